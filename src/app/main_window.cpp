@@ -1,0 +1,314 @@
+// The main window: start-up, file commands, selection primitives and slot navigation.
+#include "app/main_window.h"
+
+#include "app/menus.h"
+#include "editor/item_panel.h"
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "model/app_identity.h"
+#include "model/panel_fields.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+
+#include <chrono>
+#include <filesystem>
+
+namespace qm {
+
+namespace {
+
+constexpr int kWindowWidth = 789;
+constexpr int kWindowHeight = 559;
+constexpr int kAbilitiesWidth = 290;
+
+const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
+
+std::filesystem::path ToPath(const QString& name) {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(name.toLocal8Bit().toStdString());
+#endif
+}
+
+} // namespace
+
+QString DefaultCharacterFileName() {
+#ifdef _WIN32
+    return QStringLiteral("c:\\Temp_DAD.cha");
+#else
+    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (prefix.isEmpty()) prefix = QDir::homePath() + QStringLiteral("/.wine");
+    return QDir(prefix).filePath(QStringLiteral("drive_c/Temp_DAD.cha"));
+#endif
+}
+
+TForm1::TForm1(const QStringList& arguments, Prompts* prompts) {
+    setObjectName(QStringLiteral("Form1"));
+    if (!prompts) {
+        ownedPrompts_ = std::make_unique<QtPrompts>();
+        prompts = ownedPrompts_.get();
+    }
+    prompts_ = prompts;
+    // Minimise and maximise only: the window closes through the File menu.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    setWindowTitle(FromUtf8(kStartCaption));
+    CreateContents();
+    BuildMenuBar(*this, *menuBar());
+    resize(kWindowWidth, kWindowHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    qApp->installEventFilter(this);
+    FormCreate(arguments);
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::CreateContents() {
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    scrollBox_ = new QScrollArea(central);
+    scrollBox_->setObjectName(QStringLiteral("ScrollBox1"));
+    scrollBox_->setFrameShape(QFrame::NoFrame);
+    scrollBox_->setWidgetResizable(true);
+    panel_ = new ItemPanel(*prompts_);
+    scrollBox_->setWidget(panel_);
+    row->addWidget(scrollBox_, 1);
+    QListWidget* abilities = panel_->ExtraAbilities();
+    abilities->setParent(central);
+    abilities->setFixedWidth(kAbilitiesWidth);
+    row->addWidget(abilities);
+    setCentralWidget(central);
+}
+
+void TForm1::FormCreate(const QStringList& arguments) {
+    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    random_.seed(static_cast<std::mt19937::result_type>(now));
+    slotKind_ = SlotKind::Body;
+    slotNumber_ = 1;
+    slotCount_ = 1;
+    inventoryMenuStale_ = true;
+    characterFileName_ = arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast();
+    currentItem_ = BodySlotOffset(BodySlot::Helm);
+    if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    RemakeInventoryMenu();
+}
+
+// ---- primitives ----
+
+void TForm1::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int count, int number) {
+    slotKind_ = kind;
+    slotNumber_ = number;
+    slotCount_ = count;
+    if (!reload) {
+        panel_->PanelToItem(image_.Record(currentItem_));
+        inventoryMenuStale_ = true;
+        RemakeInventoryMenu();
+    }
+    if (reload || record != currentItem_) {
+        currentItem_ = record;
+        panel_->ItemToPanel(image_.Record(currentItem_), InventoryPositionEntry(image_, slotKind_, slotNumber_));
+    }
+}
+
+void TForm1::CommitCurrentItem() {
+    SelectItemSlot(currentItem_, false, slotKind_, slotCount_, slotNumber_);
+    emit panel_->RepaintPicture();
+}
+
+void TForm1::ReloadCurrentItem() {
+    SelectItemSlot(currentItem_, true, slotKind_, slotCount_, slotNumber_);
+    inventoryMenuStale_ = true;
+    RemakeInventoryMenu();
+}
+
+// ---- character file ----
+
+void TForm1::ShowIoError(const IoError& error) { prompts_->Error(this, QString::fromStdString(IoErrorMessage(error))); }
+
+bool TForm1::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
+    // Read into a buffer of its own: a file that fails half-way changes nothing.
+    CharacterImage::Bytes buffer{};
+    if (const IoError error = ReadFileAt(ToPath(fileName), 0, buffer)) {
+        ShowIoError(error);
+        return false;
+    }
+    image_.bytes() = buffer;
+    characterFileName_ = fileName;
+    saveTargetChosen_ = true;
+    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + characterFileName_);
+    inventoryMenuStale_ = true;
+    if (rebuildMenu) RemakeInventoryMenu();
+    return true;
+}
+
+bool TForm1::SaveCharacterFile() {
+    CommitCurrentItem();
+    image_.WriteHeader();
+    const auto& bytes = image_.bytes();
+    if (const IoError error = WriteFileReplacing(ToPath(characterFileName_), {std::span<const std::uint8_t>(bytes)})) {
+        ShowIoError(error);
+        return false;
+    }
+    return true;
+}
+
+void TForm1::CargarClick() {
+    const QString chosen = prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
+    if (chosen.isEmpty()) return;
+    if (LoadCharacterFile(chosen, true)) ReloadCurrentItem();
+}
+
+bool TForm1::SaveThroughDialog() {
+    const QString chosen = prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
+    if (chosen.isEmpty()) return false;
+    CommitCurrentItem();
+    characterFileName_ = chosen;
+    saveTargetChosen_ = true;
+    return SaveCharacterFile();
+}
+
+void TForm1::GuardarClick() { SaveThroughDialog(); }
+
+void TForm1::SaveandeXit1Click() {
+    if (characterFileName_.isEmpty()) return;
+    // After a failed start-up load the name is only where the Load dialog starts: ask where to save.
+    if (!saveTargetChosen_) {
+        if (!SaveThroughDialog()) return;
+    } else {
+        CommitCurrentItem();
+        if (!SaveCharacterFile()) return;
+    }
+    CloseWindow();
+}
+
+void TForm1::SalirClick() {
+    if (prompts_->Confirm(this, QStringLiteral("Confirm"),
+                          QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                                         "(Remember: ALT-X exits saving the changes)")))
+        CloseWindow();
+}
+
+void TForm1::CloseWindow() {
+    closeAllowed_ = true;
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A close request from the window system asks the same question as File, Exit.
+    if (closeAllowed_ || prompts_->Confirm(this, QStringLiteral("Confirm"),
+                                           QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                                                          "(Remember: ALT-X exits saving the changes)"))) {
+        closeAllowed_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// ---- slots ----
+
+void TForm1::SelectBodySlot(BodySlot slot) { SelectItemSlot(BodySlotOffset(slot), false, SlotKind::Body, 1, 1); }
+void TForm1::CascoClick() { SelectBodySlot(BodySlot::Helm); }
+void TForm1::AnilloIzquierdoClick() { SelectBodySlot(BodySlot::LeftRing); }
+void TForm1::AnilloDerechoClick() { SelectBodySlot(BodySlot::RightRing); }
+void TForm1::AmuletoClick() { SelectBodySlot(BodySlot::Amulet); }
+void TForm1::EspadaClick() { SelectBodySlot(BodySlot::Weapon); }
+void TForm1::EscudoClick() { SelectBodySlot(BodySlot::Shield); }
+void TForm1::ArmaduraClick() { SelectBodySlot(BodySlot::Armor); }
+
+void TForm1::CinturonClick() {
+    const auto* action = qobject_cast<QAction*>(sender());
+    const int n = action ? action->data().toInt() : 0;
+    if (n >= 1 && n <= kBeltSlots) SelectItemSlot(BeltOffset(n), false, SlotKind::Belt, kBeltSlots, n);
+}
+
+void TForm1::InventoryItemClick() {
+    const auto* action = qobject_cast<QAction*>(sender());
+    const int i = action ? action->data().toInt() : 0;
+    if (i >= 1 && i <= kInventorySlots) SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
+}
+
+void TForm1::StepItemSlot(int delta) {
+    slotNumber_ += delta;
+    if (slotNumber_ < 1)
+        slotNumber_ = slotCount_;
+    else if (slotNumber_ > slotCount_)
+        slotNumber_ = 1;
+    switch (slotKind_) {
+    case SlotKind::Inventory:
+        SelectItemSlot(InventoryOffset(slotNumber_), false, SlotKind::Inventory, slotCount_, slotNumber_);
+        break;
+    case SlotKind::Belt:
+        SelectItemSlot(BeltOffset(slotNumber_), false, SlotKind::Belt, slotCount_, slotNumber_);
+        break;
+    case SlotKind::Body: prompts_->Beep(); break;
+    }
+}
+
+void TForm1::RemakeInventoryMenu() {
+    if (!inventoryMenuStale_) return;
+    inventoryMenu_->clear();
+    int entries = 0;
+    for (int i = 1; i <= kInventorySlots; ++i) {
+        const auto record = image_.Record(InventoryOffset(i));
+        std::string text = ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
+        if (text.empty()) continue;
+        if (i > image_.InventoryCount()) text += "     (old ghost)";
+        ++entries;
+        // Entries 21 to 40 form a second column after a divider.
+        if (entries % 20 == 1 && entries != 1) inventoryMenu_->addSeparator()->setProperty("columnBreak", true);
+        QAction* action = inventoryMenu_->addAction(FromCp1252(text));
+        action->setData(i);
+        action->setProperty("startsColumn", entries % 20 == 1 && entries != 1);
+        connect(action, &QAction::triggered, this, &TForm1::InventoryItemClick);
+    }
+    inventoryMenuStale_ = false;
+}
+
+void TForm1::RellenaInventario() {
+    image_.SetInventoryCount(kInventorySlots);
+    for (int k = 1; k <= kGridCells; ++k) image_.SetGridCell(k, static_cast<std::uint8_t>(k));
+    inventoryMenuStale_ = true;
+    RemakeInventoryMenu();
+}
+
+// ---- keys ----
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Text boxes claim keys such as Ctrl+C for themselves; the menu's shortcuts win them back.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (menuShortcuts_.contains(key->keyCombination())) {
+            key->ignore();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+            // Consumed: passing the key on would also change the newly shown item in a focused list.
+            StepItemSlot(key->key() == Qt::Key_PageUp ? -1 : +1);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace qm

@@ -1,0 +1,108 @@
+// TForm1: the main window. It owns the character image, the file name, the selection, the item
+// clipboard and the panel, and moves data between panel and image through three primitives.
+#pragma once
+
+#include "model/character_image.h"
+#include "model/file_io.h"
+
+#include <QMainWindow>
+#include <QSet>
+
+#include <memory>
+#include <random>
+
+class QMenu;
+class QScrollArea;
+
+namespace qm {
+
+class ItemPanel;
+class Prompts;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the program's arguments after its own name; the last one names the character file.
+    // prompts: the prompts layer to use, or null for the real message boxes and dialogs.
+    explicit TForm1(const QStringList& arguments, Prompts* prompts = nullptr);
+    ~TForm1() override;
+
+    // The primitives every command goes through.
+    void SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int count, int number);
+    void CommitCurrentItem();
+    void ReloadCurrentItem();
+    bool LoadCharacterFile(const QString& fileName, bool rebuildMenu);
+    bool SaveCharacterFile();
+
+    // File menu.
+    void CargarClick();
+    void GuardarClick();
+    void SaveandeXit1Click();
+    void SalirClick();
+    // Items, Belt and Inventory menus; stepping.
+    void CascoClick();
+    void AnilloIzquierdoClick();
+    void AnilloDerechoClick();
+    void AmuletoClick();
+    void EspadaClick();
+    void EscudoClick();
+    void ArmaduraClick();
+    void CinturonClick(); // Belt 1..8, told apart by the entry's tag
+    void InventoryItemClick();
+    void StepItemSlot(int delta);
+    void RemakeInventoryMenu();
+    void RellenaInventario();
+
+    // State, for the commands of other units and for tests.
+    CharacterImage& Image() { return image_; }
+    const QString& CharacterFileName() const { return characterFileName_; }
+    std::size_t CurrentItem() const { return currentItem_; }
+    SlotKind CurrentSlotKind() const { return slotKind_; }
+    int SlotNumber() const { return slotNumber_; }
+    int SlotCount() const { return slotCount_; }
+    bool InventoryMenuStale() const { return inventoryMenuStale_; }
+    void MarkInventoryMenuStale() { inventoryMenuStale_ = true; }
+    ItemPanel& Panel() { return *panel_; }
+    Prompts& Ask() { return *prompts_; }
+    QMenu* InventoryMenu() const { return inventoryMenu_; }
+    std::mt19937& Random() { return random_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate(const QStringList& arguments);
+    void CreateContents();
+    void ShowIoError(const IoError& error);
+    void SelectBodySlot(BodySlot slot);
+    bool SaveThroughDialog();
+    void CloseWindow();
+
+    std::unique_ptr<Prompts> ownedPrompts_;
+    Prompts* prompts_ = nullptr;
+    CharacterImage image_;
+    QString characterFileName_;
+    // False until a load succeeded or the user chose a file in the Save dialog: until then no
+    // command may write the blank image over the file that failed to load at start-up.
+    bool saveTargetChosen_ = false;
+    std::size_t currentItem_ = BodySlotOffset(BodySlot::Helm);
+    SlotKind slotKind_ = SlotKind::Body;
+    int slotNumber_ = 1;
+    int slotCount_ = 1;
+    bool inventoryMenuStale_ = true;
+    bool closeAllowed_ = false;
+    std::mt19937 random_;
+    ItemPanel* panel_ = nullptr;
+    QScrollArea* scrollBox_ = nullptr;
+    QMenu* inventoryMenu_ = nullptr;
+    QSet<QKeyCombination> menuShortcuts_;
+
+    friend void BuildMenuBar(TForm1& window, QMenuBar& bar);
+};
+
+// "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.
+QString DefaultCharacterFileName();
+
+} // namespace qm

@@ -1,0 +1,100 @@
+// The menu bar tables of the main window.
+#include "app/menus.h"
+
+#include "app/main_window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <array>
+#include <vector>
+
+namespace qm {
+
+namespace {
+
+using K = EntryKind;
+
+const MenuEntry kFile[] = {
+    {K::Command, "Cargar", "&Load", "Alt+L", &TForm1::CargarClick},
+    {K::Command, "Guardar", "&Save", "Alt+S", &TForm1::GuardarClick},
+    {K::Separator, "N2"},
+    {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &TForm1::SaveandeXit1Click},
+    {K::Separator, "N1"},
+    {K::Command, "Salir", "Exit", "Alt+F4", &TForm1::SalirClick},
+};
+
+const MenuEntry kItems[] = {
+    {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::EspadaClick},
+    {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::EscudoClick},
+    {K::Command, "Casco", "&Helm", "Ctrl+H", &TForm1::CascoClick},
+    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &TForm1::ArmaduraClick},
+    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &TForm1::AmuletoClick},
+    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &TForm1::AnilloIzquierdoClick},
+    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &TForm1::AnilloDerechoClick},
+};
+
+const MenuEntry kBelt[] = {
+    {K::Command, "Cinturon1", "Belt &1", "Ctrl+B", &TForm1::CinturonClick, 1},
+    {K::Command, "Cinturon2", "Belt &2", "", &TForm1::CinturonClick, 2},
+    {K::Command, "Cinturon3", "Belt &3", "", &TForm1::CinturonClick, 3},
+    {K::Command, "Cinturon4", "Belt &4", "", &TForm1::CinturonClick, 4},
+    {K::Command, "Cinturon5", "Belt &5", "", &TForm1::CinturonClick, 5},
+    {K::Command, "Cinturon6", "Belt &6", "", &TForm1::CinturonClick, 6},
+    {K::Command, "Cinturon7", "Belt &7", "", &TForm1::CinturonClick, 7},
+    {K::Command, "Cinturon8", "Belt &8", "", &TForm1::CinturonClick, 8},
+};
+
+const std::array kMenuBar = {
+    TopMenu{"Archivo", "&File", kFile},
+    TopMenu{"Cuerpo", "&Items", kItems},
+    TopMenu{"Inventory", "I&nventory", {}},
+    TopMenu{"Cinturon", "&Belt", kBelt},
+};
+
+} // namespace
+
+std::span<const TopMenu> MenuBarTable() { return kMenuBar; }
+
+void BuildMenuBar(TForm1& window, QMenuBar& bar) {
+    for (const TopMenu& top : kMenuBar) {
+        QMenu* menu = bar.addMenu(QString::fromUtf8(top.caption));
+        menu->setObjectName(QString::fromLatin1(top.name));
+        if (QString::fromLatin1(top.name) == QLatin1String("Inventory")) window.inventoryMenu_ = menu;
+        std::vector<QMenu*> open{menu};
+        for (const MenuEntry& e : top.entries) {
+            QMenu* into = open.back();
+            switch (e.kind) {
+            case EntryKind::Separator:
+            case EntryKind::HiddenSeparator: {
+                QAction* separator = into->addSeparator();
+                separator->setObjectName(QString::fromLatin1(e.name));
+                separator->setVisible(e.kind == EntryKind::Separator);
+                break;
+            }
+            case EntryKind::Submenu: {
+                QMenu* sub = into->addMenu(QString::fromUtf8(e.caption));
+                sub->setObjectName(QString::fromLatin1(e.name));
+                sub->menuAction()->setObjectName(QString::fromLatin1(e.name));
+                open.push_back(sub);
+                break;
+            }
+            case EntryKind::EndSubmenu: open.pop_back(); break;
+            case EntryKind::Command: {
+                QAction* action = into->addAction(QString::fromUtf8(e.caption));
+                action->setObjectName(QString::fromLatin1(e.name));
+                action->setData(e.tag);
+                if (*e.shortcut) {
+                    const QKeySequence keys(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
+                    action->setShortcut(keys);
+                    window.menuShortcuts_.insert(keys[0]);
+                }
+                QObject::connect(action, &QAction::triggered, &window, e.handler);
+                break;
+            }
+            }
+        }
+    }
+}
+
+} // namespace qm

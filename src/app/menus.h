@@ -1,0 +1,35 @@
+// The menu bar as data: one table per top-level menu, entries in display order.
+#pragma once
+
+#include <span>
+
+class QMenuBar;
+
+namespace qm {
+
+class TForm1;
+using MenuHandler = void (TForm1::*)();
+
+enum class EntryKind { Command, Separator, HiddenSeparator, Submenu, EndSubmenu };
+
+struct MenuEntry {
+    EntryKind kind;
+    const char* name = "";     // the entry's object name
+    const char* caption = "";  // with its "&" accelerator mark
+    const char* shortcut = ""; // portable text, e.g. "Alt+L"
+    MenuHandler handler = nullptr;
+    int tag = 0;
+};
+
+struct TopMenu {
+    const char* name;
+    const char* caption;
+    std::span<const MenuEntry> entries;
+};
+
+std::span<const TopMenu> MenuBarTable();
+
+// Builds the menu bar of the window from the tables; every action carries its object name and tag.
+void BuildMenuBar(TForm1& window, QMenuBar& bar);
+
+} // namespace qm

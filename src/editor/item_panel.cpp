@@ -1,0 +1,376 @@
+// The item editor panel.
+#include "editor/item_panel.h"
+
+#include "editor/min_max_edit.h"
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "model/code_tables.h"
+#include "model/panel_fields.h"
+#include "model/value_tables.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <string>
+
+namespace qm {
+
+namespace {
+
+constexpr int kPictureWidth = 69;
+constexpr int kPictureHeight = 89;
+
+// Layout rows, top to bottom: plain text is a label, "@Name" a control, "|" a stretch.
+using Row = std::initializer_list<std::string_view>;
+const std::initializer_list<Row> kRowsAbove = {
+    {"Position in Inventory:", "@InvPosition", "|"},
+    {"Final Item Name", "@FinalItemName", "Gold", "@FinalItemGold"},
+    {"Original Item Name", "@OriginalItemName", "Gold", "@OriginalItemGold"},
+    {"Item Generator Seed", "@UniqueItemCode1", "@UniqueItemCode2", "@UniqueItemCode3", "@UniqueItemCode4",
+     "@UniqueItem"},
+    {"Control Code", "@Special1", "@Special2", "Magical Code (23=staff)", "@MagicalItem", "|", "@Button1"},
+    {"Class Code", "@Transfer1", "@Transfer2", "@TransferCode"},
+    {"Graphic", "@Graphic"},
+};
+const std::initializer_list<Row> kRowsBelow = {
+    {"@Identified", "@Usable", "|", "Show stats as for this Unique Item Code:", "@Desconocido1"},
+    {"@ToTheTop", "|", "+ Mana", "@AddToMana", "+ HP", "@AddToHP"},
+    {"Durability", "@CurrentDurability", "of", "@MaxDurability", "@Button2", "|", "+Hit%", "@IncToHit"},
+    {"Damage", "@MinDamage", "to", "@MaxDamage", "|", "+XX %", "@IncDamage", "+Dmg", "@AddDamage"},
+    {"Fire Damage", "@MinFireDamage", "to", "@MaxFireDamage", "|", "Ligtng", "@MinLightningDamage", "to",
+     "@MaxLightningDamage"},
+    {"Armor Class", "@ArmorClass", "+xx %", "@IncArmor", "|", "\u00b1 to Received Damage", "@DeflectionAbsorption"},
+    {"Spell", "@Spell", "|", "Charges", "@CurrentCharges", "of", "@MaxCharges"},
+};
+// The last block: four rows of three label/control columns.
+const std::initializer_list<Row> kStatsGrid = {
+    {"+ Strength", "@PlusStrength", "Req. Strength", "@ReqStrength", "+xx% Fire Resistance", "@PlusFireResistance"},
+    {"+ Magic", "@PlusMagic", "Req. Magic", "@ReqMagic", "+xx% Lightning Resist.", "@PlusLightningResistance"},
+    {"+ Dexterity", "@PlusDexterity", "Req. Dexterity", "@ReqDexterity", "+xx% Magic Resistance",
+     "@PlusMagicResistance"},
+    {"+ Vitality", "@PlusVitality", "Add to Spell Lvl", "@AddToSpellLevel", "+xx% Light Radius", "@LightRadius"},
+};
+
+QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxVisibleItems(20);
+    for (const auto& e : entries) box->addItem(FromUtf8(e));
+    return box;
+}
+
+int DigitsFor(const BoundedFieldDesc& d) {
+    if (d.min == d.max) return 11;
+    return static_cast<int>(std::max(std::to_string(d.min).size(), std::to_string(d.max).size()));
+}
+
+// A stored value outside a list shows no selection.
+void SelectIfListed(QComboBox* box, std::int64_t value) {
+    box->setCurrentIndex(value >= 0 && value < box->count() ? static_cast<int>(value) : -1);
+}
+
+} // namespace
+
+ItemPanel::ItemPanel(Prompts& prompts, QWidget* parent) : QWidget(parent), prompts_(prompts) {
+    setObjectName(QStringLiteral("ItemPanel"));
+    CreateControls();
+    LayOut();
+}
+
+void ItemPanel::CreateControls() {
+    const QFontMetrics metrics(font());
+    for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
+        const BoundedFieldDesc& d = kBoundedFields[i];
+        auto* edit = new TMinMaxEdit(this);
+        edit->setObjectName(FromUtf8(d.name));
+        edit->SetBounds(d.min, d.max);
+        edit->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * (DigitsFor(d) + 1) + 14);
+        connect(edit, &TMinMaxEdit::KeyRefused, this, [this] { prompts_.Beep(); });
+        bounded_[i] = edit;
+    }
+    for (const char* name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4", "Special1",
+                             "Special2", "Transfer1", "Transfer2", "MagicalItem", "Desconocido1"})
+        connect(Bounded(name), &QLineEdit::textChanged, this, &ItemPanel::UniqueItemCodeChange);
+
+    finalName_ = new QLineEdit(this);
+    finalName_->setObjectName(QStringLiteral("FinalItemName"));
+    originalName_ = new QLineEdit(this);
+    originalName_->setObjectName(QStringLiteral("OriginalItemName"));
+    for (QLineEdit* e : {finalName_, originalName_}) e->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * 16);
+
+    identified_ = new QCheckBox(QStringLiteral("Identified"), this);
+    identified_->setObjectName(QStringLiteral("Identified"));
+    usable_ = new QCheckBox(QStringLiteral("Usable"), this);
+    usable_->setObjectName(QStringLiteral("Usable"));
+
+    auto* formatBox = new QGroupBox(QStringLiteral("Item Format"), this);
+    formatBox->setObjectName(QStringLiteral("Format"));
+    auto* formatLayout = new QVBoxLayout(formatBox);
+    format_ = new QButtonGroup(formatBox);
+    for (std::size_t i = 0; i < kFormatNames.size(); ++i) {
+        auto* radio = new QRadioButton(FromUtf8(kFormatNames[i]), formatBox);
+        formatLayout->addWidget(radio);
+        format_->addButton(radio, static_cast<int>(i));
+    }
+    formatBox_ = formatBox;
+
+    placement_ = MakeList(this, "Placement", kPlacementNames);
+    showStats_ = MakeList(this, "ShowStats", kShowStatsNames);
+    spell_ = MakeList(this, "Spell", kSpellNames);
+    graphic_ = MakeList(this, "Graphic", GraphicListEntries());
+    graphic_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * 24);
+    uniqueItem_ = MakeList(this, "UniqueItem", UniqueItemListEntries());
+    transferCode_ = MakeList(this, "TransferCode", ClassCodeListEntries());
+    invPosition_ = MakeList(this, "InvPosition", InventoryPositionEntries());
+    invPosition_->setEnabled(false);
+
+    connect(uniqueItem_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
+    connect(graphic_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
+    connect(transferCode_, &QComboBox::activated, this, &ItemPanel::TransferCodeChange);
+    connect(spell_, &QComboBox::activated, this, &ItemPanel::SpellChange);
+
+    abilities_ = new QListWidget();
+    abilities_->setObjectName(QStringLiteral("ExtraAbilities"));
+    QFont fixed(QStringLiteral("Lucida Console"));
+    fixed.setStyleHint(QFont::Monospace);
+    if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    abilities_->setFont(fixed);
+    for (std::string_view text : kAbilityTexts) {
+        auto* item = new QListWidgetItem(FromUtf8(text), abilities_);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+
+    combo_ = new QPushButton(QStringLiteral("Combo"), this);
+    combo_->setObjectName(QStringLiteral("Button1"));
+    connect(combo_, &QPushButton::clicked, this, &ItemPanel::Button1Click);
+    indestructible_ = new QPushButton(QStringLiteral("Indestructible"), this);
+    indestructible_->setObjectName(QStringLiteral("Button2"));
+    connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::Button2Click);
+    maximize_ = new QPushButton(QStringLiteral("Maximize Weapon"), this);
+    maximize_->setObjectName(QStringLiteral("ToTheTop"));
+
+    pictureHost_ = new QWidget(this);
+    pictureHost_->setObjectName(QStringLiteral("PictureHost"));
+    pictureHost_->setFixedSize(kPictureWidth, kPictureHeight);
+    auto* hostLayout = new QVBoxLayout(pictureHost_);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWidget* ItemPanel::Control(std::string_view name) const {
+    if (auto* edit = Bounded(name)) return edit;
+    const QString qname = FromUtf8(name);
+    for (QWidget* w : std::initializer_list<QWidget*>{finalName_, originalName_, identified_, usable_, formatBox_,
+                                                       placement_, showStats_, spell_, graphic_, uniqueItem_,
+                                                       transferCode_, invPosition_, combo_, indestructible_,
+                                                       maximize_})
+        if (w->objectName() == qname) return w;
+    return nullptr;
+}
+
+void ItemPanel::LayOut() {
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(4);
+    const auto addRow = [this](QBoxLayout* into, const Row& row) {
+        auto* line = new QHBoxLayout();
+        line->setSpacing(4);
+        for (std::string_view token : row) {
+            if (token == "|")
+                line->addStretch(1);
+            else if (token.front() == '@')
+                line->addWidget(Control(token.substr(1)));
+            else
+                line->addWidget(new QLabel(FromUtf8(token), this));
+        }
+        if (row.size() < 3 || row.end()[-1] != "|") line->addStretch(0);
+        into->addLayout(line);
+    };
+    for (const Row& row : kRowsAbove) addRow(column, row);
+
+    // Format, the two lists, the magic codes, and the item picture on the right.
+    auto* block = new QHBoxLayout();
+    block->addWidget(formatBox_);
+    auto* lists = new QGridLayout();
+    lists->addWidget(new QLabel(QStringLiteral("Placement"), this), 0, 0);
+    lists->addWidget(placement_, 0, 1);
+    lists->addWidget(new QLabel(QStringLiteral("Show Stats"), this), 1, 0);
+    lists->addWidget(showStats_, 1, 1);
+    lists->addWidget(new QLabel(QStringLiteral("Prefix Code"), this), 2, 0);
+    lists->addWidget(Bounded("Prefix"), 2, 1, Qt::AlignLeft);
+    lists->addWidget(new QLabel(QStringLiteral("Sufix Code"), this), 3, 0);
+    lists->addWidget(Bounded("Sufix"), 3, 1, Qt::AlignLeft);
+    block->addLayout(lists);
+    block->addStretch(1);
+    block->addWidget(new QLabel(QStringLiteral("Graphic->"), this), 0, Qt::AlignTop);
+    block->addWidget(pictureHost_, 0, Qt::AlignTop);
+    column->addLayout(block);
+
+    for (const Row& row : kRowsBelow) addRow(column, row);
+
+    auto* grid = new QGridLayout();
+    grid->setHorizontalSpacing(6);
+    int r = 0;
+    for (const Row& row : kStatsGrid) {
+        int c = 0;
+        for (std::string_view token : row) {
+            if (token.front() == '@')
+                grid->addWidget(Control(token.substr(1)), r, c++, Qt::AlignLeft);
+            else
+                grid->addWidget(new QLabel(FromUtf8(token), this), r, c++);
+        }
+        ++r;
+    }
+    grid->setColumnStretch(6, 1);
+    column->addLayout(grid);
+    column->addStretch(1);
+}
+
+TMinMaxEdit* ItemPanel::Bounded(std::string_view name) const {
+    for (std::size_t i = 0; i < kBoundedFields.size(); ++i)
+        if (kBoundedFields[i].name == name) return bounded_[i];
+    return nullptr;
+}
+
+int ItemPanel::FormatChoice() const { return std::max(0, format_->checkedId()); }
+void ItemPanel::SetFormatChoice(int choice) { format_->button(std::clamp(choice, 0, 2))->setChecked(true); }
+
+bool ItemPanel::AbilityChecked(int entry) const { return abilities_->item(entry - 1)->checkState() == Qt::Checked; }
+void ItemPanel::SetAbilityChecked(int entry, bool checked) {
+    abilities_->item(entry - 1)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int invPositionEntry) {
+    for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
+        const BoundedFieldDesc& d = kBoundedFields[i];
+        bounded_[i]->SetValue(ShownValue(d.conversion, ReadField(record, d.field)));
+    }
+    identified_->setChecked(ReadField(record, Field::Identified) != 0);
+    usable_->setChecked(ReadField(record, Field::Usable) != 0);
+    SetFormatChoice(static_cast<int>(std::min<std::int64_t>(ReadField(record, Field::Format), 2)));
+    const auto name = [&](Field f) {
+        return PanelNameText(record.subspan(Describe(f).offset).first<kNameSize>());
+    };
+    finalName_->setText(FromCp1252(name(Field::FinalItemName)));
+    originalName_->setText(FromCp1252(name(Field::OriginalItemName)));
+    SelectIfListed(placement_, ReadField(record, Field::Placement));
+    SelectIfListed(showStats_, ReadField(record, Field::ShowStats));
+    SelectIfListed(spell_, ReadField(record, Field::Spell));
+    const std::int64_t graphic = ReadField(record, Field::Graphic);
+    graphic_->setCurrentIndex(graphic >= 0 && graphic < kGraphicCount ? static_cast<int>(graphic) + 1 : 0);
+    const std::int64_t abilities = ReadField(record, Field::ExtraAbilities);
+    for (int bit = 0; bit < kExtraAbilityBits; ++bit) SetAbilityChecked(bit + 1, (abilities >> bit) & 1);
+    const std::int64_t useClass = ReadField(record, Field::ItemUseClass);
+    for (int bit = 0; bit < kItemUseClassBits; ++bit)
+        SetAbilityChecked(kExtraAbilityBits + bit + 1, (useClass >> bit) & 1);
+    invPosition_->setCurrentIndex(invPositionEntry);
+    UniqueItemCodeChange();
+    emit RepaintPicture();
+}
+
+void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
+    // Fields edited in several boxes are the OR of their parts.
+    std::array<std::uint32_t, kFieldCount> bits{};
+    std::array<bool, kFieldCount> touched{};
+    for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
+        const BoundedFieldDesc& d = kBoundedFields[i];
+        const auto f = static_cast<std::size_t>(d.field);
+        bits[f] |= StoredBits(d.conversion, bounded_[i]->Value());
+        touched[f] = true;
+    }
+    for (std::size_t f = 0; f < kFieldCount; ++f)
+        if (touched[f]) WriteField(record, static_cast<Field>(f), static_cast<std::int32_t>(bits[f]));
+
+    WriteField(record, Field::Identified, identified_->isChecked() ? 1 : 0);
+    WriteField(record, Field::Format, FormatChoice());
+    ItemView view(record);
+    StoreItemName(view.Name(Field::FinalItemName), ToCp1252(finalName_->text()));
+    StoreItemName(view.Name(Field::OriginalItemName), ToCp1252(originalName_->text()));
+    if (placement_->currentIndex() >= 0) WriteField(record, Field::Placement, placement_->currentIndex());
+    if (showStats_->currentIndex() >= 0) WriteField(record, Field::ShowStats, showStats_->currentIndex());
+    if (spell_->currentIndex() >= 0) WriteField(record, Field::Spell, spell_->currentIndex());
+    // "UNKNOWN" keeps whatever picture code the record holds.
+    if (graphic_->currentIndex() > 0) WriteField(record, Field::Graphic, graphic_->currentIndex() - 1);
+
+    std::uint32_t abilities = 0;
+    for (int bit = 0; bit < kExtraAbilityBits; ++bit)
+        if (AbilityChecked(bit + 1)) abilities |= 1u << bit;
+    WriteField(record, Field::ExtraAbilities, abilities);
+    std::uint32_t useClass = 0;
+    for (int bit = 0; bit < kItemUseClassBits; ++bit)
+        if (AbilityChecked(kExtraAbilityBits + bit + 1)) useClass |= 1u << bit;
+    WriteField(record, Field::ItemUseClass, useClass);
+
+    if (NeedsStaffCode(ReadField(record, Field::Placement), ReadField(record, Field::Spell),
+                       ReadField(record, Field::MagicalItem)))
+        WriteField(record, Field::MagicalItem, kStaffMagicalCode);
+    WriteField(record, Field::Usable, 1);
+}
+
+void ItemPanel::UniqueItemCodeChange() {
+    if (!panelEvents_) return;
+    const std::int32_t code4 = Bounded("UniqueItemCode4")->Value();
+    const bool unique = Bounded("UniqueItemCode1")->Value() == 0 && Bounded("UniqueItemCode2")->Value() == 0 &&
+                        Bounded("UniqueItemCode3")->Value() == 0 && code4 >= 0 && code4 < kUniqueItemCount;
+    uniqueItem_->setCurrentIndex(unique ? code4 + 1 : 0);
+    const std::int32_t low = Bounded("Transfer2")->Value();
+    transferCode_->setCurrentIndex(low >= 0 && low < kClassCodeCount ? low + 1 : 0);
+}
+
+void ItemPanel::UniqueItemChange() {
+    const int position = uniqueItem_->currentIndex();
+    if (position > 0) {
+        panelEvents_ = false;
+        Bounded("UniqueItemCode1")->SetValue(0);
+        Bounded("UniqueItemCode2")->SetValue(0);
+        Bounded("UniqueItemCode3")->SetValue(0);
+        Bounded("UniqueItemCode4")->SetValue(position - 1);
+        panelEvents_ = true;
+    }
+    emit RepaintPicture();
+}
+
+void ItemPanel::TransferCodeChange() {
+    const int position = transferCode_->currentIndex();
+    if (position <= 0) return;
+    panelEvents_ = false;
+    Bounded("Transfer1")->SetValue(0);
+    Bounded("Transfer2")->SetValue(position - 1);
+    panelEvents_ = true;
+}
+
+void ItemPanel::Button1Click() {
+    Bounded("Special1")->SetValue(0);
+    Bounded("Special2")->SetValue(1);
+    SetFormatChoice(2);
+    Bounded("UniqueItemCode1")->SetValue(0);
+    Bounded("UniqueItemCode2")->SetValue(0);
+    Bounded("UniqueItemCode3")->SetValue(0);
+    if (uniqueItem_->currentIndex() == 0)
+        prompts_.Inform(window(), QStringLiteral("Unique Item Code UNKNOWN.\rUse at your own risk."));
+    if (transferCode_->currentIndex() == 0)
+        prompts_.Inform(window(), QStringLiteral("Transfer Code UNKNOWN.\rUse at your own risk."));
+}
+
+void ItemPanel::Button2Click() {
+    for (const char* name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
+        Bounded(name)->SetValue(255);
+    Bounded("MaxDurability")->setFocus(Qt::OtherFocusReason);
+}
+
+void ItemPanel::SpellChange() {
+    if (Bounded("MagicalItem")->Value() == 0) Bounded("MagicalItem")->SetValue(kStaffMagicalCode);
+}
+
+} // namespace qm

@@ -1,0 +1,101 @@
+// The item editor panel: one control per field (or byte of a field) of the current item,
+// ItemToPanel / PanelToItem between the controls and a record, and the handlers that keep the
+// code boxes and their lists in step. The record changes only when PanelToItem runs.
+#pragma once
+
+#include "model/item_record.h"
+
+#include <QWidget>
+
+#include <array>
+#include <span>
+#include <string_view>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qm {
+
+class Prompts;
+class TMinMaxEdit;
+
+class ItemPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ItemPanel(Prompts& prompts, QWidget* parent = nullptr);
+
+    // Fills every control from the record; invPositionEntry is the "Position in Inventory:" entry.
+    void ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int invPositionEntry);
+    // Writes every control into the record; bytes no control knows are left as they are.
+    void PanelToItem(std::span<std::uint8_t, kItemSize> record) const;
+
+    // The controls, by their object names.
+    TMinMaxEdit* Bounded(std::string_view name) const;
+    QLineEdit* FinalItemName() const { return finalName_; }
+    QLineEdit* OriginalItemName() const { return originalName_; }
+    QCheckBox* Identified() const { return identified_; }
+    QCheckBox* Usable() const { return usable_; }
+    QComboBox* Placement() const { return placement_; }
+    QComboBox* ShowStats() const { return showStats_; }
+    QComboBox* Spell() const { return spell_; }
+    QComboBox* Graphic() const { return graphic_; }
+    QComboBox* UniqueItem() const { return uniqueItem_; }
+    QComboBox* TransferCode() const { return transferCode_; }
+    QComboBox* InvPosition() const { return invPosition_; }
+    // The check list lives at the window's right edge; the window places it.
+    QListWidget* ExtraAbilities() const { return abilities_; }
+    // The 69 by 89 place beside "Graphic->" that holds the item picture.
+    QWidget* PictureHost() const { return pictureHost_; }
+    // A button the window wires itself (the upgrade), placed in the panel's layout.
+    QPushButton* MaximizeButton() const { return maximize_; }
+
+    int FormatChoice() const;
+    void SetFormatChoice(int choice);
+    bool AbilityChecked(int entry) const; // entry 1..40
+    void SetAbilityChecked(int entry, bool checked);
+
+    // Handlers of the panel's own controls.
+    void UniqueItemCodeChange();
+    void UniqueItemChange();
+    void TransferCodeChange();
+    void Button1Click();
+    void Button2Click();
+    void SpellChange();
+
+signals:
+    // The item picture must be drawn again.
+    void RepaintPicture();
+
+private:
+    void CreateControls();
+    void LayOut();
+    QWidget* Control(std::string_view name) const;
+
+    Prompts& prompts_;
+    bool panelEvents_ = true; // off while the lists write the code boxes
+    std::array<TMinMaxEdit*, 44> bounded_{};
+    QLineEdit* finalName_ = nullptr;
+    QLineEdit* originalName_ = nullptr;
+    QCheckBox* identified_ = nullptr;
+    QCheckBox* usable_ = nullptr;
+    QButtonGroup* format_ = nullptr;
+    QWidget* formatBox_ = nullptr;
+    QComboBox* placement_ = nullptr;
+    QComboBox* showStats_ = nullptr;
+    QComboBox* spell_ = nullptr;
+    QComboBox* graphic_ = nullptr;
+    QComboBox* uniqueItem_ = nullptr;
+    QComboBox* transferCode_ = nullptr;
+    QComboBox* invPosition_ = nullptr;
+    QListWidget* abilities_ = nullptr;
+    QPushButton* combo_ = nullptr;
+    QPushButton* indestructible_ = nullptr;
+    QPushButton* maximize_ = nullptr;
+    QWidget* pictureHost_ = nullptr;
+};
+
+} // namespace qm

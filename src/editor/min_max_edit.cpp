@@ -1,0 +1,87 @@
+// The bounded numeric field.
+#include "editor/min_max_edit.h"
+
+#include "model/panel_fields.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMetaMethod>
+
+#include <limits>
+
+namespace qm {
+
+bool ParseInt32(const QString& text, std::int32_t& out) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size()) return false;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return false;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+TMinMaxEdit::TMinMaxEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {}
+
+void TMinMaxEdit::SetBounds(std::int32_t min, std::int32_t max) {
+    min_ = min;
+    max_ = max;
+}
+
+std::int32_t TMinMaxEdit::Value() const {
+    std::int32_t v = 0;
+    return ParseInt32(text(), v) ? v : min_;
+}
+
+void TMinMaxEdit::SetValue(std::int64_t v) { setText(QString::number(ClampValue(v))); }
+
+std::int32_t TMinMaxEdit::ClampValue(std::int64_t v) const { return ClampToBounds(v, min_, max_); }
+
+bool TMinMaxEdit::AcceptsKey(QChar c) const {
+    if (c.unicode() < 32) return c.unicode() != 13;
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
+    return QLocale().decimalPoint() == QString(c);
+}
+
+void TMinMaxEdit::keyPressEvent(QKeyEvent* event) {
+    const QString typed = event->text();
+    if (!typed.isEmpty() && !AcceptsKey(typed.front())) {
+        event->accept();
+        if (isSignalConnected(QMetaMethod::fromSignal(&TMinMaxEdit::KeyRefused)))
+            emit KeyRefused();
+        else
+            QApplication::beep();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TMinMaxEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Arriving from the keyboard selects the whole number; a click places the cursor.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+        event->reason() == Qt::ShortcutFocusReason)
+        selectAll();
+}
+
+void TMinMaxEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    const std::int32_t v = Value();
+    if (ClampValue(v) != v) SetValue(v);
+}
+
+} // namespace qm

@@ -1,0 +1,55 @@
+// The real prompts: Qt's message boxes and file dialogs.
+#include "editor/prompts.h"
+
+#include "model/app_identity.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qm {
+
+QString ApplicationTitle() {
+    return QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size()));
+}
+
+namespace {
+// QMessageBox breaks lines at "\n"; the texts carry a lone "\r".
+QString ForDisplay(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+} // namespace
+
+void QtPrompts::Inform(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), ForDisplay(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtPrompts::Error(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ForDisplay(text), QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool QtPrompts::Confirm(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, ForDisplay(text), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompts::ChooseFile(QWidget* parent, const FileDialogSpec& spec) {
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(spec.filter);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setAcceptMode(spec.forSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.forSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtPrompts::Exec(QDialog& dialog) { return dialog.exec(); }
+
+void QtPrompts::Beep() { QApplication::beep(); }
+
+} // namespace qm

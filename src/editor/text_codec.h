@@ -1,0 +1,19 @@
+// Item names are Windows-1252 bytes; they become Unicode only at the widget boundary.
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+QString FromCp1252(std::string_view bytes);
+// Characters the code page cannot hold become "?".
+std::string ToCp1252(const QString& text);
+// A UTF-8 literal from the core's tables, for a widget.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace qm

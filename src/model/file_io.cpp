@@ -1,0 +1,156 @@
+// File access through the C runtime, so errors carry the system's own codes on every platform.
+#include "model/file_io.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::FILE* OpenFile(const fs::path& path, const char* mode) {
+    errno = 0;
+#ifdef _WIN32
+    std::wstring wmode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path.c_str(), wmode.c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
+IoError LastError() { return IoErrorFromErrno(errno != 0 ? errno : EIO); }
+
+struct Closer {
+    std::FILE* f;
+    ~Closer() {
+        if (f) std::fclose(f);
+    }
+};
+
+} // namespace
+
+IoError IoErrorFromErrno(int err) {
+    switch (err) {
+    case 0: return {};
+    case ENOENT: return {IoErrorKind::NotFound};
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ: return {IoErrorKind::InvalidName};
+    case EMFILE:
+    case ENFILE: return {IoErrorKind::TooManyOpenFiles};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY: return {IoErrorKind::AccessDenied};
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG: return {IoErrorKind::DiskFull};
+    default: return {IoErrorKind::Other, err};
+    }
+}
+
+std::string WithFullStop(std::string text) {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+std::string IoErrorMessage(const IoError& error) {
+    switch (error.kind) {
+    case IoErrorKind::None: return {};
+    case IoErrorKind::NotFound: return WithFullStop("File not found");
+    case IoErrorKind::InvalidName: return WithFullStop("Invalid filename");
+    case IoErrorKind::TooManyOpenFiles: return WithFullStop("Too many open files");
+    case IoErrorKind::AccessDenied: return WithFullStop("File access denied");
+    case IoErrorKind::ReadBeyondEnd: return WithFullStop("Read beyond end of file");
+    case IoErrorKind::DiskFull: return WithFullStop("Disk full");
+    case IoErrorKind::Other: return WithFullStop("I/O error " + std::to_string(error.code));
+    }
+    return {};
+}
+
+IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
+    Closer file{OpenFile(path, "rb")};
+    if (!file.f) return LastError();
+    if (offset > 0 && std::fseek(file.f, static_cast<long>(offset), SEEK_SET) != 0) return LastError();
+    errno = 0;
+    const std::size_t got = std::fread(out.data(), 1, out.size(), file.f);
+    if (got == out.size()) return {};
+    if (std::ferror(file.f)) return LastError();
+    return {IoErrorKind::ReadBeyondEnd};
+}
+
+IoError WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
+    std::error_code ec;
+    fs::path target = requested;
+    if (fs::is_symlink(target, ec)) {
+        // Replace the file the link points to, and keep the link.
+        const fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+
+    const bool existed = fs::exists(target, ec);
+    if (existed) {
+        // A target that cannot be written directly must not be replaced behind its back; a file
+        // marked read-only stays so even for an administrator, as the read-only attribute does.
+        const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if (fs::is_regular_file(target, ec) && (fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
+            return {IoErrorKind::AccessDenied};
+        Closer probe{OpenFile(target, "r+b")};
+        if (!probe.f) return LastError();
+    }
+
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!fs::is_directory(folder, ec)) return {IoErrorKind::InvalidName};
+
+    std::random_device entropy;
+    fs::path temp;
+    std::FILE* raw = nullptr;
+    for (int attempt = 0; attempt < 16 && !raw; ++attempt) {
+        temp = folder / (target.filename().string() + ".~" + std::to_string(entropy() % 1000000u) + ".tmp");
+        raw = OpenFile(temp, "wbx");
+        if (!raw && errno != EEXIST) return LastError();
+    }
+    if (!raw) return {IoErrorKind::Other, EEXIST};
+
+    IoError failure;
+    for (auto part : parts) {
+        if (part.empty()) continue;
+        if (std::fwrite(part.data(), 1, part.size(), raw) != part.size()) {
+            failure = LastError();
+            break;
+        }
+    }
+    if (!failure && std::fflush(raw) != 0) failure = LastError();
+#ifndef _WIN32
+    if (!failure && ::fsync(fileno(raw)) != 0) failure = LastError();
+#endif
+    if (std::fclose(raw) != 0 && !failure) failure = LastError();
+
+    if (!failure && existed) {
+        fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+        ec.clear();
+    }
+    if (!failure) {
+        fs::rename(temp, target, ec);
+        if (ec) failure = IoErrorFromErrno(ec.value());
+    }
+    if (failure) fs::remove(temp, ec);
+    return failure;
+}
+
+} // namespace qm

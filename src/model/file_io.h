@@ -1,0 +1,50 @@
+// Whole-file reads and writes with errors as values. A write goes to a temporary file in the
+// target's folder and replaces the target in one step, so a failure never leaves a half-written file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+namespace qm {
+
+enum class IoErrorKind : std::uint8_t {
+    None,
+    NotFound,         // 2
+    InvalidName,      // 3
+    TooManyOpenFiles, // 4
+    AccessDenied,     // 5
+    ReadBeyondEnd,    // 100
+    DiskFull,         // 101
+    Other,            // any other failure, reported with its system code
+};
+
+struct IoError {
+    IoErrorKind kind = IoErrorKind::None;
+    int code = 0; // the system's own code, for IoErrorKind::Other
+
+    explicit operator bool() const { return kind != IoErrorKind::None; }
+    friend bool operator==(const IoError&, const IoError&) = default;
+};
+
+IoError IoErrorFromErrno(int err);
+
+// The text the user sees, with a full stop appended when the text does not already end in one.
+std::string IoErrorMessage(const IoError& error);
+// Appends "." when the last character sorts after the full stop.
+std::string WithFullStop(std::string text);
+
+// Opens the file for reading only and reads out.size() bytes starting at offset into out.
+// A file that ends too early fails with ReadBeyondEnd; out may then hold part of the bytes,
+// so callers read into a buffer of their own and keep it only on success.
+IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::span<std::uint8_t> out);
+
+// Writes the parts one after another to a temporary file beside path, then replaces path with it.
+// A target that exists but cannot be opened for writing fails with AccessDenied, as a direct write would.
+IoError WriteFileReplacing(const std::filesystem::path& path,
+                           std::initializer_list<std::span<const std::uint8_t>> parts);
+
+} // namespace qm

@@ -1,0 +1,75 @@
+// Conversions between stored record values and the numbers the panel shows.
+#include "model/panel_fields.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace qm {
+
+const BoundedFieldDesc* FindBoundedField(std::string_view name) {
+    for (const auto& d : kBoundedFields)
+        if (d.name == name) return &d;
+    return nullptr;
+}
+
+namespace {
+int ByteShift(Conversion c) {
+    switch (c) {
+    case Conversion::Byte3: return 24;
+    case Conversion::Byte2: return 16;
+    case Conversion::Byte1: return 8;
+    default: return 0;
+    }
+}
+bool IsByte(Conversion c) {
+    return c == Conversion::Byte3 || c == Conversion::Byte2 || c == Conversion::Byte1 || c == Conversion::Byte0;
+}
+} // namespace
+
+std::int64_t ShownValue(Conversion conversion, std::int64_t stored) {
+    if (IsByte(conversion)) return (static_cast<std::uint64_t>(stored) >> ByteShift(conversion)) & 0xFF;
+    switch (conversion) {
+    case Conversion::Times10: return stored * 10;
+    case Conversion::Div64: return stored / 64; // truncates toward zero
+    default: return stored;
+    }
+}
+
+std::uint32_t StoredBits(Conversion conversion, std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    if (IsByte(conversion)) return bits << ByteShift(conversion);
+    switch (conversion) {
+    case Conversion::Times10: return static_cast<std::uint32_t>(value / 10);
+    case Conversion::Div64: return bits << 6;
+    default: return bits;
+    }
+}
+
+std::int32_t ClampToBounds(std::int64_t value, std::int32_t min, std::int32_t max) {
+    if (min == max) return static_cast<std::int32_t>(value);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, min, max));
+}
+
+bool NeedsStaffCode(std::int64_t placement, std::int64_t spell, std::int64_t magicalItem) {
+    return (placement == 1 || placement == 2) && spell != 0 && magicalItem == 0;
+}
+
+int InventoryPositionEntry(const CharacterImage& image, SlotKind kind, int number) {
+    if (kind != SlotKind::Inventory) return kNotInInventoryEntry;
+    const int cell = GridCellOfInventoryRecord(image, number);
+    return cell != 0 ? cell : kOldGhostEntry;
+}
+
+std::array<std::string, 42> InventoryPositionEntries() {
+    std::array<std::string, 42> out;
+    out[0] = "Not in Inventory";
+    for (int k = 1; k <= kGridCells; ++k) {
+        char text[32];
+        std::snprintf(text, sizeof text, "Row %d, Object %3d", (k - 1) / 10 + 1, (k - 1) % 10 + 1);
+        out[k] = text;
+    }
+    out[41] = "OLD GHOST item";
+    return out;
+}
+
+} // namespace qm

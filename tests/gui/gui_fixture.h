@@ -1,0 +1,83 @@
+// Helpers shared by the window tests: temporary folders, character files built in code, panel access.
+#pragma once
+
+#include "app/main_window.h"
+#include "editor/item_panel.h"
+#include "editor/min_max_edit.h"
+#include "model/character_image.h"
+#include "model/item_record.h"
+#include "scripted_prompts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <random>
+
+namespace qm::test {
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+inline QByteArray ImageBytes(const CharacterImage& image) {
+    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), static_cast<qsizetype>(kImageSize));
+}
+
+inline QByteArray RandomBytes(std::size_t n, unsigned seed) {
+    std::mt19937 gen(seed);
+    QByteArray out(static_cast<qsizetype>(n), '\0');
+    for (auto& b : out) b = static_cast<char>(gen() & 0xFF);
+    return out;
+}
+
+// Gives an inventory, belt or body record a plain game-style name (no marker).
+inline void NameRecord(CharacterImage& image, std::size_t offset, const char* name) {
+    ItemView item = image.Item(offset);
+    for (Field f : {Field::FinalItemName, Field::OriginalItemName}) {
+        auto field = item.Name(f);
+        std::fill(field.begin(), field.end(), 0);
+        std::copy(name, name + std::strlen(name), field.begin());
+    }
+}
+
+inline QAction* FindAction(QWidget& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+inline void Trigger(QWidget& window, const char* name) {
+    QAction* action = FindAction(window, name);
+    QVERIFY2(action, name);
+    action->trigger();
+}
+
+// A main window on a character file of the test's own, with scripted prompts.
+struct Session {
+    QTemporaryDir dir;
+    ScriptedPrompts prompts;
+    std::unique_ptr<TForm1> window;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString WriteCharacter(const QString& name, const CharacterImage& image) {
+        WriteAll(Path(name), ImageBytes(image));
+        return Path(name);
+    }
+    TForm1& Open(const QStringList& arguments) {
+        window = std::make_unique<TForm1>(arguments, &prompts);
+        return *window;
+    }
+    ItemPanel& Panel() { return window->Panel(); }
+    TMinMaxEdit* Box(const char* name) { return window->Panel().Bounded(name); }
+};
+
+} // namespace qm::test

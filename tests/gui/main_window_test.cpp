@@ -1,0 +1,218 @@
+// The main window: start-up, loading and saving the character file, leaving the program.
+#include "gui_fixture.h"
+
+#include "model/app_identity.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+const QString kLoadedPrefix = QStringLiteral("Quillmarrow Full Item Editor (Build 5): ");
+
+CharacterImage HeroImage() {
+    CharacterImage image;
+    image.WriteHeader();
+    NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+    NameRecord(image, BodySlotOffset(BodySlot::Weapon), "Long Sword");
+    image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::MaxDamage, 12);
+    return image;
+}
+
+QByteArray Record(const QByteArray& file, std::size_t offset) {
+    return file.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(kItemSize));
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheLastArgumentWithItsCaption() {
+        Session s;
+        const QString first = s.WriteCharacter("first.CHA", CharacterImage{});
+        const QString last = s.WriteCharacter("last.CHA", HeroImage());
+        TForm1& w = s.Open({first, last});
+        QCOMPARE(w.windowTitle(), kLoadedPrefix + last);
+        QCOMPARE(w.CharacterFileName(), last);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+        QVERIFY(s.prompts.messages.empty());
+    }
+
+    void aMissingStartFileLeavesABlankImageThatNoCommandWritesOverIt() {
+        Session s;
+        const QString missing = s.Path("Temp_DAD.cha");
+        TForm1& w = s.Open({missing});
+        QCOMPARE(s.prompts.messages.size(), std::size_t{1});
+        QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("error"));
+        QCOMPARE(s.prompts.messages[0].caption, QStringLiteral("Quillmarrow Full Item Editor"));
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File not found."));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Quillmarrow Full Item Editor Build 5"));
+        QVERIFY(ImageBytes(w.Image()) == QByteArray(kImageSize, '\0'));
+
+        // Save and eXit asks where to save instead of writing the blank image; cancelling writes nothing.
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{1});
+        QCOMPARE(s.prompts.fileDialogs[0].initialName, missing);
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(w.isVisible());
+        // The Load dialog still opens on the name that failed.
+        Trigger(w, "Cargar");
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, missing);
+    }
+
+    void aShortFileChangesNothingAndKeepsPendingEdits() {
+        Session s;
+        const QString good = s.WriteCharacter("good.CHA", HeroImage());
+        TForm1& w = s.Open({good});
+        const QByteArray before = ImageBytes(w.Image());
+        s.Panel().FinalItemName()->setText(QStringLiteral("Typed but not stored"));
+        const QString shortFile = s.Path("short.CHA");
+        WriteAll(shortFile, RandomBytes(kImageSize - 1, 7));
+        s.prompts.fileAnswers.push_back(shortFile);
+        Trigger(w, "Cargar");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("Read beyond end of file."));
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QCOMPARE(w.CharacterFileName(), good);
+        QCOMPARE(w.windowTitle(), kLoadedPrefix + good);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Typed but not stored"));
+        // A later save still goes to the file that did load.
+        Trigger(w, "SaveandeXit1");
+        QCOMPARE(ReadAll(good).size(), qsizetype(kImageSize));
+        QCOMPARE(ReadAll(shortFile).size(), qsizetype(kImageSize - 1));
+    }
+
+    void aReadOnlyFileLoadsButCannotBeSavedOver() {
+        Session s;
+        const QString path = s.WriteCharacter("locked.CHA", HeroImage());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        const QByteArray original = ReadAll(path);
+        TForm1& w = s.Open({path});
+        QVERIFY(s.prompts.messages.empty());
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File access denied."));
+        QVERIFY(w.isVisible()); // a failed save keeps the window open
+        QVERIFY(ReadAll(path) == original);
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+    }
+
+    void loadAndSaveKeepsEveryByteButTheCurrentItemAndTheHeader() {
+        Session s;
+        QByteArray file = RandomBytes(kImageSize + 500, 42); // longer than a character file
+        const QString path = s.Path("random.CHA");
+        WriteAll(path, file);
+        TForm1& w = s.Open({path});
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        QVERIFY(!w.isVisible());
+        const QByteArray saved = ReadAll(path);
+        QCOMPARE(saved.size(), qsizetype(kImageSize));
+        QVERIFY(saved.left(20) == QByteArray(reinterpret_cast<const char*>(kHeader.data()), 20));
+        const auto helm = static_cast<qsizetype>(BodySlotOffset(BodySlot::Helm));
+        QVERIFY(saved.mid(20, helm - 20) == file.mid(20, helm - 20));
+        const qsizetype after = helm + static_cast<qsizetype>(kItemSize);
+        QVERIFY(saved.mid(after) == file.mid(after, qsizetype(kImageSize) - after));
+        // The helm went through the panel: its names now carry the marker.
+        const QByteArray helmRecord = Record(saved, BodySlotOffset(BodySlot::Helm));
+        QVERIFY(helmRecord.mid(61 + 41, 23) == "Edited with Quillmarrow");
+    }
+
+    void saveToANewNameThenSaveAndExitWritesTheNewNameWhileTheCaptionKeepsTheLoadedOne() {
+        Session s;
+        const QString loaded = s.WriteCharacter("hero.CHA", HeroImage());
+        TForm1& w = s.Open({loaded});
+        const QString copy = s.Path("copy.CHA");
+        s.prompts.fileAnswers.push_back(copy);
+        Trigger(w, "Guardar");
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, loaded);
+        QVERIFY(s.prompts.fileDialogs.back().forSave);
+        QCOMPARE(w.windowTitle(), kLoadedPrefix + loaded);
+        QFile::remove(copy);
+        s.Panel().FinalItemName()->setText(QStringLiteral("Renamed Helm"));
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        const QByteArray helm = Record(ReadAll(copy), BodySlotOffset(BodySlot::Helm));
+        QCOMPARE(helm.mid(125, 12), QByteArray("Renamed Helm"));
+        QCOMPARE(helm.at(125 + 12), '\0');
+        QVERIFY(Record(ReadAll(loaded), BodySlotOffset(BodySlot::Helm)).mid(125, 10) == "Great Helm");
+    }
+
+    void cancellingTheDialogsChangesNothing() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        const QByteArray original = ReadAll(path);
+        TForm1& w = s.Open({path});
+        const QByteArray image = ImageBytes(w.Image());
+        s.Panel().FinalItemName()->setText(QStringLiteral("Pending"));
+        Trigger(w, "Guardar"); // cancelled: nothing committed, nothing written
+        Trigger(w, "Cargar");  // cancelled: the image, the name and the panel stay
+        QVERIFY(ImageBytes(w.Image()) == image);
+        QVERIFY(ReadAll(path) == original);
+        QCOMPARE(w.CharacterFileName(), path);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending"));
+    }
+
+    void aLoadShowsTheSameSlotOfTheNewImage() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("one.CHA", HeroImage())});
+        Trigger(w, "Espada");
+        CharacterImage other = HeroImage();
+        NameRecord(other, BodySlotOffset(BodySlot::Weapon), "Other Sword");
+        s.prompts.fileAnswers.push_back(s.WriteCharacter("two.CHA", other));
+        Trigger(w, "Cargar");
+        QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Weapon));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Other Sword"));
+        QCOMPARE(w.windowTitle(), kLoadedPrefix + s.Path("two.CHA"));
+    }
+
+    void exitAsksAndOnlyYesCloses_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("File, Exit") << "menu";
+        QTest::newRow("the window system's close request") << "close";
+    }
+    void exitAsksAndOnlyYesCloses() {
+        QFETCH(QString, how);
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        const QByteArray original = ReadAll(path);
+        TForm1& w = s.Open({path});
+        w.show();
+        s.Panel().FinalItemName()->setText(QStringLiteral("Edited"));
+        const auto exit = [&] { how == "menu" ? Trigger(w, "Salir") : (void)w.close(); };
+        s.prompts.confirmAnswers = {false};
+        exit();
+        QVERIFY(w.isVisible());
+        QCOMPARE(s.prompts.messages.back().caption, QStringLiteral("Confirm"));
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                                                      "(Remember: ALT-X exits saving the changes)"));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Edited"));
+        s.prompts.confirmAnswers = {true};
+        exit();
+        QVERIFY(!w.isVisible());
+        QVERIFY(ReadAll(path) == original); // Yes writes nothing
+    }
+
+    void fileShortcutsActFromInsideATextBox() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("hero.CHA", HeroImage())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* name = s.Panel().FinalItemName();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{1});
+        QVERIFY(!s.prompts.fileDialogs[0].forSave);
+        QTest::keyClick(s.Box("MinDamage"), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{2});
+        QVERIFY(s.prompts.fileDialogs[1].forSave);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

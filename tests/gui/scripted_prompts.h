@@ -1,0 +1,56 @@
+// A prompts layer for tests: records every message and answers from a script, so no modal loop waits.
+#pragma once
+
+#include "editor/prompts.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+namespace qm::test {
+
+class ScriptedPrompts final : public Prompts {
+public:
+    struct Message {
+        QString kind; // "inform", "error", "confirm"
+        QString caption;
+        QString text;
+    };
+
+    std::vector<Message> messages;
+    std::vector<FileDialogSpec> fileDialogs;
+    std::deque<QString> fileAnswers;          // empty string: the user cancels
+    std::deque<bool> confirmAnswers;          // Yes or No, in order
+    std::deque<std::function<int(QDialog&)>> dialogScripts;
+    int beeps = 0;
+
+    void Inform(QWidget*, const QString& text) override { messages.push_back({"inform", ApplicationTitle(), text}); }
+    void Error(QWidget*, const QString& text) override { messages.push_back({"error", ApplicationTitle(), text}); }
+    bool Confirm(QWidget*, const QString& caption, const QString& text) override {
+        messages.push_back({"confirm", caption, text});
+        if (confirmAnswers.empty()) return false;
+        const bool answer = confirmAnswers.front();
+        confirmAnswers.pop_front();
+        return answer;
+    }
+    QString ChooseFile(QWidget*, const FileDialogSpec& spec) override {
+        fileDialogs.push_back(spec);
+        if (fileAnswers.empty()) return {};
+        QString answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+    int Exec(QDialog& dialog) override {
+        if (dialogScripts.empty()) return QDialog::Rejected;
+        auto script = std::move(dialogScripts.front());
+        dialogScripts.pop_front();
+        return script(dialog);
+    }
+    void Beep() override { ++beeps; }
+
+    QString LastText() const { return messages.empty() ? QString() : messages.back().text; }
+};
+
+} // namespace qm::test

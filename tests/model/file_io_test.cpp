@@ -1,0 +1,106 @@
+// Whole-file reads and replacing writes, and the error texts the user sees.
+#include "model/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIoTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("qm_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(dir_, ec);
+    }
+    fs::path Write(const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return dir_ / name;
+    }
+    static std::vector<std::uint8_t> Read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path dir_;
+};
+
+TEST_F(FileIoTest, ReadsTheRequestedBytesAndReportsAShortFile) {
+    const fs::path p = Write("a.bin", {1, 2, 3, 4, 5});
+    std::array<std::uint8_t, 3> out{};
+    EXPECT_FALSE(ReadFileAt(p, 2, out));
+    EXPECT_EQ(out, (std::array<std::uint8_t, 3>{3, 4, 5}));
+    std::array<std::uint8_t, 6> tooMany{};
+    EXPECT_EQ(ReadFileAt(p, 0, tooMany).kind, IoErrorKind::ReadBeyondEnd);
+    EXPECT_EQ(ReadFileAt(dir_ / "missing.bin", 0, out).kind, IoErrorKind::NotFound);
+}
+
+TEST_F(FileIoTest, AReadOnlyFileStillReads) {
+    const fs::path p = Write("ro.bin", {9, 8, 7});
+    fs::permissions(p, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::array<std::uint8_t, 3> out{};
+    EXPECT_FALSE(ReadFileAt(p, 0, out));
+    EXPECT_EQ(out[0], 9);
+}
+
+TEST_F(FileIoTest, WriteReplacesTheFileAndLeavesNoTemporaryBehind) {
+    const fs::path p = Write("c.bin", std::vector<std::uint8_t>(100, 0xEE));
+    const std::array<std::uint8_t, 2> head{1, 2};
+    const std::array<std::uint8_t, 3> body{3, 4, 5};
+    ASSERT_FALSE(WriteFileReplacing(p, {head, body}));
+    EXPECT_EQ(Read(p), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(FileIoTest, AReadOnlyTargetIsRefusedAndKeptByteIdentical) {
+    const fs::path p = Write("locked.bin", {1, 2, 3});
+    fs::permissions(p, fs::perms::owner_read);
+    const std::array<std::uint8_t, 1> data{7};
+    EXPECT_EQ(WriteFileReplacing(p, {data}).kind, IoErrorKind::AccessDenied);
+    EXPECT_EQ(Read(p), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWhole) {
+    // A target that is a folder cannot be replaced; nothing may be left behind.
+    fs::create_directory(dir_ / "folder.CHA");
+    const std::array<std::uint8_t, 1> data{7};
+    EXPECT_EQ(WriteFileReplacing(dir_ / "folder.CHA", {data}).kind, IoErrorKind::AccessDenied);
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.CHA"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(WriteFileReplacing(dir_ / "no" / "such" / "x.CHA", {data}).kind, IoErrorKind::InvalidName);
+}
+
+TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
+    struct Case {
+        IoError error;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{IoErrorKind::NotFound}, "File not found."},
+        {{IoErrorKind::InvalidName}, "Invalid filename."},
+        {{IoErrorKind::TooManyOpenFiles}, "Too many open files."},
+        {{IoErrorKind::AccessDenied}, "File access denied."},
+        {{IoErrorKind::ReadBeyondEnd}, "Read beyond end of file."},
+        {{IoErrorKind::DiskFull}, "Disk full."},
+        {{IoErrorKind::Other, 23}, "I/O error 23."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IoErrorMessage(c.error), c.text);
+    EXPECT_EQ(WithFullStop("Done."), "Done.");
+    EXPECT_EQ(WithFullStop("Hm!"), "Hm!"); // "!" sorts before the full stop
+    EXPECT_EQ(IoErrorFromErrno(ENOSPC).kind, IoErrorKind::DiskFull);
+    EXPECT_EQ(IoErrorFromErrno(EACCES).kind, IoErrorKind::AccessDenied);
+}
+
+} // namespace
+} // namespace qm

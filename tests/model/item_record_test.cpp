@@ -1,0 +1,122 @@
+// The item record: numeric fields little-endian with their signedness, and the name rules.
+#include "model/cp1252.h"
+#include "model/item_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qm {
+namespace {
+
+TEST(ItemRecordFields, NumbersAreLittleEndianWithTheirKindsSignedness) {
+    ItemBytes bytes{};
+    ItemView item(bytes);
+    item.Set(Field::ItemGeneratorSeed, 0xF1E2D3C4);
+    EXPECT_EQ(bytes[0], 0xC4);
+    EXPECT_EQ(bytes[3], 0xF1);
+    EXPECT_EQ(item.Get(Field::ItemGeneratorSeed), 0xF1E2D3C4); // unsigned: no sign extension
+
+    item.Set(Field::ArmorClass, -2);
+    EXPECT_EQ(bytes[212], 0xFE);
+    EXPECT_EQ(bytes[215], 0xFF);
+    EXPECT_EQ(item.Get(Field::ArmorClass), -2);
+
+    item.Set(Field::ClassCode, 0x1234);
+    EXPECT_EQ(bytes[360], 0x34);
+    EXPECT_EQ(bytes[361], 0x12);
+    item.Set(Field::Prefix, 300); // one byte keeps the low 8 bits
+    EXPECT_EQ(item.Get(Field::Prefix), 44);
+    EXPECT_EQ(bytes[329], 0); // neighbours untouched
+    EXPECT_EQ(bytes[331], 0);
+}
+
+TEST(ItemRecordFields, TheNameFieldsSitWhereTheGameKeepsThem) {
+    EXPECT_EQ(Describe(Field::OriginalItemName).offset, 61);
+    EXPECT_EQ(Describe(Field::FinalItemName).offset, 125);
+    EXPECT_EQ(Describe(Field::Usable).offset, 356);
+    EXPECT_EQ(Describe(Field::Reserved355).kind, FieldKind::Opaque);
+}
+
+struct NameCase {
+    const char* title;
+    std::string text;
+    std::string expectedName; // bytes before the first NUL
+    int nulAt;                // -1: no NUL
+    std::size_t markerChars;  // characters of the marker stored
+
+    friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.title; }
+};
+
+class StoreItemNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(StoreItemNameTest, WritesAllSixtyFourBytes) {
+    const NameCase& c = GetParam();
+    std::array<std::uint8_t, kNameSize> field;
+    field.fill(0xAA);
+    StoreItemName(field, c.text);
+    EXPECT_EQ(PanelNameText(field), c.expectedName);
+    if (c.nulAt >= 0) {
+        EXPECT_EQ(field[c.nulAt], 0);
+        for (int i = c.nulAt; i < 64 - static_cast<int>(c.markerChars); ++i) EXPECT_EQ(field[i], 0) << "byte " << i;
+    }
+    const std::string tail(field.end() - c.markerChars, field.end());
+    EXPECT_EQ(tail, std::string(kNameMarker.substr(0, c.markerChars)));
+    if (c.markerChars > 0) {
+        EXPECT_EQ(64 - c.markerChars, std::max<std::size_t>(41, c.nulAt + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreItemNameTest,
+    testing::Values(NameCase{"ten", "Long Sword", "Long Sword", 10, 23},
+                    NameCase{"forty", std::string(40, 'x'), std::string(40, 'x'), 40, 23},
+                    NameCase{"fifty", std::string(50, 'y'), std::string(50, 'y'), 50, 13},
+                    NameCase{"sixty_three", std::string(63, 'z'), std::string(63, 'z'), 63, 0},
+                    NameCase{"sixty_four", std::string(64, 'w'), std::string(64, 'w'), -1, 0},
+                    NameCase{"seventy", std::string(70, 'v'), std::string(64, 'v'), -1, 0},
+                    NameCase{"tab_cuts", "Blade\tof Doom", "Blade", 5, 23},
+                    NameCase{"line_break_cuts", "Axe\r\nHidden", "Axe", 3, 23},
+                    NameCase{"empty", "", "", 0, 23}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST(ItemNameReading, InventoryReadingStopsAtAnyControlByteThePanelOnlyAtNul) {
+    std::array<std::uint8_t, kNameSize> field{};
+    const std::string text = "Sword\x01rest";
+    std::copy(text.begin(), text.end(), field.begin());
+    EXPECT_EQ(ItemNameText(field), "Sword");
+    EXPECT_EQ(PanelNameText(field), "Sword\x01rest");
+
+    StoreItemName(field, "Helm");
+    EXPECT_EQ(ItemNameText(field), "Helm"); // the marker stays invisible
+
+    field.fill('Q');
+    EXPECT_EQ(ItemNameText(field), std::string(64, 'Q'));
+    EXPECT_EQ(PanelNameText(field), std::string(64, 'Q'));
+}
+
+TEST(ItemNameReading, HighBytesAreTextAndAnEmptyNameMakesAnEmptyRecord) {
+    ItemBytes bytes{};
+    ItemView item(bytes);
+    StoreItemName(item.Name(Field::FinalItemName), "\xC9p\xE9" "e \x81");
+    EXPECT_EQ(ItemNameText(item.Name(Field::FinalItemName)), "\xC9p\xE9" "e \x81");
+    EXPECT_FALSE(IsEmptyItem(bytes));
+    StoreItemName(item.Name(Field::FinalItemName), "");
+    EXPECT_TRUE(IsEmptyItem(bytes));
+    bytes[125] = 0x1F;
+    EXPECT_TRUE(IsEmptyItem(bytes));
+}
+
+TEST(Cp1252, EveryByteFrom32To255SurvivesTheTripThroughUnicode) {
+    for (int b = 32; b < 256; ++b) {
+        const char32_t cp = Cp1252ToUnicode(static_cast<unsigned char>(b));
+        EXPECT_EQ(UnicodeToCp1252(cp), b) << b;
+    }
+    EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode(0x81), U'\u0081');
+    EXPECT_EQ(UnicodeToCp1252(U'\u4E2D'), '?');
+    EXPECT_EQ(EncodeCp1252(U"\u00bf\u20AC\U0001F600"), "\xBF\x80?");
+}
+
+} // namespace
+} // namespace qm

@@ -1,0 +1,41 @@
+// The code lists as the panel shows them.
+#include "model/code_tables.h"
+#include "model/value_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(CodeLists, PositionZeroIsTheUnnamedCodeAndEntriesCarryRightAlignedCodes) {
+    const auto unique = UniqueItemListEntries();
+    ASSERT_EQ(unique.size(), 91u);
+    EXPECT_EQ(unique[0], "Custom");
+    EXPECT_EQ(unique[6], "HARLEQUINS CREST");
+    EXPECT_EQ(unique[90], "RING OF ENGAGEMENT");
+    EXPECT_EQ(unique[1], "BUTCHER''S CLEAVER");
+
+    const auto classes = ClassCodeListEntries();
+    ASSERT_EQ(classes.size(), 158u);
+    EXPECT_EQ(classes[0], "UNKNOWN");
+    EXPECT_EQ(classes[1], "  0 Gold");
+    EXPECT_EQ(classes[8], "  7 The Undead Crown");
+    EXPECT_EQ(classes[24], " 23 Ear of player (EAR/STABLE)");
+    EXPECT_EQ(classes[157], "156 CRASH FROM HERE !!!!");
+
+    const auto graphics = GraphicListEntries();
+    ASSERT_EQ(graphics.size(), 169u);
+    EXPECT_EQ(graphics[1], "  0 Potion of Full Mana");
+    EXPECT_EQ(graphics[48], " 47 Bug Brooch.");
+    EXPECT_EQ(graphics[168], "167 Short Battle Bow");
+}
+
+TEST(ValueLists, HaveTheirLengthsAndKeepSpacing) {
+    EXPECT_EQ(kSpellNames.size(), 37u);
+    EXPECT_EQ(kSpellNames[16], "DoomSerpents  (unusable)");
+    EXPECT_EQ(kAbilityTexts.size(), 40u);
+    EXPECT_EQ(kAbilityTexts[32], "00000001 Danger! From this point-----");
+}
+
+} // namespace
+} // namespace qm
