@@ -18,7 +18,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -26,9 +28,14 @@ namespace qm {
 
 namespace {
 
+// Sizes of the window's 120-pixels-per-inch layout, whose font averaged 6 pixels a character;
+// scaled to the platform's font so that proportions hold.
 constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
+
+double LayoutScale(const QWidget& w) { return std::clamp(w.fontMetrics().averageCharWidth() / 6.0, 1.0, 3.0); }
+int Scaled(const QWidget& w, int pixels) { return static_cast<int>(pixels * LayoutScale(w) + 0.5); }
 
 const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
 
@@ -64,7 +71,10 @@ TForm1::TForm1(const QStringList& arguments, Prompts* prompts) {
     setWindowTitle(FromUtf8(kStartCaption));
     CreateContents();
     BuildMenuBar(*this, *menuBar());
-    resize(kWindowWidth, kWindowHeight);
+    // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
+    const int panelWidth = panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    resize(std::max(Scaled(*this, kWindowWidth), panelWidth + panel_->ExtraAbilities()->width()),
+           Scaled(*this, kWindowHeight));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
@@ -87,7 +97,12 @@ void TForm1::CreateContents() {
     row->addWidget(scrollBox_, 1);
     QListWidget* abilities = panel_->ExtraAbilities();
     abilities->setParent(central);
-    abilities->setFixedWidth(kAbilitiesWidth);
+    // Wide enough for the longest ability text, never narrower than the layout's 290 pixels.
+    int widest = 0;
+    for (int i = 0; i < abilities->count(); ++i)
+        widest = std::max(widest, abilities->fontMetrics().horizontalAdvance(abilities->item(i)->text()));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    abilities->setFixedWidth(std::max(Scaled(*this, kAbilitiesWidth), widest + scrollBar + 40));
     row->addWidget(abilities);
     setCentralWidget(central);
 }
@@ -197,11 +212,14 @@ void TForm1::SaveandeXit1Click() {
     CloseWindow();
 }
 
+bool TForm1::AskToDiscard() {
+    return prompts_->Confirm(this, QStringLiteral("Confirm"),
+                             QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                                            "(Remember: ALT-X exits saving the changes)"));
+}
+
 void TForm1::SalirClick() {
-    if (prompts_->Confirm(this, QStringLiteral("Confirm"),
-                          QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
-                                         "(Remember: ALT-X exits saving the changes)")))
-        CloseWindow();
+    if (AskToDiscard()) CloseWindow();
 }
 
 void TForm1::CloseWindow() {
@@ -211,9 +229,7 @@ void TForm1::CloseWindow() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // A close request from the window system asks the same question as File, Exit.
-    if (closeAllowed_ || prompts_->Confirm(this, QStringLiteral("Confirm"),
-                                           QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
-                                                          "(Remember: ALT-X exits saving the changes)"))) {
+    if (closeAllowed_ || AskToDiscard()) {
         closeAllowed_ = true;
         event->accept();
     } else {

@@ -78,6 +78,7 @@ private:
     void ShowIoError(const IoError& error);
     void SelectBodySlot(BodySlot slot);
     bool SaveThroughDialog();
+    bool AskToDiscard(); // the Exit question; true for Yes
     void CloseWindow();
 
     std::unique_ptr<Prompts> ownedPrompts_;

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,11 +64,18 @@ const std::initializer_list<Row> kStatsGrid = {
     {"+ Vitality", "@PlusVitality", "Add to Spell Lvl", "@AddToSpellLevel", "+xx% Light Radius", "@LightRadius"},
 };
 
-QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries) {
+// A list as wide as `chars` characters; its drop-down opens as wide as its longest entry.
+QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int chars) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxVisibleItems(20);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(chars);
     for (const auto& e : entries) box->addItem(FromUtf8(e));
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    box->view()->setMinimumWidth(widest + 40);
     return box;
 }
 
@@ -96,7 +104,7 @@ void ItemPanel::CreateControls() {
         auto* edit = new TMinMaxEdit(this);
         edit->setObjectName(FromUtf8(d.name));
         edit->SetBounds(d.min, d.max);
-        edit->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * (DigitsFor(d) + 1) + 14);
+        edit->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * DigitsFor(d) + 14);
         connect(edit, &TMinMaxEdit::KeyRefused, this, [this] { prompts_.Beep(); });
         bounded_[i] = edit;
     }
@@ -108,7 +116,7 @@ void ItemPanel::CreateControls() {
     finalName_->setObjectName(QStringLiteral("FinalItemName"));
     originalName_ = new QLineEdit(this);
     originalName_->setObjectName(QStringLiteral("OriginalItemName"));
-    for (QLineEdit* e : {finalName_, originalName_}) e->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * 16);
+    for (QLineEdit* e : {finalName_, originalName_}) e->setMinimumWidth(metrics.averageCharWidth() * 26);
 
     identified_ = new QCheckBox(QStringLiteral("Identified"), this);
     identified_->setObjectName(QStringLiteral("Identified"));
@@ -126,14 +134,13 @@ void ItemPanel::CreateControls() {
     }
     formatBox_ = formatBox;
 
-    placement_ = MakeList(this, "Placement", kPlacementNames);
-    showStats_ = MakeList(this, "ShowStats", kShowStatsNames);
-    spell_ = MakeList(this, "Spell", kSpellNames);
-    graphic_ = MakeList(this, "Graphic", GraphicListEntries());
-    graphic_->setMinimumWidth(metrics.horizontalAdvance(QLatin1Char('M')) * 24);
-    uniqueItem_ = MakeList(this, "UniqueItem", UniqueItemListEntries());
-    transferCode_ = MakeList(this, "TransferCode", ClassCodeListEntries());
-    invPosition_ = MakeList(this, "InvPosition", InventoryPositionEntries());
+    placement_ = MakeList(this, "Placement", kPlacementNames, 12);
+    showStats_ = MakeList(this, "ShowStats", kShowStatsNames, 18);
+    spell_ = MakeList(this, "Spell", kSpellNames, 16);
+    graphic_ = MakeList(this, "Graphic", GraphicListEntries(), 34);
+    uniqueItem_ = MakeList(this, "UniqueItem", UniqueItemListEntries(), 18);
+    transferCode_ = MakeList(this, "TransferCode", ClassCodeListEntries(), 22);
+    invPosition_ = MakeList(this, "InvPosition", InventoryPositionEntries(), 16);
     invPosition_->setEnabled(false);
 
     connect(uniqueItem_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
@@ -146,6 +153,7 @@ void ItemPanel::CreateControls() {
     QFont fixed(QStringLiteral("Lucida Console"));
     fixed.setStyleHint(QFont::Monospace);
     if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font().pointSizeF() * 0.9);
     abilities_->setFont(fixed);
     for (std::string_view text : kAbilityTexts) {
         auto* item = new QListWidgetItem(FromUtf8(text), abilities_);
