@@ -8,6 +8,7 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.resize(789, 559);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    // Leave the loop directly: a close request would ask the Exit question.
+    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     return app.exec();
 }

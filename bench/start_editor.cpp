@@ -1,17 +1,4 @@
-// Starts the editor window on a character file, quits as soon as it has been shown.
-#include "app/main_window.h"
-#include "editor/prompts.h"
+// Starts the editor exactly as the program does, and quits as soon as its window has been drawn.
+#include "app/application.h"
 
-#include <QApplication>
-#include <QTimer>
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(qm::ApplicationTitle());
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    qm::TForm1 window(arguments);
-    window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
-    return app.exec();
-}
+int main(int argc, char* argv[]) { return qm::RunEditor(argc, argv, true); }

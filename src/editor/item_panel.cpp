@@ -1,6 +1,7 @@
 // The item editor panel.
 #include "editor/item_panel.h"
 
+#include "editor/check_list_delegate.h"
 #include "editor/min_max_edit.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
@@ -71,11 +72,16 @@ QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int 
     box->setMaxVisibleItems(20);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(chars);
-    for (const auto& e : entries) box->addItem(FromUtf8(e));
-    int widest = 0;
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    box->view()->setMinimumWidth(widest + 40);
+    std::size_t longest = 0;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(std::size(entries)));
+    for (const auto& e : entries) {
+        texts << FromUtf8(e);
+        longest = std::max(longest, std::string_view(e).size());
+    }
+    box->addItems(texts);
+    // Estimated from character counts: measuring every entry's text would slow the start.
+    box->view()->setMinimumWidth(static_cast<int>(longest) * box->fontMetrics().averageCharWidth() + 40);
     return box;
 }
 
@@ -150,9 +156,13 @@ void ItemPanel::CreateControls() {
 
     abilities_ = new QListWidget();
     abilities_->setObjectName(QStringLiteral("ExtraAbilities"));
+    abilities_->setUniformItemSizes(true); // one measured row serves all forty
+    abilities_->setItemDelegate(new CheckListDelegate(abilities_));
+#ifdef Q_OS_WIN
     QFont fixed(QStringLiteral("Lucida Console"));
-    fixed.setStyleHint(QFont::Monospace);
-    if (!QFontInfo(fixed).fixedPitch()) fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+#else
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+#endif
     fixed.setPointSizeF(font().pointSizeF() * 0.9);
     abilities_->setFont(fixed);
     for (std::string_view text : kAbilityTexts) {

@@ -1,0 +1,10 @@
+// Program start, shared by main() and the start-up benchmark.
+#pragma once
+
+namespace qm {
+
+// Sets up the application, shows the main window on the last argument (or the default file)
+// and runs the message loop. exitWhenShown leaves the loop once the window has been drawn.
+int RunEditor(int argc, char* argv[], bool exitWhenShown = false);
+
+} // namespace qm

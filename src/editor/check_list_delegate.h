@@ -1,0 +1,26 @@
+// Draws the rows of the ability check list: a check box and one line of fixed-pitch text.
+// The general item delegate lays out every row anew; these rows are all alike.
+#pragma once
+
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+namespace qm {
+
+class CheckListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+private:
+    static QRect CheckRect(const QStyleOptionViewItem& option);
+    // The style draws a check box with gradients; each state is drawn once and reused.
+    const QPixmap& CheckPicture(const QStyleOptionViewItem& option, bool checked) const;
+
+    mutable QPixmap pictures_[2];
+};
+
+} // namespace qm
