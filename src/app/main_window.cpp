@@ -1,6 +1,7 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
 
+#include "app/file_names.h"
 #include "app/menus.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
@@ -38,14 +39,6 @@ double LayoutScale(const QWidget& w) { return std::clamp(w.fontMetrics().average
 int Scaled(const QWidget& w, int pixels) { return static_cast<int>(pixels * LayoutScale(w) + 0.5); }
 
 const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
-
-std::filesystem::path ToPath(const QString& name) {
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    return std::filesystem::path(name.toLocal8Bit().toStdString());
-#endif
-}
 
 } // namespace
 
@@ -116,7 +109,10 @@ void TForm1::FormCreate(const QStringList& arguments) {
     slotCount_ = 1;
     inventoryMenuStale_ = true;
     characterFileName_ = arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast();
+    lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
+    const auto helm = image_.Record(currentItem_);
+    std::copy(helm.begin(), helm.end(), clipboard_.begin());
     if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
 }
 

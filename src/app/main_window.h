@@ -39,6 +39,15 @@ public:
     void GuardarClick();
     void SaveandeXit1Click();
     void SalirClick();
+    // Item files, the item clipboard and replication.
+    void LoadItem1Click();
+    void SaveItem1Click();
+    void CopyItemClick();
+    void PasteItemClick();
+    void ReplicateBelt1Click();
+    void ReplicateInventory1Click();
+    void ReplicateIncOnBeltClick();
+    void ReplicateIncOnInventoryClick();
     // Items, Belt and Inventory menus; stepping.
     void CascoClick();
     void AnilloIzquierdoClick();
@@ -56,6 +65,7 @@ public:
     // State, for the commands of other units and for tests.
     CharacterImage& Image() { return image_; }
     const QString& CharacterFileName() const { return characterFileName_; }
+    const ItemBytes& Clipboard() const { return clipboard_; }
     std::size_t CurrentItem() const { return currentItem_; }
     SlotKind CurrentSlotKind() const { return slotKind_; }
     int SlotNumber() const { return slotNumber_; }
@@ -79,6 +89,7 @@ private:
     void SelectBodySlot(BodySlot slot);
     bool SaveThroughDialog();
     bool AskToDiscard(); // the Exit question; true for Yes
+    void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     void CloseWindow();
 
     std::unique_ptr<Prompts> ownedPrompts_;
@@ -94,6 +105,9 @@ private:
     int slotCount_ = 1;
     bool inventoryMenuStale_ = true;
     bool closeAllowed_ = false;
+    QString lastItemFileName_;   // where Load Item starts
+    QString saveItemDialogName_; // what Save Item offers when the item has no name
+    ItemBytes clipboard_{};      // the editor's own item clipboard, never the system's
     std::mt19937 random_;
     ItemPanel* panel_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;

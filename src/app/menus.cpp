@@ -18,10 +18,28 @@ using K = EntryKind;
 const MenuEntry kFile[] = {
     {K::Command, "Cargar", "&Load", "Alt+L", &TForm1::CargarClick},
     {K::Command, "Guardar", "&Save", "Alt+S", &TForm1::GuardarClick},
+    {K::Separator, "N4"},
+    {K::Command, "LoadItem1", "Load Item", "", &TForm1::LoadItem1Click},
+    {K::Command, "SaveItem1", "Save Item", "", &TForm1::SaveItem1Click},
     {K::Separator, "N2"},
     {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &TForm1::SaveandeXit1Click},
     {K::Separator, "N1"},
     {K::Command, "Salir", "Exit", "Alt+F4", &TForm1::SalirClick},
+};
+
+const MenuEntry kEdit[] = {
+    {K::Command, "CopyItem", "&Copy This Item", "Ctrl+C", &TForm1::CopyItemClick},
+    {K::Command, "PasteItem", "&Paste Over This Item", "Ctrl+V", &TForm1::PasteItemClick},
+    {K::Separator, "N6"},
+    {K::Submenu, "Special3", "&Special"},
+    {K::Command, "ReplicateBelt1", "Replicate This Item On Belt", "", &TForm1::ReplicateBelt1Click},
+    {K::Command, "ReplicateInventory1", "Replicate This Item On Inventory", "", &TForm1::ReplicateInventory1Click},
+    {K::HiddenSeparator, "N3"},
+    {K::Command, "ReplicateIncOnBelt", "Replicate+Inc This Item On Belt (Only for me :-)", "",
+     &TForm1::ReplicateIncOnBeltClick},
+    {K::Command, "ReplicateIncOnInventory", "Replicate+Inc This Item On Inventory (only for me :-)", "",
+     &TForm1::ReplicateIncOnInventoryClick},
+    {K::EndSubmenu},
 };
 
 const MenuEntry kItems[] = {
@@ -47,6 +65,7 @@ const MenuEntry kBelt[] = {
 
 const std::array kMenuBar = {
     TopMenu{"Archivo", "&File", kFile},
+    TopMenu{"Edit1", "&Edit", kEdit},
     TopMenu{"Cuerpo", "&Items", kItems},
     TopMenu{"Inventory", "I&nventory", {}},
     TopMenu{"Cinturon", "&Belt", kBelt},

@@ -1,0 +1,75 @@
+// The item exchange commands of the main window: item files, the item clipboard, replication.
+#include "app/file_names.h"
+#include "app/main_window.h"
+#include "editor/item_panel.h"
+#include "editor/prompts.h"
+#include "exchange/item_files.h"
+#include "exchange/replicate.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+QString ItemFileFilter() {
+    QStringList entries;
+    for (const ItemFileFormat& f : kItemFileFormats)
+        entries << QString::fromLatin1(f.filterLabel.data(), static_cast<qsizetype>(f.filterLabel.size()));
+    return entries.join(QStringLiteral(";;"));
+}
+} // namespace
+
+void TForm1::LoadItem1Click() {
+    const QString chosen = prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), lastItemFileName_, false});
+    if (chosen.isEmpty()) return;
+    lastItemFileName_ = chosen;
+    ItemBytes loaded{};
+    if (const IoError error = ReadItemFile(ToPath(chosen), chosen.toStdString(), loaded)) {
+        ShowIoError(error);
+        return;
+    }
+    std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
+    ReloadCurrentItem();
+}
+
+void TForm1::SaveItem1Click() {
+    CommitCurrentItem();
+    const QString itemName = panel_->FinalItemName()->text();
+    if (!itemName.isEmpty()) saveItemDialogName_ = FileNameFromItemName(itemName) + QStringLiteral(".ITM");
+    const QString chosen = prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), saveItemDialogName_, true});
+    if (chosen.isEmpty()) return;
+    saveItemDialogName_ = chosen;
+    lastItemFileName_ = chosen;
+    if (const IoError error = WriteItemFile(ToPath(chosen), chosen.toStdString(), image_.Record(currentItem_))) {
+        ShowIoError(error);
+        return;
+    }
+    ReloadCurrentItem();
+}
+
+void TForm1::CopyItemClick() {
+    CommitCurrentItem();
+    const auto record = image_.Record(currentItem_);
+    std::copy(record.begin(), record.end(), clipboard_.begin());
+}
+
+void TForm1::PasteItemClick() {
+    std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
+    ReloadCurrentItem();
+}
+
+void TForm1::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
+    CommitCurrentItem();
+    Replicate(image_, currentItem_, firstDestination, count, increment);
+    ReloadCurrentItem();
+    if (firstDestination == InventoryOffset(1)) RellenaInventario();
+}
+
+void TForm1::ReplicateBelt1Click() { ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 0); }
+void TForm1::ReplicateInventory1Click() { ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 0); }
+void TForm1::ReplicateIncOnBeltClick() { ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 1); }
+void TForm1::ReplicateIncOnInventoryClick() { ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 1); }
+
+} // namespace qm

@@ -1,0 +1,205 @@
+// Item files, the item clipboard and replication, driven through the main window's menus.
+#include "gui_fixture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+QByteArray RecordAt(TForm1& w, std::size_t offset) {
+    const auto r = w.Image().Record(offset);
+    return QByteArray(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(kItemSize));
+}
+
+CharacterImage TwoItems() {
+    CharacterImage image;
+    NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+    NameRecord(image, BodySlotOffset(BodySlot::Weapon), "Long Sword");
+    image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::MaxDamage, 12);
+    image.bytes()[BodySlotOffset(BodySlot::Weapon) + 340] = 0x77; // a byte no rule names travels too
+    return image;
+}
+
+} // namespace
+
+class ExchangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void itemFileDialogsStartOnTheRememberedNames() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        Trigger(w, "LoadItem1");
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Unnamed.ITM"));
+        QCOMPARE(s.prompts.fileDialogs.back().defaultSuffix, QStringLiteral("ITM"));
+        QCOMPARE(s.prompts.fileDialogs.back().filter,
+                 QStringLiteral("Item Files (*.ITM);;Dump Item Files (*.DIE);;Oskelin Item Dump Files (*.MIF);;"
+                                "Dump Item Data (*.DID)"));
+        s.Panel().FinalItemName()->setText(QStringLiteral("Elixir of Strength"));
+        Trigger(w, "SaveItem1"); // cancelled, but the panel is stored all the same
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Elixir of Strength.ITM"));
+        QVERIFY(s.prompts.fileDialogs.back().forSave);
+        QCOMPARE(ItemNameText(w.Image().Item(w.CurrentItem()).Name(Field::FinalItemName)), std::string("Elixir of Strength"));
+
+        const QString saved = s.Path("kept.DID");
+        s.prompts.fileAnswers.push_back(saved);
+        Trigger(w, "SaveItem1");
+        Trigger(w, "LoadItem1");
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, saved);
+        // A name that would lead into another folder is offered as a plain file name.
+        s.Panel().FinalItemName()->setText(QStringLiteral("../../Evil/Blade"));
+        Trigger(w, "SaveItem1");
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral(".._.._Evil_Blade.ITM"));
+    }
+
+    void savingAndLoadingMovesTheWholeRecord() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        Trigger(w, "Espada");
+        const QString file = s.Path("sword.itm");
+        s.prompts.fileAnswers.push_back(file);
+        Trigger(w, "SaveItem1");
+        const QByteArray bytes = ReadAll(file);
+        QCOMPARE(bytes.size(), 400);
+        QVERIFY(bytes.left(28) == "ITM01.I'll get that al'Thor!");
+        QVERIFY(bytes.mid(32) == RecordAt(w, BodySlotOffset(BodySlot::Weapon)));
+
+        Trigger(w, "Casco");
+        s.Panel().FinalItemName()->setText(QStringLiteral("edits are replaced"));
+        s.prompts.fileAnswers.push_back(file);
+        Trigger(w, "LoadItem1");
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) == bytes.mid(32));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
+    }
+
+    void aFailedLoadItemShowsTheErrorAndChangesNothing() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        const QByteArray helm = RecordAt(w, BodySlotOffset(BodySlot::Helm));
+        s.Panel().FinalItemName()->setText(QStringLiteral("pending"));
+        const QString bare = s.Path("bare.ITM");
+        WriteAll(bare, QByteArray(368, 'x'));
+        s.prompts.fileAnswers.push_back(bare);
+        Trigger(w, "LoadItem1");
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("Read beyond end of file."));
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) == helm);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("pending"));
+
+        s.prompts.fileAnswers.push_back(s.Path("missing.ITM"));
+        Trigger(w, "LoadItem1");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File not found."));
+    }
+
+    void aFailedSaveItemIsReportedAndKeepsTheOldFile() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        const QString locked = s.Path("locked.ITM");
+        WriteAll(locked, QByteArray(400, 'o'));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner);
+        s.prompts.fileAnswers.push_back(locked);
+        Trigger(w, "SaveItem1");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File access denied."));
+        QVERIFY(ReadAll(locked) == QByteArray(400, 'o'));
+        s.prompts.fileAnswers.push_back(s.Path("no/such/folder/x.ITM"));
+        Trigger(w, "SaveItem1");
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+    }
+
+    void pasteBeforeAnyCopyWritesZeros() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        Trigger(w, "Espada");
+        Trigger(w, "PasteItem");
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Weapon)) == QByteArray(368, '\0'));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QString());
+    }
+
+    void copyOnOneFileAndPasteIntoAnotherWithUnstoredEdits() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        Trigger(w, "Espada");
+        s.Panel().Bounded("MaxDamage")->SetValue(99); // typed, not stored yet
+        Trigger(w, "CopyItem");
+        const QByteArray copied = RecordAt(w, BodySlotOffset(BodySlot::Weapon));
+        QCOMPARE(ItemView(const_cast<ItemBytes&>(w.Clipboard())).Get(Field::MaxDamage), 99);
+
+        s.prompts.fileAnswers.push_back(s.WriteCharacter("b.CHA", CharacterImage{}));
+        Trigger(w, "Cargar");
+        Trigger(w, "Cinturon4");
+        Trigger(w, "PasteItem");
+        QVERIFY(RecordAt(w, BeltOffset(4)) == copied);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
+        QCOMPARE(s.Panel().Bounded("MaxDamage")->text(), QStringLiteral("99"));
+    }
+
+    void copyAndPasteShortcutsWorkFromATextBox() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        Trigger(w, "Espada");
+        QLineEdit* name = s.Panel().FinalItemName();
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+        Trigger(w, "Casco");
+        s.Panel().Bounded("Prefix")->setFocus();
+        QTest::keyClick(s.Panel().Bounded("Prefix"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) == RecordAt(w, BodySlotOffset(BodySlot::Weapon)));
+    }
+
+    void replicateOnBeltFromBeltThree() {
+        Session s;
+        CharacterImage image;
+        NameRecord(image, BeltOffset(3), "Potion of Full Mana");
+        image.Item(BeltOffset(3)).Set(Field::ItemGeneratorSeed, 4242);
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        Trigger(w, "Cinturon3");
+        Trigger(w, "ReplicateBelt1");
+        for (int n = 1; n <= kBeltSlots; ++n) QVERIFY(RecordAt(w, BeltOffset(n)) == RecordAt(w, BeltOffset(3)));
+        QCOMPARE(w.Image().Item(BeltOffset(8)).Get(Field::ItemGeneratorSeed), 4242);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion of Full Mana"));
+    }
+
+    void replicateWithIncrementOnInventory_data() {
+        QTest::addColumn<int>("start");
+        QTest::newRow("from 10, 10 to 49") << 10;
+        QTest::newRow("from 80, values past the field's bounds reach the records") << 80;
+    }
+    void replicateWithIncrementOnInventory() {
+        QFETCH(int, start);
+        Session s;
+        CharacterImage image;
+        NameRecord(image, BodySlotOffset(BodySlot::Amulet), "Amulet");
+        image.Item(BodySlotOffset(BodySlot::Amulet)).Set(Field::UniqueItemWindow, start);
+        image.SetInventoryCount(3);
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        Trigger(w, "Amuleto");
+        Trigger(w, "ReplicateIncOnInventory");
+        for (int k = 1; k <= kInventorySlots; ++k)
+            QCOMPARE(w.Image().Item(InventoryOffset(k)).Get(Field::UniqueItemWindow), start + k - 1);
+        QCOMPARE(w.Image().InventoryCount(), 40);
+        for (int k = 1; k <= kGridCells; ++k) QCOMPARE(int(w.Image().GridCell(k)), k);
+    }
+
+    void replicateOnInventoryLeavesFortyLiveEntries() {
+        Session s;
+        CharacterImage image;
+        NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+        NameRecord(image, InventoryOffset(7), "Ghost");
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        Trigger(w, "ReplicateInventory1");
+        QList<QAction*> entries;
+        for (QAction* a : w.InventoryMenu()->actions())
+            if (!a->isSeparator()) entries << a;
+        QCOMPARE(entries.size(), 40);
+        for (QAction* a : entries) QCOMPARE(a->text(), QStringLiteral("Great Helm"));
+        QVERIFY(!FindAction(w, "N3")->isVisible());
+    }
+};
+
+QTEST_MAIN(ExchangeTest)
+#include "exchange_test.moc"
