@@ -2,6 +2,7 @@
 // clipboard and the panel, and moves data between panel and image through three primitives.
 #pragma once
 
+#include "makers/panel_edit.h"
 #include "model/character_image.h"
 #include "model/file_io.h"
 
@@ -48,6 +49,12 @@ public:
     void ReplicateInventory1Click();
     void ReplicateIncOnBeltClick();
     void ReplicateIncOnInventoryClick();
+    // Permanents menu.
+    void MakeComboItemClick();
+    void MakeEarClick();
+    void MakeGoldClick();
+    void MaximizeItem1Click();
+    void BeltFillerClick(); // the eight fillers, told apart by the entry's tag
     // Items, Belt and Inventory menus; stepping.
     void CascoClick();
     void AnilloIzquierdoClick();
@@ -76,6 +83,8 @@ public:
     Prompts& Ask() { return *prompts_; }
     QMenu* InventoryMenu() const { return inventoryMenu_; }
     std::mt19937& Random() { return random_; }
+    // Draws from the window's generator, which is seeded from the clock at start.
+    RandomDraw Draw();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

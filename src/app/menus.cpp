@@ -2,6 +2,7 @@
 #include "app/menus.h"
 
 #include "app/main_window.h"
+#include "makers/belt_fillers.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +43,18 @@ const MenuEntry kEdit[] = {
     {K::EndSubmenu},
 };
 
+const MenuEntry kPermanents[] = {
+    {K::Command, "MakeComboItem", "Make &Combo Item", "", &TForm1::MakeComboItemClick},
+    {K::Command, "MakeEar", "Make &Ear", "Ctrl+E", &TForm1::MakeEarClick},
+    {K::Command, "MakeGold", "Make &Gold", "", &TForm1::MakeGoldClick},
+    {K::Separator, "N9"},
+    {K::Command, "MaximizeItem1", "&Maximize Item", "Ctrl+X", &TForm1::MaximizeItem1Click},
+    {K::Separator, "N5"},
+    {K::Submenu, "FillBeltwith1", "&Fill Belt With..."},
+    {K::BeltFillers, "", "", "", &TForm1::BeltFillerClick},
+    {K::EndSubmenu},
+};
+
 const MenuEntry kItems[] = {
     {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::EspadaClick},
     {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::EscudoClick},
@@ -69,6 +82,7 @@ const std::array kMenuBar = {
     TopMenu{"Cuerpo", "&Items", kItems},
     TopMenu{"Inventory", "I&nventory", {}},
     TopMenu{"Cinturon", "&Belt", kBelt},
+    TopMenu{"Permanents1", "&Permanents", kPermanents},
 };
 
 } // namespace
@@ -99,6 +113,15 @@ void BuildMenuBar(TForm1& window, QMenuBar& bar) {
                 break;
             }
             case EntryKind::EndSubmenu: open.pop_back(); break;
+            case EntryKind::BeltFillers:
+                for (std::size_t i = 0; i < kBeltFillers.size(); ++i) {
+                    const BeltFillerRow& row = kBeltFillers[i];
+                    QAction* action = into->addAction(QString::fromLatin1(row.caption.data(), qsizetype(row.caption.size())));
+                    action->setObjectName(QString::fromLatin1(row.menuName.data(), qsizetype(row.menuName.size())));
+                    action->setData(static_cast<int>(i + 1));
+                    QObject::connect(action, &QAction::triggered, &window, e.handler);
+                }
+                break;
             case EntryKind::Command: {
                 QAction* action = into->addAction(QString::fromUtf8(e.caption));
                 action->setObjectName(QString::fromLatin1(e.name));

@@ -10,7 +10,14 @@ namespace qm {
 class TForm1;
 using MenuHandler = void (TForm1::*)();
 
-enum class EntryKind { Command, Separator, HiddenSeparator, Submenu, EndSubmenu };
+enum class EntryKind {
+    Command,
+    Separator,
+    HiddenSeparator,
+    Submenu,
+    EndSubmenu,
+    BeltFillers, // one entry per belt filler row, all with the entry's handler, tagged 1..8
+};
 
 struct MenuEntry {
     EntryKind kind;

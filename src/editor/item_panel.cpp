@@ -5,6 +5,8 @@
 #include "editor/min_max_edit.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
+#include "makers/panel_edit.h"
+#include "makers/upgrade.h"
 #include "model/code_tables.h"
 #include "model/panel_fields.h"
 #include "model/value_tables.h"
@@ -179,6 +181,7 @@ void ItemPanel::CreateControls() {
     connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::Button2Click);
     maximize_ = new QPushButton(QStringLiteral("Maximize Weapon"), this);
     maximize_->setObjectName(QStringLiteral("ToTheTop"));
+    connect(maximize_, &QPushButton::clicked, this, &ItemPanel::ToTheTopClick);
 
     pictureHost_ = new QWidget(this);
     pictureHost_->setObjectName(QStringLiteral("PictureHost"));
@@ -385,6 +388,28 @@ void ItemPanel::Button2Click() {
     for (const char* name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
         Bounded(name)->SetValue(255);
     Bounded("MaxDurability")->setFocus(Qt::OtherFocusReason);
+}
+
+void ItemPanel::Apply(const PanelEdit& edit) {
+    for (const auto& [name, value] : edit.values) Bounded(name)->SetValue(value);
+    if (edit.originalItemName) originalName_->setText(FromCp1252(*edit.originalItemName));
+    if (edit.graphicEntry) graphic_->setCurrentIndex(*edit.graphicEntry);
+    if (edit.format) SetFormatChoice(*edit.format);
+    if (edit.identified) identified_->setChecked(*edit.identified);
+}
+
+void ItemPanel::ToTheTopClick() {
+    const int position = transferCode_->currentIndex();
+    if (position <= 0) return;
+    const std::optional<int> top = UpgradedClassCode(position - 1);
+    if (!top) {
+        prompts_.Inform(window(), FromUtf8(kNotUpgradable));
+        return;
+    }
+    prompts_.Inform(window(), FromUtf8(UpgradeMessage(Bounded("Special1")->Value())));
+    transferCode_->setCurrentIndex(*top + 1);
+    Bounded("Transfer1")->SetValue(0);
+    Bounded("Transfer2")->SetValue(*top);
 }
 
 void ItemPanel::SpellChange() {

@@ -20,6 +20,7 @@ class QPushButton;
 
 namespace qm {
 
+struct PanelEdit;
 class Prompts;
 class TMinMaxEdit;
 
@@ -50,13 +51,14 @@ public:
     QListWidget* ExtraAbilities() const { return abilities_; }
     // The 69 by 89 place beside "Graphic->" that holds the item picture.
     QWidget* PictureHost() const { return pictureHost_; }
-    // A button the window wires itself (the upgrade), placed in the panel's layout.
-    QPushButton* MaximizeButton() const { return maximize_; }
 
     int FormatChoice() const;
     void SetFormatChoice(int choice);
     bool AbilityChecked(int entry) const; // entry 1..40
     void SetAbilityChecked(int entry, bool checked);
+
+    // Puts a maker's values into the controls, each through its field's bounds.
+    void Apply(const PanelEdit& edit);
 
     // Handlers of the panel's own controls.
     void UniqueItemCodeChange();
@@ -65,6 +67,8 @@ public:
     void Button1Click();
     void Button2Click();
     void SpellChange();
+    // "Maximize Weapon": the class code of the top base item of the item's kind.
+    void ToTheTopClick();
 
 signals:
     // The item picture must be drawn again.

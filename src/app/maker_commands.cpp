@@ -1,0 +1,55 @@
+// The Permanents menu: the gold, ear and combo makers, the upgrade and the belt fillers.
+#include "app/main_window.h"
+#include "editor/item_panel.h"
+#include "editor/min_max_edit.h"
+#include "editor/text_codec.h"
+#include "makers/belt_fillers.h"
+#include "makers/permanents.h"
+#include "ui/maker_dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace qm {
+
+RandomDraw TForm1::Draw() {
+    return [this](std::uint32_t bound) { return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_); };
+}
+
+void TForm1::MakeComboItemClick() {
+    const auto choice = TForm2::Ask(*prompts_, this, ComboInitialUnique(panel_->UniqueItem()->currentIndex()),
+                                    ComboInitialResult(panel_->TransferCode()->currentIndex()));
+    if (!choice) return;
+    panel_->Apply(ComboRecipe(choice->unique, choice->result));
+    CommitCurrentItem();
+}
+
+void TForm1::MakeEarClick() {
+    const std::string name = EarInitialName(ToCp1252(panel_->OriginalItemName()->text()));
+    const auto choice = TForm3::Ask(*prompts_, this, FromCp1252(name), EarInitialGraphic(panel_->Graphic()->currentIndex()),
+                                    EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value()));
+    if (!choice) return;
+    panel_->Apply(EarRecipe(choice->name, choice->graphic, choice->level));
+    CommitCurrentItem();
+}
+
+void TForm1::MakeGoldClick() {
+    const auto amount = TForm4::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
+    if (!amount) return;
+    panel_->Apply(GoldRecipe(*amount, Draw()));
+    CommitCurrentItem();
+}
+
+void TForm1::MaximizeItem1Click() { panel_->ToTheTopClick(); }
+
+void TForm1::BeltFillerClick() {
+    const auto* action = qobject_cast<QAction*>(sender());
+    const int row = action ? action->data().toInt() : 0;
+    if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
+    CommitCurrentItem();
+    FillBelt(image_, kBeltFillers[static_cast<std::size_t>(row - 1)], Draw());
+    ReloadCurrentItem();
+}
+
+} // namespace qm

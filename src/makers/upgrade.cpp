@@ -1,0 +1,43 @@
+// The upgrade table.
+#include "makers/upgrade.h"
+
+#include <array>
+
+namespace qm {
+
+namespace {
+struct UpgradeRange {
+    int first, last, to;
+};
+// Kinds of base items, each with the top item of the kind.
+constexpr std::array<UpgradeRange, 14> kUpgrades{{
+    {1, 1, 122},     // Short Sword
+    {2, 2, 75},      // Buckler
+    {3, 3, 133},     // Club
+    {4, 4, 145},     // Short Bow
+    {5, 5, 150},     // Staff of Healing
+    {48, 53, 53},    // helms
+    {54, 70, 70},    // body armour
+    {71, 76, 75},    // shields: the Gothic Shield too goes to the Tower Shield
+    {113, 121, 122}, // swords up to the Broad Sword
+    {122, 124, 124}, // the great swords
+    {125, 130, 130}, // axes
+    {131, 137, 133}, // maces and clubs
+    {138, 145, 145}, // bows
+    {146, 150, 150}, // staves
+}};
+} // namespace
+
+std::optional<int> UpgradedClassCode(int classCode) {
+    for (const UpgradeRange& r : kUpgrades)
+        if (classCode >= r.first && classCode <= r.last) return r.to;
+    return std::nullopt;
+}
+
+std::string_view UpgradeMessage(std::int64_t special1) {
+    if (special1 == 0 || special1 % 2 != 0)
+        return "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+    return "Perhaps don't works :(. Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+}
+
+} // namespace qm

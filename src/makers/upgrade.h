@@ -1,0 +1,19 @@
+// The upgrade of a weapon's or armour's class code to the top base item of its kind.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace qm {
+
+// The class code an item upgrades to, or none for gold, rings, amulets, potions, scrolls,
+// books, quest and unique items and codes no table names.
+std::optional<int> UpgradedClassCode(int classCode);
+
+inline constexpr std::string_view kNotUpgradable = "Only weapons and armor can be upgraded.";
+// What the user is told before an upgrade: the game takes it more readily when the control
+// code's high byte is 0 or odd.
+std::string_view UpgradeMessage(std::int64_t special1);
+
+} // namespace qm

@@ -1,0 +1,292 @@
+// The Permanents menu through the real window and dialogs: combo, ear, gold, belt fillers, upgrade.
+#include "gui_fixture.h"
+
+#include "makers/belt_fillers.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <set>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+template <typename T> T* Child(QDialog& d, const char* name) {
+    T* w = d.findChild<T*>(QString::fromLatin1(name));
+    if (!w) qFatal("no %s", name);
+    return w;
+}
+
+QString CheckedRadio(QDialog& d) {
+    for (QRadioButton* r : d.findChildren<QRadioButton*>())
+        if (r->isChecked()) return r->text();
+    return {};
+}
+
+void CheckRadio(QDialog& d, const QString& text) {
+    for (QRadioButton* r : d.findChildren<QRadioButton*>())
+        if (r->text() == text) r->setChecked(true);
+}
+
+int ClickMakeIt(QDialog& d) {
+    Child<QPushButton>(d, "BitBtn1")->click();
+    return d.result();
+}
+
+CharacterImage ItemOnHelm(Field f, std::int64_t v) {
+    CharacterImage image;
+    NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(f, v);
+    return image;
+}
+
+std::int64_t Helm(TForm1& w, Field f) { return w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(f); }
+
+} // namespace
+
+class MakersTest : public QObject {
+    Q_OBJECT
+private slots:
+    void comboOpensOnTheItemsKindAndStoresAtOnce() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ClassCode, 28))});
+        QString opened, title, sixth;
+        int openedRow = -1;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            opened = CheckedRadio(d);
+            openedRow = Child<QListWidget>(d, "ListBox1")->currentRow();
+            title = d.windowTitle();
+            sixth = Child<QListWidget>(d, "ListBox1")->item(5)->text();
+            Child<QListWidget>(d, "ListBox1")->setCurrentRow(4); // RING OF TRUTH
+            CheckRadio(d, QStringLiteral("Diamond Ring"));
+            return ClickMakeIt(d);
+        });
+        Trigger(w, "MakeComboItem");
+        QCOMPARE(title, QStringLiteral("Make Combo Item"));
+        QCOMPARE(sixth, QStringLiteral("'HARLEQUIN CREST"));
+        QCOMPARE(opened, QStringLiteral("Armour"));
+        QCOMPARE(openedRow, 0); // "Custom" in the panel opens on the first entry
+        QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 4);
+        QCOMPARE(Helm(w, Field::ControlCode), 1);
+        QCOMPARE(Helm(w, Field::ClassCode), 8);
+        QCOMPARE(Helm(w, Field::Format), 2);
+        QCOMPARE(Helm(w, Field::Identified), 1);
+        for (Field f : {Field::CurrentDurability, Field::MaxDurability, Field::CurrentCharges, Field::MaxCharges})
+            QCOMPARE(Helm(w, f), 255);
+        QCOMPARE(s.Panel().UniqueItem()->currentText(), QStringLiteral("RING OF TRUTH"));
+        QCOMPARE(s.Panel().TransferCode()->currentText(), QStringLiteral("  8 EMPYREAN BAND (RING/STABLE)"));
+    }
+
+    void comboWithoutAUniqueItemRefusesAndChangesNothing() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ItemGeneratorSeed, 5))});
+        const QByteArray before = ImageBytes(w.Image());
+        int openedRow = -1;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            openedRow = Child<QListWidget>(d, "ListBox1")->currentRow();
+            Child<QListWidget>(d, "ListBox1")->clearSelection();
+            return ClickMakeIt(d);
+        });
+        Trigger(w, "MakeComboItem");
+        QCOMPARE(openedRow, 5); // HARLEQUINS CREST in the panel
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("HEY! And what is the Original Unique Item, eh?"));
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QCOMPARE(s.Panel().Bounded("Special2")->text(), QStringLiteral("0"));
+    }
+
+    void cancelInAnyDialogChangesNothing_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("combo") << "MakeComboItem";
+        QTest::newRow("ear") << "MakeEar";
+        QTest::newRow("gold") << "MakeGold";
+    }
+    void cancelInAnyDialogChangesNothing() {
+        QFETCH(QString, entry);
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, 700))});
+        s.Panel().FinalItemName()->setText(QStringLiteral("pending"));
+        const QByteArray before = ImageBytes(w.Image());
+        s.prompts.dialogScripts.push_back([](QDialog& d) {
+            Child<QPushButton>(d, "BitBtn2")->click();
+            return d.result();
+        });
+        Trigger(w, entry.toLatin1().constData());
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("pending"));
+        QCOMPARE(s.Panel().Bounded("OriginalItemGold")->text(), QStringLiteral("700"));
+    }
+
+    void anEarForHero() {
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::Graphic, 21))});
+        QString openedGraphic;
+        int maxLength = 0;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            openedGraphic = CheckedRadio(d);
+            maxLength = Child<QLineEdit>(d, "Edit1")->maxLength();
+            Child<QLineEdit>(d, "Edit1")->setText(QStringLiteral("Hero"));
+            Child<QSpinBox>(d, "SpinEdit1")->setValue(42);
+            return ClickMakeIt(d);
+        });
+        Trigger(w, "MakeEar");
+        QCOMPARE(maxLength, 16);
+        QCOMPARE(openedGraphic, QStringLiteral("Player Ear With GOLD EarRing")); // picture 21
+        QCOMPARE(Helm(w, Field::ControlCode), 18533);
+        QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 1919885344);
+        QCOMPARE(PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+                 std::string("Ear of Hero      "));
+        QCOMPARE(ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+                 std::string("Great Helm"));
+        QCOMPARE(Helm(w, Field::OriginalItemGold), 42);
+        QCOMPARE(Helm(w, Field::ClassCode), 23);
+        QCOMPARE(Helm(w, Field::Graphic), 21);
+    }
+
+    void anEarReopensOnItsOwnerAndTheBlanksGrow() {
+        Session s;
+        CharacterImage image = ItemOnHelm(Field::OriginalItemGold, 70);
+        StoreItemName(image.Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName), "Ear of Hero");
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        QStringList openedNames;
+        QList<int> openedLevels;
+        for (int run = 0; run < 4; ++run)
+            s.prompts.dialogScripts.push_back([&](QDialog& d) {
+                openedNames << Child<QLineEdit>(d, "Edit1")->text();
+                openedLevels << Child<QSpinBox>(d, "SpinEdit1")->value();
+                return ClickMakeIt(d);
+            });
+        QStringList stored;
+        for (int run = 0; run < 4; ++run) {
+            Trigger(w, "MakeEar");
+            stored << QString::fromStdString(
+                PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)));
+        }
+        QCOMPARE(openedNames[0], QStringLiteral("Hero"));
+        QCOMPARE(openedLevels[0], 6);
+        QCOMPARE(openedNames[1], QStringLiteral("Hero      "));
+        QCOMPARE(stored[0], QStringLiteral("Ear of Hero") + QString(6, ' '));
+        QCOMPARE(stored[1], QStringLiteral("Ear of Hero") + QString(12, ' '));
+        QCOMPARE(stored[2], QStringLiteral("Ear of Hero") + QString(18, ' '));
+        QCOMPARE(stored[3], QStringLiteral("Ear of Hero") + QString(18, ' '));
+    }
+
+    void goldOpensClampedAndPicksThePile_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<int>("amount");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("0 opens on 1, 1000 is small") << 0 << 1 << 1000 << 4;
+        QTest::newRow("10000 opens on 5000, 1001 is medium") << 10000 << 5000 << 1001 << 5;
+        QTest::newRow("2499 is medium") << 300 << 300 << 2499 << 5;
+        QTest::newRow("2500 is large") << 300 << 300 << 2500 << 6;
+    }
+    void goldOpensClampedAndPicksThePile() {
+        QFETCH(int, stored);
+        QFETCH(int, opened);
+        QFETCH(int, amount);
+        QFETCH(int, picture);
+        Session s;
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, stored))});
+        s.Panel().Identified()->setChecked(true);
+        int openedWith = -1;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            openedWith = Child<QSpinBox>(d, "SpinEdit1")->value();
+            Child<QSpinBox>(d, "SpinEdit1")->setValue(amount);
+            return ClickMakeIt(d);
+        });
+        Trigger(w, "MakeGold");
+        QCOMPARE(openedWith, opened);
+        QCOMPARE(Helm(w, Field::OriginalItemGold), amount);
+        QCOMPARE(Helm(w, Field::FinalItemGold), 0);
+        QCOMPARE(Helm(w, Field::Graphic), picture);
+        QCOMPARE(Helm(w, Field::ClassCode), 0);
+        QCOMPARE(Helm(w, Field::ControlCode), 0);
+        QCOMPARE(Helm(w, Field::Identified), 0);
+        QCOMPARE(Helm(w, Field::Format), 0);
+        QCOMPARE(ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+                 std::string("Great Helm")); // names stay
+    }
+
+    void beltFillersFillTheBeltAndShowItWhenABeltSlotIsCurrent_data() {
+        QTest::addColumn<int>("row");
+        for (int r = 0; r < 8; ++r) QTest::newRow(kBeltFillers[r].menuName.data()) << r;
+    }
+    void beltFillersFillTheBeltAndShowItWhenABeltSlotIsCurrent() {
+        QFETCH(int, row);
+        const BeltFillerRow& filler = kBeltFillers[row];
+        Session s;
+        CharacterImage image;
+        NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        s.Panel().OriginalItemName()->setText(QStringLiteral("typed on the helm"));
+        Trigger(w, filler.menuName.data());
+        QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("typed on the helm")); // helm stored, still shown
+        QCOMPARE(PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+                 std::string("typed on the helm"));
+        std::set<std::int64_t> seeds;
+        const ItemBytes expected = BeltFillerRecord(filler);
+        for (int n = 1; n <= kBeltSlots; ++n) {
+            const auto r = w.Image().Record(BeltOffset(n));
+            QVERIFY(std::equal(r.begin() + 4, r.end(), expected.begin() + 4));
+            const std::int64_t seed = ReadField(r, Field::ItemGeneratorSeed);
+            QVERIFY(seed >= 0 && seed <= 2147483646);
+            seeds.insert(seed);
+        }
+        QCOMPARE(seeds.size(), std::size_t{8});
+
+        Trigger(w, "Cinturon5");
+        Trigger(w, filler.menuName.data());
+        QCOMPARE(s.Panel().FinalItemName()->text(), QString::fromLatin1(filler.itemName.data(), filler.itemName.size()));
+        QCOMPARE(s.Panel().Bounded("UniqueItemCode4")->Value(),
+                 w.Image().Item(BeltOffset(5)).Get(Field::ItemGeneratorSeed) & 0xFF);
+    }
+
+    void upgradeChangesThePanelOnly_data() {
+        QTest::addColumn<int>("classCode");
+        QTest::addColumn<int>("special1");
+        QTest::addColumn<int>("upgraded");
+        QTest::addColumn<QString>("message");
+        const QString probably = "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+        const QString perhaps = "Perhaps don't works :(. Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+        QTest::newRow("short sword") << 1 << 0 << 122 << probably;
+        QTest::newRow("long sword") << 120 << 1 << 122 << probably;
+        QTest::newRow("bastard sword") << 122 << 2 << 124 << perhaps;
+        QTest::newRow("club") << 135 << 0 << 133 << probably;
+        QTest::newRow("flail") << 136 << 0 << 133 << probably;
+        QTest::newRow("full plate stays") << 70 << 2 << 70 << perhaps;
+        QTest::newRow("ring") << 151 << 0 << 151 << "Only weapons and armor can be upgraded.";
+        QTest::newRow("gold") << 0 << 0 << 0 << "Only weapons and armor can be upgraded.";
+    }
+    void upgradeChangesThePanelOnly() {
+        QFETCH(int, classCode);
+        QFETCH(int, special1);
+        QFETCH(int, upgraded);
+        QFETCH(QString, message);
+        for (const char* via : {"button", "menu"}) {
+            Session s;
+            CharacterImage image = ItemOnHelm(Field::ClassCode, classCode);
+            image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ControlCode, special1 << 8);
+            TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+            if (QString(via) == "button")
+                s.Panel().findChild<QPushButton*>(QStringLiteral("ToTheTop"))->click();
+            else
+                Trigger(w, "MaximizeItem1");
+            QCOMPARE(s.prompts.LastText(), message);
+            QCOMPARE(s.Panel().Bounded("Transfer2")->Value(), upgraded);
+            QCOMPARE(Helm(w, Field::ClassCode), classCode); // the record waits for the next store
+            Trigger(w, "Espada");
+            QCOMPARE(Helm(w, Field::ClassCode), upgraded);
+        }
+    }
+};
+
+QTEST_MAIN(MakersTest)
+#include "makers_test.moc"
