@@ -2,6 +2,7 @@
 // clipboard and the panel, and moves data between panel and image through three primitives.
 #pragma once
 
+#include "makers/coded_ears.h"
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
 #include "model/file_io.h"
@@ -55,6 +56,12 @@ public:
     void MakeGoldClick();
     void MaximizeItem1Click();
     void BeltFillerClick(); // the eight fillers, told apart by the entry's tag
+    // Coded ears: the builder (Edit menu) and the Vorn-Items menu.
+    void MakeQuillmarrowItem1Click();
+    void CatalogueEntryClick(); // every entry with fixed codes, found by its object name
+    void StandardRingorAmulet1Click();
+    void AmuletofLevelUp1Click();
+    void AdriasAmuletofLearningSpells1Click();
     // Items, Belt and Inventory menus; stepping.
     void CascoClick();
     void AnilloIzquierdoClick();
@@ -99,6 +106,10 @@ private:
     bool SaveThroughDialog();
     bool AskToDiscard(); // the Exit question; true for Yes
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
+    CodedEarInputs CodedEarInputsFromPanel() const;
+    // Puts a coded ear into the panel, with its inputs when asked; refuses, changing nothing,
+    // when the inputs have no code letters.
+    bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs);
     void CloseWindow();
 
     std::unique_ptr<Prompts> ownedPrompts_;

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "makers/belt_fillers.h"
+#include "makers/catalogue.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,7 @@ const MenuEntry kEdit[] = {
     {K::Command, "ReplicateIncOnInventory", "Replicate+Inc This Item On Inventory (only for me :-)", "",
      &TForm1::ReplicateIncOnInventoryClick},
     {K::EndSubmenu},
+    {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &TForm1::MakeQuillmarrowItem1Click},
 };
 
 const MenuEntry kPermanents[] = {
@@ -53,6 +55,10 @@ const MenuEntry kPermanents[] = {
     {K::Submenu, "FillBeltwith1", "&Fill Belt With..."},
     {K::BeltFillers, "", "", "", &TForm1::BeltFillerClick},
     {K::EndSubmenu},
+};
+
+const MenuEntry kVornItems[] = {
+    {K::Catalogue},
 };
 
 const MenuEntry kItems[] = {
@@ -83,11 +89,83 @@ const std::array kMenuBar = {
     TopMenu{"Inventory", "I&nventory", {}},
     TopMenu{"Cinturon", "&Belt", kBelt},
     TopMenu{"Permanents1", "&Permanents", kPermanents},
+    TopMenu{"PseudoItems1", "Vorn-Items", kVornItems},
 };
+
+MenuHandler CatalogueHandler(CatalogueKind kind) {
+    switch (kind) {
+    case CatalogueKind::StandardDialog: return &TForm1::StandardRingorAmulet1Click;
+    case CatalogueKind::LevelUpDialog: return &TForm1::AmuletofLevelUp1Click;
+    case CatalogueKind::SpellBoostDialog: return &TForm1::AdriasAmuletofLearningSpells1Click;
+    default: return &TForm1::CatalogueEntryClick;
+    }
+}
+
+// The catalogue's rows as the same entries the tables hold.
+std::vector<MenuEntry> CatalogueEntries() {
+    std::vector<MenuEntry> out;
+    for (const CatalogueEntry& c : VornItemsCatalogue()) {
+        MenuEntry e{K::Command, c.name.data(), c.caption.data(), "", CatalogueHandler(c.kind), c.tag};
+        if (c.kind == CatalogueKind::Separator) e.kind = K::Separator;
+        if (c.kind == CatalogueKind::Submenu) e.kind = K::Submenu;
+        if (c.kind == CatalogueKind::EndSubmenu) e.kind = K::EndSubmenu;
+        out.push_back(e);
+    }
+    return out;
+}
 
 } // namespace
 
 std::span<const TopMenu> MenuBarTable() { return kMenuBar; }
+
+namespace {
+
+std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
+    std::vector<MenuEntry> out;
+    for (std::size_t i = 0; i < kBeltFillers.size(); ++i)
+        out.push_back({K::Command, kBeltFillers[i].menuName.data(), kBeltFillers[i].caption.data(), "", handler,
+                       static_cast<int>(i + 1)});
+    return out;
+}
+
+void AddEntries(TForm1& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
+                QSet<QKeyCombination>& shortcuts) {
+    for (const MenuEntry& e : entries) {
+        QMenu* into = open.back();
+        switch (e.kind) {
+        case EntryKind::Separator:
+        case EntryKind::HiddenSeparator: {
+            QAction* separator = into->addSeparator();
+            separator->setObjectName(QString::fromLatin1(e.name));
+            separator->setVisible(e.kind == EntryKind::Separator);
+            break;
+        }
+        case EntryKind::Submenu: {
+            QMenu* sub = into->addMenu(QString::fromUtf8(e.caption));
+            sub->setObjectName(QString::fromLatin1(e.name));
+            open.push_back(sub);
+            break;
+        }
+        case EntryKind::EndSubmenu: open.pop_back(); break;
+        case EntryKind::BeltFillers: AddEntries(window, open, BeltFillerEntries(e.handler), shortcuts); break;
+        case EntryKind::Catalogue: AddEntries(window, open, CatalogueEntries(), shortcuts); break;
+        case EntryKind::Command: {
+            QAction* action = into->addAction(QString::fromUtf8(e.caption));
+            action->setObjectName(QString::fromLatin1(e.name));
+            action->setData(e.tag);
+            if (*e.shortcut) {
+                const QKeySequence keys(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
+                action->setShortcut(keys);
+                shortcuts.insert(keys[0]);
+            }
+            QObject::connect(action, &QAction::triggered, &window, e.handler);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
 
 void BuildMenuBar(TForm1& window, QMenuBar& bar) {
     for (const TopMenu& top : kMenuBar) {
@@ -95,47 +173,7 @@ void BuildMenuBar(TForm1& window, QMenuBar& bar) {
         menu->setObjectName(QString::fromLatin1(top.name));
         if (QString::fromLatin1(top.name) == QLatin1String("Inventory")) window.inventoryMenu_ = menu;
         std::vector<QMenu*> open{menu};
-        for (const MenuEntry& e : top.entries) {
-            QMenu* into = open.back();
-            switch (e.kind) {
-            case EntryKind::Separator:
-            case EntryKind::HiddenSeparator: {
-                QAction* separator = into->addSeparator();
-                separator->setObjectName(QString::fromLatin1(e.name));
-                separator->setVisible(e.kind == EntryKind::Separator);
-                break;
-            }
-            case EntryKind::Submenu: {
-                QMenu* sub = into->addMenu(QString::fromUtf8(e.caption));
-                sub->setObjectName(QString::fromLatin1(e.name));
-                sub->menuAction()->setObjectName(QString::fromLatin1(e.name));
-                open.push_back(sub);
-                break;
-            }
-            case EntryKind::EndSubmenu: open.pop_back(); break;
-            case EntryKind::BeltFillers:
-                for (std::size_t i = 0; i < kBeltFillers.size(); ++i) {
-                    const BeltFillerRow& row = kBeltFillers[i];
-                    QAction* action = into->addAction(QString::fromLatin1(row.caption.data(), qsizetype(row.caption.size())));
-                    action->setObjectName(QString::fromLatin1(row.menuName.data(), qsizetype(row.menuName.size())));
-                    action->setData(static_cast<int>(i + 1));
-                    QObject::connect(action, &QAction::triggered, &window, e.handler);
-                }
-                break;
-            case EntryKind::Command: {
-                QAction* action = into->addAction(QString::fromUtf8(e.caption));
-                action->setObjectName(QString::fromLatin1(e.name));
-                action->setData(e.tag);
-                if (*e.shortcut) {
-                    const QKeySequence keys(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
-                    action->setShortcut(keys);
-                    window.menuShortcuts_.insert(keys[0]);
-                }
-                QObject::connect(action, &QAction::triggered, &window, e.handler);
-                break;
-            }
-            }
-        }
+        AddEntries(window, open, top.entries, window.menuShortcuts_);
     }
 }
 

@@ -17,6 +17,7 @@ enum class EntryKind {
     Submenu,
     EndSubmenu,
     BeltFillers, // one entry per belt filler row, all with the entry's handler, tagged 1..8
+    Catalogue,   // the Vorn-Items catalogue with its submenus
 };
 
 struct MenuEntry {

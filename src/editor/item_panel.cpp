@@ -396,6 +396,7 @@ void ItemPanel::Apply(const PanelEdit& edit) {
     if (edit.graphicEntry) graphic_->setCurrentIndex(*edit.graphicEntry);
     if (edit.format) SetFormatChoice(*edit.format);
     if (edit.identified) identified_->setChecked(*edit.identified);
+    for (int entry : edit.uncheckedAbilities) SetAbilityChecked(entry, false);
 }
 
 void ItemPanel::ToTheTopClick() {

@@ -19,6 +19,7 @@ struct PanelEdit {
     std::optional<int> graphicEntry;             // position in the Graphic list
     std::optional<int> format;                   // 0 Normal, 1 Magic, 2 Unique
     std::optional<bool> identified;
+    std::vector<int> uncheckedAbilities; // entries of the ability check list, 1..40
 
     std::optional<std::int64_t> ValueOf(std::string_view name) const {
         std::optional<std::int64_t> found;

@@ -1,0 +1,61 @@
+// The coded-ear builder and the Vorn-Items catalogue commands.
+#include "app/main_window.h"
+#include "editor/item_panel.h"
+#include "editor/min_max_edit.h"
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "makers/catalogue.h"
+#include "makers/coded_ears.h"
+#include "ui/coded_item_dialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+
+namespace qm {
+
+CodedEarInputs TForm1::CodedEarInputsFromPanel() const {
+    return {panel_->Graphic()->currentIndex(), panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
+            panel_->Bounded("OriginalItemGold")->Value()};
+}
+
+bool TForm1::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
+    const auto recipe = CodedEarRecipe(inputs, setInputs);
+    if (const auto* refusal = std::get_if<CodedEarRefusal>(&recipe)) {
+        prompts_->Inform(this, QString::fromStdString(refusal->message));
+        return false;
+    }
+    panel_->Apply(std::get<PanelEdit>(recipe));
+    emit panel_->RepaintPicture();
+    return true;
+}
+
+void TForm1::MakeQuillmarrowItem1Click() { BuildCodedEar(CodedEarInputsFromPanel(), false); }
+
+void TForm1::CatalogueEntryClick() {
+    const auto* action = qobject_cast<QAction*>(sender());
+    const CatalogueEntry* entry = action ? FindCatalogueEntry(action->objectName().toStdString()) : nullptr;
+    if (!entry || entry->kind != CatalogueKind::Direct) return;
+    // Written into the panel only; the record follows at the next store.
+    BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true);
+}
+
+void TForm1::StandardRingorAmulet1Click() {
+    const auto choice = TForm7::Ask(*prompts_, this, panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
+                                    panel_->Bounded("OriginalItemGold")->Value());
+    if (!choice) return;
+    // The code carries the picture the item already shows.
+    if (BuildCodedEar({panel_->Graphic()->currentIndex(), choice->primary, choice->secondary, choice->level}, true))
+        CommitCurrentItem();
+}
+
+void TForm1::AmuletofLevelUp1Click() {
+    const auto level = TForm9::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
+    if (level && BuildCodedEar({kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true)) CommitCurrentItem();
+}
+
+void TForm1::AdriasAmuletofLearningSpells1Click() {
+    const auto level = TForm8::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
+    if (level && BuildCodedEar({kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true)) CommitCurrentItem();
+}
+
+} // namespace qm
