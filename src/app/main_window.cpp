@@ -8,12 +8,15 @@
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
 #include "model/panel_fields.h"
+#include "ui/picture_box.h"
+#include "ui/picture_store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,7 +55,8 @@ QString DefaultCharacterFileName() {
 #endif
 }
 
-TForm1::TForm1(const QStringList& arguments, Prompts* prompts) {
+TForm1::TForm1(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
+    : pictures_(std::make_unique<PictureStore>(pictureFolders)) {
     setObjectName(QStringLiteral("Form1"));
     if (!prompts) {
         ownedPrompts_ = std::make_unique<QtPrompts>();
@@ -86,6 +90,9 @@ void TForm1::CreateContents() {
     scrollBox_->setFrameShape(QFrame::NoFrame);
     scrollBox_->setWidgetResizable(true);
     panel_ = new ItemPanel(*prompts_);
+    pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
+    panel_->PictureHost()->layout()->addWidget(pictureBox_);
+    connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
     scrollBox_->setWidget(panel_);
     row->addWidget(scrollBox_, 1);
     QListWidget* abilities = panel_->ExtraAbilities();

@@ -19,6 +19,8 @@ class QScrollArea;
 namespace qm {
 
 class ItemPanel;
+class PictureBox;
+class PictureStore;
 class Prompts;
 
 class TForm1 : public QMainWindow {
@@ -26,7 +28,9 @@ class TForm1 : public QMainWindow {
 public:
     // arguments: the program's arguments after its own name; the last one names the character file.
     // prompts: the prompts layer to use, or null for the real message boxes and dialogs.
-    explicit TForm1(const QStringList& arguments, Prompts* prompts = nullptr);
+    // pictureFolders: where to look for the picture library; empty for beside the program, then
+    // the working folder.
+    explicit TForm1(const QStringList& arguments, Prompts* prompts = nullptr, const QStringList& pictureFolders = {});
     ~TForm1() override;
 
     // The primitives every command goes through.
@@ -62,6 +66,11 @@ public:
     void StandardRingorAmulet1Click();
     void AmuletofLevelUp1Click();
     void AdriasAmuletofLearningSpells1Click();
+    // Help menu.
+    void VornItemsinfo1Click();
+    void Helpinfo1Click();
+    void heXinfo1Click();
+    void About1Click();
     // Items, Belt and Inventory menus; stepping.
     void CascoClick();
     void AnilloIzquierdoClick();
@@ -87,6 +96,7 @@ public:
     bool InventoryMenuStale() const { return inventoryMenuStale_; }
     void MarkInventoryMenuStale() { inventoryMenuStale_ = true; }
     ItemPanel& Panel() { return *panel_; }
+    PictureBox& Picture() { return *pictureBox_; }
     Prompts& Ask() { return *prompts_; }
     QMenu* InventoryMenu() const { return inventoryMenu_; }
     std::mt19937& Random() { return random_; }
@@ -129,7 +139,9 @@ private:
     QString saveItemDialogName_; // what Save Item offers when the item has no name
     ItemBytes clipboard_{};      // the editor's own item clipboard, never the system's
     std::mt19937 random_;
+    std::unique_ptr<PictureStore> pictures_;
     ItemPanel* panel_ = nullptr;
+    PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     QMenu* inventoryMenu_ = nullptr;
     QSet<QKeyCombination> menuShortcuts_;

@@ -61,6 +61,16 @@ const MenuEntry kVornItems[] = {
     {K::Catalogue},
 };
 
+const MenuEntry kHelp[] = {
+    {K::Command, "VornItemsinfo1", "Vorn-Items info", "", &TForm1::VornItemsinfo1Click},
+    {K::Separator, "N12"},
+    {K::Command, "Helpinfo1", "&Help info", "", &TForm1::Helpinfo1Click},
+    {K::Separator, "N8"},
+    {K::Command, "heXinfo1", "Hex &Info", "", &TForm1::heXinfo1Click},
+    {K::Separator, "N7"},
+    {K::Command, "WhoIAm1", "&About me :-)", "", &TForm1::About1Click},
+};
+
 const MenuEntry kItems[] = {
     {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::EspadaClick},
     {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::EscudoClick},
@@ -90,6 +100,7 @@ const std::array kMenuBar = {
     TopMenu{"Cinturon", "&Belt", kBelt},
     TopMenu{"Permanents1", "&Permanents", kPermanents},
     TopMenu{"PseudoItems1", "Vorn-Items", kVornItems},
+    TopMenu{"About1", "&Help", kHelp},
 };
 
 MenuHandler CatalogueHandler(CatalogueKind kind) {

@@ -1,0 +1,65 @@
+// The Help menu's three text windows: a memo with a fixed text over a strip with an "OK" button.
+// Each window is made when it is opened and gone when it closes, so edits never survive.
+#pragma once
+
+#include <QDialog>
+
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace qm {
+
+class Prompts;
+
+class TextWindow : public QDialog {
+    Q_OBJECT
+public:
+    QPlainTextEdit* Memo() const { return memo_; }
+
+protected:
+    struct Look {
+        const char* objectName;
+        QString caption;
+        QSize size;          // outer size in the 120-pixels-per-inch layout
+        QPoint place;        // top-left corner; (-1, -1) centres the window on the screen
+        bool readOnly;
+        bool courier;        // the editable declaration is set in Courier New
+    };
+    TextWindow(QWidget* parent, const Look& look, std::string_view text);
+
+private:
+    QPlainTextEdit* memo_ = nullptr;
+};
+
+// "What are the Vorn-Items?"
+class TForm10 : public TextWindow {
+    Q_OBJECT
+public:
+    static void ShowModal(Prompts& prompts, QWidget* parent);
+
+private:
+    explicit TForm10(QWidget* parent);
+};
+
+// "That's the only Help I have for You :-)"
+class TForm5 : public TextWindow {
+    Q_OBJECT
+public:
+    static void ShowModal(Prompts& prompts, QWidget* parent);
+
+private:
+    explicit TForm5(QWidget* parent);
+};
+
+// "Hex Info for all!!!  :-)": the record declaration, editable but never kept.
+class TForm6 : public TextWindow {
+    Q_OBJECT
+public:
+    static void ShowModal(Prompts& prompts, QWidget* parent);
+
+private:
+    explicit TForm6(QWidget* parent);
+};
+
+} // namespace qm

@@ -1,0 +1,37 @@
+// PaintBox1: the 69 by 89 picture of the current item, beside the panel's "Graphic->" label.
+// It draws the picture that the panel's Graphic list selects, or a notice in bold red.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace qm {
+
+class PictureStore;
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 69;
+    static constexpr int kHeight = 89;
+    // The list's "UNKNOWN" entry asks for 999, picture 0 for 1000.
+    static constexpr int kIdentifierBase = 999;
+
+    // What the next paint shows instead of a picture, or an empty text when it shows one.
+    QString Notice() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintBox1Paint(QPainter& painter);
+    void DrawPictureText(QPainter& painter, const QString& text);
+
+    PictureStore& store_;
+    const QComboBox& graphic_;
+};
+
+} // namespace qm
