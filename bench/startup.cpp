@@ -1,19 +1,44 @@
-// Runs both start-up programs side by side, alternating, and compares their median wall times.
-// Usage: bench_startup [RUNS] [FILE.CHA]   (run from the build folder; QT_QPA_PLATFORM=offscreen is set)
+// Runs both start-up programs side by side, alternating, and compares their median wall times;
+// on POSIX systems it also reports the median processor time (user + system) of each.
+// Usage: bench_startup [RUNS] [FILE.CHA]   (run from build/bench; QT_QPA_PLATFORM=offscreen is set)
+// Exits 0 when the editor's median wall time is at most 1.5 times the bare window's.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
-double RunOnce(const QString& program, const QStringList& arguments) {
+
+struct Sample {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+double ChildrenCpuMs() {
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+#else
+    return 0;
+#endif
+}
+
+Sample RunOnce(const QString& program, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
+    const double cpuBefore = ChildrenCpuMs();
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
@@ -21,28 +46,39 @@ double RunOnce(const QString& program, const QStringList& arguments) {
         std::fprintf(stderr, "%s failed\n", qPrintable(program));
         std::exit(2);
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ChildrenCpuMs() - cpuBefore};
 }
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const int runs = args.size() > 1 ? args[1].toInt() : 21;
-    const QString file = args.size() > 2 ? args[2] : QStringLiteral("../examples/hero.CHA");
+    const int runs = args.size() > 1 ? std::max(1, args[1].toInt()) : 21;
+    const QString file = args.size() > 2 ? args[2] : QStringLiteral("../../examples/hero.CHA");
     const QString dir = QCoreApplication::applicationDirPath();
-    std::vector<double> editor, bare;
-    RunOnce(dir + "/bench_start_editor", {file}); // warm the caches for both
-    RunOnce(dir + "/bench_start_bare", {});
+    const QString editor = dir + "/bench_start_editor", bare = dir + "/bench_start_bare";
+    RunOnce(editor, {file}); // warm the caches for both
+    RunOnce(bare, {});
+    std::vector<double> editorWall, bareWall, editorCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
-        editor.push_back(RunOnce(dir + "/bench_start_editor", {file}));
-        bare.push_back(RunOnce(dir + "/bench_start_bare", {}));
+        const Sample e = RunOnce(editor, {file});
+        const Sample b = RunOnce(bare, {});
+        editorWall.push_back(e.wallMs);
+        editorCpu.push_back(e.cpuMs);
+        bareWall.push_back(b.wallMs);
+        bareCpu.push_back(b.cpuMs);
     }
-    const double e = Median(editor), b = Median(bare);
-    std::printf("editor window: %.1f ms, bare window: %.1f ms (medians of %d), ratio %.2f\n", e, b, runs, e / b);
+    const double e = Median(editorWall), b = Median(bareWall);
+    std::printf("wall: editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", e, b, runs, e / b);
+#ifdef Q_OS_UNIX
+    const double ec = Median(editorCpu), bc = Median(bareCpu);
+    std::printf("cpu:  editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", ec, bc, runs, ec / bc);
+#endif
     return e <= 1.5 * b ? 0 : 1;
 }

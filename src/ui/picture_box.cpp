@@ -21,7 +21,14 @@ PictureBox::PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* p
     : QWidget(parent), store_(store), graphic_(graphic) {
     setObjectName(QStringLiteral("PaintBox1"));
     setFixedSize(kWidth, kHeight);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     QFont font(QStringLiteral("Arial"));
+#else
+    // Arial is rarely installed here, and finding a stand-in for it is slow: use the platform's
+    // own sans-serif.
+    QFont font = this->font();
+    font.setStyleHint(QFont::SansSerif);
+#endif
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);
@@ -55,22 +62,34 @@ void PictureBox::PaintBox1Paint(QPainter& painter) {
     DrawPictureText(painter, QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available"));
 }
 
+QFont PictureBox::FittedFont(const QString& lines) const {
+    if (const auto cached = fitted_.find(lines); cached != fitted_.end()) return cached.value();
+    // Words are never broken; where the platform's stand-in for Arial is wider than Arial, the
+    // font steps down until every word, and the whole notice, fits the box. One measurement at
+    // the box's own size gives the estimate; each further size costs a font load, so few are tried.
+    const QStringList words = lines.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const auto fits = [&](const QFont& f, double* shrink) {
+        const QFontMetrics metrics(f);
+        int widest = 1;
+        for (const QString& w : words) widest = std::max(widest, metrics.horizontalAdvance(w));
+        const int tall = std::max(1, metrics.boundingRect(rect(), kTextFlags, lines).height());
+        if (shrink) *shrink = std::min(double(width()) / widest, double(height()) / tall);
+        return widest <= width() && tall <= height();
+    };
+    QFont font = this->font();
+    double shrink = 1.0;
+    if (!fits(font, &shrink)) {
+        font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * shrink)));
+        while (font.pixelSize() > 8 && !fits(font, nullptr)) font.setPixelSize(font.pixelSize() - 1);
+    }
+    fitted_.insert(lines, font);
+    return font;
+}
+
 void PictureBox::DrawPictureText(QPainter& painter, const QString& text) {
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Words are never broken; where the platform's stand-in for Arial is wider than Arial,
-    // the font steps down until every word, and the whole notice, fits the box.
-    QFont fitted = font();
-    const QStringList words = lines.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    while (fitted.pixelSize() > 8) {
-        const QFontMetrics metrics(fitted);
-        const bool fits =
-            std::all_of(words.begin(), words.end(), [&](const QString& w) { return metrics.horizontalAdvance(w) <= width(); }) &&
-            metrics.boundingRect(rect(), kTextFlags, lines).height() <= height();
-        if (fits) break;
-        fitted.setPixelSize(fitted.pixelSize() - 1);
-    }
-    painter.setFont(fitted);
+    painter.setFont(FittedFont(lines));
     painter.setPen(Qt::red);
     painter.drawText(rect(), kTextFlags, lines);
 }

@@ -2,6 +2,8 @@
 // It draws the picture that the panel's Graphic list selects, or a notice in bold red.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QWidget>
 
 class QComboBox;
@@ -29,9 +31,11 @@ protected:
 private:
     void PaintBox1Paint(QPainter& painter);
     void DrawPictureText(QPainter& painter, const QString& text);
+    QFont FittedFont(const QString& lines) const;
 
     PictureStore& store_;
     const QComboBox& graphic_;
+    mutable QHash<QString, QFont> fitted_; // notice text -> the font it fits the box in
 };
 
 } // namespace qm
