@@ -65,26 +65,14 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
 TForm10::TForm10(QWidget* parent)
     : TextWindow(parent, {"Form10", QStringLiteral("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
                  kVornItemsHelpText) {}
-void TForm10::ShowModal(Prompts& prompts, QWidget* parent) {
-    TForm10 window(parent);
-    prompts.Exec(window);
-}
 
 TForm5::TForm5(QWidget* parent)
     : TextWindow(parent,
                  {"Form5", QStringLiteral("That's the only Help I have for You :-)"), {691, 520}, {37, 23}, true, false},
                  kHelpText) {}
-void TForm5::ShowModal(Prompts& prompts, QWidget* parent) {
-    TForm5 window(parent);
-    prompts.Exec(window);
-}
 
 TForm6::TForm6(QWidget* parent)
     : TextWindow(parent, {"Form6", QStringLiteral("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
                  kHexInfoText) {}
-void TForm6::ShowModal(Prompts& prompts, QWidget* parent) {
-    TForm6 window(parent);
-    prompts.Exec(window);
-}
 
 } // namespace qm

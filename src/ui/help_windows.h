@@ -2,6 +2,8 @@
 // Each window is made when it is opened and gone when it closes, so edits never survive.
 #pragma once
 
+#include "editor/prompts.h"
+
 #include <QDialog>
 
 #include <string_view>
@@ -10,12 +12,16 @@ class QPlainTextEdit;
 
 namespace qm {
 
-class Prompts;
-
 class TextWindow : public QDialog {
     Q_OBJECT
 public:
     QPlainTextEdit* Memo() const { return memo_; }
+
+    // Makes the window, shows it modally and lets it go when it closes.
+    template <typename Window> static void ShowModal(Prompts& prompts, QWidget* parent) {
+        Window window(parent);
+        prompts.Exec(window);
+    }
 
 protected:
     struct Look {
@@ -36,9 +42,6 @@ private:
 class TForm10 : public TextWindow {
     Q_OBJECT
 public:
-    static void ShowModal(Prompts& prompts, QWidget* parent);
-
-private:
     explicit TForm10(QWidget* parent);
 };
 
@@ -46,9 +49,6 @@ private:
 class TForm5 : public TextWindow {
     Q_OBJECT
 public:
-    static void ShowModal(Prompts& prompts, QWidget* parent);
-
-private:
     explicit TForm5(QWidget* parent);
 };
 
@@ -56,9 +56,6 @@ private:
 class TForm6 : public TextWindow {
     Q_OBJECT
 public:
-    static void ShowModal(Prompts& prompts, QWidget* parent);
-
-private:
     explicit TForm6(QWidget* parent);
 };
 
