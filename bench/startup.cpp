@@ -75,10 +75,15 @@ int main(int argc, char* argv[]) {
         bareCpu.push_back(b.cpuMs);
     }
     const double e = Median(editorWall), b = Median(bareWall);
-    std::printf("wall: editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", e, b, runs, e / b);
+    std::printf(
+        "wall: editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", e, b, runs, e / b
+    );
 #ifdef Q_OS_UNIX
     const double ec = Median(editorCpu), bc = Median(bareCpu);
-    std::printf("cpu:  editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", ec, bc, runs, ec / bc);
+    std::printf(
+        "cpu:  editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", ec, bc, runs,
+        ec / bc
+    );
 #endif
     return e <= 1.5 * b ? 0 : 1;
 }

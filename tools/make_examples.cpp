@@ -71,17 +71,27 @@ int main(int argc, char** argv) {
         x ^= x << 13, x ^= x >> 17, x ^= x << 5;
         image.bytes()[i] = static_cast<std::uint8_t>(x);
     }
-    for (std::size_t i = kTailOffset; i < kImageSize; ++i) image.bytes()[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = kTailOffset; i < kImageSize; ++i)
+        image.bytes()[i] = static_cast<std::uint8_t>(i * 7);
 
-    Place(image, BodySlotOffset(BodySlot::Helm), {"Great Helm", 0x1A2B3C4D, 53, 98, 4, 2, 0, 0, 0, 15, 60, 400});
+    Place(
+        image, BodySlotOffset(BodySlot::Helm), {"Great Helm", 0x1A2B3C4D, 53, 98, 4, 2, 0, 0, 0, 15, 60, 400}
+    );
     Place(image, BodySlotOffset(BodySlot::LeftRing), {"Ring of Truth", 4, 11, 10, 5, 3, 2, 0, 0, 0, 0, 9000});
     Place(image, BodySlotOffset(BodySlot::RightRing), {"Empyrean Band", 2, 8, 18, 5, 3, 2, 0, 0, 0, 0, 8000});
     Place(image, BodySlotOffset(BodySlot::Amulet), {"Optic Amulet", 3, 10, 44, 6, 3, 2, 0, 0, 0, 0, 9750});
-    Place(image, BodySlotOffset(BodySlot::Weapon),
-          {"Griswold's Edge", 8, 31, 61, 1, 1, 2, 4, 12, 0, 42, 42000, 0, 0, 0, 40});
-    Place(image, BodySlotOffset(BodySlot::Shield), {"Tower Shield", 0x0BADF00D, 75, 132, 1, 2, 0, 0, 0, 18, 60, 700});
-    Place(image, BodySlotOffset(BodySlot::Armor),
-          {"Full Plate Mail", 0x00C0FFEE, 70, 151, 3, 2, 0, 0, 0, 75, 90, 5000, 0, 0, 0, 90});
+    Place(
+        image, BodySlotOffset(BodySlot::Weapon),
+        {"Griswold's Edge", 8, 31, 61, 1, 1, 2, 4, 12, 0, 42, 42000, 0, 0, 0, 40}
+    );
+    Place(
+        image, BodySlotOffset(BodySlot::Shield),
+        {"Tower Shield", 0x0BADF00D, 75, 132, 1, 2, 0, 0, 0, 18, 60, 700}
+    );
+    Place(
+        image, BodySlotOffset(BodySlot::Armor),
+        {"Full Plate Mail", 0x00C0FFEE, 70, 151, 3, 2, 0, 0, 0, 75, 90, 5000, 0, 0, 0, 90}
+    );
 
     const Demo inventory[] = {
         {"Long Sword", 0x11111111, 120, 60, 1, 1, 0, 2, 10, 0, 40, 200},
@@ -106,9 +116,12 @@ int main(int argc, char** argv) {
     image.SetGridCell(11, 2);
 
     for (int n = 1; n <= kBeltSlots; ++n)
-        Place(image, BeltOffset(n),
-              {n <= 4 ? "Potion of Full Healing" : "Potion of Full Mana", 0x5EED0000u + static_cast<std::uint32_t>(n),
-               n <= 4 ? 29 : 30, n <= 4 ? 35 : 0, 0, 3, 0, 0, 0, 0, 0, 150, n <= 4 ? 2 : 7});
+        Place(
+            image, BeltOffset(n),
+            {n <= 4 ? "Potion of Full Healing" : "Potion of Full Mana",
+             0x5EED0000u + static_cast<std::uint32_t>(n), n <= 4 ? 29 : 30, n <= 4 ? 35 : 0, 0, 3, 0, 0, 0, 0,
+             0, 150, n <= 4 ? 2 : 7}
+        );
 
     const std::string out = std::string(argv[1]) + "/hero.CHA";
     if (const IoError error = WriteFileReplacing(out, {std::span<const std::uint8_t>(image.bytes())})) {

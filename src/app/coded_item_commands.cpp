@@ -14,8 +14,9 @@
 namespace qm {
 
 CodedEarInputs TForm1::CodedEarInputsFromPanel() const {
-    return {panel_->Graphic()->currentIndex(), panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
-            panel_->Bounded("OriginalItemGold")->Value()};
+    return {
+        panel_->Graphic()->currentIndex(), panel_->Bounded("Prefix")->Value(),
+        panel_->Bounded("Sufix")->Value(), panel_->Bounded("OriginalItemGold")->Value()};
 }
 
 bool TForm1::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
@@ -29,7 +30,9 @@ bool TForm1::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
     return true;
 }
 
-void TForm1::MakeQuillmarrowItem1Click() { BuildCodedEar(CodedEarInputsFromPanel(), false); }
+void TForm1::MakeQuillmarrowItem1Click() {
+    BuildCodedEar(CodedEarInputsFromPanel(), false);
+}
 
 void TForm1::CatalogueEntryClick() {
     const auto* action = qobject_cast<QAction*>(sender());
@@ -40,22 +43,28 @@ void TForm1::CatalogueEntryClick() {
 }
 
 void TForm1::StandardRingorAmulet1Click() {
-    const auto choice = TForm7::Ask(*prompts_, this, panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
-                                    panel_->Bounded("OriginalItemGold")->Value());
+    const auto choice = TForm7::Ask(
+        *prompts_, this, panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
+        panel_->Bounded("OriginalItemGold")->Value()
+    );
     if (!choice) return;
     // The code carries the picture the item already shows.
-    if (BuildCodedEar({panel_->Graphic()->currentIndex(), choice->primary, choice->secondary, choice->level}, true))
+    if (BuildCodedEar(
+            {panel_->Graphic()->currentIndex(), choice->primary, choice->secondary, choice->level}, true
+        ))
         CommitCurrentItem();
 }
 
 void TForm1::AmuletofLevelUp1Click() {
     const auto level = TForm9::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
-    if (level && BuildCodedEar({kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true)) CommitCurrentItem();
+    if (level && BuildCodedEar({kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true))
+        CommitCurrentItem();
 }
 
 void TForm1::AdriasAmuletofLearningSpells1Click() {
     const auto level = TForm8::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
-    if (level && BuildCodedEar({kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true)) CommitCurrentItem();
+    if (level && BuildCodedEar({kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true))
+        CommitCurrentItem();
 }
 
 } // namespace qm

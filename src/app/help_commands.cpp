@@ -7,9 +7,17 @@
 
 namespace qm {
 
-void TForm1::VornItemsinfo1Click() { TextWindow::ShowModal<TForm10>(*prompts_, this); }
-void TForm1::Helpinfo1Click() { TextWindow::ShowModal<TForm5>(*prompts_, this); }
-void TForm1::heXinfo1Click() { TextWindow::ShowModal<TForm6>(*prompts_, this); }
-void TForm1::About1Click() { prompts_->Inform(this, FromUtf8(kAboutText)); }
+void TForm1::VornItemsinfo1Click() {
+    TextWindow::ShowModal<TForm10>(*prompts_, this);
+}
+void TForm1::Helpinfo1Click() {
+    TextWindow::ShowModal<TForm5>(*prompts_, this);
+}
+void TForm1::heXinfo1Click() {
+    TextWindow::ShowModal<TForm6>(*prompts_, this);
+}
+void TForm1::About1Click() {
+    prompts_->Inform(this, FromUtf8(kAboutText));
+}
 
 } // namespace qm

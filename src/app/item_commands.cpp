@@ -22,7 +22,8 @@ QString ItemFileFilter() {
 } // namespace
 
 void TForm1::LoadItem1Click() {
-    const QString chosen = prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), lastItemFileName_, false});
+    const QString chosen =
+        prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), lastItemFileName_, false});
     if (chosen.isEmpty()) return;
     lastItemFileName_ = chosen;
     ItemBytes loaded{};
@@ -38,11 +39,13 @@ void TForm1::SaveItem1Click() {
     CommitCurrentItem();
     const QString itemName = panel_->FinalItemName()->text();
     if (!itemName.isEmpty()) saveItemDialogName_ = FileNameFromItemName(itemName) + QStringLiteral(".ITM");
-    const QString chosen = prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), saveItemDialogName_, true});
+    const QString chosen =
+        prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), saveItemDialogName_, true});
     if (chosen.isEmpty()) return;
     saveItemDialogName_ = chosen;
     lastItemFileName_ = chosen;
-    if (const IoError error = WriteItemFile(ToPath(chosen), chosen.toStdString(), image_.Record(currentItem_))) {
+    if (const IoError error =
+            WriteItemFile(ToPath(chosen), chosen.toStdString(), image_.Record(currentItem_))) {
         ShowIoError(error);
         return;
     }
@@ -67,9 +70,17 @@ void TForm1::ReplicateCurrentItem(std::size_t firstDestination, int count, int i
     if (firstDestination == InventoryOffset(1)) RellenaInventario();
 }
 
-void TForm1::ReplicateBelt1Click() { ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 0); }
-void TForm1::ReplicateInventory1Click() { ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 0); }
-void TForm1::ReplicateIncOnBeltClick() { ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 1); }
-void TForm1::ReplicateIncOnInventoryClick() { ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 1); }
+void TForm1::ReplicateBelt1Click() {
+    ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 0);
+}
+void TForm1::ReplicateInventory1Click() {
+    ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 0);
+}
+void TForm1::ReplicateIncOnBeltClick() {
+    ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 1);
+}
+void TForm1::ReplicateIncOnInventoryClick() {
+    ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 1);
+}
 
 } // namespace qm

@@ -38,8 +38,12 @@ constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
 
-double LayoutScale(const QWidget& w) { return std::clamp(w.fontMetrics().averageCharWidth() / 6.0, 1.0, 3.0); }
-int Scaled(const QWidget& w, int pixels) { return static_cast<int>(pixels * LayoutScale(w) + 0.5); }
+double LayoutScale(const QWidget& w) {
+    return std::clamp(w.fontMetrics().averageCharWidth() / 6.0, 1.0, 3.0);
+}
+int Scaled(const QWidget& w, int pixels) {
+    return static_cast<int>(pixels * LayoutScale(w) + 0.5);
+}
 
 const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
 
@@ -70,15 +74,19 @@ TForm1::TForm1(const QStringList& arguments, Prompts* prompts, const QStringList
     BuildMenuBar(*this, *menuBar());
     // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
     const int panelWidth = panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    resize(std::max(Scaled(*this, kWindowWidth), panelWidth + panel_->ExtraAbilities()->width()),
-           Scaled(*this, kWindowHeight));
+    resize(
+        std::max(Scaled(*this, kWindowWidth), panelWidth + panel_->ExtraAbilities()->width()),
+        Scaled(*this, kWindowHeight)
+    );
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
     FormCreate(arguments);
 }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
 
 void TForm1::CreateContents() {
     auto* central = new QWidget(this);
@@ -100,7 +108,8 @@ void TForm1::CreateContents() {
     // Wide enough for the longest ability text, never narrower than the layout's 290 pixels.
     // The list's font is fixed-pitch, so the longest text is the widest.
     int longest = 0;
-    for (int i = 0; i < abilities->count(); ++i) longest = std::max(longest, int(abilities->item(i)->text().size()));
+    for (int i = 0; i < abilities->count(); ++i)
+        longest = std::max(longest, int(abilities->item(i)->text().size()));
     const int widest = longest * abilities->fontMetrics().horizontalAdvance(QLatin1Char('M'));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     abilities->setFixedWidth(std::max(Scaled(*this, kAbilitiesWidth), widest + scrollBar + 40));
@@ -141,7 +150,9 @@ void TForm1::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int 
     }
     if (reload || record != currentItem_) {
         currentItem_ = record;
-        panel_->ItemToPanel(image_.Record(currentItem_), InventoryPositionEntry(image_, slotKind_, slotNumber_));
+        panel_->ItemToPanel(
+            image_.Record(currentItem_), InventoryPositionEntry(image_, slotKind_, slotNumber_)
+        );
     }
 }
 
@@ -158,7 +169,9 @@ void TForm1::ReloadCurrentItem() {
 
 // ---- character file ----
 
-void TForm1::ShowIoError(const IoError& error) { prompts_->Error(this, QString::fromStdString(IoErrorMessage(error))); }
+void TForm1::ShowIoError(const IoError& error) {
+    prompts_->Error(this, QString::fromStdString(IoErrorMessage(error)));
+}
 
 bool TForm1::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     // Read into a buffer of its own: a file that fails half-way changes nothing.
@@ -180,7 +193,8 @@ bool TForm1::SaveCharacterFile() {
     CommitCurrentItem();
     image_.WriteHeader();
     const auto& bytes = image_.bytes();
-    if (const IoError error = WriteFileReplacing(ToPath(characterFileName_), {std::span<const std::uint8_t>(bytes)})) {
+    if (const IoError error =
+            WriteFileReplacing(ToPath(characterFileName_), {std::span<const std::uint8_t>(bytes)})) {
         ShowIoError(error);
         return false;
     }
@@ -188,13 +202,15 @@ bool TForm1::SaveCharacterFile() {
 }
 
 void TForm1::CargarClick() {
-    const QString chosen = prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
+    const QString chosen =
+        prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
     if (chosen.isEmpty()) return;
     if (LoadCharacterFile(chosen, true)) ReloadCurrentItem();
 }
 
 bool TForm1::SaveThroughDialog() {
-    const QString chosen = prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
+    const QString chosen =
+        prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
     if (chosen.isEmpty()) return false;
     CommitCurrentItem();
     characterFileName_ = chosen;
@@ -202,7 +218,9 @@ bool TForm1::SaveThroughDialog() {
     return SaveCharacterFile();
 }
 
-void TForm1::GuardarClick() { SaveThroughDialog(); }
+void TForm1::GuardarClick() {
+    SaveThroughDialog();
+}
 
 void TForm1::SaveandeXit1Click() {
     if (characterFileName_.isEmpty()) return;
@@ -217,9 +235,11 @@ void TForm1::SaveandeXit1Click() {
 }
 
 bool TForm1::AskToDiscard() {
-    return prompts_->Confirm(this, QStringLiteral("Confirm"),
-                             QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
-                                            "(Remember: ALT-X exits saving the changes)"));
+    return prompts_->Confirm(
+        this, QStringLiteral("Confirm"),
+        QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                       "(Remember: ALT-X exits saving the changes)")
+    );
 }
 
 void TForm1::SalirClick() {
@@ -243,14 +263,30 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- slots ----
 
-void TForm1::SelectBodySlot(BodySlot slot) { SelectItemSlot(BodySlotOffset(slot), false, SlotKind::Body, 1, 1); }
-void TForm1::CascoClick() { SelectBodySlot(BodySlot::Helm); }
-void TForm1::AnilloIzquierdoClick() { SelectBodySlot(BodySlot::LeftRing); }
-void TForm1::AnilloDerechoClick() { SelectBodySlot(BodySlot::RightRing); }
-void TForm1::AmuletoClick() { SelectBodySlot(BodySlot::Amulet); }
-void TForm1::EspadaClick() { SelectBodySlot(BodySlot::Weapon); }
-void TForm1::EscudoClick() { SelectBodySlot(BodySlot::Shield); }
-void TForm1::ArmaduraClick() { SelectBodySlot(BodySlot::Armor); }
+void TForm1::SelectBodySlot(BodySlot slot) {
+    SelectItemSlot(BodySlotOffset(slot), false, SlotKind::Body, 1, 1);
+}
+void TForm1::CascoClick() {
+    SelectBodySlot(BodySlot::Helm);
+}
+void TForm1::AnilloIzquierdoClick() {
+    SelectBodySlot(BodySlot::LeftRing);
+}
+void TForm1::AnilloDerechoClick() {
+    SelectBodySlot(BodySlot::RightRing);
+}
+void TForm1::AmuletoClick() {
+    SelectBodySlot(BodySlot::Amulet);
+}
+void TForm1::EspadaClick() {
+    SelectBodySlot(BodySlot::Weapon);
+}
+void TForm1::EscudoClick() {
+    SelectBodySlot(BodySlot::Shield);
+}
+void TForm1::ArmaduraClick() {
+    SelectBodySlot(BodySlot::Armor);
+}
 
 void TForm1::CinturonClick() {
     const auto* action = qobject_cast<QAction*>(sender());
@@ -261,7 +297,8 @@ void TForm1::CinturonClick() {
 void TForm1::InventoryItemClick() {
     const auto* action = qobject_cast<QAction*>(sender());
     const int i = action ? action->data().toInt() : 0;
-    if (i >= 1 && i <= kInventorySlots) SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
+    if (i >= 1 && i <= kInventorySlots)
+        SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
 }
 
 void TForm1::StepItemSlot(int delta) {
@@ -277,7 +314,9 @@ void TForm1::StepItemSlot(int delta) {
     case SlotKind::Belt:
         SelectItemSlot(BeltOffset(slotNumber_), false, SlotKind::Belt, slotCount_, slotNumber_);
         break;
-    case SlotKind::Body: prompts_->Beep(); break;
+    case SlotKind::Body:
+        prompts_->Beep();
+        break;
     }
 }
 
@@ -287,12 +326,14 @@ void TForm1::RemakeInventoryMenu() {
     int entries = 0;
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = image_.Record(InventoryOffset(i));
-        std::string text = ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
+        std::string text =
+            ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
         if (text.empty()) continue;
         if (i > image_.InventoryCount()) text += "     (old ghost)";
         ++entries;
         // Entries 21 to 40 form a second column after a divider.
-        if (entries % 20 == 1 && entries != 1) inventoryMenu_->addSeparator()->setProperty("columnBreak", true);
+        if (entries % 20 == 1 && entries != 1)
+            inventoryMenu_->addSeparator()->setProperty("columnBreak", true);
         QAction* action = inventoryMenu_->addAction(FromCp1252(text));
         action->setData(i);
         action->setProperty("startsColumn", entries % 20 == 1 && entries != 1);

@@ -30,7 +30,9 @@ public:
     // prompts: the prompts layer to use, or null for the real message boxes and dialogs.
     // pictureFolders: where to look for the picture library; empty for beside the program, then
     // the working folder.
-    explicit TForm1(const QStringList& arguments, Prompts* prompts = nullptr, const QStringList& pictureFolders = {});
+    explicit TForm1(
+        const QStringList& arguments, Prompts* prompts = nullptr, const QStringList& pictureFolders = {}
+    );
     ~TForm1() override;
 
     // The primitives every command goes through.

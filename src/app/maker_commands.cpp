@@ -14,12 +14,16 @@
 namespace qm {
 
 RandomDraw TForm1::Draw() {
-    return [this](std::uint32_t bound) { return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_); };
+    return [this](std::uint32_t bound) {
+        return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_);
+    };
 }
 
 void TForm1::MakeComboItemClick() {
-    const auto choice = TForm2::Ask(*prompts_, this, ComboInitialUnique(panel_->UniqueItem()->currentIndex()),
-                                    ComboInitialResult(panel_->TransferCode()->currentIndex()));
+    const auto choice = TForm2::Ask(
+        *prompts_, this, ComboInitialUnique(panel_->UniqueItem()->currentIndex()),
+        ComboInitialResult(panel_->TransferCode()->currentIndex())
+    );
     if (!choice) return;
     panel_->Apply(ComboRecipe(choice->unique, choice->result));
     CommitCurrentItem();
@@ -27,21 +31,26 @@ void TForm1::MakeComboItemClick() {
 
 void TForm1::MakeEarClick() {
     const std::string name = EarInitialName(ToCp1252(panel_->OriginalItemName()->text()));
-    const auto choice = TForm3::Ask(*prompts_, this, FromCp1252(name), EarInitialGraphic(panel_->Graphic()->currentIndex()),
-                                    EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value()));
+    const auto choice = TForm3::Ask(
+        *prompts_, this, FromCp1252(name), EarInitialGraphic(panel_->Graphic()->currentIndex()),
+        EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value())
+    );
     if (!choice) return;
     panel_->Apply(EarRecipe(choice->name, choice->graphic, choice->level));
     CommitCurrentItem();
 }
 
 void TForm1::MakeGoldClick() {
-    const auto amount = TForm4::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
+    const auto amount =
+        TForm4::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
     if (!amount) return;
     panel_->Apply(GoldRecipe(*amount, Draw()));
     CommitCurrentItem();
 }
 
-void TForm1::MaximizeItem1Click() { panel_->ToTheTopClick(); }
+void TForm1::MaximizeItem1Click() {
+    panel_->ToTheTopClick();
+}
 
 void TForm1::BeltFillerClick() {
     const auto* action = qobject_cast<QAction*>(sender());

@@ -35,7 +35,8 @@ const MenuEntry kEdit[] = {
     {K::Separator, "N6"},
     {K::Submenu, "Special3", "&Special"},
     {K::Command, "ReplicateBelt1", "Replicate This Item On Belt", "", &TForm1::ReplicateBelt1Click},
-    {K::Command, "ReplicateInventory1", "Replicate This Item On Inventory", "", &TForm1::ReplicateInventory1Click},
+    {K::Command, "ReplicateInventory1", "Replicate This Item On Inventory", "",
+     &TForm1::ReplicateInventory1Click},
     {K::HiddenSeparator, "N3"},
     {K::Command, "ReplicateIncOnBelt", "Replicate+Inc This Item On Belt (Only for me :-)", "",
      &TForm1::ReplicateIncOnBeltClick},
@@ -105,10 +106,14 @@ const std::array kMenuBar = {
 
 MenuHandler CatalogueHandler(CatalogueKind kind) {
     switch (kind) {
-    case CatalogueKind::StandardDialog: return &TForm1::StandardRingorAmulet1Click;
-    case CatalogueKind::LevelUpDialog: return &TForm1::AmuletofLevelUp1Click;
-    case CatalogueKind::SpellBoostDialog: return &TForm1::AdriasAmuletofLearningSpells1Click;
-    default: return &TForm1::CatalogueEntryClick;
+    case CatalogueKind::StandardDialog:
+        return &TForm1::StandardRingorAmulet1Click;
+    case CatalogueKind::LevelUpDialog:
+        return &TForm1::AmuletofLevelUp1Click;
+    case CatalogueKind::SpellBoostDialog:
+        return &TForm1::AdriasAmuletofLearningSpells1Click;
+    default:
+        return &TForm1::CatalogueEntryClick;
     }
 }
 
@@ -127,20 +132,26 @@ std::vector<MenuEntry> CatalogueEntries() {
 
 } // namespace
 
-std::span<const TopMenu> MenuBarTable() { return kMenuBar; }
+std::span<const TopMenu> MenuBarTable() {
+    return kMenuBar;
+}
 
 namespace {
 
 std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
     std::vector<MenuEntry> out;
     for (std::size_t i = 0; i < kBeltFillers.size(); ++i)
-        out.push_back({K::Command, kBeltFillers[i].menuName.data(), kBeltFillers[i].caption.data(), "", handler,
-                       static_cast<int>(i + 1)});
+        out.push_back(
+            {K::Command, kBeltFillers[i].menuName.data(), kBeltFillers[i].caption.data(), "", handler,
+             static_cast<int>(i + 1)}
+        );
     return out;
 }
 
-void AddEntries(TForm1& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
-                QSet<QKeyCombination>& shortcuts) {
+void AddEntries(
+    TForm1& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
+    QSet<QKeyCombination>& shortcuts
+) {
     for (const MenuEntry& e : entries) {
         QMenu* into = open.back();
         switch (e.kind) {
@@ -157,9 +168,15 @@ void AddEntries(TForm1& window, std::vector<QMenu*>& open, std::span<const MenuE
             open.push_back(sub);
             break;
         }
-        case EntryKind::EndSubmenu: open.pop_back(); break;
-        case EntryKind::BeltFillers: AddEntries(window, open, BeltFillerEntries(e.handler), shortcuts); break;
-        case EntryKind::Catalogue: AddEntries(window, open, CatalogueEntries(), shortcuts); break;
+        case EntryKind::EndSubmenu:
+            open.pop_back();
+            break;
+        case EntryKind::BeltFillers:
+            AddEntries(window, open, BeltFillerEntries(e.handler), shortcuts);
+            break;
+        case EntryKind::Catalogue:
+            AddEntries(window, open, CatalogueEntries(), shortcuts);
+            break;
         case EntryKind::Command: {
             QAction* action = into->addAction(QString::fromUtf8(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));

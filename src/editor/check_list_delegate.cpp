@@ -33,11 +33,14 @@ const QPixmap& CheckListDelegate::CheckPicture(const QStyleOptionViewItem& optio
     return picture;
 }
 
-void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+    const {
     const bool selected = option.state & QStyle::State_Selected;
     if (selected) painter->fillRect(option.rect, option.palette.highlight());
     const QRect box = CheckRect(option);
-    painter->drawPixmap(box.topLeft(), CheckPicture(option, index.data(Qt::CheckStateRole).toInt() == Qt::Checked));
+    painter->drawPixmap(
+        box.topLeft(), CheckPicture(option, index.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+    );
     painter->setPen(selected ? option.palette.highlightedText().color() : option.palette.text().color());
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(box.right() + 6 - option.rect.left(), 0, 0, 0);
@@ -47,17 +50,21 @@ void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 QSize CheckListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QFontMetrics metrics(option.font);
     const int check = CheckRect(option).width();
-    return {check + 9 + static_cast<int>(index.data().toString().size()) * metrics.horizontalAdvance(QLatin1Char('M')),
-            std::max(metrics.height(), check) + 2};
+    return {
+        check + 9 +
+            static_cast<int>(index.data().toString().size()) * metrics.horizontalAdvance(QLatin1Char('M')),
+        std::max(metrics.height(), check) + 2};
 }
 
-bool CheckListDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) {
+bool CheckListDelegate::editorEvent(
+    QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index
+) {
     // A click on the box or a Space on the row toggles it.
     bool toggle = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        toggle = mouse->button() == Qt::LeftButton && CheckRect(option).adjusted(-2, -2, 2, 2).contains(mouse->position().toPoint());
+        toggle = mouse->button() == Qt::LeftButton &&
+                 CheckRect(option).adjusted(-2, -2, 2, 2).contains(mouse->position().toPoint());
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         return CheckRect(option).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
     } else if (event->type() == QEvent::KeyPress) {

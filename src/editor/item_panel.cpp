@@ -11,6 +11,7 @@
 #include "model/panel_fields.h"
 #include "model/value_tables.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,16 +55,20 @@ const std::initializer_list<Row> kRowsBelow = {
     {"Damage", "@MinDamage", "to", "@MaxDamage", "|", "+XX %", "@IncDamage", "+Dmg", "@AddDamage"},
     {"Fire Damage", "@MinFireDamage", "to", "@MaxFireDamage", "|", "Ligtng", "@MinLightningDamage", "to",
      "@MaxLightningDamage"},
-    {"Armor Class", "@ArmorClass", "+xx %", "@IncArmor", "|", "\u00b1 to Received Damage", "@DeflectionAbsorption"},
+    {"Armor Class", "@ArmorClass", "+xx %", "@IncArmor", "|", "\u00b1 to Received Damage",
+     "@DeflectionAbsorption"},
     {"Spell", "@Spell", "|", "Charges", "@CurrentCharges", "of", "@MaxCharges"},
 };
 // The last block: four rows of three label/control columns.
 const std::initializer_list<Row> kStatsGrid = {
-    {"+ Strength", "@PlusStrength", "Req. Strength", "@ReqStrength", "+xx% Fire Resistance", "@PlusFireResistance"},
-    {"+ Magic", "@PlusMagic", "Req. Magic", "@ReqMagic", "+xx% Lightning Resist.", "@PlusLightningResistance"},
+    {"+ Strength", "@PlusStrength", "Req. Strength", "@ReqStrength", "+xx% Fire Resistance",
+     "@PlusFireResistance"},
+    {"+ Magic", "@PlusMagic", "Req. Magic", "@ReqMagic", "+xx% Lightning Resist.",
+     "@PlusLightningResistance"},
     {"+ Dexterity", "@PlusDexterity", "Req. Dexterity", "@ReqDexterity", "+xx% Magic Resistance",
      "@PlusMagicResistance"},
-    {"+ Vitality", "@PlusVitality", "Add to Spell Lvl", "@AddToSpellLevel", "+xx% Light Radius", "@LightRadius"},
+    {"+ Vitality", "@PlusVitality", "Add to Spell Lvl", "@AddToSpellLevel", "+xx% Light Radius",
+     "@LightRadius"},
 };
 
 // A list as wide as `chars` characters; its drop-down opens as wide as its longest entry.
@@ -116,8 +120,9 @@ void ItemPanel::CreateControls() {
         connect(edit, &TMinMaxEdit::KeyRefused, this, [this] { prompts_.Beep(); });
         bounded_[i] = edit;
     }
-    for (const char* name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4", "Special1",
-                             "Special2", "Transfer1", "Transfer2", "MagicalItem", "Desconocido1"})
+    for (const char* name :
+         {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4", "Special1", "Special2",
+          "Transfer1", "Transfer2", "MagicalItem", "Desconocido1"})
         connect(Bounded(name), &QLineEdit::textChanged, this, &ItemPanel::UniqueItemCodeChange);
 
     finalName_ = new QLineEdit(this);
@@ -193,10 +198,9 @@ void ItemPanel::CreateControls() {
 QWidget* ItemPanel::Control(std::string_view name) const {
     if (auto* edit = Bounded(name)) return edit;
     const QString qname = FromUtf8(name);
-    for (QWidget* w : std::initializer_list<QWidget*>{finalName_, originalName_, identified_, usable_, formatBox_,
-                                                       placement_, showStats_, spell_, graphic_, uniqueItem_,
-                                                       transferCode_, invPosition_, combo_, indestructible_,
-                                                       maximize_})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             finalName_, originalName_, identified_, usable_, formatBox_, placement_, showStats_, spell_,
+             graphic_, uniqueItem_, transferCode_, invPosition_, combo_, indestructible_, maximize_})
         if (w->objectName() == qname) return w;
     return nullptr;
 }
@@ -264,10 +268,16 @@ TMinMaxEdit* ItemPanel::Bounded(std::string_view name) const {
     return nullptr;
 }
 
-int ItemPanel::FormatChoice() const { return std::max(0, format_->checkedId()); }
-void ItemPanel::SetFormatChoice(int choice) { format_->button(std::clamp(choice, 0, 2))->setChecked(true); }
+int ItemPanel::FormatChoice() const {
+    return std::max(0, format_->checkedId());
+}
+void ItemPanel::SetFormatChoice(int choice) {
+    format_->button(std::clamp(choice, 0, 2))->setChecked(true);
+}
 
-bool ItemPanel::AbilityChecked(int entry) const { return abilities_->item(entry - 1)->checkState() == Qt::Checked; }
+bool ItemPanel::AbilityChecked(int entry) const {
+    return abilities_->item(entry - 1)->checkState() == Qt::Checked;
+}
 void ItemPanel::SetAbilityChecked(int entry, bool checked) {
     abilities_->item(entry - 1)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
@@ -333,8 +343,10 @@ void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
         if (AbilityChecked(kExtraAbilityBits + bit + 1)) useClass |= 1u << bit;
     WriteField(record, Field::ItemUseClass, useClass);
 
-    if (NeedsStaffCode(ReadField(record, Field::Placement), ReadField(record, Field::Spell),
-                       ReadField(record, Field::MagicalItem)))
+    if (NeedsStaffCode(
+            ReadField(record, Field::Placement), ReadField(record, Field::Spell),
+            ReadField(record, Field::MagicalItem)
+        ))
         WriteField(record, Field::MagicalItem, kStaffMagicalCode);
     WriteField(record, Field::Usable, 1);
 }
@@ -342,7 +354,8 @@ void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
 void ItemPanel::UniqueItemCodeChange() {
     if (!panelEvents_) return;
     const std::int32_t code4 = Bounded("UniqueItemCode4")->Value();
-    const bool unique = Bounded("UniqueItemCode1")->Value() == 0 && Bounded("UniqueItemCode2")->Value() == 0 &&
+    const bool unique = Bounded("UniqueItemCode1")->Value() == 0 &&
+                        Bounded("UniqueItemCode2")->Value() == 0 &&
                         Bounded("UniqueItemCode3")->Value() == 0 && code4 >= 0 && code4 < kUniqueItemCount;
     uniqueItem_->setCurrentIndex(unique ? code4 + 1 : 0);
     const std::int32_t low = Bounded("Transfer2")->Value();

@@ -46,9 +46,13 @@ std::int32_t TMinMaxEdit::Value() const {
     return ParseInt32(text(), v) ? v : min_;
 }
 
-void TMinMaxEdit::SetValue(std::int64_t v) { setText(QString::number(ClampValue(v))); }
+void TMinMaxEdit::SetValue(std::int64_t v) {
+    setText(QString::number(ClampValue(v)));
+}
 
-std::int32_t TMinMaxEdit::ClampValue(std::int64_t v) const { return ClampToBounds(v, min_, max_); }
+std::int32_t TMinMaxEdit::ClampValue(std::int64_t v) const {
+    return ClampToBounds(v, min_, max_);
+}
 
 bool TMinMaxEdit::AcceptsKey(QChar c) const {
     if (c.unicode() < 32) return c.unicode() != 13;

@@ -17,7 +17,9 @@ QString ApplicationTitle() {
 
 namespace {
 // QMessageBox breaks lines at "\n"; the texts carry a lone "\r".
-QString ForDisplay(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
+QString ForDisplay(QString text) {
+    return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 } // namespace
 
 void QtPrompts::Inform(QWidget* parent, const QString& text) {
@@ -31,7 +33,9 @@ void QtPrompts::Error(QWidget* parent, const QString& text) {
 }
 
 bool QtPrompts::Confirm(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, ForDisplay(text), QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(
+        QMessageBox::Question, caption, ForDisplay(text), QMessageBox::Yes | QMessageBox::No, parent
+    );
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
@@ -48,8 +52,12 @@ QString QtPrompts::ChooseFile(QWidget* parent, const FileDialogSpec& spec) {
     return dialog.selectedFiles().constFirst();
 }
 
-int QtPrompts::Exec(QDialog& dialog) { return dialog.exec(); }
+int QtPrompts::Exec(QDialog& dialog) {
+    return dialog.exec();
+}
 
-void QtPrompts::Beep() { QApplication::beep(); }
+void QtPrompts::Beep() {
+    QApplication::beep();
+}
 
 } // namespace qm

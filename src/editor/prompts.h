@@ -13,7 +13,7 @@ struct FileDialogSpec {
     QString filter;        // Qt form: "Item Files (*.ITM);;Dump Item Files (*.DIE)"
     QString defaultSuffix; // appended to a name typed without one
     QString initialName;
-    bool forSave = false;  // a save dialog asks before overwriting; an open dialog wants an existing file
+    bool forSave = false; // a save dialog asks before overwriting; an open dialog wants an existing file
 };
 
 class Prompts {

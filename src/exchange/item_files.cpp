@@ -28,8 +28,9 @@ IoError ReadItemFile(const std::filesystem::path& path, std::string_view name, I
     return {};
 }
 
-IoError WriteItemFile(const std::filesystem::path& path, std::string_view name,
-                      std::span<const std::uint8_t, kItemSize> record) {
+IoError WriteItemFile(
+    const std::filesystem::path& path, std::string_view name, std::span<const std::uint8_t, kItemSize> record
+) {
     return WriteFileReplacing(path, {ItemFileFormatFor(name).header, record});
 }
 

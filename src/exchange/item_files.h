@@ -14,12 +14,12 @@
 namespace qm {
 
 inline constexpr std::array<std::uint8_t, 32> kItmHeader = {
-    'I', 'T', 'M', '0', '1', '.', 'I', '\'', 'l', 'l', ' ', 'g', 'e', 't', ' ', 't',
-    'h', 'a', 't', ' ', 'a', 'l', '\'', 'T', 'h', 'o', 'r', '!', 0, 0, 0, 0};
+    'I', 'T', 'M', '0', '1', '.', 'I',  '\'', 'l', 'l', ' ', 'g', 'e', 't', ' ', 't',
+    'h', 'a', 't', ' ', 'a', 'l', '\'', 'T',  'h', 'o', 'r', '!', 0,   0,   0,   0};
 inline constexpr std::array<std::uint8_t, 5> kDidHeader = {'R', 'I', '5', '4', 0};
-inline constexpr std::array<std::uint8_t, 26> kMifHeader = {
-    'O', 'S', 'K', 'E', 'L', 'I', 'N', ' ', 'I', 'T', 'E', 'M', ' ',
-    'D', 'U', 'M', 'P', ' ', 'F', 'I', 'L', 'E', ' ', 'v', '1', 0};
+inline constexpr std::array<std::uint8_t, 26> kMifHeader = {'O', 'S', 'K', 'E', 'L', 'I', 'N', ' ', 'I',
+                                                            'T', 'E', 'M', ' ', 'D', 'U', 'M', 'P', ' ',
+                                                            'F', 'I', 'L', 'E', ' ', 'v', '1', 0};
 
 struct ItemFileFormat {
     std::string_view extension;   // upper case, dot included; empty for the bare record
@@ -44,7 +44,8 @@ const ItemFileFormat& ItemFileFormatFor(std::string_view name);
 // Reads the record at the header's offset into out; out is untouched unless all 368 bytes arrived.
 IoError ReadItemFile(const std::filesystem::path& path, std::string_view name, ItemBytes& out);
 // Writes header and record through a temporary file.
-IoError WriteItemFile(const std::filesystem::path& path, std::string_view name,
-                      std::span<const std::uint8_t, kItemSize> record);
+IoError WriteItemFile(
+    const std::filesystem::path& path, std::string_view name, std::span<const std::uint8_t, kItemSize> record
+);
 
 } // namespace qm

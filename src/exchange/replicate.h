@@ -10,6 +10,8 @@ namespace qm {
 // Copies the record at source over count records from firstDestination on, taking a snapshot
 // first so that the source may be one of the destinations. With an increment, copy k carries the
 // source's UniqueItemWindow + k * increment (32-bit, unbounded) and is otherwise identical.
-void Replicate(CharacterImage& image, std::size_t source, std::size_t firstDestination, int count, int increment);
+void Replicate(
+    CharacterImage& image, std::size_t source, std::size_t firstDestination, int count, int increment
+);
 
 } // namespace qm

@@ -8,15 +8,16 @@ using C = CatalogueKind;
 constexpr CatalogueEntry kCatalogue[] = {
     {C::StandardDialog, "StandardRingorAmulet1", "&Standard Ring or Amulet"},
     {C::Separator, "N10", ""},
-    {C::LevelUpDialog, "AmuletofLevelUp1", "Amulet of Char Booster (&Level Up)", kLevelUpPrimary, 0, kAmuletPicture},
+    {C::LevelUpDialog, "AmuletofLevelUp1", "Amulet of Char Booster (&Level Up)", kLevelUpPrimary, 0,
+     kAmuletPicture},
     {C::Submenu, "AmuletofTransformation1", "Amulet of &Transformation"},
     {C::Direct, "toWarrior1", "to &Warrior", 11, 1, 48},
     {C::Direct, "toRogue1", "to &Rogue", 11, 2, 48},
     {C::Direct, "toSorcerer1", "to &Sorcerer", 11, 3, 48},
     {C::EndSubmenu, "", ""},
     {C::Direct, "AmuletofMaxedBaseStats1", "Amulet of &Maxed Base Stats", 13, 1, 48},
-    {C::SpellBoostDialog, "AdriasAmuletofLearningSpells1", "Adria's Amulet of Learning Spells", kSpellBoostPrimary, 0,
-     kAmuletPicture},
+    {C::SpellBoostDialog, "AdriasAmuletofLearningSpells1", "Adria's Amulet of Learning Spells",
+     kSpellBoostPrimary, 0, kAmuletPicture},
     {C::Submenu, "PepinsAmuletOf2", "Pepin's Amulet Of..."},
     {C::Direct, "Life2", "&Life Improving", 17, 1, 48},
     {C::Direct, "PowerfulLife1", "&Powerful Life Improving", 17, 2, 48},
@@ -46,7 +47,9 @@ constexpr CatalogueEntry kCatalogue[] = {
 };
 } // namespace
 
-std::span<const CatalogueEntry> VornItemsCatalogue() { return kCatalogue; }
+std::span<const CatalogueEntry> VornItemsCatalogue() {
+    return kCatalogue;
+}
 
 const CatalogueEntry* FindCatalogueEntry(std::string_view name) {
     for (const CatalogueEntry& e : kCatalogue)
@@ -55,14 +58,20 @@ const CatalogueEntry* FindCatalogueEntry(std::string_view name) {
 }
 
 int StandardInitialPrimary(std::int64_t prefix) {
-    return prefix >= 1 && prefix <= static_cast<std::int64_t>(kStandardPrimaries.size()) ? static_cast<int>(prefix - 1) : 0;
+    return prefix >= 1 && prefix <= static_cast<std::int64_t>(kStandardPrimaries.size())
+               ? static_cast<int>(prefix - 1)
+               : 0;
 }
 
 int StandardInitialSecondary(std::int64_t sufix) {
-    return sufix >= 1 && sufix <= static_cast<std::int64_t>(kStandardSecondaries.size()) ? static_cast<int>(sufix - 1) : 0;
+    return sufix >= 1 && sufix <= static_cast<std::int64_t>(kStandardSecondaries.size())
+               ? static_cast<int>(sufix - 1)
+               : 0;
 }
 
-bool StandardInitialIsAmulet(std::int64_t originalItemGold) { return originalItemGold == kStandardAmuletLevel; }
+bool StandardInitialIsAmulet(std::int64_t originalItemGold) {
+    return originalItemGold == kStandardAmuletLevel;
+}
 
 int LevelInitial(std::int64_t sufix, int max, int fallback) {
     return sufix >= 1 && sufix <= max ? static_cast<int>(sufix) : fallback;

@@ -15,8 +15,8 @@ std::int32_t CodedPictureEntry(std::int32_t graphicEntry) {
 
 std::int32_t CheckValue(std::int32_t g, std::int32_t p, std::int32_t s, std::int32_t l) {
     // Unsigned arithmetic wraps modulo 2^32 exactly as the signed original did.
-    const auto G = static_cast<std::uint32_t>(g), P = static_cast<std::uint32_t>(p), S = static_cast<std::uint32_t>(s),
-               L = static_cast<std::uint32_t>(l);
+    const auto G = static_cast<std::uint32_t>(g), P = static_cast<std::uint32_t>(p),
+               S = static_cast<std::uint32_t>(s), L = static_cast<std::uint32_t>(l);
     const auto total = static_cast<std::int32_t>((G + P + S) * (G ^ P ^ S) + G * P * S * L);
     return total % 62;
 }
@@ -37,10 +37,11 @@ std::variant<std::string, CodedEarRefusal> CodedEarName(const CodedEarInputs& in
     std::string name = "Ear of ";
     for (const auto& part : parts) {
         if (!part.letter)
-            return CodedEarRefusal{"This coded ear cannot be made: its " + std::string(part.what) + " " +
-                                   std::to_string(part.value) +
-                                   " has no code letter, so the item could not be read back.\r"
-                                   "Choose other values. Nothing was changed."};
+            return CodedEarRefusal{
+                "This coded ear cannot be made: its " + std::string(part.what) + " " +
+                std::to_string(part.value) +
+                " has no code letter, so the item could not be read back.\r"
+                "Choose other values. Nothing was changed."};
         name += *part.letter;
     }
     return name + std::string(kCodedEarMarker);

@@ -13,7 +13,8 @@
 namespace qm {
 
 // Digits, capitals, small letters: position 1 is "0", 62 is "z".
-inline constexpr std::string_view kCodeAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+inline constexpr std::string_view kCodeAlphabet =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 static_assert(kCodeAlphabet.size() == 62);
 inline constexpr std::string_view kCodedEarMarker = "_____by_Vorn";
 inline constexpr int kEarClassCode = 23;

@@ -22,7 +22,9 @@ std::array<std::string, 90> ComboUniqueItemEntries() {
     return out;
 }
 
-int ComboInitialUnique(int uniqueItemPosition) { return uniqueItemPosition > 0 ? uniqueItemPosition - 1 : 0; }
+int ComboInitialUnique(int uniqueItemPosition) {
+    return uniqueItemPosition > 0 ? uniqueItemPosition - 1 : 0;
+}
 
 int ComboInitialResult(int transferCodePosition) {
     for (std::size_t i = 0; i < kResultKinds.size(); ++i)
@@ -32,10 +34,11 @@ int ComboInitialResult(int transferCodePosition) {
 
 PanelEdit ComboRecipe(int uniqueCode, int resultKind) {
     PanelEdit edit;
-    edit.values = {{"UniqueItemCode1", 0}, {"UniqueItemCode2", 0}, {"UniqueItemCode3", 0},
-                   {"UniqueItemCode4", uniqueCode},
-                   {"Transfer1", 0}, {"Transfer2", kResultKinds[static_cast<std::size_t>(resultKind)].classCode},
-                   {"Special1", 0}, {"Special2", 1}};
+    edit.values = {
+        {"UniqueItemCode1", 0}, {"UniqueItemCode2", 0},
+        {"UniqueItemCode3", 0}, {"UniqueItemCode4", uniqueCode},
+        {"Transfer1", 0},       {"Transfer2", kResultKinds[static_cast<std::size_t>(resultKind)].classCode},
+        {"Special1", 0},        {"Special2", 1}};
     edit.format = 2;
     AddIndestructible(edit);
     edit.identified = true;
@@ -44,8 +47,9 @@ PanelEdit ComboRecipe(int uniqueCode, int resultKind) {
 
 int EarInitialGraphic(int graphicEntry) {
     const int first = kEarFirstPicture + 1;
-    return graphicEntry >= first && graphicEntry < first + static_cast<int>(kEarGraphics.size()) ? graphicEntry - first
-                                                                                                : 0;
+    return graphicEntry >= first && graphicEntry < first + static_cast<int>(kEarGraphics.size())
+               ? graphicEntry - first
+               : 0;
 }
 
 std::string EarInitialName(std::string_view originalItemName) {
@@ -53,16 +57,27 @@ std::string EarInitialName(std::string_view originalItemName) {
     return std::string(originalItemName.substr(0, kEarNameLength));
 }
 
-int EarInitialLevel(std::int64_t originalItemGold) { return static_cast<int>(originalItemGold & 63); }
+int EarInitialLevel(std::int64_t originalItemGold) {
+    return static_cast<int>(originalItemGold & 63);
+}
 
 PanelEdit EarRecipe(std::string_view name, int earGraphic, int level) {
     // The game keeps an ear's owner in the control code and seed: six characters, padded with blanks.
     const std::string s = std::string(name) + "      ";
-    const auto code = [&](std::size_t i) { return static_cast<std::int64_t>(static_cast<unsigned char>(s[i])); };
+    const auto code = [&](std::size_t i) {
+        return static_cast<std::int64_t>(static_cast<unsigned char>(s[i]));
+    };
     PanelEdit edit;
-    edit.values = {{"Special1", code(0)},        {"Special2", code(1)},        {"UniqueItemCode1", code(2)},
-                   {"UniqueItemCode2", code(3)}, {"UniqueItemCode3", code(4)}, {"UniqueItemCode4", code(5)},
-                   {"Transfer1", 0},             {"Transfer2", 23},            {"OriginalItemGold", level}};
+    edit.values = {
+        {"Special1", code(0)},
+        {"Special2", code(1)},
+        {"UniqueItemCode1", code(2)},
+        {"UniqueItemCode2", code(3)},
+        {"UniqueItemCode3", code(4)},
+        {"UniqueItemCode4", code(5)},
+        {"Transfer1", 0},
+        {"Transfer2", 23},
+        {"OriginalItemGold", level}};
     edit.originalItemName = std::string(kEarPrefix) + s;
     edit.graphicEntry = kEarFirstPicture + earGraphic + 1;
     edit.format = 2;
@@ -71,7 +86,9 @@ PanelEdit EarRecipe(std::string_view name, int earGraphic, int level) {
     return edit;
 }
 
-int ClampGoldAmount(std::int64_t amount) { return static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax)); }
+int ClampGoldAmount(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax));
+}
 
 int GoldPictureCode(int amount) {
     if (amount <= 1000) return 4;
@@ -84,8 +101,14 @@ PanelEdit GoldRecipe(int amount, const RandomDraw& random) {
     PanelEdit edit;
     for (std::string_view name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"})
         edit.values.emplace_back(name, random(256));
-    edit.values.insert(edit.values.end(), {{"OriginalItemGold", amount}, {"FinalItemGold", 0},
-                                           {"Special1", 0}, {"Special2", 0}, {"Transfer1", 0}, {"Transfer2", 0}});
+    edit.values.insert(
+        edit.values.end(), {{"OriginalItemGold", amount},
+                            {"FinalItemGold", 0},
+                            {"Special1", 0},
+                            {"Special2", 0},
+                            {"Transfer1", 0},
+                            {"Transfer2", 0}}
+    );
     edit.graphicEntry = GoldPictureCode(amount) + 1;
     edit.format = 0;
     edit.identified = false;

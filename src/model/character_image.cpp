@@ -9,7 +9,8 @@ namespace qm {
 bool IsSlotOffset(std::size_t offset) {
     if (offset >= kFirstBodyOffset && offset < kInventoryCountOffset)
         return (offset - kFirstBodyOffset) % kItemSize == 0;
-    if (offset >= kFirstBeltOffset && offset < kTailOffset) return (offset - kFirstBeltOffset) % kItemSize == 0;
+    if (offset >= kFirstBeltOffset && offset < kTailOffset)
+        return (offset - kFirstBeltOffset) % kItemSize == 0;
     return false;
 }
 
@@ -34,7 +35,9 @@ void CharacterImage::SetInventoryCount(std::int32_t count) {
     for (int i = 0; i < 4; ++i) bytes_[kInventoryCountOffset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-void CharacterImage::WriteHeader() { std::copy(kHeader.begin(), kHeader.end(), bytes_.begin()); }
+void CharacterImage::WriteHeader() {
+    std::copy(kHeader.begin(), kHeader.end(), bytes_.begin());
+}
 
 int GridCellOfInventoryRecord(const CharacterImage& image, int record) {
     for (int k = 1; k <= kGridCells; ++k)

@@ -40,11 +40,17 @@ constexpr std::size_t BodySlotOffset(BodySlot s) {
     return kFirstBodyOffset + kItemSize * static_cast<std::size_t>(s);
 }
 // Inventory record i (1..40); number 0 would be the armour record and is never used.
-constexpr std::size_t InventoryOffset(int i) { return BodySlotOffset(BodySlot::Armor) + kItemSize * i; }
+constexpr std::size_t InventoryOffset(int i) {
+    return BodySlotOffset(BodySlot::Armor) + kItemSize * i;
+}
 // Belt record n (1..8).
-constexpr std::size_t BeltOffset(int n) { return kFirstBeltOffset + kItemSize * (n - 1); }
+constexpr std::size_t BeltOffset(int n) {
+    return kFirstBeltOffset + kItemSize * (n - 1);
+}
 // Grid cell k (1..40).
-constexpr std::size_t GridCellOffset(int k) { return kGridOffset + (k - 1); }
+constexpr std::size_t GridCellOffset(int k) {
+    return kGridOffset + (k - 1);
+}
 // Whether offset is the start of one of the 55 item records.
 bool IsSlotOffset(std::size_t offset);
 

@@ -30,7 +30,11 @@ std::vector<std::string> UniqueItemListEntries() {
     return out;
 }
 
-std::vector<std::string> ClassCodeListEntries() { return CodedList("UNKNOWN", kClassCodeNames); }
-std::vector<std::string> GraphicListEntries() { return CodedList("UNKNOWN", kGraphicNames); }
+std::vector<std::string> ClassCodeListEntries() {
+    return CodedList("UNKNOWN", kClassCodeNames);
+}
+std::vector<std::string> GraphicListEntries() {
+    return CodedList("UNKNOWN", kGraphicNames);
+}
 
 } // namespace qm

@@ -28,7 +28,9 @@ std::FILE* OpenFile(const fs::path& path, const char* mode) {
 #endif
 }
 
-IoError LastError() { return IoErrorFromErrno(errno != 0 ? errno : EIO); }
+IoError LastError() {
+    return IoErrorFromErrno(errno != 0 ? errno : EIO);
+}
 
 struct Closer {
     std::FILE* f;
@@ -41,25 +43,32 @@ struct Closer {
 
 IoError IoErrorFromErrno(int err) {
     switch (err) {
-    case 0: return {};
-    case ENOENT: return {IoErrorKind::NotFound};
+    case 0:
+        return {};
+    case ENOENT:
+        return {IoErrorKind::NotFound};
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-    case EILSEQ: return {IoErrorKind::InvalidName};
+    case EILSEQ:
+        return {IoErrorKind::InvalidName};
     case EMFILE:
-    case ENFILE: return {IoErrorKind::TooManyOpenFiles};
+    case ENFILE:
+        return {IoErrorKind::TooManyOpenFiles};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: return {IoErrorKind::AccessDenied};
+    case ETXTBSY:
+        return {IoErrorKind::AccessDenied};
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-    case EFBIG: return {IoErrorKind::DiskFull};
-    default: return {IoErrorKind::Other, err};
+    case EFBIG:
+        return {IoErrorKind::DiskFull};
+    default:
+        return {IoErrorKind::Other, err};
     }
 }
 
@@ -70,14 +79,22 @@ std::string WithFullStop(std::string text) {
 
 std::string IoErrorMessage(const IoError& error) {
     switch (error.kind) {
-    case IoErrorKind::None: return {};
-    case IoErrorKind::NotFound: return WithFullStop("File not found");
-    case IoErrorKind::InvalidName: return WithFullStop("Invalid filename");
-    case IoErrorKind::TooManyOpenFiles: return WithFullStop("Too many open files");
-    case IoErrorKind::AccessDenied: return WithFullStop("File access denied");
-    case IoErrorKind::ReadBeyondEnd: return WithFullStop("Read beyond end of file");
-    case IoErrorKind::DiskFull: return WithFullStop("Disk full");
-    case IoErrorKind::Other: return WithFullStop("I/O error " + std::to_string(error.code));
+    case IoErrorKind::None:
+        return {};
+    case IoErrorKind::NotFound:
+        return WithFullStop("File not found");
+    case IoErrorKind::InvalidName:
+        return WithFullStop("Invalid filename");
+    case IoErrorKind::TooManyOpenFiles:
+        return WithFullStop("Too many open files");
+    case IoErrorKind::AccessDenied:
+        return WithFullStop("File access denied");
+    case IoErrorKind::ReadBeyondEnd:
+        return WithFullStop("Read beyond end of file");
+    case IoErrorKind::DiskFull:
+        return WithFullStop("Disk full");
+    case IoErrorKind::Other:
+        return WithFullStop("I/O error " + std::to_string(error.code));
     }
     return {};
 }
@@ -93,7 +110,8 @@ IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint
     return {IoErrorKind::ReadBeyondEnd};
 }
 
-IoError WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
+IoError
+WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::error_code ec;
     fs::path target = requested;
     if (fs::is_symlink(target, ec)) {
@@ -107,7 +125,8 @@ IoError WriteFileReplacing(const fs::path& requested, std::initializer_list<std:
         // A target that cannot be written directly must not be replaced behind its back; a file
         // marked read-only stays so even for an administrator, as the read-only attribute does.
         const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (fs::is_regular_file(target, ec) && (fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
+        if (fs::is_regular_file(target, ec) &&
+            (fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
             return {IoErrorKind::AccessDenied};
         Closer probe{OpenFile(target, "r+b")};
         if (!probe.f) return LastError();

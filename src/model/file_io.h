@@ -44,7 +44,8 @@ IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::s
 
 // Writes the parts one after another to a temporary file beside path, then replaces path with it.
 // A target that exists but cannot be opened for writing fails with AccessDenied, as a direct write would.
-IoError WriteFileReplacing(const std::filesystem::path& path,
-                           std::initializer_list<std::span<const std::uint8_t>> parts);
+IoError WriteFileReplacing(
+    const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> parts
+);
 
 } // namespace qm

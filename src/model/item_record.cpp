@@ -33,8 +33,8 @@ NameSpan ItemView::Name(Field f) const {
 }
 
 void StoreItemName(NameSpan field, std::string_view text) {
-    const auto stop = std::find_if(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 32; });
+    const auto stop =
+        std::find_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
     text = text.substr(0, static_cast<std::size_t>(stop - text.begin()));
     std::fill(field.begin(), field.end(), std::uint8_t{0});
     const std::size_t n = std::min(text.size(), kNameSize);

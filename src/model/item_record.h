@@ -17,16 +17,67 @@ inline constexpr std::size_t kNameSize = 64;
 
 // Keep in order with kItemFields.
 enum class Field : std::uint8_t {
-    ItemGeneratorSeed, ControlCode, Some21, Some22, ItemUseClass, Some24, Some3, Some4,
-    Identified, Format, OriginalItemName, FinalItemName, Placement, ShowStats, Nothing1, Graphic,
-    OriginalItemGold, FinalItemGold, MinDamage, MaxDamage, ArmorClass, ExtraAbilities, MagicalItem, Spell,
-    CurrentCharges, MaxCharges, CurrentDurability, MaxDurability, IncDamage, IncToHit, IncArmor,
-    PlusStrength, PlusMagic, PlusDexterity, PlusVitality,
-    PlusFireResistance, PlusLightningResistance, PlusMagicResistance,
-    AddToMana, AddToHP, AddDamage, DeflectionAbsorption, LightRadius, AddToSpellLevel, UniqueItemWindow,
-    MinFireDamage, MaxFireDamage, MinLightningDamage, MaxLightningDamage,
-    Unknown2, Prefix, Sufix, Unknown3, ReqStrength, ReqMagic, ReqDexterity, Reserved355,
-    Usable, Unknown4, ClassCode, Hueco,
+    ItemGeneratorSeed,
+    ControlCode,
+    Some21,
+    Some22,
+    ItemUseClass,
+    Some24,
+    Some3,
+    Some4,
+    Identified,
+    Format,
+    OriginalItemName,
+    FinalItemName,
+    Placement,
+    ShowStats,
+    Nothing1,
+    Graphic,
+    OriginalItemGold,
+    FinalItemGold,
+    MinDamage,
+    MaxDamage,
+    ArmorClass,
+    ExtraAbilities,
+    MagicalItem,
+    Spell,
+    CurrentCharges,
+    MaxCharges,
+    CurrentDurability,
+    MaxDurability,
+    IncDamage,
+    IncToHit,
+    IncArmor,
+    PlusStrength,
+    PlusMagic,
+    PlusDexterity,
+    PlusVitality,
+    PlusFireResistance,
+    PlusLightningResistance,
+    PlusMagicResistance,
+    AddToMana,
+    AddToHP,
+    AddDamage,
+    DeflectionAbsorption,
+    LightRadius,
+    AddToSpellLevel,
+    UniqueItemWindow,
+    MinFireDamage,
+    MaxFireDamage,
+    MinLightningDamage,
+    MaxLightningDamage,
+    Unknown2,
+    Prefix,
+    Sufix,
+    Unknown3,
+    ReqStrength,
+    ReqMagic,
+    ReqDexterity,
+    Reserved355,
+    Usable,
+    Unknown4,
+    ClassCode,
+    Hueco,
     Count
 };
 
@@ -125,9 +176,13 @@ consteval bool FieldsTileTheRecord() {
     }
     return next == kItemSize;
 }
-static_assert(FieldsTileTheRecord(), "item fields must be in enum order, contiguous, and add up to 368 bytes");
+static_assert(
+    FieldsTileTheRecord(), "item fields must be in enum order, contiguous, and add up to 368 bytes"
+);
 
-constexpr const FieldDesc& Describe(Field f) { return kItemFields[static_cast<std::size_t>(f)]; }
+constexpr const FieldDesc& Describe(Field f) {
+    return kItemFields[static_cast<std::size_t>(f)];
+}
 
 using ItemBytes = std::array<std::uint8_t, kItemSize>;
 using NameSpan = std::span<std::uint8_t, kNameSize>;

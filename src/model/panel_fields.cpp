@@ -15,23 +15,31 @@ const BoundedFieldDesc* FindBoundedField(std::string_view name) {
 namespace {
 int ByteShift(Conversion c) {
     switch (c) {
-    case Conversion::Byte3: return 24;
-    case Conversion::Byte2: return 16;
-    case Conversion::Byte1: return 8;
-    default: return 0;
+    case Conversion::Byte3:
+        return 24;
+    case Conversion::Byte2:
+        return 16;
+    case Conversion::Byte1:
+        return 8;
+    default:
+        return 0;
     }
 }
 bool IsByte(Conversion c) {
-    return c == Conversion::Byte3 || c == Conversion::Byte2 || c == Conversion::Byte1 || c == Conversion::Byte0;
+    return c == Conversion::Byte3 || c == Conversion::Byte2 || c == Conversion::Byte1 ||
+           c == Conversion::Byte0;
 }
 } // namespace
 
 std::int64_t ShownValue(Conversion conversion, std::int64_t stored) {
     if (IsByte(conversion)) return (static_cast<std::uint64_t>(stored) >> ByteShift(conversion)) & 0xFF;
     switch (conversion) {
-    case Conversion::Times10: return stored * 10;
-    case Conversion::Div64: return stored / 64; // truncates toward zero
-    default: return stored;
+    case Conversion::Times10:
+        return stored * 10;
+    case Conversion::Div64:
+        return stored / 64; // truncates toward zero
+    default:
+        return stored;
     }
 }
 
@@ -39,9 +47,12 @@ std::uint32_t StoredBits(Conversion conversion, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     if (IsByte(conversion)) return bits << ByteShift(conversion);
     switch (conversion) {
-    case Conversion::Times10: return static_cast<std::uint32_t>(value / 10);
-    case Conversion::Div64: return bits << 6;
-    default: return bits;
+    case Conversion::Times10:
+        return static_cast<std::uint32_t>(value / 10);
+    case Conversion::Div64:
+        return bits << 6;
+    default:
+        return bits;
     }
 }
 

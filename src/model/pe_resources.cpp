@@ -12,7 +12,9 @@ namespace {
 class Bytes {
 public:
     explicit Bytes(std::span<const std::uint8_t> data) : data_(data) {}
-    bool Has(std::uint64_t offset, std::uint64_t size) const { return offset <= data_.size() && size <= data_.size() - offset; }
+    bool Has(std::uint64_t offset, std::uint64_t size) const {
+        return offset <= data_.size() && size <= data_.size() - offset;
+    }
     std::optional<std::uint32_t> U32(std::uint64_t offset) const { return Read(offset, 4); }
     std::optional<std::uint32_t> U16(std::uint64_t offset) const { return Read(offset, 2); }
     std::span<const std::uint8_t> Slice(std::uint64_t offset, std::uint64_t size) const {
@@ -23,7 +25,8 @@ private:
     std::optional<std::uint32_t> Read(std::uint64_t offset, unsigned size) const {
         if (!Has(offset, size)) return std::nullopt;
         std::uint32_t v = 0;
-        for (unsigned i = 0; i < size; ++i) v |= std::uint32_t{data_[static_cast<std::size_t>(offset + i)]} << (8 * i);
+        for (unsigned i = 0; i < size; ++i)
+            v |= std::uint32_t{data_[static_cast<std::size_t>(offset + i)]} << (8 * i);
         return v;
     }
     std::span<const std::uint8_t> data_;
@@ -57,8 +60,8 @@ struct Image {
     }
 };
 
-std::optional<Image> ParseHeaders(std::span<const std::uint8_t> file, std::uint32_t& resourceRva,
-                                  std::uint32_t& resourceSize) {
+std::optional<Image>
+ParseHeaders(std::span<const std::uint8_t> file, std::uint32_t& resourceRva, std::uint32_t& resourceSize) {
     Image image{Bytes(file), {}};
     const Bytes& b = image.bytes;
     if (b.U16(0) != 0x5A4Du) return std::nullopt; // "MZ"
@@ -101,8 +104,10 @@ std::optional<Image> ParseHeaders(std::span<const std::uint8_t> file, std::uint3
 
 // One level of the resource tree: the entry with the given integer identifier, or the first
 // entry when any will do. Offsets are relative to the start of the resource directory.
-std::optional<std::uint32_t> FindEntry(const Bytes& b, std::uint64_t root, std::uint32_t rootSize,
-                                       std::uint32_t directory, std::optional<std::uint32_t> identifier) {
+std::optional<std::uint32_t> FindEntry(
+    const Bytes& b, std::uint64_t root, std::uint32_t rootSize, std::uint32_t directory,
+    std::optional<std::uint32_t> identifier
+) {
     if (std::uint64_t{directory} + 16 > rootSize) return std::nullopt;
     const auto named = b.U16(root + directory + 12), ids = b.U16(root + directory + 14);
     if (!named || !ids) return std::nullopt;
@@ -119,8 +124,8 @@ std::optional<std::uint32_t> FindEntry(const Bytes& b, std::uint64_t root, std::
 
 } // namespace
 
-std::optional<std::span<const std::uint8_t>> FindResource(std::span<const std::uint8_t> file, std::uint32_t type,
-                                                           std::uint32_t identifier) {
+std::optional<std::span<const std::uint8_t>>
+FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier) {
     std::uint32_t rva = 0, size = 0;
     const auto image = ParseHeaders(file, rva, size);
     if (!image) return std::nullopt;
@@ -156,9 +161,12 @@ std::optional<std::vector<std::uint8_t>> BmpFileFromResource(std::span<const std
     } else {
         const auto bits = b.U16(14), compression = b.U32(16), used = b.U32(32);
         if (!bits || !compression || !used) return std::nullopt;
-        if (*bits <= 8) palette = 4ull * (*used != 0 ? std::min<std::uint64_t>(*used, 1ull << *bits) : 1ull << *bits);
-        else if (*used != 0) palette = 4ull * std::min<std::uint64_t>(*used, 1u << 16);
-        if (*headerSize == 40 && (*compression == 3 || *compression == 6)) palette += *compression == 3 ? 12 : 16;
+        if (*bits <= 8)
+            palette = 4ull * (*used != 0 ? std::min<std::uint64_t>(*used, 1ull << *bits) : 1ull << *bits);
+        else if (*used != 0)
+            palette = 4ull * std::min<std::uint64_t>(*used, 1u << 16);
+        if (*headerSize == 40 && (*compression == 3 || *compression == 6))
+            palette += *compression == 3 ? 12 : 16;
     }
     const std::uint64_t pixels = 14 + std::uint64_t{*headerSize} + palette;
     if (pixels > 14 + dib.size()) return std::nullopt;

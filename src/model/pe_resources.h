@@ -14,8 +14,8 @@ inline constexpr std::uint32_t kBitmapResourceType = 2;
 
 // The bytes of the resource of the given type with an integer identifier, in any language;
 // nothing when the file holds none or is not a well-formed PE32 or PE32+ file.
-std::optional<std::span<const std::uint8_t>> FindResource(std::span<const std::uint8_t> file, std::uint32_t type,
-                                                           std::uint32_t identifier);
+std::optional<std::span<const std::uint8_t>>
+FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier);
 
 // A bitmap resource is a device-independent bitmap without the file header of a .BMP file;
 // this puts the header in front so that any BMP reader takes it. Nothing when the bitmap's own

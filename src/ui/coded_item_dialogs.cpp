@@ -88,27 +88,33 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     top->addLayout(right);
 }
 
-std::optional<TForm7::Choice> TForm7::Ask(Prompts& prompts, QWidget* parent, std::int64_t prefix, std::int64_t sufix,
-                                          std::int64_t originalItemGold) {
+std::optional<TForm7::Choice> TForm7::Ask(
+    Prompts& prompts, QWidget* parent, std::int64_t prefix, std::int64_t sufix, std::int64_t originalItemGold
+) {
     TForm7 dialog(parent);
     dialog.secondary_->button(StandardInitialSecondary(sufix) + 1)->setChecked(true);
     dialog.primary_->button(StandardInitialPrimary(prefix) + 1)->setChecked(true);
     dialog.format_->button(StandardInitialIsAmulet(originalItemGold) ? 2 : 1)->setChecked(true);
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
     const bool amulet = dialog.format_->checkedId() == 2;
-    return Choice{dialog.primary_->checkedId(), dialog.secondary_->checkedId(),
-                  amulet ? kStandardAmuletLevel : kStandardRingLevel};
+    return Choice{
+        dialog.primary_->checkedId(), dialog.secondary_->checkedId(),
+        amulet ? kStandardAmuletLevel : kStandardRingLevel};
 }
 
 // ---- Level Up and Spell Boost ----
 
-LevelDialog::LevelDialog(QWidget* parent, const QString& objectName, const QString& caption, const QString& text,
-                         int max, int clientHeight)
+LevelDialog::LevelDialog(
+    QWidget* parent, const QString& objectName, const QString& caption, const QString& text, int max,
+    int clientHeight
+)
     : QDialog(parent) {
     setObjectName(objectName);
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+        Qt::WindowCloseButtonHint
+    );
     auto* label = new QLabel(text, this);
     label->setFont(BoldArial(label->font()));
     label->setWordWrap(true);
@@ -137,8 +143,10 @@ std::optional<int> LevelDialog::Run(Prompts& prompts, int initial) {
 }
 
 TForm9::TForm9(QWidget* parent)
-    : LevelDialog(parent, QStringLiteral("Form9"), QStringLiteral("Level Up"),
-                  QStringLiteral("When used, this Amulet changes the Level of the character to..."), kLevelUpMax, 215) {}
+    : LevelDialog(
+          parent, QStringLiteral("Form9"), QStringLiteral("Level Up"),
+          QStringLiteral("When used, this Amulet changes the Level of the character to..."), kLevelUpMax, 215
+      ) {}
 
 std::optional<int> TForm9::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
     TForm9 dialog(parent);
@@ -146,9 +154,11 @@ std::optional<int> TForm9::Ask(Prompts& prompts, QWidget* parent, std::int64_t s
 }
 
 TForm8::TForm8(QWidget* parent)
-    : LevelDialog(parent, QStringLiteral("Form8"), QStringLiteral("Spell Boost"),
-                  QStringLiteral("When used, this Amulet boosts the level of all the Spells of the character to..."),
-                  kSpellBoostMax, 214) {}
+    : LevelDialog(
+          parent, QStringLiteral("Form8"), QStringLiteral("Spell Boost"),
+          QStringLiteral("When used, this Amulet boosts the level of all the Spells of the character to..."),
+          kSpellBoostMax, 214
+      ) {}
 
 std::optional<int> TForm8::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
     TForm8 dialog(parent);

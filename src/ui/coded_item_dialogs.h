@@ -23,8 +23,9 @@ public:
         int secondary; // 1..25
         int level;     // 60 amulet, 61 ring
     };
-    static std::optional<Choice> Ask(Prompts& prompts, QWidget* parent, std::int64_t prefix, std::int64_t sufix,
-                                     std::int64_t originalItemGold);
+    static std::optional<Choice>
+    Ask(Prompts& prompts, QWidget* parent, std::int64_t prefix, std::int64_t sufix,
+        std::int64_t originalItemGold);
 
 private:
     explicit TForm7(QWidget* parent);
@@ -38,8 +39,10 @@ private:
 class LevelDialog : public QDialog {
     Q_OBJECT
 protected:
-    LevelDialog(QWidget* parent, const QString& objectName, const QString& caption, const QString& text, int max,
-                int clientHeight);
+    LevelDialog(
+        QWidget* parent, const QString& objectName, const QString& caption, const QString& text, int max,
+        int clientHeight
+    );
     std::optional<int> Run(Prompts& prompts, int initial);
 
 private:

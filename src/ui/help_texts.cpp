@@ -43,7 +43,8 @@ Good luck and be happy!
 ;-)
 )";
 
-const std::string_view kHelpText = R"((Item pictures need the picture library Pxbmp.dll, copied into the folder of this
+const std::string_view kHelpText =
+    R"((Item pictures need the picture library Pxbmp.dll, copied into the folder of this
 editor. It comes with the companion program's package.)
 (NOTE: It's boring, but perhaps you should read it fully :-)
 
@@ -129,7 +130,8 @@ Good luck and be happy!
 ;-)
 )";
 
-const std::string_view kHexInfoText = R"(Below is the declaration of the item record as the character file keeps it.
+const std::string_view kHexInfoText =
+    R"(Below is the declaration of the item record as the character file keeps it.
 It may help those who want to make something with it: an editor, a viewer, a list
 of their items. Numbers are little-endian and the record is packed.
 Thanks to everybody who published what they found out about the game's files.

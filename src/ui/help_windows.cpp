@@ -26,7 +26,8 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setPlainText(FromUtf8(text));
     memo_->setReadOnly(look.readOnly);
-    if (look.readOnly) memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (look.readOnly)
+        memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QFont memoFont = QFontDatabase::systemFont(QFontDatabase::FixedFont); // the texts line up in columns
     if (look.courier) {
         memoFont = QFont(QStringLiteral("Courier New"));
@@ -63,16 +64,27 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
 }
 
 TForm10::TForm10(QWidget* parent)
-    : TextWindow(parent, {"Form10", QStringLiteral("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
-                 kVornItemsHelpText) {}
+    : TextWindow(
+          parent, {"Form10", QStringLiteral("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
+          kVornItemsHelpText
+      ) {}
 
 TForm5::TForm5(QWidget* parent)
-    : TextWindow(parent,
-                 {"Form5", QStringLiteral("That's the only Help I have for You :-)"), {691, 520}, {37, 23}, true, false},
-                 kHelpText) {}
+    : TextWindow(
+          parent,
+          {"Form5",
+           QStringLiteral("That's the only Help I have for You :-)"),
+           {691, 520},
+           {37, 23},
+           true,
+           false},
+          kHelpText
+      ) {}
 
 TForm6::TForm6(QWidget* parent)
-    : TextWindow(parent, {"Form6", QStringLiteral("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
-                 kHexInfoText) {}
+    : TextWindow(
+          parent, {"Form6", QStringLiteral("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
+          kHexInfoText
+      ) {}
 
 } // namespace qm

@@ -27,10 +27,10 @@ protected:
     struct Look {
         const char* objectName;
         QString caption;
-        QSize size;          // outer size in the 120-pixels-per-inch layout
-        QPoint place;        // top-left corner; (-1, -1) centres the window on the screen
+        QSize size;   // outer size in the 120-pixels-per-inch layout
+        QPoint place; // top-left corner; (-1, -1) centres the window on the screen
         bool readOnly;
-        bool courier;        // the editable declaration is set in Courier New
+        bool courier; // the editable declaration is set in Courier New
     };
     TextWindow(QWidget* parent, const Look& look, std::string_view text);
 

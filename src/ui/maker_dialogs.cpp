@@ -35,7 +35,9 @@ QHBoxLayout* MakeItButtons(QDialog* dialog) {
     return row;
 }
 
-QPushButton* MakeItButton(QDialog* dialog) { return dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")); }
+QPushButton* MakeItButton(QDialog* dialog) {
+    return dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+}
 
 QGroupBox* RadioGroup(QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group) {
     auto* box = new QGroupBox(title, parent);
@@ -69,23 +71,31 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     int longest = 0;
     for (const std::string& name : ComboUniqueItemEntries()) {
         list_->addItem(FromUtf8(name));
-        longest = std::max(longest, list_->fontMetrics().horizontalAdvance(list_->item(list_->count() - 1)->text()));
+        longest = std::max(
+            longest, list_->fontMetrics().horizontalAdvance(list_->item(list_->count() - 1)->text())
+        );
     }
     list_->setMinimumWidth(longest + list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* results = RadioGroup(this, QString(), [] {
-        std::array<std::string_view, kResultKinds.size()> captions;
-        for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = kResultKinds[i].caption;
-        return captions;
-    }(), results_);
+    auto* results = RadioGroup(
+        this, QString(),
+        [] {
+            std::array<std::string_view, kResultKinds.size()> captions;
+            for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = kResultKinds[i].caption;
+            return captions;
+        }(),
+        results_
+    );
     QFont fixed = results->font(); // the captions line up their parentheses with blanks
     fixed.setFamily(QStringLiteral("monospace"));
     fixed.setStyleHint(QFont::Monospace);
     results->setFont(fixed);
 
-    auto* note = new QLabel(QStringLiteral("** Means that the new item has the graphic of the Result. In the other "
-                                           "case, the new item has the graphic of the Original item."),
-                            this);
+    auto* note = new QLabel(
+        QStringLiteral("** Means that the new item has the graphic of the Result. In the other "
+                       "case, the new item has the graphic of the Original item."),
+        this
+    );
     note->setWordWrap(true);
     auto* left = new QVBoxLayout();
     left->addWidget(LabelFor(this, QStringLiteral("The &Original Unique item is..."), list_));
@@ -111,7 +121,8 @@ void TForm2::BitBtn1Click() {
     accept();
 }
 
-std::optional<TForm2::Choice> TForm2::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialResult) {
+std::optional<TForm2::Choice>
+TForm2::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialResult) {
     TForm2 dialog(prompts, parent);
     dialog.list_->setCurrentRow(initialUnique);
     dialog.results_->button(initialResult)->setChecked(true);
@@ -141,8 +152,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     connect(MakeItButton(this), &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::optional<TForm3::Choice> TForm3::Ask(Prompts& prompts, QWidget* parent, const QString& initialName,
-                                          int initialGraphic, int initialLevel) {
+std::optional<TForm3::Choice> TForm3::Ask(
+    Prompts& prompts, QWidget* parent, const QString& initialName, int initialGraphic, int initialLevel
+) {
     TForm3 dialog(parent);
     dialog.name_->setText(initialName);
     dialog.graphics_->button(initialGraphic)->setChecked(true);

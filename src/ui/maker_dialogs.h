@@ -44,8 +44,8 @@ public:
         int graphic;      // 0..3
         int level;        // 0..63
     };
-    static std::optional<Choice> Ask(Prompts& prompts, QWidget* parent, const QString& initialName,
-                                     int initialGraphic, int initialLevel);
+    static std::optional<Choice>
+    Ask(Prompts& prompts, QWidget* parent, const QString& initialName, int initialGraphic, int initialLevel);
 
 private:
     explicit TForm3(QWidget* parent);

@@ -59,7 +59,9 @@ void PictureBox::PaintBox1Paint(QPainter& painter) {
             return;
         }
     }
-    DrawPictureText(painter, QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available"));
+    DrawPictureText(
+        painter, QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available")
+    );
 }
 
 QFont PictureBox::FittedFont(const QString& lines) const {

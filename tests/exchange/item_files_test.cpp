@@ -27,7 +27,8 @@ ItemBytes SampleRecord() {
 class ItemFileTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qm_items_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() /
+               ("qm_items_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -69,13 +70,15 @@ TEST_F(ItemFileTest, OnlyLengthAndOffsetMatterWhenLoading) {
     std::vector<std::uint8_t> mif(26 + kItemSize + 1, 0x5A); // any header at all
     std::copy(record.begin(), record.end(), mif.begin() + 26);
     mif.back() = 1; // bytes after the record are ignored
-    std::ofstream(dir_ / "x.MIF", std::ios::binary).write(reinterpret_cast<const char*>(mif.data()), mif.size());
+    std::ofstream(dir_ / "x.MIF", std::ios::binary)
+        .write(reinterpret_cast<const char*>(mif.data()), mif.size());
     ItemBytes loaded{};
     ASSERT_FALSE(ReadItemFile(dir_ / "x.MIF", "x.MIF", loaded));
     EXPECT_EQ(loaded, record);
 
     // A bare record named .ITM ends before its record is complete: nothing reaches the item.
-    std::ofstream(dir_ / "bare.ITM", std::ios::binary).write(reinterpret_cast<const char*>(record.data()), record.size());
+    std::ofstream(dir_ / "bare.ITM", std::ios::binary)
+        .write(reinterpret_cast<const char*>(record.data()), record.size());
     ItemBytes untouched;
     untouched.fill(0xEE);
     EXPECT_EQ(ReadItemFile(dir_ / "bare.ITM", "bare.ITM", untouched).kind, IoErrorKind::ReadBeyondEnd);

@@ -138,10 +138,15 @@ private slots:
         QTest::addColumn<QString>("secondary");
         QTest::addColumn<QString>("format");
         QTest::newRow("prefix 0 and sufix 26 open on the first entries")
-            << 0 << 26 << 61 << "URANIUM (+75% Resist All)" << "BATTLE  (+100 DAMAGE)" << "Ring";
-        QTest::newRow("level 60 opens on Amulet")
-            << 10 << 25 << 60 << "ALCHEMYST (+500 To Magic)" << "VISIONERY (+25 TO SPELL LEVEL)" << "Amulet";
-        QTest::newRow("any other level opens on Ring") << 3 << 5 << 59 << "ELF (+200% To Hit)" << "UNIVERSE (+100 TO ALL)" << "Ring";
+            << 0 << 26 << 61 << "URANIUM (+75% Resist All)"
+            << "BATTLE  (+100 DAMAGE)"
+            << "Ring";
+        QTest::newRow("level 60 opens on Amulet") << 10 << 25 << 60 << "ALCHEMYST (+500 To Magic)"
+                                                  << "VISIONERY (+25 TO SPELL LEVEL)"
+                                                  << "Amulet";
+        QTest::newRow("any other level opens on Ring") << 3 << 5 << 59 << "ELF (+200% To Hit)"
+                                                       << "UNIVERSE (+100 TO ALL)"
+                                                       << "Ring";
     }
     void theStandardDialogOpensOnTheItemsChoices() {
         QFETCH(int, prefix);
@@ -175,8 +180,10 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("level");
-        QTest::newRow("ring on picture 12") << 12 << "Ring" << "Ear of C04h_____by_Vorn" << 61;
-        QTest::newRow("amulet on picture 45") << 45 << "Amulet" << "Ear of j04n_____by_Vorn" << 60;
+        QTest::newRow("ring on picture 12") << 12 << "Ring"
+                                            << "Ear of C04h_____by_Vorn" << 61;
+        QTest::newRow("amulet on picture 45") << 45 << "Amulet"
+                                              << "Ear of j04n_____by_Vorn" << 60;
     }
     void theStandardDialogMakesRingsAndAmuletsAndStoresAtOnce() {
         QFETCH(int, graphic);
@@ -206,9 +213,12 @@ private slots:
         QTest::addColumn<int>("opened");
         QTest::addColumn<int>("chosen");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Level Up on 0 opens at 50") << "AmuletofLevelUp1" << 0 << 50 << 50 << "Ear of lBnn_____by_Vorn";
-        QTest::newRow("Level Up on 91 opens at 50") << "AmuletofLevelUp1" << 91 << 50 << 50 << "Ear of lBnn_____by_Vorn";
-        QTest::newRow("Level Up on 90 opens at 90") << "AmuletofLevelUp1" << 90 << 90 << 50 << "Ear of lBnn_____by_Vorn";
+        QTest::newRow("Level Up on 0 opens at 50")
+            << "AmuletofLevelUp1" << 0 << 50 << 50 << "Ear of lBnn_____by_Vorn";
+        QTest::newRow("Level Up on 91 opens at 50")
+            << "AmuletofLevelUp1" << 91 << 50 << 50 << "Ear of lBnn_____by_Vorn";
+        QTest::newRow("Level Up on 90 opens at 90")
+            << "AmuletofLevelUp1" << 90 << 90 << 50 << "Ear of lBnn_____by_Vorn";
         QTest::newRow("Spell Boost on 128 opens at 15")
             << "AdriasAmuletofLearningSpells1" << 128 << 15 << 15 << "Ear of lDEg_____by_Vorn";
         QTest::newRow("Spell Boost on 127 opens at 127")
@@ -243,16 +253,22 @@ private slots:
         QMenu* menu = w.findChild<QMenu*>(QStringLiteral("PseudoItems1"));
         QStringList top;
         for (QAction* a : menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(top, (QStringList{"&Standard Ring or Amulet", "-", "Amulet of Char Booster (&Level Up)",
-                                   "Amulet of &Transformation", "Amulet of &Maxed Base Stats",
-                                   "Adria's Amulet of Learning Spells", "Pepin's Amulet Of...", "Adria's Amulet Of...",
-                                   "Horadrim's Amulet Of...", "-", "Amulet of Spell on Weapon",
-                                   "Griswold's Amulet of Total Item Repair", "Adria's Amulet of Total Staff Recharge",
-                                   "Adria's Amulet of Staff Super-Charge"}));
+        QCOMPARE(
+            top, (QStringList{
+                     "&Standard Ring or Amulet", "-", "Amulet of Char Booster (&Level Up)",
+                     "Amulet of &Transformation", "Amulet of &Maxed Base Stats",
+                     "Adria's Amulet of Learning Spells", "Pepin's Amulet Of...", "Adria's Amulet Of...",
+                     "Horadrim's Amulet Of...", "-", "Amulet of Spell on Weapon",
+                     "Griswold's Amulet of Total Item Repair", "Adria's Amulet of Total Staff Recharge",
+                     "Adria's Amulet of Staff Super-Charge"})
+        );
         QMenu* spells = w.findChild<QMenu*>(QStringLiteral("AmuletofSpellonWeapon1"));
         QStringList tags;
         for (QAction* a : spells->actions()) tags << a->text() + "=" + QString::number(a->data().toInt());
-        QCOMPARE(tags, (QStringList{"&Nova=1", "&Apocalypse=2", "&Teleport=3", "&Fire Ball=4", "&Chain Lightning=5"}));
+        QCOMPARE(
+            tags,
+            (QStringList{"&Nova=1", "&Apocalypse=2", "&Teleport=3", "&Fire Ball=4", "&Chain Lightning=5"})
+        );
     }
 };
 

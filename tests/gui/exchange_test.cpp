@@ -34,14 +34,19 @@ private slots:
         Trigger(w, "LoadItem1");
         QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Unnamed.ITM"));
         QCOMPARE(s.prompts.fileDialogs.back().defaultSuffix, QStringLiteral("ITM"));
-        QCOMPARE(s.prompts.fileDialogs.back().filter,
-                 QStringLiteral("Item Files (*.ITM);;Dump Item Files (*.DIE);;Oskelin Item Dump Files (*.MIF);;"
-                                "Dump Item Data (*.DID)"));
+        QCOMPARE(
+            s.prompts.fileDialogs.back().filter,
+            QStringLiteral("Item Files (*.ITM);;Dump Item Files (*.DIE);;Oskelin Item Dump Files (*.MIF);;"
+                           "Dump Item Data (*.DID)")
+        );
         s.Panel().FinalItemName()->setText(QStringLiteral("Elixir of Strength"));
         Trigger(w, "SaveItem1"); // cancelled, but the panel is stored all the same
         QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Elixir of Strength.ITM"));
         QVERIFY(s.prompts.fileDialogs.back().forSave);
-        QCOMPARE(ItemNameText(w.Image().Item(w.CurrentItem()).Name(Field::FinalItemName)), std::string("Elixir of Strength"));
+        QCOMPARE(
+            ItemNameText(w.Image().Item(w.CurrentItem()).Name(Field::FinalItemName)),
+            std::string("Elixir of Strength")
+        );
 
         const QString saved = s.Path("kept.DID");
         s.prompts.fileAnswers.push_back(saved);
@@ -159,7 +164,8 @@ private slots:
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "Cinturon3");
         Trigger(w, "ReplicateBelt1");
-        for (int n = 1; n <= kBeltSlots; ++n) QVERIFY(RecordAt(w, BeltOffset(n)) == RecordAt(w, BeltOffset(3)));
+        for (int n = 1; n <= kBeltSlots; ++n)
+            QVERIFY(RecordAt(w, BeltOffset(n)) == RecordAt(w, BeltOffset(3)));
         QCOMPARE(w.Image().Item(BeltOffset(8)).Get(Field::ItemGeneratorSeed), 4242);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion of Full Mana"));
     }

@@ -31,7 +31,9 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 }
 
 inline QByteArray ImageBytes(const CharacterImage& image) {
-    return QByteArray(reinterpret_cast<const char*>(image.bytes().data()), static_cast<qsizetype>(kImageSize));
+    return QByteArray(
+        reinterpret_cast<const char*>(image.bytes().data()), static_cast<qsizetype>(kImageSize)
+    );
 }
 
 inline QByteArray RandomBytes(std::size_t n, unsigned seed) {

@@ -23,10 +23,12 @@ ItemBytes ExpectedAfterRoundTrip(const ItemBytes& original) {
     ItemView item(out);
     std::array<std::uint32_t, kFieldCount> bits{};
     for (const BoundedFieldDesc& d : kBoundedFields) {
-        const std::int32_t shown = ClampToBounds(ShownValue(d.conversion, ReadField(original, d.field)), d.min, d.max);
+        const std::int32_t shown =
+            ClampToBounds(ShownValue(d.conversion, ReadField(original, d.field)), d.min, d.max);
         bits[static_cast<std::size_t>(d.field)] |= StoredBits(d.conversion, shown);
     }
-    for (const BoundedFieldDesc& d : kBoundedFields) item.Set(d.field, static_cast<std::int32_t>(bits[static_cast<std::size_t>(d.field)]));
+    for (const BoundedFieldDesc& d : kBoundedFields)
+        item.Set(d.field, static_cast<std::int32_t>(bits[static_cast<std::size_t>(d.field)]));
     item.Set(Field::Identified, ReadField(original, Field::Identified) != 0);
     item.Set(Field::Format, std::min<std::int64_t>(ReadField(original, Field::Format), 2));
     for (Field f : {Field::FinalItemName, Field::OriginalItemName}) {
@@ -71,10 +73,12 @@ private slots:
             for (auto& b : p.record) b = static_cast<std::uint8_t>(gen());
             if (n % 2) {
                 // Names of text bytes only, so that whole names (all of 32..255) make the trip.
-                for (std::size_t i = 61; i < 189; ++i) p.record[i] = static_cast<std::uint8_t>(32 + gen() % 224);
+                for (std::size_t i = 61; i < 189; ++i)
+                    p.record[i] = static_cast<std::uint8_t>(32 + gen() % 224);
                 p.record[61 + gen() % 64] = 0;
             }
-            if (n % 3 == 0) p.record[189] = static_cast<std::uint8_t>(gen() % 3); // weapons, for the staff rule
+            if (n % 3 == 0)
+                p.record[189] = static_cast<std::uint8_t>(gen() % 3); // weapons, for the staff rule
             const ItemBytes original = p.record;
             p.Show();
             p.Store();
@@ -83,8 +87,11 @@ private slots:
                 for (std::size_t i = f.offset; i < f.offset + f.size; ++i)
                     if (p.record[i] != expected[i])
                         QFAIL(qPrintable(QStringLiteral("record %1: %2 byte %3 is %4, expected %5")
-                                             .arg(n).arg(QString::fromLatin1(f.name.data(), f.name.size()))
-                                             .arg(i).arg(p.record[i]).arg(expected[i])));
+                                             .arg(n)
+                                             .arg(QString::fromLatin1(f.name.data(), f.name.size()))
+                                             .arg(i)
+                                             .arg(p.record[i])
+                                             .arg(expected[i])));
         }
     }
 
@@ -119,7 +126,8 @@ private slots:
         row("life takes any number", "AddToHP", Field::AddToHP, 0, "0", "123456", 123456 * 64);
         row("prefix 300 is stored as 44", "Prefix", Field::Prefix, 1, "1", "300", 44);
         row("unique window 150 shows 89", "Desconocido1", Field::UniqueItemWindow, 150, "89", "89", 89);
-        row("durability 70000 shows 65535", "MaxDurability", Field::MaxDurability, 70000, "65535", "65535", 65535);
+        row("durability 70000 shows 65535", "MaxDurability", Field::MaxDurability, 70000, "65535", "65535",
+            65535);
         row("requirement 300 clamps on leaving", "ReqStrength", Field::ReqStrength, 20, "20", "300", 255);
     }
     void conversionsAsTheUserTypesThem() {
@@ -223,14 +231,22 @@ private slots:
         QTest::addColumn<QString>("shownAfterLeaving");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("300 in 0..255 shows 255") << 0 << 255 << "300" << "255" << 255 << 0;
-        QTest::newRow("-5 in 0..255 shows 0") << 0 << 255 << "-5" << "0" << 0 << 0;
-        QTest::newRow("unbounded keeps 123456") << 0 << 0 << "123456" << "123456" << 123456 << 0;
-        QTest::newRow("cleared text stays empty and reads the minimum") << -255 << 255 << "" << "" << -255 << 0;
-        QTest::newRow("a letter is refused with a beep") << 0 << 255 << "1x2" << "12" << 12 << 1;
-        QTest::newRow("1.5 stays on screen and reads the minimum") << 3 << 255 << "1.5" << "1.5" << 3 << 0;
-        QTest::newRow("Enter beeps") << 0 << 255 << "7\r" << "7" << 7 << 1;
-        QTest::newRow("a number beyond 32 bits reads the minimum") << 0 << 0 << "99999999999" << "99999999999" << 0 << 0;
+        QTest::newRow("300 in 0..255 shows 255") << 0 << 255 << "300"
+                                                 << "255" << 255 << 0;
+        QTest::newRow("-5 in 0..255 shows 0") << 0 << 255 << "-5"
+                                              << "0" << 0 << 0;
+        QTest::newRow("unbounded keeps 123456") << 0 << 0 << "123456"
+                                                << "123456" << 123456 << 0;
+        QTest::newRow("cleared text stays empty and reads the minimum") << -255 << 255 << ""
+                                                                        << "" << -255 << 0;
+        QTest::newRow("a letter is refused with a beep") << 0 << 255 << "1x2"
+                                                         << "12" << 12 << 1;
+        QTest::newRow("1.5 stays on screen and reads the minimum") << 3 << 255 << "1.5"
+                                                                   << "1.5" << 3 << 0;
+        QTest::newRow("Enter beeps") << 0 << 255 << "7\r"
+                                     << "7" << 7 << 1;
+        QTest::newRow("a number beyond 32 bits reads the minimum") << 0 << 0 << "99999999999"
+                                                                   << "99999999999" << 0 << 0;
     }
     void theBoundedField() {
         QFETCH(int, min);
@@ -288,11 +304,16 @@ private slots:
         QTest::addColumn<int>("classCode");
         QTest::addColumn<QString>("unique");
         QTest::addColumn<QString>("transfer");
-        QTest::newRow("seed 5") << 5u << 0 << "HARLEQUINS CREST" << "  0 Gold";
-        QTest::newRow("seed 89") << 89u << 23 << "RING OF ENGAGEMENT" << " 23 Ear of player (EAR/STABLE)";
-        QTest::newRow("seed 90") << 90u << 156 << "Custom" << "156 CRASH FROM HERE !!!!";
-        QTest::newRow("seed 256") << 256u << 157 << "Custom" << "UNKNOWN";
-        QTest::newRow("class high byte ignored") << 0x01000005u << 0x0107 << "Custom" << "  7 The Undead Crown";
+        QTest::newRow("seed 5") << 5u << 0 << "HARLEQUINS CREST"
+                                << "  0 Gold";
+        QTest::newRow("seed 89") << 89u << 23 << "RING OF ENGAGEMENT"
+                                 << " 23 Ear of player (EAR/STABLE)";
+        QTest::newRow("seed 90") << 90u << 156 << "Custom"
+                                 << "156 CRASH FROM HERE !!!!";
+        QTest::newRow("seed 256") << 256u << 157 << "Custom"
+                                  << "UNKNOWN";
+        QTest::newRow("class high byte ignored") << 0x01000005u << 0x0107 << "Custom"
+                                                 << "  7 The Undead Crown";
     }
     void theCodeListsFollowTheBoxes() {
         QFETCH(quint32, seed);
@@ -315,9 +336,11 @@ private slots:
         QSignalSpy repaint(&p.panel, &ItemPanel::RepaintPicture);
         p.panel.UniqueItem()->setCurrentIndex(13); // CELESTIAL BOW
         p.panel.UniqueItemChange();
-        QCOMPARE(p.Box("UniqueItemCode1")->text() + p.Box("UniqueItemCode2")->text() + p.Box("UniqueItemCode3")->text() +
-                     "," + p.Box("UniqueItemCode4")->text(),
-                 QStringLiteral("000,12"));
+        QCOMPARE(
+            p.Box("UniqueItemCode1")->text() + p.Box("UniqueItemCode2")->text() +
+                p.Box("UniqueItemCode3")->text() + "," + p.Box("UniqueItemCode4")->text(),
+            QStringLiteral("000,12")
+        );
         QCOMPARE(repaint.count(), 1);
         p.panel.TransferCode()->setCurrentIndex(51); // 50 Helm
         p.panel.TransferCodeChange();
@@ -343,14 +366,15 @@ private slots:
         QTest::addColumn<int>("classLow");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("unique");
-        QTest::newRow("unknown unique code") << QList<int>{18, 52, 86, 120} << 5
-                                             << QStringList{"Unique Item Code UNKNOWN.\rUse at your own risk."}
-                                             << "Custom";
+        QTest::newRow("unknown unique code")
+            << QList<int>{18, 52, 86, 120} << 5
+            << QStringList{"Unique Item Code UNKNOWN.\rUse at your own risk."} << "Custom";
         QTest::newRow("optic amulet") << QList<int>{1, 0, 0, 3} << 10 << QStringList{} << "OPTIC AMULET";
-        QTest::newRow("unknown class code too") << QList<int>{0, 0, 0, 95} << 200
-                                                << QStringList{"Unique Item Code UNKNOWN.\rUse at your own risk.",
-                                                               "Transfer Code UNKNOWN.\rUse at your own risk."}
-                                                << "Custom";
+        QTest::newRow("unknown class code too"
+        ) << QList<int>{0, 0, 0, 95}
+          << 200
+          << QStringList{"Unique Item Code UNKNOWN.\rUse at your own risk.", "Transfer Code UNKNOWN.\rUse at your own risk."}
+          << "Custom";
     }
     void comboMakesAUniqueCombinationItem() {
         QFETCH(QList<int>, seedBoxes);

@@ -189,8 +189,10 @@ private slots:
         exit();
         QVERIFY(w.isVisible());
         QCOMPARE(s.prompts.messages.back().caption, QStringLiteral("Confirm"));
-        QCOMPARE(s.prompts.LastText(), QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
-                                                      "(Remember: ALT-X exits saving the changes)"));
+        QCOMPARE(
+            s.prompts.LastText(), QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
+                                                 "(Remember: ALT-X exits saving the changes)")
+        );
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Edited"));
         s.prompts.confirmAnswers = {true};
         exit();

@@ -48,7 +48,9 @@ CharacterImage ItemOnHelm(Field f, std::int64_t v) {
     return image;
 }
 
-std::int64_t Helm(TForm1& w, Field f) { return w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(f); }
+std::int64_t Helm(TForm1& w, Field f) {
+    return w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(f);
+}
 
 } // namespace
 
@@ -79,7 +81,8 @@ private slots:
         QCOMPARE(Helm(w, Field::ClassCode), 8);
         QCOMPARE(Helm(w, Field::Format), 2);
         QCOMPARE(Helm(w, Field::Identified), 1);
-        for (Field f : {Field::CurrentDurability, Field::MaxDurability, Field::CurrentCharges, Field::MaxCharges})
+        for (Field f :
+             {Field::CurrentDurability, Field::MaxDurability, Field::CurrentCharges, Field::MaxCharges})
             QCOMPARE(Helm(w, f), 255);
         QCOMPARE(s.Panel().UniqueItem()->currentText(), QStringLiteral("RING OF TRUTH"));
         QCOMPARE(s.Panel().TransferCode()->currentText(), QStringLiteral("  8 EMPYREAN BAND (RING/STABLE)"));
@@ -141,10 +144,14 @@ private slots:
         QCOMPARE(openedGraphic, QStringLiteral("Player Ear With GOLD EarRing")); // picture 21
         QCOMPARE(Helm(w, Field::ControlCode), 18533);
         QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 1919885344);
-        QCOMPARE(PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
-                 std::string("Ear of Hero      "));
-        QCOMPARE(ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
-                 std::string("Great Helm"));
+        QCOMPARE(
+            PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+            std::string("Ear of Hero      ")
+        );
+        QCOMPARE(
+            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            std::string("Great Helm")
+        );
         QCOMPARE(Helm(w, Field::OriginalItemGold), 42);
         QCOMPARE(Helm(w, Field::ClassCode), 23);
         QCOMPARE(Helm(w, Field::Graphic), 21);
@@ -153,7 +160,9 @@ private slots:
     void anEarReopensOnItsOwnerAndTheBlanksGrow() {
         Session s;
         CharacterImage image = ItemOnHelm(Field::OriginalItemGold, 70);
-        StoreItemName(image.Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName), "Ear of Hero");
+        StoreItemName(
+            image.Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName), "Ear of Hero"
+        );
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
         QStringList openedNames;
         QList<int> openedLevels;
@@ -167,7 +176,8 @@ private slots:
         for (int run = 0; run < 4; ++run) {
             Trigger(w, "MakeEar");
             stored << QString::fromStdString(
-                PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)));
+                PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName))
+            );
         }
         QCOMPARE(openedNames[0], QStringLiteral("Hero"));
         QCOMPARE(openedLevels[0], 6);
@@ -211,8 +221,10 @@ private slots:
         QCOMPARE(Helm(w, Field::ControlCode), 0);
         QCOMPARE(Helm(w, Field::Identified), 0);
         QCOMPARE(Helm(w, Field::Format), 0);
-        QCOMPARE(ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
-                 std::string("Great Helm")); // names stay
+        QCOMPARE(
+            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            std::string("Great Helm")
+        ); // names stay
     }
 
     void beltFillersFillTheBeltAndShowItWhenABeltSlotIsCurrent_data() {
@@ -228,9 +240,13 @@ private slots:
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
         s.Panel().OriginalItemName()->setText(QStringLiteral("typed on the helm"));
         Trigger(w, filler.menuName.data());
-        QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("typed on the helm")); // helm stored, still shown
-        QCOMPARE(PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
-                 std::string("typed on the helm"));
+        QCOMPARE(
+            s.Panel().OriginalItemName()->text(), QStringLiteral("typed on the helm")
+        ); // helm stored, still shown
+        QCOMPARE(
+            PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+            std::string("typed on the helm")
+        );
         std::set<std::int64_t> seeds;
         const ItemBytes expected = BeltFillerRecord(filler);
         for (int n = 1; n <= kBeltSlots; ++n) {
@@ -244,9 +260,14 @@ private slots:
 
         Trigger(w, "Cinturon5");
         Trigger(w, filler.menuName.data());
-        QCOMPARE(s.Panel().FinalItemName()->text(), QString::fromLatin1(filler.itemName.data(), filler.itemName.size()));
-        QCOMPARE(s.Panel().Bounded("UniqueItemCode4")->Value(),
-                 w.Image().Item(BeltOffset(5)).Get(Field::ItemGeneratorSeed) & 0xFF);
+        QCOMPARE(
+            s.Panel().FinalItemName()->text(),
+            QString::fromLatin1(filler.itemName.data(), filler.itemName.size())
+        );
+        QCOMPARE(
+            s.Panel().Bounded("UniqueItemCode4")->Value(),
+            w.Image().Item(BeltOffset(5)).Get(Field::ItemGeneratorSeed) & 0xFF
+        );
     }
 
     void upgradeChangesThePanelOnly_data() {
@@ -254,8 +275,10 @@ private slots:
         QTest::addColumn<int>("special1");
         QTest::addColumn<int>("upgraded");
         QTest::addColumn<QString>("message");
-        const QString probably = "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
-        const QString perhaps = "Perhaps don't works :(. Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+        const QString probably =
+            "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!";
+        const QString perhaps = "Perhaps don't works :(. Until you re-enter a game,\ryou don't know if the "
+                                "upgrade works. Good Luck!";
         QTest::newRow("short sword") << 1 << 0 << 122 << probably;
         QTest::newRow("long sword") << 120 << 1 << 122 << probably;
         QTest::newRow("bastard sword") << 122 << 2 << 124 << perhaps;

@@ -85,11 +85,14 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<qulonglong>("expected");
-        QTest::newRow("Page Down on belt 8 shows belt 1") << "Cinturon8" << int(Qt::Key_PageDown) << qulonglong(BeltOffset(1));
-        QTest::newRow("Page Up on belt 1 shows belt 8") << "Cinturon1" << int(Qt::Key_PageUp) << qulonglong(BeltOffset(8));
-        QTest::newRow("Page Up on inventory 1 shows the empty 40") << "inventory 1" << int(Qt::Key_PageUp)
-                                                                    << qulonglong(InventoryOffset(40));
-        QTest::newRow("Page Down on belt 3 shows belt 4") << "Cinturon3" << int(Qt::Key_PageDown) << qulonglong(BeltOffset(4));
+        QTest::newRow("Page Down on belt 8 shows belt 1")
+            << "Cinturon8" << int(Qt::Key_PageDown) << qulonglong(BeltOffset(1));
+        QTest::newRow("Page Up on belt 1 shows belt 8")
+            << "Cinturon1" << int(Qt::Key_PageUp) << qulonglong(BeltOffset(8));
+        QTest::newRow("Page Up on inventory 1 shows the empty 40")
+            << "inventory 1" << int(Qt::Key_PageUp) << qulonglong(InventoryOffset(40));
+        QTest::newRow("Page Down on belt 3 shows belt 4")
+            << "Cinturon3" << int(Qt::Key_PageDown) << qulonglong(BeltOffset(4));
     }
     void pageKeysStepAndWrap() {
         QFETCH(QString, start);
@@ -103,7 +106,9 @@ private slots:
             InventoryEntries(w)[0]->trigger();
         else
             Trigger(w, start.toLatin1().constData());
-        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key(key), Qt::ControlModifier); // modifiers are not looked at
+        QTest::keyClick(
+            s.Panel().FinalItemName(), Qt::Key(key), Qt::ControlModifier
+        ); // modifiers are not looked at
         QCOMPARE(qulonglong(w.CurrentItem()), expected);
     }
 
@@ -150,7 +155,9 @@ private slots:
         s.Panel().FinalItemName()->setText(QStringLiteral("Stored"));
         s.Panel().OriginalItemName()->setText(QStringLiteral("Typed"));
         Trigger(w, "Cinturon2");
-        QCOMPARE(ItemNameText(w.Image().Item(BeltOffset(2)).Name(Field::FinalItemName)), std::string("Stored"));
+        QCOMPARE(
+            ItemNameText(w.Image().Item(BeltOffset(2)).Name(Field::FinalItemName)), std::string("Stored")
+        );
         QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("Typed")); // not reloaded
     }
 
@@ -168,10 +175,14 @@ private slots:
         Session s;
         CharacterImage image;
         const std::pair<const char*, std::size_t> slotTable[] = {
-            {"Espada", BodySlotOffset(BodySlot::Weapon)}, {"Escudo", BodySlotOffset(BodySlot::Shield)},
-            {"Casco", BodySlotOffset(BodySlot::Helm)},    {"Armadura", BodySlotOffset(BodySlot::Armor)},
-            {"Amuleto", BodySlotOffset(BodySlot::Amulet)}, {"AnilloIzquierdo", BodySlotOffset(BodySlot::LeftRing)},
-            {"AnilloDerecho", BodySlotOffset(BodySlot::RightRing)}, {"Cinturon5", BeltOffset(5)},
+            {"Espada", BodySlotOffset(BodySlot::Weapon)},
+            {"Escudo", BodySlotOffset(BodySlot::Shield)},
+            {"Casco", BodySlotOffset(BodySlot::Helm)},
+            {"Armadura", BodySlotOffset(BodySlot::Armor)},
+            {"Amuleto", BodySlotOffset(BodySlot::Amulet)},
+            {"AnilloIzquierdo", BodySlotOffset(BodySlot::LeftRing)},
+            {"AnilloDerecho", BodySlotOffset(BodySlot::RightRing)},
+            {"Cinturon5", BeltOffset(5)},
         };
         for (const auto& [name, offset] : slotTable) NameRecord(image, offset, name);
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
@@ -196,7 +207,8 @@ private slots:
         };
         for (const char* place : places)
             for (const auto& [title, key, offset] : keys)
-                QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(title, place))) << place << key << qulonglong(offset);
+                QTest::newRow(qPrintable(QStringLiteral("%1 in %2").arg(title, place)))
+                    << place << key << qulonglong(offset);
     }
     void menuShortcutsWinOverTheFocusedControl() {
         QFETCH(QString, focus);

@@ -18,12 +18,15 @@ constexpr std::uint32_t kRed = 0xFF0000, kGreen = 0x00FF00;
 
 QByteArray Library(bool pe32plus) {
     const Blob small = MakeDib(3, 2, [](int, int) { return kRed; });
-    const Blob large = MakeDib(80, 100, [](int x, int y) { return (x == 68 && y == 88) ? kGreen : 0x000080u; });
+    const Blob large =
+        MakeDib(80, 100, [](int x, int y) { return (x == 68 && y == 88) ? kGreen : 0x000080u; });
     const Blob file = BuildPe(pe32plus, {{1000, small}, {1047, small}, {1167, large}});
     return QByteArray(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
 }
 
-QRgb Pixel(QWidget& w, int x, int y) { return w.grab().toImage().pixel(x, y); }
+QRgb Pixel(QWidget& w, int x, int y) {
+    return w.grab().toImage().pixel(x, y);
+}
 
 bool HasRed(QWidget& w) {
     const QImage image = w.grab().toImage();
@@ -36,8 +39,10 @@ bool HasRed(QWidget& w) {
 struct PictureSession : Session {
     QTemporaryDir libraryFolder;
     TForm1& OpenWithPictures() {
-        window = std::make_unique<TForm1>(QStringList{WriteCharacter("a.CHA", CharacterImage{})}, &prompts,
-                                          QStringList{libraryFolder.path()});
+        window = std::make_unique<TForm1>(
+            QStringList{WriteCharacter("a.CHA", CharacterImage{})}, &prompts,
+            QStringList{libraryFolder.path()}
+        );
         window->show();
         return *window;
     }
@@ -113,7 +118,9 @@ private slots:
         WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), bytes);
         TForm1& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("Graphic for:\r  0 Potion of Full Mana\rNot Available"));
+        QCOMPARE(
+            w.Picture().Notice(), QStringLiteral("Graphic for:\r  0 Potion of Full Mana\rNot Available")
+        );
         w.Picture().grab();
     }
 
@@ -123,8 +130,9 @@ private slots:
         CharacterImage image;
         image.Item(BeltOffset(1)).Set(Field::Graphic, 46); // entry 47, identifier 1046: none
         image.Item(BeltOffset(2)).Set(Field::Graphic, 47); // entry 48, identifier 1047
-        s.window = std::make_unique<TForm1>(QStringList{s.WriteCharacter("b.CHA", image)}, &s.prompts,
-                                            QStringList{s.libraryFolder.path()});
+        s.window = std::make_unique<TForm1>(
+            QStringList{s.WriteCharacter("b.CHA", image)}, &s.prompts, QStringList{s.libraryFolder.path()}
+        );
         TForm1& w = *s.window;
         Trigger(w, "Cinturon1");
         QVERIFY(!w.Picture().Notice().isEmpty());
@@ -138,12 +146,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("firstLine");
-        QTest::newRow("Vorn-Items info") << "VornItemsinfo1" << "What are the Vorn-Items?" << true
-                                         << "EXPLANATION OF WHAT IS AND HOW WORKS";
-        QTest::newRow("Help info") << "Helpinfo1" << "That's the only Help I have for You :-)" << true
-                                   << "(Item pictures need the picture library Pxbmp.dll, copied into the folder of this";
-        QTest::newRow("Hex info") << "heXinfo1" << "Hex Info for all!!!  :-)" << false
-                                  << "Below is the declaration of the item record as the character file keeps it.";
+        QTest::newRow("Vorn-Items info")
+            << "VornItemsinfo1"
+            << "What are the Vorn-Items?" << true << "EXPLANATION OF WHAT IS AND HOW WORKS";
+        QTest::newRow("Help info"
+        ) << "Helpinfo1"
+          << "That's the only Help I have for You :-)" << true
+          << "(Item pictures need the picture library Pxbmp.dll, copied into the folder of this";
+        QTest::newRow("Hex info"
+        ) << "heXinfo1"
+          << "Hex Info for all!!!  :-)" << false
+          << "Below is the declaration of the item record as the character file keeps it.";
     }
     void helpWindowsOpenWithTheirCaptions() {
         QFETCH(QString, entry);

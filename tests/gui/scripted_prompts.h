@@ -21,13 +21,17 @@ public:
 
     std::vector<Message> messages;
     std::vector<FileDialogSpec> fileDialogs;
-    std::deque<QString> fileAnswers;          // empty string: the user cancels
-    std::deque<bool> confirmAnswers;          // Yes or No, in order
+    std::deque<QString> fileAnswers; // empty string: the user cancels
+    std::deque<bool> confirmAnswers; // Yes or No, in order
     std::deque<std::function<int(QDialog&)>> dialogScripts;
     int beeps = 0;
 
-    void Inform(QWidget*, const QString& text) override { messages.push_back({"inform", ApplicationTitle(), text}); }
-    void Error(QWidget*, const QString& text) override { messages.push_back({"error", ApplicationTitle(), text}); }
+    void Inform(QWidget*, const QString& text) override {
+        messages.push_back({"inform", ApplicationTitle(), text});
+    }
+    void Error(QWidget*, const QString& text) override {
+        messages.push_back({"error", ApplicationTitle(), text});
+    }
     bool Confirm(QWidget*, const QString& caption, const QString& text) override {
         messages.push_back({"confirm", caption, text});
         if (confirmAnswers.empty()) return false;

@@ -49,9 +49,9 @@ TEST(CodedEars, TheWorkedValues) {
 
 TEST(CodedEars, ArithmeticWrapsIn32BitsAndTheRemainderTakesTheDividendsSign) {
     // Worked out by hand in signed 32-bit arithmetic: the totals wrap to negative numbers.
-    EXPECT_EQ(CheckValue(48, 100000000, 99999999, 60), -3);  // total -1132399871
-    EXPECT_EQ(CheckValue(48, 12345678, 7654321, 60), -49);   // total -588303231
-    EXPECT_EQ(CheckValue(48, 99999999, 3, 60), -58);         // total -1908485608
+    EXPECT_EQ(CheckValue(48, 100000000, 99999999, 60), -3); // total -1132399871
+    EXPECT_EQ(CheckValue(48, 12345678, 7654321, 60), -49);  // total -588303231
+    EXPECT_EQ(CheckValue(48, 99999999, 3, 60), -58);        // total -1908485608
     // Codes whose low bytes have letters (50 and 36) but whose check wraps below zero.
     EXPECT_EQ(CheckValue(48, 8777778, 8555556, 60), -14); // total -119898652
     const std::string refused = NameOf({48, 8777778, 8555556, 60});
@@ -70,8 +70,8 @@ TEST(CodedEars, ThePictureRule) {
 
 TEST(CodedEars, InputsWithoutCodeLettersAreRefusedNamingTheValue) {
     const std::pair<CodedEarInputs, const char*> cases[] = {
-        {{48, 12, 20, 60}, "check value 0"},   // Level Up 20
-        {{48, 14, 20, 60}, "check value 0"},   // Spell Boost 20
+        {{48, 12, 20, 60}, "check value 0"}, // Level Up 20
+        {{48, 14, 20, 60}, "check value 0"}, // Spell Boost 20
         {{48, 12, 63, 60}, "secondary code 63"},
         {{48, 0, 1, 60}, "primary code 0"},
     };
@@ -130,7 +130,8 @@ TEST(Catalogue, EveryFixedEntryMakesItsName) {
         if (e.kind != CatalogueKind::Direct) continue;
         ++direct;
         ASSERT_TRUE(expected.contains(e.name)) << e.name;
-        EXPECT_EQ(NameOf({e.picture, e.primary, e.secondary, kCatalogueLevel}), expected.at(e.name)) << e.name;
+        EXPECT_EQ(NameOf({e.picture, e.primary, e.secondary, kCatalogueLevel}), expected.at(e.name))
+            << e.name;
     }
     EXPECT_EQ(direct, expected.size());
     EXPECT_EQ(FindCatalogueEntry("FireBall1")->tag, 4);

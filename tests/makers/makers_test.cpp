@@ -24,7 +24,9 @@ TEST(EarMaker, KeepsTheOwnersFirstSixCharactersInControlCodeAndSeed) {
     EXPECT_EQ(*e.ValueOf("Special1"), 72);
     EXPECT_EQ(*e.ValueOf("Special2"), 101);
     EXPECT_EQ(Joined(e, {"Special1", "Special2"}), 18533u);
-    EXPECT_EQ(Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 1919885344u);
+    EXPECT_EQ(
+        Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 1919885344u
+    );
     EXPECT_EQ(*e.originalItemName, "Ear of Hero      ");
     EXPECT_EQ(*e.ValueOf("Transfer2"), 23);
     EXPECT_EQ(*e.ValueOf("OriginalItemGold"), 33);
@@ -61,7 +63,9 @@ TEST(GoldMaker, PicksThePileByAmountAndDrawsARandomSeed) {
         return static_cast<std::uint32_t>(bounds.size() * 10);
     });
     EXPECT_EQ(bounds, (std::vector<std::uint32_t>{256, 256, 256, 256}));
-    EXPECT_EQ(Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 0x0A141E28u);
+    EXPECT_EQ(
+        Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 0x0A141E28u
+    );
     EXPECT_EQ(*e.ValueOf("OriginalItemGold"), 1200);
     EXPECT_EQ(*e.ValueOf("FinalItemGold"), 0);
     EXPECT_EQ(*e.graphicEntry, 6);
@@ -72,7 +76,7 @@ TEST(GoldMaker, PicksThePileByAmountAndDrawsARandomSeed) {
 
 TEST(ComboMaker, OpensOnTheItemsOwnKindAndMakesAUniqueCombination) {
     EXPECT_EQ(kResultKinds[ComboInitialResult(28 + 1)].caption, "Armour");
-    EXPECT_EQ(ComboInitialResult(0), kDefaultResultKind);     // "UNKNOWN"
+    EXPECT_EQ(ComboInitialResult(0), kDefaultResultKind);      // "UNKNOWN"
     EXPECT_EQ(ComboInitialResult(53 + 1), kDefaultResultKind); // a helm that is no result kind
     EXPECT_EQ(ComboInitialUnique(0), 0);                       // "Custom"
     EXPECT_EQ(ComboInitialUnique(5), 4);
@@ -133,9 +137,8 @@ TEST(BeltFillers, FillEightSlotsWithDistinctSeedsFromSlotEightDown) {
 
 TEST(Upgrade, TakesAnItemToTheTopOfItsKind) {
     const std::pair<int, std::optional<int>> cases[] = {
-        {1, 122},   {120, 122}, {122, 124}, {124, 124},         {135, 133},         {136, 133},
-        {70, 70},   {54, 70},   {76, 75},   {2, 75},            {48, 53},           {150, 150},
-        {151, {}},  {0, {}},    {23, {}},   {156, {}},          {47, {}},
+        {1, 122}, {120, 122}, {122, 124}, {124, 124}, {135, 133}, {136, 133}, {70, 70},  {54, 70}, {76, 75},
+        {2, 75},  {48, 53},   {150, 150}, {151, {}},  {0, {}},    {23, {}},   {156, {}}, {47, {}},
     };
     for (const auto& [code, to] : cases) EXPECT_EQ(UpgradedClassCode(code), to) << code;
     EXPECT_TRUE(UpgradeMessage(0).starts_with("Probably works"));

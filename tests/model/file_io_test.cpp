@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 class FileIoTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qm_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("qm_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -26,7 +27,8 @@ protected:
         fs::remove_all(dir_, ec);
     }
     fs::path Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        std::ofstream(dir_ / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return dir_ / name;
     }
     static std::vector<std::uint8_t> Read(const fs::path& p) {

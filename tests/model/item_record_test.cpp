@@ -58,7 +58,8 @@ TEST_P(StoreItemNameTest, WritesAllSixtyFourBytes) {
     EXPECT_EQ(PanelNameText(field), c.expectedName);
     if (c.nulAt >= 0) {
         EXPECT_EQ(field[c.nulAt], 0);
-        for (int i = c.nulAt; i < 64 - static_cast<int>(c.markerChars); ++i) EXPECT_EQ(field[i], 0) << "byte " << i;
+        for (int i = c.nulAt; i < 64 - static_cast<int>(c.markerChars); ++i)
+            EXPECT_EQ(field[i], 0) << "byte " << i;
     }
     const std::string tail(field.end() - c.markerChars, field.end());
     EXPECT_EQ(tail, std::string(kNameMarker.substr(0, c.markerChars)));
@@ -69,16 +70,18 @@ TEST_P(StoreItemNameTest, WritesAllSixtyFourBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoreItemNameTest,
-    testing::Values(NameCase{"ten", "Long Sword", "Long Sword", 10, 23},
-                    NameCase{"forty", std::string(40, 'x'), std::string(40, 'x'), 40, 23},
-                    NameCase{"fifty", std::string(50, 'y'), std::string(50, 'y'), 50, 13},
-                    NameCase{"sixty_three", std::string(63, 'z'), std::string(63, 'z'), 63, 0},
-                    NameCase{"sixty_four", std::string(64, 'w'), std::string(64, 'w'), -1, 0},
-                    NameCase{"seventy", std::string(70, 'v'), std::string(64, 'v'), -1, 0},
-                    NameCase{"tab_cuts", "Blade\tof Doom", "Blade", 5, 23},
-                    NameCase{"line_break_cuts", "Axe\r\nHidden", "Axe", 3, 23},
-                    NameCase{"empty", "", "", 0, 23}),
-    [](const auto& info) { return std::string(info.param.title); });
+    testing::Values(
+        NameCase{"ten", "Long Sword", "Long Sword", 10, 23},
+        NameCase{"forty", std::string(40, 'x'), std::string(40, 'x'), 40, 23},
+        NameCase{"fifty", std::string(50, 'y'), std::string(50, 'y'), 50, 13},
+        NameCase{"sixty_three", std::string(63, 'z'), std::string(63, 'z'), 63, 0},
+        NameCase{"sixty_four", std::string(64, 'w'), std::string(64, 'w'), -1, 0},
+        NameCase{"seventy", std::string(70, 'v'), std::string(64, 'v'), -1, 0},
+        NameCase{"tab_cuts", "Blade\tof Doom", "Blade", 5, 23},
+        NameCase{"line_break_cuts", "Axe\r\nHidden", "Axe", 3, 23}, NameCase{"empty", "", "", 0, 23}
+    ),
+    [](const auto& info) { return std::string(info.param.title); }
+);
 
 TEST(ItemNameReading, InventoryReadingStopsAtAnyControlByteThePanelOnlyAtNul) {
     std::array<std::uint8_t, kNameSize> field{};
@@ -98,8 +101,14 @@ TEST(ItemNameReading, InventoryReadingStopsAtAnyControlByteThePanelOnlyAtNul) {
 TEST(ItemNameReading, HighBytesAreTextAndAnEmptyNameMakesAnEmptyRecord) {
     ItemBytes bytes{};
     ItemView item(bytes);
-    StoreItemName(item.Name(Field::FinalItemName), "\xC9p\xE9" "e \x81");
-    EXPECT_EQ(ItemNameText(item.Name(Field::FinalItemName)), "\xC9p\xE9" "e \x81");
+    StoreItemName(
+        item.Name(Field::FinalItemName), "\xC9p\xE9"
+                                         "e \x81"
+    );
+    EXPECT_EQ(
+        ItemNameText(item.Name(Field::FinalItemName)), "\xC9p\xE9"
+                                                       "e \x81"
+    );
     EXPECT_FALSE(IsEmptyItem(bytes));
     StoreItemName(item.Name(Field::FinalItemName), "");
     EXPECT_TRUE(IsEmptyItem(bytes));

@@ -25,10 +25,16 @@ TEST(PanelConversions, LightRadiusManaAndLifeScale) {
         std::int32_t storedBack;
     };
     const Case cases[] = {
-        {"LightRadius", 3, 30, 35, 3},  {"LightRadius", 3, 30, 39, 3},    {"LightRadius", -2, -20, -15, -1},
+        {"LightRadius", 3, 30, 35, 3},
+        {"LightRadius", 3, 30, 39, 3},
+        {"LightRadius", -2, -20, -15, -1},
         {"LightRadius", 40, 255, 255, 25}, // shown clamped to the field's bounds
-        {"AddToMana", 100, 1, 1, 64},   {"AddToMana", -100, -1, -1, -64}, {"AddToHP", 6400, 100, 100, 6400},
-        {"Prefix", 44, 44, 300, 300},   {"Desconocido1", 150, 89, 89, 89}, {"MaxDurability", 70000, 65535, 65535, 65535},
+        {"AddToMana", 100, 1, 1, 64},
+        {"AddToMana", -100, -1, -1, -64},
+        {"AddToHP", 6400, 100, 100, 6400},
+        {"Prefix", 44, 44, 300, 300},
+        {"Desconocido1", 150, 89, 89, 89},
+        {"MaxDurability", 70000, 65535, 65535, 65535},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Show(c.field, c.stored), c.shown) << c.field << " " << c.stored;
@@ -55,11 +61,11 @@ TEST(PanelConversions, BoundsClampOnlyWhenTheyDiffer) {
 }
 
 TEST(PanelConversions, AWeaponWithASpellNeedsTheStaffCode) {
-    EXPECT_TRUE(NeedsStaffCode(1, 18, 0));   // one-handed, Nova
-    EXPECT_TRUE(NeedsStaffCode(2, 1, 0));    // two-handed
-    EXPECT_FALSE(NeedsStaffCode(5, 18, 0));  // a ring keeps 0
-    EXPECT_FALSE(NeedsStaffCode(1, 0, 0));   // no spell
-    EXPECT_FALSE(NeedsStaffCode(1, 18, 7));  // another magic code stays
+    EXPECT_TRUE(NeedsStaffCode(1, 18, 0));  // one-handed, Nova
+    EXPECT_TRUE(NeedsStaffCode(2, 1, 0));   // two-handed
+    EXPECT_FALSE(NeedsStaffCode(5, 18, 0)); // a ring keeps 0
+    EXPECT_FALSE(NeedsStaffCode(1, 0, 0));  // no spell
+    EXPECT_FALSE(NeedsStaffCode(1, 18, 7)); // another magic code stays
 }
 
 TEST(PanelConversions, InventoryPositionNamesTheFirstGridCellOrAGhost) {

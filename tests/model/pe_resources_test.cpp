@@ -39,9 +39,12 @@ TEST(PeResources, DamagedFilesGiveNothingAndNeverReadOutside) {
         {"not a PE file", [](Blob& b) { b[0] = 'Z'; }},
         {"PE header beyond the end", [](Blob& b) { test::Put32(b, 0x3C, 0xFFFFFFF0u); }},
         {"unknown optional header", [](Blob& b) { test::Put16(b, 0x84 + 20, 0x107); }},
-        {"resources outside every section", [&](Blob& b) { test::Put32(b, at.resourceDirectoryEntry, 0x90000); }},
-        {"section beyond the end of the file", [&](Blob& b) { test::Put32(b, at.sectionHeader + 20, 0x7FFFFFF0u); }},
-        {"type directory beyond the resources", [&](Blob& b) { test::Put32(b, at.typeEntry + 4, 0x8000FFF0u); }},
+        {"resources outside every section",
+         [&](Blob& b) { test::Put32(b, at.resourceDirectoryEntry, 0x90000); }},
+        {"section beyond the end of the file",
+         [&](Blob& b) { test::Put32(b, at.sectionHeader + 20, 0x7FFFFFF0u); }},
+        {"type directory beyond the resources",
+         [&](Blob& b) { test::Put32(b, at.typeEntry + 4, 0x8000FFF0u); }},
         {"type entry looping to the root", [&](Blob& b) { test::Put32(b, at.typeEntry + 4, 0x80000000u); }},
         {"data beyond the end", [&](Blob& b) { test::Put32(b, at.firstDataEntry, 0x1000 + 0x100000); }},
         {"data size past the section", [&](Blob& b) { test::Put32(b, at.firstDataEntry + 4, 0x100000); }},
@@ -72,10 +75,12 @@ TEST(PeResources, ABitmapResourceBecomesABmpFile) {
 
     Blob paletted = kRed;
     test::Put16(paletted, 14, 8);
-    test::Put32(paletted, 32, 0); // 256 colours
+    test::Put32(paletted, 32, 0);                // 256 colours
     EXPECT_FALSE(BmpFileFromResource(paletted)); // the palette would run past the data
     paletted.resize(40 + 1024 + 8);
-    EXPECT_EQ((*BmpFileFromResource(paletted))[10] | (*BmpFileFromResource(paletted))[11] << 8, 14 + 40 + 1024);
+    EXPECT_EQ(
+        (*BmpFileFromResource(paletted))[10] | (*BmpFileFromResource(paletted))[11] << 8, 14 + 40 + 1024
+    );
     EXPECT_FALSE(BmpFileFromResource(Blob{1, 2, 3}));
 }
 

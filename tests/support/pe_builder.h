@@ -51,7 +51,9 @@ struct PeLayout {
     std::size_t firstDataEntry = 0;
 };
 
-inline Blob BuildPe(bool pe32plus, const std::vector<std::pair<std::uint32_t, Blob>>& bitmaps, PeLayout* layout = nullptr) {
+inline Blob BuildPe(
+    bool pe32plus, const std::vector<std::pair<std::uint32_t, Blob>>& bitmaps, PeLayout* layout = nullptr
+) {
     constexpr std::uint32_t kSectionRva = 0x1000;
     constexpr std::size_t kSectionFile = 0x400;
     PeLayout at;
@@ -62,8 +64,8 @@ inline Blob BuildPe(bool pe32plus, const std::vector<std::pair<std::uint32_t, Bl
     const std::size_t dataEntries = nameDirs + n * (16 + 8);
     std::size_t data = dataEntries + 16 * n;
     Blob rsrc(data, 0);
-    Put16(rsrc, 14, 1);           // root: one identified entry
-    Put32(rsrc, 16, 2);           // type: bitmap
+    Put16(rsrc, 14, 1); // root: one identified entry
+    Put32(rsrc, 16, 2); // type: bitmap
     Put32(rsrc, 20, 0x80000000u | static_cast<std::uint32_t>(typeDir));
     Put16(rsrc, typeDir + 14, static_cast<std::uint32_t>(n));
     for (std::size_t i = 0; i < n; ++i) {
