@@ -8,6 +8,7 @@
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
 #include "model/panel_fields.h"
+#include "ui/column_menu.h"
 #include "ui/picture_box.h"
 #include "ui/picture_store.h"
 
@@ -37,6 +38,7 @@ namespace {
 constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
+constexpr int kInventoryMenuColumn = 20;
 
 double LayoutScale(const QWidget& w) {
     return std::clamp(w.fontMetrics().averageCharWidth() / 6.0, 1.0, 3.0);
@@ -323,22 +325,22 @@ void TForm1::StepItemSlot(int delta) {
 void TForm1::RemakeInventoryMenu() {
     if (!inventoryMenuStale_) return;
     inventoryMenu_->clear();
-    int entries = 0;
+    qDeleteAll(inventoryEntries_);
+    inventoryEntries_.clear();
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = image_.Record(InventoryOffset(i));
         std::string text =
             ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
         if (text.empty()) continue;
         if (i > image_.InventoryCount()) text += "     (old ghost)";
-        ++entries;
-        // Entries 21 to 40 form a second column after a divider.
-        if (entries % 20 == 1 && entries != 1)
-            inventoryMenu_->addSeparator()->setProperty("columnBreak", true);
-        QAction* action = inventoryMenu_->addAction(FromCp1252(text));
+        // The caption is taken as it stands: an "&" in a name marks an accelerator.
+        auto* action = new QAction(FromCp1252(text), this);
         action->setData(i);
-        action->setProperty("startsColumn", entries % 20 == 1 && entries != 1);
         connect(action, &QAction::triggered, this, &TForm1::InventoryItemClick);
+        inventoryEntries_ << action;
     }
+    // Twenty entries to a column; entry 21 starts the second.
+    FillMenuInColumns(*inventoryMenu_, inventoryEntries_, kInventoryMenuColumn);
     inventoryMenuStale_ = false;
 }
 

@@ -101,6 +101,8 @@ public:
     PictureBox& Picture() { return *pictureBox_; }
     Prompts& Ask() { return *prompts_; }
     QMenu* InventoryMenu() const { return inventoryMenu_; }
+    // The Inventory menu's entries, in menu order, whether they sit in one column or two.
+    const QList<QAction*>& InventoryEntries() const { return inventoryEntries_; }
     std::mt19937& Random() { return random_; }
     // Draws from the window's generator, which is seeded from the clock at start.
     RandomDraw Draw();
@@ -146,6 +148,7 @@ private:
     PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     QMenu* inventoryMenu_ = nullptr;
+    QList<QAction*> inventoryEntries_;
     QSet<QKeyCombination> menuShortcuts_;
 
     friend void BuildMenuBar(TForm1& window, QMenuBar& bar);

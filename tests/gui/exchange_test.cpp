@@ -198,9 +198,7 @@ private slots:
         NameRecord(image, InventoryOffset(7), "Ghost");
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "ReplicateInventory1");
-        QList<QAction*> entries;
-        for (QAction* a : w.InventoryMenu()->actions())
-            if (!a->isSeparator()) entries << a;
+        const QList<QAction*>& entries = w.InventoryEntries();
         QCOMPARE(entries.size(), 40);
         for (QAction* a : entries) QCOMPARE(a->text(), QStringLiteral("Great Helm"));
         QVERIFY(!FindAction(w, "N3")->isVisible());

@@ -3,9 +3,14 @@
 #include "gui_fixture.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QWidgetAction>
+
+#include <algorithm>
 
 using namespace qm;
 using namespace qm::test;
@@ -13,10 +18,7 @@ using namespace qm::test;
 namespace {
 
 QList<QAction*> InventoryEntries(TForm1& w) {
-    QList<QAction*> entries;
-    for (QAction* a : w.InventoryMenu()->actions())
-        if (!a->isSeparator()) entries << a;
-    return entries;
+    return w.InventoryEntries();
 }
 
 CharacterImage Named(std::initializer_list<int> records, int count) {
@@ -58,12 +60,35 @@ private slots:
     void twentyFiveRecordsFillTwoColumns() {
         Session s;
         CharacterImage image;
-        for (int i = 1; i <= 25; ++i) NameRecord(image, InventoryOffset(i), "Potion");
+        for (int i = 1; i <= 25; ++i)
+            NameRecord(image, InventoryOffset(i), qPrintable(QStringLiteral("Potion %1").arg(i)));
         image.SetInventoryCount(40);
         TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
-        const auto entries = InventoryEntries(w);
-        QCOMPARE(entries.size(), 25);
-        for (int i = 0; i < 25; ++i) QCOMPARE(entries[i]->property("startsColumn").toBool(), i == 20);
+        QCOMPARE(InventoryEntries(w).size(), 25);
+        QCOMPARE(w.InventoryMenu()->actions().size(), 1);
+        auto* columns = qobject_cast<QWidgetAction*>(w.InventoryMenu()->actions()[0])->defaultWidget();
+        columns->adjustSize();
+        const auto buttons = columns->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 25);
+        for (int i = 1; i < 20; ++i) QCOMPARE(buttons[i]->x(), buttons[0]->x()); // one column of twenty
+        QVERIFY(buttons[20]->x() > buttons[0]->x());                             // then the second
+        QCOMPARE(buttons[20]->y(), buttons[0]->y());
+        QCOMPARE(buttons[24]->text(), QStringLiteral("Potion 25"));
+        const auto bars = columns->findChildren<QFrame*>();
+        QVERIFY(std::any_of(bars.begin(), bars.end(), [](QFrame* f) {
+            return f->frameShape() == QFrame::VLine;
+        }));
+        buttons[21]->click();
+        QCOMPARE(w.CurrentItem(), InventoryOffset(22));
+
+        // Twenty named records stay ordinary entries in one column.
+        Trigger(w, "Casco");
+        for (int i = 21; i <= 25; ++i)
+            StoreItemName(w.Image().Item(InventoryOffset(i)).Name(Field::FinalItemName), "");
+        w.MarkInventoryMenuStale();
+        w.RemakeInventoryMenu();
+        QCOMPARE(InventoryEntries(w).size(), 20);
+        QCOMPARE(w.InventoryMenu()->actions(), InventoryEntries(w));
     }
 
     void namesStartingWithNulAreLeftOutAndFullNamesKept() {
