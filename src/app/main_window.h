@@ -92,9 +92,7 @@ public:
     const QString& CharacterFileName() const { return characterFileName_; }
     const ItemBytes& Clipboard() const { return clipboard_; }
     std::size_t CurrentItem() const { return currentItem_; }
-    SlotKind CurrentSlotKind() const { return slotKind_; }
     int SlotNumber() const { return slotNumber_; }
-    int SlotCount() const { return slotCount_; }
     bool InventoryMenuStale() const { return inventoryMenuStale_; }
     void MarkInventoryMenuStale() { inventoryMenuStale_ = true; }
     ItemPanel& Panel() { return *panel_; }
@@ -103,7 +101,6 @@ public:
     QMenu* InventoryMenu() const { return inventoryMenu_; }
     // The Inventory menu's entries, in menu order, whether they sit in one column or two.
     const QList<QAction*>& InventoryEntries() const { return inventoryEntries_; }
-    std::mt19937& Random() { return random_; }
     // Draws from the window's generator, which is seeded from the clock at start.
     RandomDraw Draw();
 

@@ -35,8 +35,6 @@ struct TopMenu {
     std::span<const MenuEntry> entries;
 };
 
-std::span<const TopMenu> MenuBarTable();
-
 // Builds the menu bar of the window from the tables; every action carries its object name and tag.
 void BuildMenuBar(TForm1& window, QMenuBar& bar);
 
