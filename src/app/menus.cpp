@@ -130,13 +130,6 @@ std::vector<MenuEntry> CatalogueEntries() {
     return out;
 }
 
-} // namespace
-
-std::span<const TopMenu> MenuBarTable() {
-    return kMenuBar;
-}
-
-namespace {
 
 std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
     std::vector<MenuEntry> out;
