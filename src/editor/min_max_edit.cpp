@@ -76,10 +76,16 @@ void TMinMaxEdit::keyPressEvent(QKeyEvent* event) {
 
 void TMinMaxEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    // Arriving from the keyboard selects the whole number; a click places the cursor.
-    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
-        event->reason() == Qt::ShortcutFocusReason)
+    // Entering the field selects the whole number, unless a mouse press placed the cursor; the
+    // window getting the focus back (after a menu or a dialog) is no entering.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
         selectAll();
+    }
 }
 
 void TMinMaxEdit::focusOutEvent(QFocusEvent* event) {

@@ -407,6 +407,7 @@ private slots:
         for (const char* name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
             QCOMPARE(p.Box(name)->text(), QStringLiteral("255"));
         QCOMPARE(QApplication::focusWidget(), p.Box("MaxDurability"));
+        QCOMPARE(p.Box("MaxDurability")->selectedText(), QStringLiteral("255")); // ready to be typed over
     }
 
     void inventoryPositionShowsTheGridCell() {
