@@ -83,6 +83,19 @@ TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(WriteFileReplacing(dir_ / "no" / "such" / "x.CHA", {data}).kind, IoErrorKind::InvalidName);
 }
 
+TEST_F(FileIoTest, ALinkedTargetKeepsItsLinkAndTheFileItsPermissions) {
+    const fs::path real = Write("real.CHA", {1, 2, 3});
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path link = dir_ / "link.CHA";
+    fs::create_symlink(real, link);
+    const std::array<std::uint8_t, 2> data{9, 9};
+    ASSERT_FALSE(WriteFileReplacing(link, {data}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Read(real), (std::vector<std::uint8_t>{9, 9}));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
     struct Case {
         IoError error;
