@@ -324,8 +324,13 @@ void TForm1::StepItemSlot(int delta) {
 
 void TForm1::RemakeInventoryMenu() {
     if (!inventoryMenuStale_) return;
-    inventoryMenu_->clear();
-    qDeleteAll(inventoryEntries_);
+    // The menu is often rebuilt from inside one of its own entries (choosing it stores the panel),
+    // so the old entries are taken out now and deleted once that entry's signal has returned.
+    for (QAction* old : inventoryMenu_->actions()) {
+        inventoryMenu_->removeAction(old);
+        if (old->parent() == inventoryMenu_) old->deleteLater();
+    }
+    for (QAction* old : std::as_const(inventoryEntries_)) old->deleteLater();
     inventoryEntries_.clear();
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = image_.Record(InventoryOffset(i));
