@@ -33,7 +33,7 @@ double ChildrenCpuMs() {
 #endif
 }
 
-Sample RunOnce(const QString& program, const QStringList& arguments) {
+Sample RunOnce(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -46,7 +46,9 @@ Sample RunOnce(const QString& program, const QStringList& arguments) {
         std::fprintf(stderr, "%s failed\n", qPrintable(program));
         std::exit(2);
     }
-    return {static_cast<double>(timer.nsecsElapsed()) / 1e6, ChildrenCpuMs() - cpuBefore};
+    const Sample sample{static_cast<double>(timer.nsecsElapsed()) / 1e6, ChildrenCpuMs() - cpuBefore};
+    if (output) *output = process.readAllStandardOutput();
+    return sample;
 }
 
 double Median(std::vector<double> v) {
@@ -63,18 +65,22 @@ int main(int argc, char* argv[]) {
     const QString file = args.size() > 2 ? args[2] : QStringLiteral("../../examples/hero.CHA");
     const QString dir = QCoreApplication::applicationDirPath();
     const QString editor = dir + "/bench_start_editor", bare = dir + "/bench_start_bare";
-    RunOnce(editor, {file}); // warm the caches for both
-    RunOnce(bare, {});
+    // Warm the caches for both; the editor tells its window's size, which the bare window takes.
+    QByteArray shown;
+    RunOnce(editor, {file}, &shown);
+    const QString size = QString::fromLatin1(shown).trimmed();
+    RunOnce(bare, {size});
     std::vector<double> editorWall, bareWall, editorCpu, bareCpu;
     for (int i = 0; i < runs; ++i) {
         const Sample e = RunOnce(editor, {file});
-        const Sample b = RunOnce(bare, {});
+        const Sample b = RunOnce(bare, {size});
         editorWall.push_back(e.wallMs);
         editorCpu.push_back(e.cpuMs);
         bareWall.push_back(b.wallMs);
         bareCpu.push_back(b.cpuMs);
     }
     const double e = Median(editorWall), b = Median(bareWall);
+    std::printf("window size %s\n", qPrintable(size));
     std::printf(
         "wall: editor window %.1f ms, bare window %.1f ms (medians of %d), ratio %.2f\n", e, b, runs, e / b
     );

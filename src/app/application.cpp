@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace qm {
 
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
@@ -17,7 +19,10 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     TForm1 window(arguments);
     window.show();
     if (exitWhenShown) {
-        // Leave the loop directly: a close request would ask the Exit question.
+        // Tell the size that was shown (the start-up benchmark makes its bare window the same), then
+        // leave the loop directly: a close request would ask the Exit question.
+        std::printf("%dx%d\n", window.width(), window.height());
+        std::fflush(stdout);
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     }
     return app.exec();
