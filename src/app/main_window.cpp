@@ -265,40 +265,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- slots ----
 
-void TForm1::SelectBodySlot(BodySlot slot) {
-    SelectItemSlot(BodySlotOffset(slot), false, SlotKind::Body, 1, 1);
+int TForm1::SenderTag() const {
+    const auto* action = qobject_cast<const QAction*>(sender());
+    return action ? action->data().toInt() : 0;
 }
-void TForm1::CascoClick() {
-    SelectBodySlot(BodySlot::Helm);
-}
-void TForm1::AnilloIzquierdoClick() {
-    SelectBodySlot(BodySlot::LeftRing);
-}
-void TForm1::AnilloDerechoClick() {
-    SelectBodySlot(BodySlot::RightRing);
-}
-void TForm1::AmuletoClick() {
-    SelectBodySlot(BodySlot::Amulet);
-}
-void TForm1::EspadaClick() {
-    SelectBodySlot(BodySlot::Weapon);
-}
-void TForm1::EscudoClick() {
-    SelectBodySlot(BodySlot::Shield);
-}
-void TForm1::ArmaduraClick() {
-    SelectBodySlot(BodySlot::Armor);
+
+void TForm1::BodySlotClick() {
+    const int tag = SenderTag();
+    if (tag >= 1 && tag <= kBodySlots)
+        SelectItemSlot(BodySlotOffset(static_cast<BodySlot>(tag - 1)), false, SlotKind::Body, 1, 1);
 }
 
 void TForm1::CinturonClick() {
-    const auto* action = qobject_cast<QAction*>(sender());
-    const int n = action ? action->data().toInt() : 0;
+    const int n = SenderTag();
     if (n >= 1 && n <= kBeltSlots) SelectItemSlot(BeltOffset(n), false, SlotKind::Belt, kBeltSlots, n);
 }
 
 void TForm1::InventoryItemClick() {
-    const auto* action = qobject_cast<QAction*>(sender());
-    const int i = action ? action->data().toInt() : 0;
+    const int i = SenderTag();
     if (i >= 1 && i <= kInventorySlots)
         SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
 }

@@ -74,13 +74,7 @@ public:
     void heXinfo1Click();
     void About1Click();
     // Items, Belt and Inventory menus; stepping.
-    void CascoClick();
-    void AnilloIzquierdoClick();
-    void AnilloDerechoClick();
-    void AmuletoClick();
-    void EspadaClick();
-    void EscudoClick();
-    void ArmaduraClick();
+    void BodySlotClick(); // the seven body slots, told apart by the entry's tag
     void CinturonClick(); // Belt 1..8, told apart by the entry's tag
     void InventoryItemClick();
     void StepItemSlot(int delta);
@@ -113,7 +107,8 @@ private:
     void FormCreate(const QStringList& arguments);
     void CreateContents();
     void ShowIoError(const IoError& error);
-    void SelectBodySlot(BodySlot slot);
+    // The tag of the menu entry whose click is being handled, or 0.
+    int SenderTag() const;
     bool SaveThroughDialog();
     bool AskToDiscard(); // the Exit question; true for Yes
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);

@@ -53,8 +53,7 @@ void TForm1::MaximizeItem1Click() {
 }
 
 void TForm1::BeltFillerClick() {
-    const auto* action = qobject_cast<QAction*>(sender());
-    const int row = action ? action->data().toInt() : 0;
+    const int row = SenderTag();
     if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
     CommitCurrentItem();
     FillBelt(image_, kBeltFillers[static_cast<std::size_t>(row - 1)], Draw());

@@ -17,6 +17,11 @@ namespace {
 
 using K = EntryKind;
 
+// Body slot entries carry their slot as the tag; 0 would mean no slot.
+constexpr int BodyTag(BodySlot slot) {
+    return static_cast<int>(slot) + 1;
+}
+
 const MenuEntry kFile[] = {
     {K::Command, "Cargar", "&Load", "Alt+L", &TForm1::CargarClick},
     {K::Command, "Guardar", "&Save", "Alt+S", &TForm1::GuardarClick},
@@ -73,13 +78,15 @@ const MenuEntry kHelp[] = {
 };
 
 const MenuEntry kItems[] = {
-    {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::EspadaClick},
-    {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::EscudoClick},
-    {K::Command, "Casco", "&Helm", "Ctrl+H", &TForm1::CascoClick},
-    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &TForm1::ArmaduraClick},
-    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &TForm1::AmuletoClick},
-    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &TForm1::AnilloIzquierdoClick},
-    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &TForm1::AnilloDerechoClick},
+    {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::BodySlotClick, BodyTag(BodySlot::Weapon)},
+    {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::BodySlotClick, BodyTag(BodySlot::Shield)},
+    {K::Command, "Casco", "&Helm", "Ctrl+H", &TForm1::BodySlotClick, BodyTag(BodySlot::Helm)},
+    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &TForm1::BodySlotClick, BodyTag(BodySlot::Armor)},
+    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &TForm1::BodySlotClick, BodyTag(BodySlot::Amulet)},
+    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &TForm1::BodySlotClick,
+     BodyTag(BodySlot::LeftRing)},
+    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &TForm1::BodySlotClick,
+     BodyTag(BodySlot::RightRing)},
 };
 
 const MenuEntry kBelt[] = {
@@ -129,7 +136,6 @@ std::vector<MenuEntry> CatalogueEntries() {
     }
     return out;
 }
-
 
 std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
     std::vector<MenuEntry> out;

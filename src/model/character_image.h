@@ -18,6 +18,7 @@ inline constexpr std::size_t kInventoryCountOffset = 18016;
 inline constexpr std::size_t kGridOffset = 18020;
 inline constexpr std::size_t kFirstBeltOffset = 18060;
 inline constexpr std::size_t kTailOffset = 21004;
+inline constexpr int kBodySlots = 7;
 inline constexpr int kInventorySlots = 40;
 inline constexpr int kBeltSlots = 8;
 inline constexpr int kGridCells = 40;
@@ -33,6 +34,8 @@ inline constexpr std::array<std::uint8_t, kHeaderSize> kHeader = {
 
 // Keep in file order: the body slots are consecutive records from offset 720.
 enum class BodySlot : std::uint8_t { Helm, LeftRing, RightRing, Amulet, Weapon, Shield, Armor };
+
+static_assert(static_cast<int>(BodySlot::Armor) + 1 == kBodySlots);
 
 enum class SlotKind : std::uint8_t { Body = 0, Inventory = 1, Belt = 2 };
 
