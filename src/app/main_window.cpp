@@ -213,8 +213,7 @@ void TForm1::CargarClick() {
 bool TForm1::SaveThroughDialog() {
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
-    if (chosen.isEmpty()) return false;
-    CommitCurrentItem();
+    if (chosen.isEmpty()) return false; // nothing is stored when the dialog is cancelled
     characterFileName_ = chosen;
     saveTargetChosen_ = true;
     return SaveCharacterFile();
@@ -227,13 +226,9 @@ void TForm1::GuardarClick() {
 void TForm1::SaveandeXit1Click() {
     if (characterFileName_.isEmpty()) return;
     // After a failed start-up load the name is only where the Load dialog starts: ask where to save.
-    if (!saveTargetChosen_) {
-        if (!SaveThroughDialog()) return;
-    } else {
-        CommitCurrentItem();
-        if (!SaveCharacterFile()) return;
-    }
-    CloseWindow();
+    // SaveCharacterFile stores the panel first.
+    const bool saved = saveTargetChosen_ ? SaveCharacterFile() : SaveThroughDialog();
+    if (saved) CloseWindow();
 }
 
 bool TForm1::AskToDiscard() {
