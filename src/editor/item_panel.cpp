@@ -11,10 +11,10 @@
 #include "model/panel_fields.h"
 #include "model/value_tables.h"
 
-#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,6 +24,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -71,23 +73,48 @@ const std::initializer_list<Row> kStatsGrid = {
      "@LightRadius"},
 };
 
-// A list as wide as `chars` characters; its drop-down opens as wide as its longest entry.
+// A list as wide as `chars` characters, estimated from the character count: measuring every
+// entry's text would slow the start. The drop-down opens as wide as its longest entry.
+class ListBox : public QComboBox {
+public:
+    ListBox(QWidget* parent, int chars) : QComboBox(parent), chars_(chars) {}
+
+    QSize sizeHint() const override { return Sized(); }
+    QSize minimumSizeHint() const override { return Sized(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) sized_ = QSize();
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    QSize Sized() const {
+        if (!sized_.isValid()) {
+            const QFontMetrics metrics = fontMetrics();
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            const QSize text(
+                chars_ * metrics.horizontalAdvance(QLatin1Char('X')) + iconSize().width() + 4,
+                std::max(metrics.height(), 14) + 2
+            );
+            sized_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
+        }
+        return sized_;
+    }
+
+    int chars_;
+    mutable QSize sized_;
+};
+
 QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int chars) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setMaxVisibleItems(20);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(chars);
-    std::size_t longest = 0;
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(std::size(entries)));
-    for (const auto& e : entries) {
-        texts << FromUtf8(e);
-        longest = std::max(longest, std::string_view(e).size());
-    }
+    for (const auto& e : entries) texts << FromUtf8(e);
+    auto* box = new ListBox(parent, chars);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxVisibleItems(20);
     box->addItems(texts);
-    // Estimated from character counts: measuring every entry's text would slow the start.
-    box->view()->setMinimumWidth(static_cast<int>(longest) * box->fontMetrics().averageCharWidth() + 40);
     return box;
 }
 

@@ -410,6 +410,23 @@ private slots:
         QCOMPARE(p.Box("MaxDurability")->selectedText(), QStringLiteral("255")); // ready to be typed over
     }
 
+    // A drop-down opens wide enough for its longest entry.
+    void listsOpenAsWideAsTheirEntries() {
+        PanelOnly p;
+        p.panel.show();
+        for (QComboBox* list :
+             {p.panel.Placement(), p.panel.ShowStats(), p.panel.Spell(), p.panel.Graphic(),
+              p.panel.UniqueItem(), p.panel.TransferCode()}) {
+            const QFontMetrics metrics(list->view()->font());
+            int widest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+            list->showPopup();
+            QVERIFY2(list->view()->viewport()->width() >= widest, qPrintable(list->objectName()));
+            list->hidePopup();
+        }
+    }
+
     void inventoryPositionShowsTheGridCell() {
         PanelOnly p;
         p.Show(12);
