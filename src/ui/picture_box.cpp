@@ -64,36 +64,38 @@ void PictureBox::PaintBox1Paint(QPainter& painter) {
     );
 }
 
-QFont PictureBox::FittedFont(const QString& lines) const {
+double PictureBox::FittedScale(const QString& lines) const {
     if (const auto cached = fitted_.find(lines); cached != fitted_.end()) return cached.value();
     // Words are never broken; where the platform's stand-in for Arial is wider than Arial, the
-    // font steps down until every word, and the whole notice, fits the box. One measurement at
-    // the box's own size gives the estimate; each further size costs a font load, so few are tried.
-    const QStringList words = lines.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    const auto fits = [&](const QFont& f, double* shrink) {
-        const QFontMetrics metrics(f);
-        int widest = 1;
-        for (const QString& w : words) widest = std::max(widest, metrics.horizontalAdvance(w));
-        const int tall = std::max(1, metrics.boundingRect(rect(), kTextFlags, lines).height());
-        if (shrink) *shrink = std::min(double(width()) / widest, double(height()) / tall);
-        return widest <= width() && tall <= height();
-    };
-    QFont font = this->font();
-    double shrink = 1.0;
-    if (!fits(font, &shrink)) {
-        font.setPixelSize(std::max(8, static_cast<int>(font.pixelSize() * shrink)));
-        while (font.pixelSize() > 8 && !fits(font, nullptr)) font.setPixelSize(font.pixelSize() - 1);
+    // notice is drawn smaller until every word, and the whole notice, fits the box. It is scaled
+    // rather than set in a smaller font, so that no second font has to be loaded for it.
+    const QFontMetricsF metrics(font());
+    double widest = 1;
+    for (const QString& w : lines.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(w));
+    const double smallest = 8.0 / std::max(8, font().pixelSize());
+    // A pixel is left free at each side, so that the ink of the widest word stays inside the box.
+    double scale = std::clamp((width() - 2) / widest, smallest, 1.0);
+    // A smaller scale gives wider lines and so fewer of them: a few steps settle it.
+    for (int step = 0; step < 8; ++step) {
+        const QRectF room(0, 0, width() / scale, 1e6);
+        const double tall = std::max(1.0, metrics.boundingRect(room, kTextFlags, lines).height());
+        if (tall * scale <= height() || scale <= smallest) break;
+        scale = std::max(smallest, height() / tall);
     }
-    fitted_.insert(lines, font);
-    return font;
+    fitted_.insert(lines, scale);
+    return scale;
 }
 
 void PictureBox::DrawPictureText(QPainter& painter, const QString& text) {
     QString lines = text;
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    painter.setFont(FittedFont(lines));
+    const double scale = FittedScale(lines);
+    painter.save();
+    painter.scale(scale, scale);
     painter.setPen(Qt::red);
-    painter.drawText(rect(), kTextFlags, lines);
+    painter.drawText(QRectF(0, 0, width() / scale, height() / scale), kTextFlags, lines);
+    painter.restore();
 }
 
 } // namespace qm

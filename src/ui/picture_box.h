@@ -2,7 +2,6 @@
 // It draws the picture that the panel's Graphic list selects, or a notice in bold red.
 #pragma once
 
-#include <QFont>
 #include <QHash>
 #include <QWidget>
 
@@ -31,11 +30,11 @@ protected:
 private:
     void PaintBox1Paint(QPainter& painter);
     void DrawPictureText(QPainter& painter, const QString& text);
-    QFont FittedFont(const QString& lines) const;
+    double FittedScale(const QString& lines) const; // the notice's size against the box font's
 
     PictureStore& store_;
     const QComboBox& graphic_;
-    mutable QHash<QString, QFont> fitted_; // notice text -> the font it fits the box in
+    mutable QHash<QString, double> fitted_; // notice text -> the scale it fits the box at
 };
 
 } // namespace qm

@@ -101,6 +101,39 @@ private slots:
         QCOMPARE(Pixel(w.Picture(), 0, 0), qRgb(255, 0, 0));
     }
 
+    // A notice that does not fit is cut at the box's edges, which its ink then reaches: every word
+    // and line must fit, also for the longest entry of the Graphic list.
+    void noticesFitInsideTheBox() {
+        PictureSession s;
+        TForm1& w = s.OpenWithPictures();
+        const auto inkAtEdges = [&] {
+            const QImage image = w.Picture().grab().toImage();
+            int ink = 0, atEdges = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qRed(image.pixel(x, y)) > 180 && qGreen(image.pixel(x, y)) < 120) {
+                        ++ink;
+                        atEdges += x == 0 || x == image.width() - 1 || y == image.height() - 1;
+                    }
+            return std::pair{atEdges, ink};
+        };
+        auto [atEdges, ink] = inkAtEdges();
+        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        QCOMPARE(atEdges, 0);
+        QVERIFY(ink > 100);
+
+        WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), Library(false));
+        const QComboBox& graphic = *w.Panel().Graphic();
+        int longest = 0;
+        for (int i = 0; i < graphic.count(); ++i)
+            if (graphic.itemText(i).size() > graphic.itemText(longest).size()) longest = i;
+        s.ShowGraphicEntry(longest);
+        QVERIFY(w.Picture().Notice().contains(graphic.itemText(longest)));
+        std::tie(atEdges, ink) = inkAtEdges();
+        QCOMPARE(atEdges, 0);
+        QVERIFY(ink > 100);
+    }
+
     void aDamagedLibraryGivesNoticesNotCrashes_data() {
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray good = Library(false);
