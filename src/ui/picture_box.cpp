@@ -24,10 +24,9 @@ PictureBox::PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* p
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     QFont font(QStringLiteral("Arial"));
 #else
-    // Arial is rarely installed here, and finding a stand-in for it is slow: use the platform's
-    // own sans-serif.
+    // Arial is rarely installed here, and finding a stand-in for it is slow: use the window's own
+    // sans-serif face, whose family the window has already looked up.
     QFont font = this->font();
-    font.setStyleHint(QFont::SansSerif);
 #endif
     font.setPixelSize(13);
     font.setBold(true);
