@@ -5,6 +5,7 @@
 #include "editor/prompts.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -13,6 +14,10 @@ namespace qm {
 
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     QApplication app(argc, argv);
+    // Qt spreads a fill taller than about a hundred lines over its global thread pool. The editor's
+    // tallest fills are its scroll bars, where starting and waking pool threads costs more than it
+    // saves; one helper thread is plenty.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(ApplicationTitle());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
