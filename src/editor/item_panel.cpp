@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <initializer_list>
 #include <string>
@@ -94,9 +95,10 @@ private:
             const QFontMetrics metrics = fontMetrics();
             QStyleOptionComboBox option;
             initStyleOption(&option);
+            // Room for `chars_` characters and an icon, as a list sized by its contents length has.
             const QSize text(
                 chars_ * metrics.horizontalAdvance(QLatin1Char('X')) + iconSize().width() + 4,
-                std::max(metrics.height(), 14) + 2
+                std::max(std::max(qCeil(QFontMetricsF(metrics).height()), 14) + 2, iconSize().height() + 2)
             );
             sized_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, this);
         }
