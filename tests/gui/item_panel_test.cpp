@@ -410,6 +410,27 @@ private slots:
         QCOMPARE(p.Box("MaxDurability")->selectedText(), QStringLiteral("255")); // ready to be typed over
     }
 
+    // Each list is as large as a stock list sized by its contents length: the Graphic list holds
+    // 34 characters, the Spell list 16.
+    void listsTakeTheSizeOfTheirContentsLength_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("chars");
+        QTest::newRow("Graphic") << "Graphic" << 34;
+        QTest::newRow("Spell") << "Spell" << 16;
+    }
+    void listsTakeTheSizeOfTheirContentsLength() {
+        QFETCH(QString, name);
+        QFETCH(int, chars);
+        PanelOnly p;
+        const QComboBox* list = p.panel.findChild<QComboBox*>(name);
+        QVERIFY(list);
+        QComboBox stock;
+        stock.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        stock.setMinimumContentsLength(chars);
+        QCOMPARE(list->sizeHint(), stock.sizeHint());
+        QCOMPARE(list->minimumSizeHint(), stock.minimumSizeHint());
+    }
+
     // A drop-down opens wide enough for its longest entry.
     void listsOpenAsWideAsTheirEntries() {
         PanelOnly p;
