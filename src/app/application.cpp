@@ -5,6 +5,7 @@
 #include "editor/prompts.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -19,6 +20,12 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     // saves; one helper thread is plenty.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(ApplicationTitle());
+    // The editor's texts are short Latin-script labels, names and numbers: they are drawn with the
+    // font's plain glyphs and advances, as the original Windows controls draw them, without the
+    // full shaping pass. Scripts that need shaping still get it.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
     TForm1 window(arguments);

@@ -200,6 +200,7 @@ void ItemPanel::CreateControls() {
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 #endif
     fixed.setPointSizeF(font().pointSizeF() * 0.9);
+    fixed.setStyleStrategy(font().styleStrategy()); // the window's, for example no shaping
     abilities_->setFont(fixed);
     for (std::string_view text : kAbilityTexts) {
         auto* item = new QListWidgetItem(FromUtf8(text), abilities_);
