@@ -69,10 +69,10 @@ int main(int argc, char** argv) {
     std::uint32_t x = 0x2545F491u;
     for (std::size_t i = kHeaderSize; i < kFirstBodyOffset; ++i) {
         x ^= x << 13, x ^= x >> 17, x ^= x << 5;
-        image.bytes()[i] = static_cast<std::uint8_t>(x);
+        image.AllBytes()[i] = static_cast<std::uint8_t>(x);
     }
     for (std::size_t i = kTailOffset; i < kImageSize; ++i)
-        image.bytes()[i] = static_cast<std::uint8_t>(i * 7);
+        image.AllBytes()[i] = static_cast<std::uint8_t>(i * 7);
 
     Place(
         image, BodySlotOffset(BodySlot::Helm), {"Great Helm", 0x1A2B3C4D, 53, 98, 4, 2, 0, 0, 0, 15, 60, 400}
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         );
 
     const std::string out = std::string(argv[1]) + "/hero.CHA";
-    if (const IoError error = WriteFileReplacing(out, {std::span<const std::uint8_t>(image.bytes())})) {
+    if (const IoError error = WriteFileReplacing(out, {std::span<const std::uint8_t>(image.AllBytes())})) {
         std::fprintf(stderr, "%s: %s\n", out.c_str(), IoErrorMessage(error).c_str());
         return 1;
     }

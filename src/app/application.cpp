@@ -28,7 +28,7 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     QApplication::setFont(font);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst(); // the program itself
-    TForm1 window(arguments);
+    MainWindow window(arguments);
     window.show();
     if (exitWhenShown) {
         // Tell the size that was shown (the start-up benchmark makes its bare window the same), then

@@ -1,7 +1,7 @@
 // The coded-ear builder and the Vorn-Items catalogue commands.
 #include "app/main_window.h"
 #include "editor/item_panel.h"
-#include "editor/min_max_edit.h"
+#include "editor/bounded_number_edit.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/catalogue.h"
@@ -13,13 +13,13 @@
 
 namespace qm {
 
-CodedEarInputs TForm1::CodedEarInputsFromPanel() const {
+CodedEarInputs MainWindow::CodedEarInputsFromPanel() const {
     return {
         panel_->Graphic()->currentIndex(), panel_->Bounded("Prefix")->Value(),
         panel_->Bounded("Sufix")->Value(), panel_->Bounded("OriginalItemGold")->Value()};
 }
 
-bool TForm1::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
+bool MainWindow::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
     const auto recipe = CodedEarRecipe(inputs, setInputs);
     if (const auto* refusal = std::get_if<CodedEarRefusal>(&recipe)) {
         prompts_->Inform(this, QString::fromStdString(refusal->message));
@@ -30,11 +30,11 @@ bool TForm1::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
     return true;
 }
 
-void TForm1::MakeQuillmarrowItem1Click() {
+void MainWindow::MakeCodedEarFromPanel() {
     BuildCodedEar(CodedEarInputsFromPanel(), false);
 }
 
-void TForm1::CatalogueEntryClick() {
+void MainWindow::MakeCatalogueItem() {
     const auto* action = qobject_cast<QAction*>(sender());
     const CatalogueEntry* entry = action ? FindCatalogueEntry(action->objectName().toStdString()) : nullptr;
     if (!entry || entry->kind != CatalogueKind::Direct) return;
@@ -42,8 +42,8 @@ void TForm1::CatalogueEntryClick() {
     BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true);
 }
 
-void TForm1::StandardRingorAmulet1Click() {
-    const auto choice = TForm7::Ask(
+void MainWindow::MakeStandardCodedItem() {
+    const auto choice = StandardCodedItemDialog::Ask(
         *prompts_, this, panel_->Bounded("Prefix")->Value(), panel_->Bounded("Sufix")->Value(),
         panel_->Bounded("OriginalItemGold")->Value()
     );
@@ -55,14 +55,14 @@ void TForm1::StandardRingorAmulet1Click() {
         CommitCurrentItem();
 }
 
-void TForm1::AmuletofLevelUp1Click() {
-    const auto level = TForm9::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
+void MainWindow::MakeLevelUpAmulet() {
+    const auto level = LevelUpDialog::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
     if (level && BuildCodedEar({kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true))
         CommitCurrentItem();
 }
 
-void TForm1::AdriasAmuletofLearningSpells1Click() {
-    const auto level = TForm8::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
+void MainWindow::MakeSpellBoostAmulet() {
+    const auto level = SpellBoostDialog::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
     if (level && BuildCodedEar({kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true))
         CommitCurrentItem();
 }

@@ -7,16 +7,16 @@
 
 namespace qm {
 
-void TForm1::VornItemsinfo1Click() {
-    TextWindow::ShowModal<TForm10>(*prompts_, this);
+void MainWindow::ShowVornItemsInfo() {
+    TextWindow::ShowModal<VornItemsInfoWindow>(*prompts_, this);
 }
-void TForm1::Helpinfo1Click() {
-    TextWindow::ShowModal<TForm5>(*prompts_, this);
+void MainWindow::ShowHelpInfo() {
+    TextWindow::ShowModal<HelpInfoWindow>(*prompts_, this);
 }
-void TForm1::heXinfo1Click() {
-    TextWindow::ShowModal<TForm6>(*prompts_, this);
+void MainWindow::ShowHexInfo() {
+    TextWindow::ShowModal<HexInfoWindow>(*prompts_, this);
 }
-void TForm1::About1Click() {
+void MainWindow::ShowAbout() {
     prompts_->Inform(this, FromUtf8(kAboutText));
 }
 

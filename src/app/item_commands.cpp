@@ -21,7 +21,7 @@ QString ItemFileFilter() {
 }
 } // namespace
 
-void TForm1::LoadItem1Click() {
+void MainWindow::LoadItemFile() {
     const QString chosen =
         prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), lastItemFileName_, false});
     if (chosen.isEmpty()) return;
@@ -35,7 +35,7 @@ void TForm1::LoadItem1Click() {
     ReloadCurrentItem();
 }
 
-void TForm1::SaveItem1Click() {
+void MainWindow::SaveItemFile() {
     CommitCurrentItem();
     const QString itemName = panel_->FinalItemName()->text();
     if (!itemName.isEmpty()) saveItemDialogName_ = FileNameFromItemName(itemName) + QStringLiteral(".ITM");
@@ -52,34 +52,34 @@ void TForm1::SaveItem1Click() {
     ReloadCurrentItem();
 }
 
-void TForm1::CopyItemClick() {
+void MainWindow::CopyItem() {
     CommitCurrentItem();
     const auto record = image_.Record(currentItem_);
     std::copy(record.begin(), record.end(), clipboard_.begin());
 }
 
-void TForm1::PasteItemClick() {
+void MainWindow::PasteItem() {
     std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
     ReloadCurrentItem();
 }
 
-void TForm1::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
+void MainWindow::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
     CommitCurrentItem();
     Replicate(image_, currentItem_, firstDestination, count, increment);
     ReloadCurrentItem();
-    if (firstDestination == InventoryOffset(1)) RellenaInventario();
+    if (firstDestination == InventoryOffset(1)) FillInventoryGrid();
 }
 
-void TForm1::ReplicateBelt1Click() {
+void MainWindow::ReplicateOnBelt() {
     ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 0);
 }
-void TForm1::ReplicateInventory1Click() {
+void MainWindow::ReplicateOnInventory() {
     ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 0);
 }
-void TForm1::ReplicateIncOnBeltClick() {
+void MainWindow::ReplicateIncrementingOnBelt() {
     ReplicateCurrentItem(BeltOffset(1), kBeltSlots, 1);
 }
-void TForm1::ReplicateIncOnInventoryClick() {
+void MainWindow::ReplicateIncrementingOnInventory() {
     ReplicateCurrentItem(InventoryOffset(1), kInventorySlots, 1);
 }
 

@@ -61,7 +61,7 @@ QString DefaultCharacterFileName() {
 #endif
 }
 
-TForm1::TForm1(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
+MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
     : pictures_(std::make_unique<PictureStore>(pictureFolders)) {
     setObjectName(QStringLiteral("Form1"));
     if (!prompts) {
@@ -83,14 +83,14 @@ TForm1::TForm1(const QStringList& arguments, Prompts* prompts, const QStringList
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
-    FormCreate(arguments);
+    OpenStartingFile(arguments);
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
 }
 
-void TForm1::CreateContents() {
+void MainWindow::CreateContents() {
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +119,7 @@ void TForm1::CreateContents() {
     setCentralWidget(central);
 }
 
-void TForm1::FormCreate(const QStringList& arguments) {
+void MainWindow::OpenStartingFile(const QStringList& arguments) {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     random_.seed(static_cast<std::mt19937::result_type>(now));
     slotKind_ = SlotKind::Body;
@@ -134,21 +134,21 @@ void TForm1::FormCreate(const QStringList& arguments) {
     if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    RemakeInventoryMenu();
+    RebuildInventoryMenu();
 }
 
 // ---- primitives ----
 
-void TForm1::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int count, int number) {
+void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int count, int number) {
     slotKind_ = kind;
     slotNumber_ = number;
     slotCount_ = count;
     if (!reload) {
         panel_->PanelToItem(image_.Record(currentItem_));
         inventoryMenuStale_ = true;
-        RemakeInventoryMenu();
+        RebuildInventoryMenu();
     }
     if (reload || record != currentItem_) {
         currentItem_ = record;
@@ -158,43 +158,43 @@ void TForm1::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int 
     }
 }
 
-void TForm1::CommitCurrentItem() {
+void MainWindow::CommitCurrentItem() {
     SelectItemSlot(currentItem_, false, slotKind_, slotCount_, slotNumber_);
     emit panel_->RepaintPicture();
 }
 
-void TForm1::ReloadCurrentItem() {
+void MainWindow::ReloadCurrentItem() {
     SelectItemSlot(currentItem_, true, slotKind_, slotCount_, slotNumber_);
     inventoryMenuStale_ = true;
-    RemakeInventoryMenu();
+    RebuildInventoryMenu();
 }
 
 // ---- character file ----
 
-void TForm1::ShowIoError(const IoError& error) {
+void MainWindow::ShowIoError(const IoError& error) {
     prompts_->Error(this, QString::fromStdString(IoErrorMessage(error)));
 }
 
-bool TForm1::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
+bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     // Read into a buffer of its own: a file that fails half-way changes nothing.
     CharacterImage::Bytes buffer{};
     if (const IoError error = ReadFileAt(ToPath(fileName), 0, buffer)) {
         ShowIoError(error);
         return false;
     }
-    image_.bytes() = buffer;
+    image_.AllBytes() = buffer;
     characterFileName_ = fileName;
     saveTargetChosen_ = true;
     setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + characterFileName_);
     inventoryMenuStale_ = true;
-    if (rebuildMenu) RemakeInventoryMenu();
+    if (rebuildMenu) RebuildInventoryMenu();
     return true;
 }
 
-bool TForm1::SaveCharacterFile() {
+bool MainWindow::SaveCharacterFile() {
     CommitCurrentItem();
     image_.WriteHeader();
-    const auto& bytes = image_.bytes();
+    const auto& bytes = image_.AllBytes();
     if (const IoError error =
             WriteFileReplacing(ToPath(characterFileName_), {std::span<const std::uint8_t>(bytes)})) {
         ShowIoError(error);
@@ -203,14 +203,14 @@ bool TForm1::SaveCharacterFile() {
     return true;
 }
 
-void TForm1::CargarClick() {
+void MainWindow::ChooseAndLoadCharacterFile() {
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
     if (chosen.isEmpty()) return;
     if (LoadCharacterFile(chosen, true)) ReloadCurrentItem();
 }
 
-bool TForm1::SaveThroughDialog() {
+bool MainWindow::SaveThroughDialog() {
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
     if (chosen.isEmpty()) return false; // nothing is stored when the dialog is cancelled
@@ -219,11 +219,11 @@ bool TForm1::SaveThroughDialog() {
     return SaveCharacterFile();
 }
 
-void TForm1::GuardarClick() {
+void MainWindow::SaveAs() {
     SaveThroughDialog();
 }
 
-void TForm1::SaveandeXit1Click() {
+void MainWindow::SaveAndExit() {
     if (characterFileName_.isEmpty()) return;
     // After a failed start-up load the name is only where the Load dialog starts: ask where to save.
     // SaveCharacterFile stores the panel first.
@@ -231,7 +231,7 @@ void TForm1::SaveandeXit1Click() {
     if (saved) CloseWindow();
 }
 
-bool TForm1::AskToDiscard() {
+bool MainWindow::AskToDiscard() {
     return prompts_->Confirm(
         this, QStringLiteral("Confirm"),
         QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
@@ -239,16 +239,16 @@ bool TForm1::AskToDiscard() {
     );
 }
 
-void TForm1::SalirClick() {
+void MainWindow::ExitAskingFirst() {
     if (AskToDiscard()) CloseWindow();
 }
 
-void TForm1::CloseWindow() {
+void MainWindow::CloseWindow() {
     closeAllowed_ = true;
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A close request from the window system asks the same question as File, Exit.
     if (closeAllowed_ || AskToDiscard()) {
         closeAllowed_ = true;
@@ -260,29 +260,29 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // ---- slots ----
 
-int TForm1::SenderTag() const {
+int MainWindow::SenderTag() const {
     const auto* action = qobject_cast<const QAction*>(sender());
     return action ? action->data().toInt() : 0;
 }
 
-void TForm1::BodySlotClick() {
+void MainWindow::SelectBodySlot() {
     const int tag = SenderTag();
     if (tag >= 1 && tag <= kBodySlots)
         SelectItemSlot(BodySlotOffset(static_cast<BodySlot>(tag - 1)), false, SlotKind::Body, 1, 1);
 }
 
-void TForm1::CinturonClick() {
+void MainWindow::SelectBeltSlot() {
     const int n = SenderTag();
     if (n >= 1 && n <= kBeltSlots) SelectItemSlot(BeltOffset(n), false, SlotKind::Belt, kBeltSlots, n);
 }
 
-void TForm1::InventoryItemClick() {
+void MainWindow::SelectInventorySlot() {
     const int i = SenderTag();
     if (i >= 1 && i <= kInventorySlots)
         SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
 }
 
-void TForm1::StepItemSlot(int delta) {
+void MainWindow::StepItemSlot(int delta) {
     slotNumber_ += delta;
     if (slotNumber_ < 1)
         slotNumber_ = slotCount_;
@@ -301,7 +301,7 @@ void TForm1::StepItemSlot(int delta) {
     }
 }
 
-void TForm1::RemakeInventoryMenu() {
+void MainWindow::RebuildInventoryMenu() {
     if (!inventoryMenuStale_) return;
     // The menu is often rebuilt from inside one of its own entries (choosing it stores the panel),
     // so the old entries are taken out now and deleted once that entry's signal has returned.
@@ -320,7 +320,7 @@ void TForm1::RemakeInventoryMenu() {
         // The caption is taken as it stands: an "&" in a name marks an accelerator.
         auto* action = new QAction(FromCp1252(text), this);
         action->setData(i);
-        connect(action, &QAction::triggered, this, &TForm1::InventoryItemClick);
+        connect(action, &QAction::triggered, this, &MainWindow::SelectInventorySlot);
         inventoryEntries_ << action;
     }
     // Twenty entries to a column; entry 21 starts the second.
@@ -328,16 +328,16 @@ void TForm1::RemakeInventoryMenu() {
     inventoryMenuStale_ = false;
 }
 
-void TForm1::RellenaInventario() {
+void MainWindow::FillInventoryGrid() {
     image_.SetInventoryCount(kInventorySlots);
     for (int k = 1; k <= kGridCells; ++k) image_.SetGridCell(k, static_cast<std::uint8_t>(k));
     inventoryMenuStale_ = true;
-    RemakeInventoryMenu();
+    RebuildInventoryMenu();
 }
 
 // ---- keys ----
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {

@@ -1,4 +1,4 @@
-// TForm1: the main window. It owns the character image, the file name, the selection, the item
+// MainWindow: the main window. It owns the character image, the file name, the selection, the item
 // clipboard and the panel, and moves data between panel and image through three primitives.
 #pragma once
 
@@ -23,17 +23,17 @@ class PictureBox;
 class PictureStore;
 class Prompts;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // arguments: the program's arguments after its own name; the last one names the character file.
     // prompts: the prompts layer to use, or null for the real message boxes and dialogs.
     // pictureFolders: where to look for the picture library; empty for beside the program, then
     // the working folder.
-    explicit TForm1(
+    explicit MainWindow(
         const QStringList& arguments, Prompts* prompts = nullptr, const QStringList& pictureFolders = {}
     );
-    ~TForm1() override;
+    ~MainWindow() override;
 
     // The primitives every command goes through.
     void SelectItemSlot(std::size_t record, bool reload, SlotKind kind, int count, int number);
@@ -43,43 +43,43 @@ public:
     bool SaveCharacterFile();
 
     // File menu.
-    void CargarClick();
-    void GuardarClick();
-    void SaveandeXit1Click();
-    void SalirClick();
+    void ChooseAndLoadCharacterFile();
+    void SaveAs();
+    void SaveAndExit();
+    void ExitAskingFirst();
     // Item files, the item clipboard and replication.
-    void LoadItem1Click();
-    void SaveItem1Click();
-    void CopyItemClick();
-    void PasteItemClick();
-    void ReplicateBelt1Click();
-    void ReplicateInventory1Click();
-    void ReplicateIncOnBeltClick();
-    void ReplicateIncOnInventoryClick();
+    void LoadItemFile();
+    void SaveItemFile();
+    void CopyItem();
+    void PasteItem();
+    void ReplicateOnBelt();
+    void ReplicateOnInventory();
+    void ReplicateIncrementingOnBelt();
+    void ReplicateIncrementingOnInventory();
     // Permanents menu.
-    void MakeComboItemClick();
-    void MakeEarClick();
-    void MakeGoldClick();
-    void MaximizeItem1Click();
-    void BeltFillerClick(); // the eight fillers, told apart by the entry's tag
+    void MakeComboItem();
+    void MakeEar();
+    void MakeGold();
+    void MaximizeItem();
+    void FillBeltWithChosenRow(); // the eight fillers, told apart by the entry's tag
     // Coded ears: the builder (Edit menu) and the Vorn-Items menu.
-    void MakeQuillmarrowItem1Click();
-    void CatalogueEntryClick(); // every entry with fixed codes, found by its object name
-    void StandardRingorAmulet1Click();
-    void AmuletofLevelUp1Click();
-    void AdriasAmuletofLearningSpells1Click();
+    void MakeCodedEarFromPanel();
+    void MakeCatalogueItem(); // every entry with fixed codes, found by its object name
+    void MakeStandardCodedItem();
+    void MakeLevelUpAmulet();
+    void MakeSpellBoostAmulet();
     // Help menu.
-    void VornItemsinfo1Click();
-    void Helpinfo1Click();
-    void heXinfo1Click();
-    void About1Click();
+    void ShowVornItemsInfo();
+    void ShowHelpInfo();
+    void ShowHexInfo();
+    void ShowAbout();
     // Items, Belt and Inventory menus; stepping.
-    void BodySlotClick(); // the seven body slots, told apart by the entry's tag
-    void CinturonClick(); // Belt 1..8, told apart by the entry's tag
-    void InventoryItemClick();
+    void SelectBodySlot(); // the seven body slots, told apart by the entry's tag
+    void SelectBeltSlot(); // Belt 1..8, told apart by the entry's tag
+    void SelectInventorySlot();
     void StepItemSlot(int delta);
-    void RemakeInventoryMenu();
-    void RellenaInventario();
+    void RebuildInventoryMenu();
+    void FillInventoryGrid();
 
     // State, for the commands of other units and for tests.
     CharacterImage& Image() { return image_; }
@@ -104,7 +104,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormCreate(const QStringList& arguments);
+    void OpenStartingFile(const QStringList& arguments);
     void CreateContents();
     void ShowIoError(const IoError& error);
     // The tag of the menu entry whose click is being handled, or 0.
@@ -143,7 +143,7 @@ private:
     QList<QAction*> inventoryEntries_;
     QSet<QKeyCombination> menuShortcuts_;
 
-    friend void BuildMenuBar(TForm1& window, QMenuBar& bar);
+    friend void BuildMenuBar(MainWindow& window, QMenuBar& bar);
 };
 
 // "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.

@@ -1,7 +1,7 @@
 // The Permanents menu: the gold, ear and combo makers, the upgrade and the belt fillers.
 #include "app/main_window.h"
 #include "editor/item_panel.h"
-#include "editor/min_max_edit.h"
+#include "editor/bounded_number_edit.h"
 #include "editor/text_codec.h"
 #include "makers/belt_fillers.h"
 #include "makers/permanents.h"
@@ -13,14 +13,14 @@
 
 namespace qm {
 
-RandomDraw TForm1::Draw() {
+RandomDraw MainWindow::Draw() {
     return [this](std::uint32_t bound) {
         return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random_);
     };
 }
 
-void TForm1::MakeComboItemClick() {
-    const auto choice = TForm2::Ask(
+void MainWindow::MakeComboItem() {
+    const auto choice = ComboItemDialog::Ask(
         *prompts_, this, ComboInitialUnique(panel_->UniqueItem()->currentIndex()),
         ComboInitialResult(panel_->TransferCode()->currentIndex())
     );
@@ -29,9 +29,9 @@ void TForm1::MakeComboItemClick() {
     CommitCurrentItem();
 }
 
-void TForm1::MakeEarClick() {
+void MainWindow::MakeEar() {
     const std::string name = EarInitialName(ToCp1252(panel_->OriginalItemName()->text()));
-    const auto choice = TForm3::Ask(
+    const auto choice = EarDialog::Ask(
         *prompts_, this, FromCp1252(name), EarInitialGraphic(panel_->Graphic()->currentIndex()),
         EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value())
     );
@@ -40,19 +40,19 @@ void TForm1::MakeEarClick() {
     CommitCurrentItem();
 }
 
-void TForm1::MakeGoldClick() {
+void MainWindow::MakeGold() {
     const auto amount =
-        TForm4::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
+        GoldDialog::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
     if (!amount) return;
     panel_->Apply(GoldRecipe(*amount, Draw()));
     CommitCurrentItem();
 }
 
-void TForm1::MaximizeItem1Click() {
-    panel_->ToTheTopClick();
+void MainWindow::MaximizeItem() {
+    panel_->MaximizeWeapon();
 }
 
-void TForm1::BeltFillerClick() {
+void MainWindow::FillBeltWithChosenRow() {
     const int row = SenderTag();
     if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
     CommitCurrentItem();

@@ -23,43 +23,43 @@ constexpr int BodyTag(BodySlot slot) {
 }
 
 const MenuEntry kFile[] = {
-    {K::Command, "Cargar", "&Load", "Alt+L", &TForm1::CargarClick},
-    {K::Command, "Guardar", "&Save", "Alt+S", &TForm1::GuardarClick},
+    {K::Command, "Cargar", "&Load", "Alt+L", &MainWindow::ChooseAndLoadCharacterFile},
+    {K::Command, "Guardar", "&Save", "Alt+S", &MainWindow::SaveAs},
     {K::Separator, "N4"},
-    {K::Command, "LoadItem1", "Load Item", "", &TForm1::LoadItem1Click},
-    {K::Command, "SaveItem1", "Save Item", "", &TForm1::SaveItem1Click},
+    {K::Command, "LoadItem1", "Load Item", "", &MainWindow::LoadItemFile},
+    {K::Command, "SaveItem1", "Save Item", "", &MainWindow::SaveItemFile},
     {K::Separator, "N2"},
-    {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &TForm1::SaveandeXit1Click},
+    {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &MainWindow::SaveAndExit},
     {K::Separator, "N1"},
-    {K::Command, "Salir", "Exit", "Alt+F4", &TForm1::SalirClick},
+    {K::Command, "Salir", "Exit", "Alt+F4", &MainWindow::ExitAskingFirst},
 };
 
 const MenuEntry kEdit[] = {
-    {K::Command, "CopyItem", "&Copy This Item", "Ctrl+C", &TForm1::CopyItemClick},
-    {K::Command, "PasteItem", "&Paste Over This Item", "Ctrl+V", &TForm1::PasteItemClick},
+    {K::Command, "CopyItem", "&Copy This Item", "Ctrl+C", &MainWindow::CopyItem},
+    {K::Command, "PasteItem", "&Paste Over This Item", "Ctrl+V", &MainWindow::PasteItem},
     {K::Separator, "N6"},
     {K::Submenu, "Special3", "&Special"},
-    {K::Command, "ReplicateBelt1", "Replicate This Item On Belt", "", &TForm1::ReplicateBelt1Click},
+    {K::Command, "ReplicateBelt1", "Replicate This Item On Belt", "", &MainWindow::ReplicateOnBelt},
     {K::Command, "ReplicateInventory1", "Replicate This Item On Inventory", "",
-     &TForm1::ReplicateInventory1Click},
+     &MainWindow::ReplicateOnInventory},
     {K::HiddenSeparator, "N3"},
     {K::Command, "ReplicateIncOnBelt", "Replicate+Inc This Item On Belt (Only for me :-)", "",
-     &TForm1::ReplicateIncOnBeltClick},
+     &MainWindow::ReplicateIncrementingOnBelt},
     {K::Command, "ReplicateIncOnInventory", "Replicate+Inc This Item On Inventory (only for me :-)", "",
-     &TForm1::ReplicateIncOnInventoryClick},
+     &MainWindow::ReplicateIncrementingOnInventory},
     {K::EndSubmenu},
-    {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &TForm1::MakeQuillmarrowItem1Click},
+    {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &MainWindow::MakeCodedEarFromPanel},
 };
 
 const MenuEntry kPermanents[] = {
-    {K::Command, "MakeComboItem", "Make &Combo Item", "", &TForm1::MakeComboItemClick},
-    {K::Command, "MakeEar", "Make &Ear", "Ctrl+E", &TForm1::MakeEarClick},
-    {K::Command, "MakeGold", "Make &Gold", "", &TForm1::MakeGoldClick},
+    {K::Command, "MakeComboItem", "Make &Combo Item", "", &MainWindow::MakeComboItem},
+    {K::Command, "MakeEar", "Make &Ear", "Ctrl+E", &MainWindow::MakeEar},
+    {K::Command, "MakeGold", "Make &Gold", "", &MainWindow::MakeGold},
     {K::Separator, "N9"},
-    {K::Command, "MaximizeItem1", "&Maximize Item", "Ctrl+X", &TForm1::MaximizeItem1Click},
+    {K::Command, "MaximizeItem1", "&Maximize Item", "Ctrl+X", &MainWindow::MaximizeItem},
     {K::Separator, "N5"},
     {K::Submenu, "FillBeltwith1", "&Fill Belt With..."},
-    {K::BeltFillers, "", "", "", &TForm1::BeltFillerClick},
+    {K::BeltFillers, "", "", "", &MainWindow::FillBeltWithChosenRow},
     {K::EndSubmenu},
 };
 
@@ -68,36 +68,36 @@ const MenuEntry kVornItems[] = {
 };
 
 const MenuEntry kHelp[] = {
-    {K::Command, "VornItemsinfo1", "Vorn-Items info", "", &TForm1::VornItemsinfo1Click},
+    {K::Command, "VornItemsinfo1", "Vorn-Items info", "", &MainWindow::ShowVornItemsInfo},
     {K::Separator, "N12"},
-    {K::Command, "Helpinfo1", "&Help info", "", &TForm1::Helpinfo1Click},
+    {K::Command, "Helpinfo1", "&Help info", "", &MainWindow::ShowHelpInfo},
     {K::Separator, "N8"},
-    {K::Command, "heXinfo1", "Hex &Info", "", &TForm1::heXinfo1Click},
+    {K::Command, "heXinfo1", "Hex &Info", "", &MainWindow::ShowHexInfo},
     {K::Separator, "N7"},
-    {K::Command, "WhoIAm1", "&About me :-)", "", &TForm1::About1Click},
+    {K::Command, "WhoIAm1", "&About me :-)", "", &MainWindow::ShowAbout},
 };
 
 const MenuEntry kItems[] = {
-    {K::Command, "Espada", "&Weapon", "Ctrl+W", &TForm1::BodySlotClick, BodyTag(BodySlot::Weapon)},
-    {K::Command, "Escudo", "&Shield", "Ctrl+S", &TForm1::BodySlotClick, BodyTag(BodySlot::Shield)},
-    {K::Command, "Casco", "&Helm", "Ctrl+H", &TForm1::BodySlotClick, BodyTag(BodySlot::Helm)},
-    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &TForm1::BodySlotClick, BodyTag(BodySlot::Armor)},
-    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &TForm1::BodySlotClick, BodyTag(BodySlot::Amulet)},
-    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &TForm1::BodySlotClick,
+    {K::Command, "Espada", "&Weapon", "Ctrl+W", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Weapon)},
+    {K::Command, "Escudo", "&Shield", "Ctrl+S", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Shield)},
+    {K::Command, "Casco", "&Helm", "Ctrl+H", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Helm)},
+    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Armor)},
+    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Amulet)},
+    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &MainWindow::SelectBodySlot,
      BodyTag(BodySlot::LeftRing)},
-    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &TForm1::BodySlotClick,
+    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &MainWindow::SelectBodySlot,
      BodyTag(BodySlot::RightRing)},
 };
 
 const MenuEntry kBelt[] = {
-    {K::Command, "Cinturon1", "Belt &1", "Ctrl+B", &TForm1::CinturonClick, 1},
-    {K::Command, "Cinturon2", "Belt &2", "", &TForm1::CinturonClick, 2},
-    {K::Command, "Cinturon3", "Belt &3", "", &TForm1::CinturonClick, 3},
-    {K::Command, "Cinturon4", "Belt &4", "", &TForm1::CinturonClick, 4},
-    {K::Command, "Cinturon5", "Belt &5", "", &TForm1::CinturonClick, 5},
-    {K::Command, "Cinturon6", "Belt &6", "", &TForm1::CinturonClick, 6},
-    {K::Command, "Cinturon7", "Belt &7", "", &TForm1::CinturonClick, 7},
-    {K::Command, "Cinturon8", "Belt &8", "", &TForm1::CinturonClick, 8},
+    {K::Command, "Cinturon1", "Belt &1", "Ctrl+B", &MainWindow::SelectBeltSlot, 1},
+    {K::Command, "Cinturon2", "Belt &2", "", &MainWindow::SelectBeltSlot, 2},
+    {K::Command, "Cinturon3", "Belt &3", "", &MainWindow::SelectBeltSlot, 3},
+    {K::Command, "Cinturon4", "Belt &4", "", &MainWindow::SelectBeltSlot, 4},
+    {K::Command, "Cinturon5", "Belt &5", "", &MainWindow::SelectBeltSlot, 5},
+    {K::Command, "Cinturon6", "Belt &6", "", &MainWindow::SelectBeltSlot, 6},
+    {K::Command, "Cinturon7", "Belt &7", "", &MainWindow::SelectBeltSlot, 7},
+    {K::Command, "Cinturon8", "Belt &8", "", &MainWindow::SelectBeltSlot, 8},
 };
 
 const std::array kMenuBar = {
@@ -114,13 +114,13 @@ const std::array kMenuBar = {
 MenuHandler CatalogueHandler(CatalogueKind kind) {
     switch (kind) {
     case CatalogueKind::StandardDialog:
-        return &TForm1::StandardRingorAmulet1Click;
+        return &MainWindow::MakeStandardCodedItem;
     case CatalogueKind::LevelUpDialog:
-        return &TForm1::AmuletofLevelUp1Click;
+        return &MainWindow::MakeLevelUpAmulet;
     case CatalogueKind::SpellBoostDialog:
-        return &TForm1::AdriasAmuletofLearningSpells1Click;
+        return &MainWindow::MakeSpellBoostAmulet;
     default:
-        return &TForm1::CatalogueEntryClick;
+        return &MainWindow::MakeCatalogueItem;
     }
 }
 
@@ -148,7 +148,7 @@ std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
 }
 
 void AddEntries(
-    TForm1& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
+    MainWindow& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
     QSet<QKeyCombination>& shortcuts
 ) {
     for (const MenuEntry& e : entries) {
@@ -194,7 +194,7 @@ void AddEntries(
 
 } // namespace
 
-void BuildMenuBar(TForm1& window, QMenuBar& bar) {
+void BuildMenuBar(MainWindow& window, QMenuBar& bar) {
     for (const TopMenu& top : kMenuBar) {
         QMenu* menu = bar.addMenu(QString::fromUtf8(top.caption));
         menu->setObjectName(QString::fromLatin1(top.name));

@@ -7,8 +7,8 @@ class QMenuBar;
 
 namespace qm {
 
-class TForm1;
-using MenuHandler = void (TForm1::*)();
+class MainWindow;
+using MenuHandler = void (MainWindow::*)();
 
 enum class EntryKind {
     Command,
@@ -36,6 +36,6 @@ struct TopMenu {
 };
 
 // Builds the menu bar of the window from the tables; every action carries its object name and tag.
-void BuildMenuBar(TForm1& window, QMenuBar& bar);
+void BuildMenuBar(MainWindow& window, QMenuBar& bar);
 
 } // namespace qm

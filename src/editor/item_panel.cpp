@@ -2,7 +2,7 @@
 #include "editor/item_panel.h"
 
 #include "editor/check_list_delegate.h"
-#include "editor/min_max_edit.h"
+#include "editor/bounded_number_edit.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/panel_edit.h"
@@ -142,11 +142,11 @@ void ItemPanel::CreateControls() {
     const QFontMetrics metrics(font());
     for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
         const BoundedFieldDesc& d = kBoundedFields[i];
-        auto* edit = new TMinMaxEdit(this);
+        auto* edit = new BoundedNumberEdit(this);
         edit->setObjectName(FromUtf8(d.name));
         edit->SetBounds(d.min, d.max);
         edit->setFixedWidth(metrics.horizontalAdvance(QLatin1Char('0')) * DigitsFor(d) + 14);
-        connect(edit, &TMinMaxEdit::KeyRefused, this, [this] { prompts_.Beep(); });
+        connect(edit, &BoundedNumberEdit::KeyRefused, this, [this] { prompts_.Beep(); });
         bounded_[i] = edit;
     }
     for (const char* name :
@@ -210,13 +210,13 @@ void ItemPanel::CreateControls() {
 
     combo_ = new QPushButton(QStringLiteral("Combo"), this);
     combo_->setObjectName(QStringLiteral("Button1"));
-    connect(combo_, &QPushButton::clicked, this, &ItemPanel::Button1Click);
+    connect(combo_, &QPushButton::clicked, this, &ItemPanel::PrepareForCombo);
     indestructible_ = new QPushButton(QStringLiteral("Indestructible"), this);
     indestructible_->setObjectName(QStringLiteral("Button2"));
-    connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::Button2Click);
+    connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::MakeIndestructible);
     maximize_ = new QPushButton(QStringLiteral("Maximize Weapon"), this);
     maximize_->setObjectName(QStringLiteral("ToTheTop"));
-    connect(maximize_, &QPushButton::clicked, this, &ItemPanel::ToTheTopClick);
+    connect(maximize_, &QPushButton::clicked, this, &ItemPanel::MaximizeWeapon);
 
     pictureHost_ = new QWidget(this);
     pictureHost_->setObjectName(QStringLiteral("PictureHost"));
@@ -292,7 +292,7 @@ void ItemPanel::LayOut() {
     column->addStretch(1);
 }
 
-TMinMaxEdit* ItemPanel::Bounded(std::string_view name) const {
+BoundedNumberEdit* ItemPanel::Bounded(std::string_view name) const {
     for (std::size_t i = 0; i < kBoundedFields.size(); ++i)
         if (kBoundedFields[i].name == name) return bounded_[i];
     return nullptr;
@@ -414,7 +414,7 @@ void ItemPanel::TransferCodeChange() {
     panelEvents_ = true;
 }
 
-void ItemPanel::Button1Click() {
+void ItemPanel::PrepareForCombo() {
     Bounded("Special1")->SetValue(0);
     Bounded("Special2")->SetValue(1);
     SetFormatChoice(2);
@@ -427,7 +427,7 @@ void ItemPanel::Button1Click() {
         prompts_.Inform(window(), QStringLiteral("Transfer Code UNKNOWN.\rUse at your own risk."));
 }
 
-void ItemPanel::Button2Click() {
+void ItemPanel::MakeIndestructible() {
     for (const char* name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
         Bounded(name)->SetValue(255);
     Bounded("MaxDurability")->setFocus(Qt::OtherFocusReason);
@@ -442,7 +442,7 @@ void ItemPanel::Apply(const PanelEdit& edit) {
     for (int entry : edit.uncheckedAbilities) SetAbilityChecked(entry, false);
 }
 
-void ItemPanel::ToTheTopClick() {
+void ItemPanel::MaximizeWeapon() {
     const int position = transferCode_->currentIndex();
     if (position <= 0) return;
     const std::optional<int> top = UpgradedClassCode(position - 1);

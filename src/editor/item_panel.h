@@ -22,7 +22,7 @@ namespace qm {
 
 struct PanelEdit;
 class Prompts;
-class TMinMaxEdit;
+class BoundedNumberEdit;
 
 class ItemPanel : public QWidget {
     Q_OBJECT
@@ -35,7 +35,7 @@ public:
     void PanelToItem(std::span<std::uint8_t, kItemSize> record) const;
 
     // The controls, by their object names.
-    TMinMaxEdit* Bounded(std::string_view name) const;
+    BoundedNumberEdit* Bounded(std::string_view name) const;
     QLineEdit* FinalItemName() const { return finalName_; }
     QLineEdit* OriginalItemName() const { return originalName_; }
     QCheckBox* Identified() const { return identified_; }
@@ -64,11 +64,11 @@ public:
     void UniqueItemCodeChange();
     void UniqueItemChange();
     void TransferCodeChange();
-    void Button1Click();
-    void Button2Click();
+    void PrepareForCombo();
+    void MakeIndestructible();
     void SpellChange();
     // "Maximize Weapon": the class code of the top base item of the item's kind.
-    void ToTheTopClick();
+    void MaximizeWeapon();
 
 signals:
     // The item picture must be drawn again.
@@ -81,7 +81,7 @@ private:
 
     Prompts& prompts_;
     bool panelEvents_ = true; // off while the lists write the code boxes
-    std::array<TMinMaxEdit*, 44> bounded_{};
+    std::array<BoundedNumberEdit*, 44> bounded_{};
     QLineEdit* finalName_ = nullptr;
     QLineEdit* originalName_ = nullptr;
     QCheckBox* identified_ = nullptr;

@@ -61,8 +61,8 @@ class CharacterImage {
 public:
     using Bytes = std::array<std::uint8_t, kImageSize>;
 
-    const Bytes& bytes() const { return bytes_; }
-    Bytes& bytes() { return bytes_; }
+    const Bytes& AllBytes() const { return bytes_; }
+    Bytes& AllBytes() { return bytes_; }
 
     std::span<std::uint8_t, kItemSize> Record(std::size_t offset);
     std::span<const std::uint8_t, kItemSize> Record(std::size_t offset) const;

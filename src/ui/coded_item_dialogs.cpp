@@ -64,7 +64,7 @@ QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy) {
 
 // ---- Standard ring or amulet ----
 
-TForm7::TForm7(QWidget* parent) : QDialog(parent) {
+StandardCodedItemDialog::StandardCodedItemDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Vorn-Items \"Standard\""));
     auto* primary = Radios(this, "Primary", kStandardPrimaries, primary_);
@@ -88,10 +88,10 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent) {
     top->addLayout(right);
 }
 
-std::optional<TForm7::Choice> TForm7::Ask(
+std::optional<StandardCodedItemDialog::Choice> StandardCodedItemDialog::Ask(
     Prompts& prompts, QWidget* parent, std::int64_t prefix, std::int64_t sufix, std::int64_t originalItemGold
 ) {
-    TForm7 dialog(parent);
+    StandardCodedItemDialog dialog(parent);
     dialog.secondary_->button(StandardInitialSecondary(sufix) + 1)->setChecked(true);
     dialog.primary_->button(StandardInitialPrimary(prefix) + 1)->setChecked(true);
     dialog.format_->button(StandardInitialIsAmulet(originalItemGold) ? 2 : 1)->setChecked(true);
@@ -142,26 +142,26 @@ std::optional<int> LevelDialog::Run(Prompts& prompts, int initial) {
     return level_->value();
 }
 
-TForm9::TForm9(QWidget* parent)
+LevelUpDialog::LevelUpDialog(QWidget* parent)
     : LevelDialog(
           parent, QStringLiteral("Form9"), QStringLiteral("Level Up"),
           QStringLiteral("When used, this Amulet changes the Level of the character to..."), kLevelUpMax, 215
       ) {}
 
-std::optional<int> TForm9::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
-    TForm9 dialog(parent);
+std::optional<int> LevelUpDialog::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
+    LevelUpDialog dialog(parent);
     return dialog.Run(prompts, LevelInitial(sufix, kLevelUpMax, kLevelUpDefault));
 }
 
-TForm8::TForm8(QWidget* parent)
+SpellBoostDialog::SpellBoostDialog(QWidget* parent)
     : LevelDialog(
           parent, QStringLiteral("Form8"), QStringLiteral("Spell Boost"),
           QStringLiteral("When used, this Amulet boosts the level of all the Spells of the character to..."),
           kSpellBoostMax, 214
       ) {}
 
-std::optional<int> TForm8::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
-    TForm8 dialog(parent);
+std::optional<int> SpellBoostDialog::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
+    SpellBoostDialog dialog(parent);
     return dialog.Run(prompts, LevelInitial(sufix, kSpellBoostMax, kSpellBoostDefault));
 }
 

@@ -15,7 +15,7 @@ namespace qm {
 class Prompts;
 
 // Vorn-Items "Standard": a primary and a secondary property, as a ring or an amulet.
-class TForm7 : public QDialog {
+class StandardCodedItemDialog : public QDialog {
     Q_OBJECT
 public:
     struct Choice {
@@ -28,7 +28,7 @@ public:
         std::int64_t originalItemGold);
 
 private:
-    explicit TForm7(QWidget* parent);
+    explicit StandardCodedItemDialog(QWidget* parent);
 
     QButtonGroup* primary_ = nullptr;
     QButtonGroup* secondary_ = nullptr;
@@ -50,23 +50,23 @@ private:
 };
 
 // "Level Up": the character level the amulet sets, 1..90.
-class TForm9 : public LevelDialog {
+class LevelUpDialog : public LevelDialog {
     Q_OBJECT
 public:
     static std::optional<int> Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix);
 
 private:
-    explicit TForm9(QWidget* parent);
+    explicit LevelUpDialog(QWidget* parent);
 };
 
 // "Spell Boost": the level all spells are raised to, 1..127.
-class TForm8 : public LevelDialog {
+class SpellBoostDialog : public LevelDialog {
     Q_OBJECT
 public:
     static std::optional<int> Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix);
 
 private:
-    explicit TForm8(QWidget* parent);
+    explicit SpellBoostDialog(QWidget* parent);
 };
 
 } // namespace qm

@@ -63,13 +63,13 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
     memo_->setFocus();
 }
 
-TForm10::TForm10(QWidget* parent)
+VornItemsInfoWindow::VornItemsInfoWindow(QWidget* parent)
     : TextWindow(
           parent, {"Form10", QStringLiteral("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
           kVornItemsHelpText
       ) {}
 
-TForm5::TForm5(QWidget* parent)
+HelpInfoWindow::HelpInfoWindow(QWidget* parent)
     : TextWindow(
           parent,
           {"Form5",
@@ -81,7 +81,7 @@ TForm5::TForm5(QWidget* parent)
           kHelpText
       ) {}
 
-TForm6::TForm6(QWidget* parent)
+HexInfoWindow::HexInfoWindow(QWidget* parent)
     : TextWindow(
           parent, {"Form6", QStringLiteral("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
           kHexInfoText

@@ -39,24 +39,24 @@ private:
 };
 
 // "What are the Vorn-Items?"
-class TForm10 : public TextWindow {
+class VornItemsInfoWindow : public TextWindow {
     Q_OBJECT
 public:
-    explicit TForm10(QWidget* parent);
+    explicit VornItemsInfoWindow(QWidget* parent);
 };
 
 // "That's the only Help I have for You :-)"
-class TForm5 : public TextWindow {
+class HelpInfoWindow : public TextWindow {
     Q_OBJECT
 public:
-    explicit TForm5(QWidget* parent);
+    explicit HelpInfoWindow(QWidget* parent);
 };
 
 // "Hex Info for all!!!  :-)": the record declaration, editable but never kept.
-class TForm6 : public TextWindow {
+class HexInfoWindow : public TextWindow {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent);
+    explicit HexInfoWindow(QWidget* parent);
 };
 
 } // namespace qm

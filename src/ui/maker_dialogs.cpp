@@ -63,7 +63,7 @@ QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy) {
 
 // ---- Make Combo Item ----
 
-TForm2::TForm2(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
+ComboItemDialog::ComboItemDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Make Combo Item"));
     list_ = new QListWidget(this);
@@ -109,10 +109,10 @@ TForm2::TForm2(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(pr
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
-    connect(MakeItButton(this), &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    connect(MakeItButton(this), &QPushButton::clicked, this, &ComboItemDialog::AcceptChoice);
 }
 
-void TForm2::BitBtn1Click() {
+void ComboItemDialog::AcceptChoice() {
     if (list_->selectedItems().isEmpty()) {
         prompts_.Inform(this, QStringLiteral("HEY! And what is the Original Unique Item, eh?"));
         reject(); // the dialog closes all the same, with nothing made
@@ -121,9 +121,9 @@ void TForm2::BitBtn1Click() {
     accept();
 }
 
-std::optional<TForm2::Choice>
-TForm2::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialResult) {
-    TForm2 dialog(prompts, parent);
+std::optional<ComboItemDialog::Choice>
+ComboItemDialog::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialResult) {
+    ComboItemDialog dialog(prompts, parent);
     dialog.list_->setCurrentRow(initialUnique);
     dialog.results_->button(initialResult)->setChecked(true);
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
@@ -132,7 +132,7 @@ TForm2::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialRes
 
 // ---- Make Ear ----
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+EarDialog::EarDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Make Ear"));
     name_ = new QLineEdit(this);
@@ -152,10 +152,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
     connect(MakeItButton(this), &QPushButton::clicked, this, &QDialog::accept);
 }
 
-std::optional<TForm3::Choice> TForm3::Ask(
+std::optional<EarDialog::Choice> EarDialog::Ask(
     Prompts& prompts, QWidget* parent, const QString& initialName, int initialGraphic, int initialLevel
 ) {
-    TForm3 dialog(parent);
+    EarDialog dialog(parent);
     dialog.name_->setText(initialName);
     dialog.graphics_->button(initialGraphic)->setChecked(true);
     dialog.level_->setValue(initialLevel);
@@ -166,7 +166,7 @@ std::optional<TForm3::Choice> TForm3::Ask(
 
 // ---- Make Gold ----
 
-TForm4::TForm4(QWidget* parent) : QDialog(parent) {
+GoldDialog::GoldDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Make Gold"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -182,8 +182,8 @@ TForm4::TForm4(QWidget* parent) : QDialog(parent) {
     amount_->setFocus();
 }
 
-std::optional<int> TForm4::Ask(Prompts& prompts, QWidget* parent, int initialAmount) {
-    TForm4 dialog(parent);
+std::optional<int> GoldDialog::Ask(Prompts& prompts, QWidget* parent, int initialAmount) {
+    GoldDialog dialog(parent);
     dialog.amount_->setValue(ClampGoldAmount(initialAmount));
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
     dialog.amount_->interpretText();

@@ -17,7 +17,7 @@ namespace qm {
 class Prompts;
 
 // "Make Combo Item": a unique item and the kind of base item that carries its powers.
-class TForm2 : public QDialog {
+class ComboItemDialog : public QDialog {
     Q_OBJECT
 public:
     struct Choice {
@@ -27,8 +27,8 @@ public:
     static std::optional<Choice> Ask(Prompts& prompts, QWidget* parent, int initialUnique, int initialResult);
 
 private:
-    TForm2(Prompts& prompts, QWidget* parent);
-    void BitBtn1Click();
+    ComboItemDialog(Prompts& prompts, QWidget* parent);
+    void AcceptChoice();
 
     Prompts& prompts_;
     QListWidget* list_ = nullptr;
@@ -36,7 +36,7 @@ private:
 };
 
 // "Make Ear": the owner's name, the ear's picture and its level.
-class TForm3 : public QDialog {
+class EarDialog : public QDialog {
     Q_OBJECT
 public:
     struct Choice {
@@ -48,7 +48,7 @@ public:
     Ask(Prompts& prompts, QWidget* parent, const QString& initialName, int initialGraphic, int initialLevel);
 
 private:
-    explicit TForm3(QWidget* parent);
+    explicit EarDialog(QWidget* parent);
 
     QLineEdit* name_ = nullptr;
     QButtonGroup* graphics_ = nullptr;
@@ -56,13 +56,13 @@ private:
 };
 
 // "Make Gold": the amount of the pile.
-class TForm4 : public QDialog {
+class GoldDialog : public QDialog {
     Q_OBJECT
 public:
     static std::optional<int> Ask(Prompts& prompts, QWidget* parent, int initialAmount);
 
 private:
-    explicit TForm4(QWidget* parent);
+    explicit GoldDialog(QWidget* parent);
 
     QSpinBox* amount_ = nullptr;
 };

@@ -24,7 +24,7 @@ void Check(QDialog& d, const char* group, const QString& text) {
         if (r->text() == text) r->setChecked(true);
 }
 
-int Click(QDialog& d, const char* button) {
+int PressButton(QDialog& d, const char* button) {
     d.findChild<QPushButton*>(QString::fromLatin1(button))->click();
     return d.result();
 }
@@ -48,7 +48,7 @@ CharacterImage AmuletWith(std::int64_t prefix, std::int64_t sufix, std::int64_t 
     return image;
 }
 
-std::string StoredOriginalName(TForm1& w) {
+std::string StoredOriginalName(MainWindow& w) {
     return PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName));
 }
 
@@ -59,7 +59,7 @@ class CodedItemsTest : public QObject {
 private slots:
     void theBuilderChangesOnlyItsFieldsAndLeavesTheStoreToLater() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(11, 1, 60, 47))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(11, 1, 60, 47))});
         const QByteArray before = ImageBytes(w.Image());
         Trigger(w, "MakeQuillmarrowItem1");
         ItemPanel& p = s.Panel();
@@ -80,7 +80,7 @@ private slots:
 
     void anUnknownPictureCodesAsTheLargeGoldPile() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(11, 1, 60, 200))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(11, 1, 60, 200))});
         Trigger(w, "MakeQuillmarrowItem1");
         QCOMPARE(s.Panel().OriginalItemName()->text().mid(7, 1), QStringLiteral("6"));
         QCOMPARE(s.Panel().Graphic()->currentText(), QStringLiteral("UNKNOWN"));
@@ -97,11 +97,11 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, level);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(12, 20, 60, 47))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(12, 20, 60, 47))});
         const QByteArray before = ImageBytes(w.Image());
         s.prompts.dialogScripts.push_back([level](QDialog& d) {
             d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(level);
-            return Click(d, "BitBtn1");
+            return PressButton(d, "BitBtn1");
         });
         Trigger(w, entry.toLatin1().constData());
         QVERIFY(s.prompts.LastText().contains(QStringLiteral("check value 0")));
@@ -113,7 +113,7 @@ private slots:
 
     void directEntriesSetTheirCodesInThePanelOnly() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, 0))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, 0))});
         const QByteArray before = ImageBytes(w.Image());
         QAction* fireBall = FindAction(w, "FireBall1");
         QCOMPARE(fireBall->data().toInt(), 4);
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QString, secondary);
         QFETCH(QString, format);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(prefix, sufix, gold, 12))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(prefix, sufix, gold, 12))});
         const QByteArray before = ImageBytes(w.Image());
         QString opened[3], caption;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
@@ -164,7 +164,7 @@ private slots:
             opened[0] = CheckedIn(d, "Primary");
             opened[1] = CheckedIn(d, "Secondary");
             opened[2] = CheckedIn(d, "Format");
-            return Click(d, "CancelIt");
+            return PressButton(d, "CancelIt");
         });
         Trigger(w, "StandardRingorAmulet1");
         QCOMPARE(caption, QStringLiteral("Vorn-Items \"Standard\""));
@@ -191,12 +191,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, level);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, graphic))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, graphic))});
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             Check(d, "Primary", QStringLiteral("URANIUM (+75% Resist All)"));
             Check(d, "Secondary", QStringLiteral("UNIVERSE (+100 TO ALL)"));
             Check(d, "Format", format);
-            return Click(d, "MakeIt");
+            return PressButton(d, "MakeIt");
         });
         Trigger(w, "StandardRingorAmulet1");
         QCOMPARE(QString::fromStdString(StoredOriginalName(w)), name);
@@ -232,14 +232,14 @@ private slots:
         QFETCH(QString, name);
         Session s;
         // Sufix is one byte in the record: values above 255 are typed into the panel.
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, 3))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, 3))});
         s.Panel().Bounded("Sufix")->SetValue(sufix);
         int openedWith = -1;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             auto* spin = d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));
             openedWith = spin->value();
             spin->setValue(chosen);
-            return Click(d, "BitBtn1");
+            return PressButton(d, "BitBtn1");
         });
         Trigger(w, entry.toLatin1().constData());
         QCOMPARE(openedWith, opened);
@@ -249,7 +249,7 @@ private slots:
 
     void theVornItemsMenuHoldsTheCatalogueInOrder() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         QMenu* menu = w.findChild<QMenu*>(QStringLiteral("PseudoItems1"));
         QStringList top;
         for (QAction* a : menu->actions()) top << (a->isSeparator() ? QStringLiteral("-") : a->text());

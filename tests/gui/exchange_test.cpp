@@ -9,7 +9,7 @@ using namespace qm::test;
 
 namespace {
 
-QByteArray RecordAt(TForm1& w, std::size_t offset) {
+QByteArray RecordAt(MainWindow& w, std::size_t offset) {
     const auto r = w.Image().Record(offset);
     return QByteArray(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(kItemSize));
 }
@@ -19,7 +19,7 @@ CharacterImage TwoItems() {
     NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
     NameRecord(image, BodySlotOffset(BodySlot::Weapon), "Long Sword");
     image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::MaxDamage, 12);
-    image.bytes()[BodySlotOffset(BodySlot::Weapon) + 340] = 0x77; // a byte no rule names travels too
+    image.AllBytes()[BodySlotOffset(BodySlot::Weapon) + 340] = 0x77; // a byte no rule names travels too
     return image;
 }
 
@@ -30,7 +30,7 @@ class ExchangeTest : public QObject {
 private slots:
     void itemFileDialogsStartOnTheRememberedNames() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         Trigger(w, "LoadItem1");
         QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Unnamed.ITM"));
         QCOMPARE(s.prompts.fileDialogs.back().defaultSuffix, QStringLiteral("ITM"));
@@ -61,7 +61,7 @@ private slots:
 
     void savingAndLoadingMovesTheWholeRecord() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         Trigger(w, "Espada");
         const QString file = s.Path("sword.itm");
         s.prompts.fileAnswers.push_back(file);
@@ -81,7 +81,7 @@ private slots:
 
     void aFailedLoadItemShowsTheErrorAndChangesNothing() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         const QByteArray helm = RecordAt(w, BodySlotOffset(BodySlot::Helm));
         s.Panel().FinalItemName()->setText(QStringLiteral("pending"));
         const QString bare = s.Path("bare.ITM");
@@ -100,7 +100,7 @@ private slots:
 
     void aFailedSaveItemIsReportedAndKeepsTheOldFile() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         const QString locked = s.Path("locked.ITM");
         WriteAll(locked, QByteArray(400, 'o'));
         QFile::setPermissions(locked, QFileDevice::ReadOwner);
@@ -115,7 +115,7 @@ private slots:
 
     void pasteBeforeAnyCopyWritesZeros() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         Trigger(w, "Espada");
         Trigger(w, "PasteItem");
         QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Weapon)) == QByteArray(368, '\0'));
@@ -124,7 +124,7 @@ private slots:
 
     void copyOnOneFileAndPasteIntoAnotherWithUnstoredEdits() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         Trigger(w, "Espada");
         s.Panel().Bounded("MaxDamage")->SetValue(99); // typed, not stored yet
         Trigger(w, "CopyItem");
@@ -142,7 +142,7 @@ private slots:
 
     void copyAndPasteShortcutsWorkFromATextBox() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Espada");
@@ -161,7 +161,7 @@ private slots:
         CharacterImage image;
         NameRecord(image, BeltOffset(3), "Potion of Full Mana");
         image.Item(BeltOffset(3)).Set(Field::ItemGeneratorSeed, 4242);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "Cinturon3");
         Trigger(w, "ReplicateBelt1");
         for (int n = 1; n <= kBeltSlots; ++n)
@@ -182,7 +182,7 @@ private slots:
         NameRecord(image, BodySlotOffset(BodySlot::Amulet), "Amulet");
         image.Item(BodySlotOffset(BodySlot::Amulet)).Set(Field::UniqueItemWindow, start);
         image.SetInventoryCount(3);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "Amuleto");
         Trigger(w, "ReplicateIncOnInventory");
         for (int k = 1; k <= kInventorySlots; ++k)
@@ -196,7 +196,7 @@ private slots:
         CharacterImage image;
         NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
         NameRecord(image, InventoryOffset(7), "Ghost");
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "ReplicateInventory1");
         const QList<QAction*>& entries = w.InventoryEntries();
         QCOMPARE(entries.size(), 40);

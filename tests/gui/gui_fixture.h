@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 #include "editor/item_panel.h"
-#include "editor/min_max_edit.h"
+#include "editor/bounded_number_edit.h"
 #include "model/character_image.h"
 #include "model/item_record.h"
 #include "scripted_prompts.h"
@@ -32,7 +32,7 @@ inline void WriteAll(const QString& path, const QByteArray& bytes) {
 
 inline QByteArray ImageBytes(const CharacterImage& image) {
     return QByteArray(
-        reinterpret_cast<const char*>(image.bytes().data()), static_cast<qsizetype>(kImageSize)
+        reinterpret_cast<const char*>(image.AllBytes().data()), static_cast<qsizetype>(kImageSize)
     );
 }
 
@@ -67,19 +67,19 @@ inline void Trigger(QWidget& window, const char* name) {
 struct Session {
     QTemporaryDir dir;
     ScriptedPrompts prompts;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     QString Path(const QString& name) const { return dir.filePath(name); }
     QString WriteCharacter(const QString& name, const CharacterImage& image) {
         WriteAll(Path(name), ImageBytes(image));
         return Path(name);
     }
-    TForm1& Open(const QStringList& arguments) {
-        window = std::make_unique<TForm1>(arguments, &prompts);
+    MainWindow& Open(const QStringList& arguments) {
+        window = std::make_unique<MainWindow>(arguments, &prompts);
         return *window;
     }
     ItemPanel& Panel() { return window->Panel(); }
-    TMinMaxEdit* Box(const char* name) { return window->Panel().Bounded(name); }
+    BoundedNumberEdit* Box(const char* name) { return window->Panel().Bounded(name); }
 };
 
 } // namespace qm::test

@@ -46,7 +46,7 @@ struct PanelOnly {
     ItemPanel panel{prompts};
     ItemBytes record{};
 
-    TMinMaxEdit* Box(const char* name) { return panel.Bounded(name); }
+    BoundedNumberEdit* Box(const char* name) { return panel.Bounded(name); }
     void Show(int invEntry = 0) { panel.ItemToPanel(record, invEntry); }
     void Store() { panel.PanelToItem(record); }
     std::int64_t Get(Field f) { return ReadField(record, f); }
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&p.panel));
         p.Set(Field(field), stored);
         p.Show();
-        TMinMaxEdit* edit = p.Box(box.toLatin1().constData());
+        BoundedNumberEdit* edit = p.Box(box.toLatin1().constData());
         QCOMPARE(edit->text(), shown);
         TypeInto(edit, typed);
         p.panel.FinalItemName()->setFocus(Qt::TabFocusReason); // leave the field
@@ -257,11 +257,11 @@ private slots:
         QFETCH(int, beeps);
         QLocale::setDefault(QLocale::c());
         QWidget host;
-        auto* edit = new TMinMaxEdit(&host);
+        auto* edit = new BoundedNumberEdit(&host);
         auto* other = new QLineEdit(&host);
         edit->SetBounds(min, max);
         int beeped = 0;
-        connect(edit, &TMinMaxEdit::KeyRefused, [&] { ++beeped; });
+        connect(edit, &BoundedNumberEdit::KeyRefused, [&] { ++beeped; });
         host.show();
         QVERIFY(QTest::qWaitForWindowActive(&host));
         other->setFocus();
@@ -277,7 +277,7 @@ private slots:
     }
 
     void assigningClampsAndFiresTheChange() {
-        TMinMaxEdit edit;
+        BoundedNumberEdit edit;
         edit.SetBounds(0, 255);
         QCOMPARE(edit.text(), QStringLiteral("0"));
         QSignalSpy changed(&edit, &QLineEdit::textChanged);
@@ -290,7 +290,7 @@ private slots:
 
     void aClickDoesNotSelectTheText() {
         QWidget host;
-        auto* edit = new TMinMaxEdit(&host);
+        auto* edit = new BoundedNumberEdit(&host);
         new QLineEdit(&host);
         edit->setText(QStringLiteral("1234"));
         host.show();

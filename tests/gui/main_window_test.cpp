@@ -35,7 +35,7 @@ private slots:
         Session s;
         const QString first = s.WriteCharacter("first.CHA", CharacterImage{});
         const QString last = s.WriteCharacter("last.CHA", HeroImage());
-        TForm1& w = s.Open({first, last});
+        MainWindow& w = s.Open({first, last});
         QCOMPARE(w.windowTitle(), kLoadedPrefix + last);
         QCOMPARE(w.CharacterFileName(), last);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
@@ -45,7 +45,7 @@ private slots:
     void aMissingStartFileLeavesABlankImageThatNoCommandWritesOverIt() {
         Session s;
         const QString missing = s.Path("Temp_DAD.cha");
-        TForm1& w = s.Open({missing});
+        MainWindow& w = s.Open({missing});
         QCOMPARE(s.prompts.messages.size(), std::size_t{1});
         QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("error"));
         QCOMPARE(s.prompts.messages[0].caption, QStringLiteral("Quillmarrow Full Item Editor"));
@@ -68,7 +68,7 @@ private slots:
     void aShortFileChangesNothingAndKeepsPendingEdits() {
         Session s;
         const QString good = s.WriteCharacter("good.CHA", HeroImage());
-        TForm1& w = s.Open({good});
+        MainWindow& w = s.Open({good});
         const QByteArray before = ImageBytes(w.Image());
         s.Panel().FinalItemName()->setText(QStringLiteral("Typed but not stored"));
         const QString shortFile = s.Path("short.CHA");
@@ -91,7 +91,7 @@ private slots:
         const QString path = s.WriteCharacter("locked.CHA", HeroImage());
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
         const QByteArray original = ReadAll(path);
-        TForm1& w = s.Open({path});
+        MainWindow& w = s.Open({path});
         QVERIFY(s.prompts.messages.empty());
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
         w.show();
@@ -107,7 +107,7 @@ private slots:
         QByteArray file = RandomBytes(kImageSize + 500, 42); // longer than a character file
         const QString path = s.Path("random.CHA");
         WriteAll(path, file);
-        TForm1& w = s.Open({path});
+        MainWindow& w = s.Open({path});
         w.show();
         Trigger(w, "SaveandeXit1");
         QVERIFY(!w.isVisible());
@@ -126,7 +126,7 @@ private slots:
     void saveToANewNameThenSaveAndExitWritesTheNewNameWhileTheCaptionKeepsTheLoadedOne() {
         Session s;
         const QString loaded = s.WriteCharacter("hero.CHA", HeroImage());
-        TForm1& w = s.Open({loaded});
+        MainWindow& w = s.Open({loaded});
         const QString copy = s.Path("copy.CHA");
         s.prompts.fileAnswers.push_back(copy);
         Trigger(w, "Guardar");
@@ -147,7 +147,7 @@ private slots:
         Session s;
         const QString path = s.WriteCharacter("hero.CHA", HeroImage());
         const QByteArray original = ReadAll(path);
-        TForm1& w = s.Open({path});
+        MainWindow& w = s.Open({path});
         const QByteArray image = ImageBytes(w.Image());
         s.Panel().FinalItemName()->setText(QStringLiteral("Pending"));
         Trigger(w, "Guardar"); // cancelled: nothing committed, nothing written
@@ -160,7 +160,7 @@ private slots:
 
     void aLoadShowsTheSameSlotOfTheNewImage() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("one.CHA", HeroImage())});
+        MainWindow& w = s.Open({s.WriteCharacter("one.CHA", HeroImage())});
         Trigger(w, "Espada");
         CharacterImage other = HeroImage();
         NameRecord(other, BodySlotOffset(BodySlot::Weapon), "Other Sword");
@@ -181,7 +181,7 @@ private slots:
         Session s;
         const QString path = s.WriteCharacter("hero.CHA", HeroImage());
         const QByteArray original = ReadAll(path);
-        TForm1& w = s.Open({path});
+        MainWindow& w = s.Open({path});
         w.show();
         s.Panel().FinalItemName()->setText(QStringLiteral("Edited"));
         const auto exit = [&] { how == "menu" ? Trigger(w, "Salir") : (void)w.close(); };
@@ -202,7 +202,7 @@ private slots:
 
     void fileShortcutsActFromInsideATextBox() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("hero.CHA", HeroImage())});
+        MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", HeroImage())});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* name = s.Panel().FinalItemName();

@@ -48,7 +48,7 @@ CharacterImage ItemOnHelm(Field f, std::int64_t v) {
     return image;
 }
 
-std::int64_t Helm(TForm1& w, Field f) {
+std::int64_t Helm(MainWindow& w, Field f) {
     return w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(f);
 }
 
@@ -59,7 +59,7 @@ class MakersTest : public QObject {
 private slots:
     void comboOpensOnTheItemsKindAndStoresAtOnce() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ClassCode, 28))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ClassCode, 28))});
         QString opened, title, sixth;
         int openedRow = -1;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
@@ -90,7 +90,7 @@ private slots:
 
     void comboWithoutAUniqueItemRefusesAndChangesNothing() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ItemGeneratorSeed, 5))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ItemGeneratorSeed, 5))});
         const QByteArray before = ImageBytes(w.Image());
         int openedRow = -1;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
@@ -114,7 +114,7 @@ private slots:
     void cancelInAnyDialogChangesNothing() {
         QFETCH(QString, entry);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, 700))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, 700))});
         s.Panel().FinalItemName()->setText(QStringLiteral("pending"));
         const QByteArray before = ImageBytes(w.Image());
         s.prompts.dialogScripts.push_back([](QDialog& d) {
@@ -129,7 +129,7 @@ private slots:
 
     void anEarForHero() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::Graphic, 21))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::Graphic, 21))});
         QString openedGraphic;
         int maxLength = 0;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
@@ -163,7 +163,7 @@ private slots:
         StoreItemName(
             image.Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName), "Ear of Hero"
         );
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         QStringList openedNames;
         QList<int> openedLevels;
         for (int run = 0; run < 4; ++run)
@@ -204,7 +204,7 @@ private slots:
         QFETCH(int, amount);
         QFETCH(int, picture);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, stored))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::OriginalItemGold, stored))});
         s.Panel().Identified()->setChecked(true);
         int openedWith = -1;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
@@ -237,7 +237,7 @@ private slots:
         Session s;
         CharacterImage image;
         NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         s.Panel().OriginalItemName()->setText(QStringLiteral("typed on the helm"));
         Trigger(w, filler.menuName.data());
         QCOMPARE(
@@ -297,7 +297,7 @@ private slots:
             Session s;
             CharacterImage image = ItemOnHelm(Field::ClassCode, classCode);
             image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ControlCode, special1 << 8);
-            TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+            MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
             if (QString(via) == "button")
                 s.Panel().findChild<QPushButton*>(QStringLiteral("ToTheTop"))->click();
             else

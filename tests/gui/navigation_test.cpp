@@ -17,7 +17,7 @@ using namespace qm::test;
 
 namespace {
 
-QList<QAction*> InventoryEntries(TForm1& w) {
+QList<QAction*> InventoryEntries(MainWindow& w) {
     return w.InventoryEntries();
 }
 
@@ -35,7 +35,7 @@ class NavigationTest : public QObject {
 private slots:
     void theInventoryMenuListsNamedRecordsAndMarksOldGhosts() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", Named({1, 2, 5}, 2))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({1, 2, 5}, 2))});
         const auto entries = InventoryEntries(w);
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries[0]->text(), QStringLiteral("Item 1"));
@@ -49,7 +49,7 @@ private slots:
 
     void aCountOfZeroMakesEveryNamedRecordAGhostAndFortyNone() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", Named({3, 40}, 0))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({3, 40}, 0))});
         for (QAction* a : InventoryEntries(w)) QVERIFY(a->text().endsWith("(old ghost)"));
         CharacterImage all = Named({3, 40}, 40);
         s.prompts.fileAnswers.push_back(s.WriteCharacter("b.CHA", all));
@@ -63,7 +63,7 @@ private slots:
         for (int i = 1; i <= 25; ++i)
             NameRecord(image, InventoryOffset(i), qPrintable(QStringLiteral("Potion %1").arg(i)));
         image.SetInventoryCount(40);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         QCOMPARE(InventoryEntries(w).size(), 25);
         QCOMPARE(w.InventoryMenu()->actions().size(), 1);
         auto* columns = qobject_cast<QWidgetAction*>(w.InventoryMenu()->actions()[0])->defaultWidget();
@@ -86,7 +86,7 @@ private slots:
         for (int i = 21; i <= 25; ++i)
             StoreItemName(w.Image().Item(InventoryOffset(i)).Name(Field::FinalItemName), "");
         w.MarkInventoryMenuStale();
-        w.RemakeInventoryMenu();
+        w.RebuildInventoryMenu();
         QCOMPARE(InventoryEntries(w).size(), 20);
         QCOMPARE(w.InventoryMenu()->actions(), InventoryEntries(w));
     }
@@ -99,7 +99,7 @@ private slots:
         auto full = image.Item(InventoryOffset(2)).Name(Field::FinalItemName);
         for (std::size_t i = 0; i < kNameSize; ++i) full[i] = static_cast<std::uint8_t>('a' + i % 26);
         image.SetInventoryCount(40);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         const auto entries = InventoryEntries(w);
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0]->text().size(), 64);
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(qulonglong, expected);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", Named({1}, 1))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({1}, 1))});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         if (start == "inventory 1")
@@ -141,7 +141,7 @@ private slots:
         Session s;
         CharacterImage image;
         for (int n = 1; n <= 3; ++n) image.Item(BeltOffset(n)).Set(Field::Spell, 5);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Cinturon1");
@@ -158,7 +158,7 @@ private slots:
 
     void pageKeysOnABodySlotOnlyBeep() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Escudo");
@@ -175,7 +175,7 @@ private slots:
 
     void choosingTheCurrentSlotOnlyStoresIt() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         Trigger(w, "Cinturon2");
         s.Panel().FinalItemName()->setText(QStringLiteral("Stored"));
         s.Panel().OriginalItemName()->setText(QStringLiteral("Typed"));
@@ -188,7 +188,7 @@ private slots:
 
     void aRenamedInventoryItemShowsAfterTheNextStore() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", Named({4}, 40))});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({4}, 40))});
         InventoryEntries(w)[0]->trigger();
         s.Panel().FinalItemName()->setText(QStringLiteral("Renamed"));
         QCOMPARE(InventoryEntries(w)[0]->text(), QStringLiteral("Item 4"));
@@ -210,7 +210,7 @@ private slots:
             {"Cinturon5", BeltOffset(5)},
         };
         for (const auto& [name, offset] : slotTable) NameRecord(image, offset, name);
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", image)});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         for (const auto& [name, offset] : slotTable) {
             Trigger(w, name);
             QCOMPARE(w.CurrentItem(), offset);
@@ -240,7 +240,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(qulonglong, expected);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Escudo");
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(original.size(), qsizetype(kImageSize));
         const QString copy = s.Path("hero.CHA");
         WriteAll(copy, original);
-        TForm1& w = s.Open({copy});
+        MainWindow& w = s.Open({copy});
         w.show();
         Trigger(w, "SaveandeXit1");
         const QByteArray saved = ReadAll(copy);

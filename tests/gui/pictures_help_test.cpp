@@ -38,8 +38,8 @@ bool HasRed(QWidget& w) {
 
 struct PictureSession : Session {
     QTemporaryDir libraryFolder;
-    TForm1& OpenWithPictures() {
-        window = std::make_unique<TForm1>(
+    MainWindow& OpenWithPictures() {
+        window = std::make_unique<MainWindow>(
             QStringList{WriteCharacter("a.CHA", CharacterImage{})}, &prompts,
             QStringList{libraryFolder.path()}
         );
@@ -66,7 +66,7 @@ private slots:
         QFETCH(bool, pe32plus);
         PictureSession s;
         WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), Library(pe32plus));
-        TForm1& w = s.OpenWithPictures();
+        MainWindow& w = s.OpenWithPictures();
         PictureBox& box = w.Picture();
         QCOMPARE(box.size(), QSize(69, 89));
         s.ShowGraphicEntry(1); // picture 0: identifier 1000
@@ -82,7 +82,7 @@ private slots:
     void aMissingPictureNamesTheEntry() {
         PictureSession s;
         WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), Library(false));
-        TForm1& w = s.OpenWithPictures();
+        MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(0);
         QCOMPARE(w.Picture().Notice(), QStringLiteral("Graphic for:\rUNKNOWN\rNot Available"));
         s.ShowGraphicEntry(49);
@@ -92,7 +92,7 @@ private slots:
 
     void withoutALibraryANoticeUntilOneIsPlaced() {
         PictureSession s;
-        TForm1& w = s.OpenWithPictures();
+        MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
         QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
         QVERIFY(HasRed(w.Picture()));
@@ -105,7 +105,7 @@ private slots:
     // and line must fit, also for the longest entry of the Graphic list.
     void noticesFitInsideTheBox() {
         PictureSession s;
-        TForm1& w = s.OpenWithPictures();
+        MainWindow& w = s.OpenWithPictures();
         const auto inkAtEdges = [&] {
             const QImage image = w.Picture().grab().toImage();
             int ink = 0, atEdges = 0;
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         PictureSession s;
         WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), bytes);
-        TForm1& w = s.OpenWithPictures();
+        MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
         QCOMPARE(
             w.Picture().Notice(), QStringLiteral("Graphic for:\r  0 Potion of Full Mana\rNot Available")
@@ -163,10 +163,10 @@ private slots:
         CharacterImage image;
         image.Item(BeltOffset(1)).Set(Field::Graphic, 46); // entry 47, identifier 1046: none
         image.Item(BeltOffset(2)).Set(Field::Graphic, 47); // entry 48, identifier 1047
-        s.window = std::make_unique<TForm1>(
+        s.window = std::make_unique<MainWindow>(
             QStringList{s.WriteCharacter("b.CHA", image)}, &s.prompts, QStringList{s.libraryFolder.path()}
         );
-        TForm1& w = *s.window;
+        MainWindow& w = *s.window;
         Trigger(w, "Cinturon1");
         QVERIFY(!w.Picture().Notice().isEmpty());
         Trigger(w, "Cinturon2");
@@ -197,7 +197,7 @@ private slots:
         QFETCH(bool, readOnly);
         QFETCH(QString, firstLine);
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         QString seenCaption, seenFirst, afterTyping, onReopen;
         for (int run = 0; run < 2; ++run)
             s.prompts.dialogScripts.push_back([&, run](QDialog& d) {
@@ -226,7 +226,7 @@ private slots:
 
     void theAboutMessage() {
         Session s;
-        TForm1& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         Trigger(w, "WhoIAm1");
         const QStringList paragraphs = s.prompts.LastText().split(QStringLiteral("\r\r"));
         QCOMPARE(paragraphs.size(), 5);

@@ -115,7 +115,7 @@ TEST(BeltFillers, EachRowIsItsRecordWithEveryOtherByteZero) {
 
 TEST(BeltFillers, FillEightSlotsWithDistinctSeedsFromSlotEightDown) {
     CharacterImage image;
-    image.bytes()[BeltOffset(2) + 300] = 0x55; // an old belt item goes completely
+    image.AllBytes()[BeltOffset(2) + 300] = 0x55; // an old belt item goes completely
     std::vector<std::uint32_t> bounds;
     // A generator that repeats itself: a repeat must be drawn again.
     const std::uint32_t draws[] = {7, 7, 8, 9, 9, 10, 11, 12, 13, 14};

@@ -31,15 +31,15 @@ TEST(CharacterImageLayout, SlotsSitAtTheirFileOffsets) {
 TEST(CharacterImageLayout, InventoryCountIsSigned32BitAndTheGridNamesRecords) {
     CharacterImage image;
     image.SetInventoryCount(-3);
-    EXPECT_EQ(image.bytes()[18016], 0xFD);
+    EXPECT_EQ(image.AllBytes()[18016], 0xFD);
     EXPECT_EQ(image.InventoryCount(), -3);
     image.SetGridCell(7, 5);
     image.SetGridCell(8, 5);
     EXPECT_EQ(GridCellOfInventoryRecord(image, 5), 7); // the first cell wins
     EXPECT_EQ(GridCellOfInventoryRecord(image, 6), 0);
     image.WriteHeader();
-    EXPECT_EQ(std::string(image.bytes().begin(), image.bytes().begin() + 16), "DIABLO CHAR FILE");
-    EXPECT_EQ(image.bytes()[19], 0x1A);
+    EXPECT_EQ(std::string(image.AllBytes().begin(), image.AllBytes().begin() + 16), "DIABLO CHAR FILE");
+    EXPECT_EQ(image.AllBytes()[19], 0x1A);
 }
 
 } // namespace

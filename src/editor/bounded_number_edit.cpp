@@ -1,5 +1,5 @@
 // The bounded numeric field.
-#include "editor/min_max_edit.h"
+#include "editor/bounded_number_edit.h"
 
 #include "model/panel_fields.h"
 
@@ -34,38 +34,38 @@ bool ParseInt32(const QString& text, std::int32_t& out) {
     return true;
 }
 
-TMinMaxEdit::TMinMaxEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {}
+BoundedNumberEdit::BoundedNumberEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {}
 
-void TMinMaxEdit::SetBounds(std::int32_t min, std::int32_t max) {
+void BoundedNumberEdit::SetBounds(std::int32_t min, std::int32_t max) {
     min_ = min;
     max_ = max;
 }
 
-std::int32_t TMinMaxEdit::Value() const {
+std::int32_t BoundedNumberEdit::Value() const {
     std::int32_t v = 0;
     return ParseInt32(text(), v) ? v : min_;
 }
 
-void TMinMaxEdit::SetValue(std::int64_t v) {
+void BoundedNumberEdit::SetValue(std::int64_t v) {
     setText(QString::number(ClampValue(v)));
 }
 
-std::int32_t TMinMaxEdit::ClampValue(std::int64_t v) const {
+std::int32_t BoundedNumberEdit::ClampValue(std::int64_t v) const {
     return ClampToBounds(v, min_, max_);
 }
 
-bool TMinMaxEdit::AcceptsKey(QChar c) const {
+bool BoundedNumberEdit::AcceptsKey(QChar c) const {
     if (c.unicode() < 32) return c.unicode() != 13;
     if (c == QLatin1Char('+') || c == QLatin1Char('-')) return true;
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) return true;
     return QLocale().decimalPoint() == QString(c);
 }
 
-void TMinMaxEdit::keyPressEvent(QKeyEvent* event) {
+void BoundedNumberEdit::keyPressEvent(QKeyEvent* event) {
     const QString typed = event->text();
     if (!typed.isEmpty() && !AcceptsKey(typed.front())) {
         event->accept();
-        if (isSignalConnected(QMetaMethod::fromSignal(&TMinMaxEdit::KeyRefused)))
+        if (isSignalConnected(QMetaMethod::fromSignal(&BoundedNumberEdit::KeyRefused)))
             emit KeyRefused();
         else
             QApplication::beep();
@@ -74,7 +74,7 @@ void TMinMaxEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void TMinMaxEdit::focusInEvent(QFocusEvent* event) {
+void BoundedNumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     // Entering the field selects the whole number, unless a mouse press placed the cursor; the
     // window getting the focus back (after a menu or a dialog) is no entering.
@@ -88,7 +88,7 @@ void TMinMaxEdit::focusInEvent(QFocusEvent* event) {
     }
 }
 
-void TMinMaxEdit::focusOutEvent(QFocusEvent* event) {
+void BoundedNumberEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     const std::int32_t v = Value();
     if (ClampValue(v) != v) SetValue(v);

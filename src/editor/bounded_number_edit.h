@@ -1,4 +1,4 @@
-// TMinMaxEdit: a one-line box for a signed 32-bit whole number kept between two bounds.
+// BoundedNumberEdit: a one-line box for a signed 32-bit whole number kept between two bounds.
 // It refuses keys that cannot belong to a number, reads its text without clamping, and clamps
 // when a value is assigned or when the focus leaves. It knows nothing of items.
 #pragma once
@@ -9,10 +9,10 @@
 
 namespace qm {
 
-class TMinMaxEdit : public QLineEdit {
+class BoundedNumberEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TMinMaxEdit(QWidget* parent = nullptr);
+    explicit BoundedNumberEdit(QWidget* parent = nullptr);
 
     std::int32_t MinValue() const { return min_; }
     std::int32_t MaxValue() const { return max_; }
