@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -15,14 +14,10 @@ namespace qm {
 
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     QApplication app(argc, argv);
-    // Qt spreads a fill taller than about a hundred lines over its global thread pool. The editor's
-    // tallest fills are its scroll bars, where starting and waking pool threads costs more than it
-    // saves; one helper thread is plenty.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     QApplication::setApplicationName(ApplicationTitle());
-    // The editor's texts are short Latin-script labels, names and numbers: they are drawn with the
-    // font's plain glyphs and advances, as the original Windows controls draw them, without the
-    // full shaping pass. Scripts that need shaping still get it.
+    // The editor's texts are short Latin-script labels, names and numbers: they are drawn without
+    // the full shaping pass, which is a twentieth of the start-up work. Scripts that need shaping
+    // still get it.
     QFont font = QApplication::font();
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);

@@ -108,11 +108,9 @@ void MainWindow::CreateContents() {
     QListWidget* abilities = panel_->ExtraAbilities();
     abilities->setParent(central);
     // Wide enough for the longest ability text, never narrower than the layout's 290 pixels.
-    // The list's font is fixed-pitch, so the longest text is the widest.
-    int longest = 0;
+    int widest = 0;
     for (int i = 0; i < abilities->count(); ++i)
-        longest = std::max(longest, int(abilities->item(i)->text().size()));
-    const int widest = longest * abilities->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+        widest = std::max(widest, abilities->fontMetrics().horizontalAdvance(abilities->item(i)->text()));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     abilities->setFixedWidth(std::max(Scaled(*this, kAbilitiesWidth), widest + scrollBar + 40));
     row->addWidget(abilities);

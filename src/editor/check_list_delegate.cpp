@@ -2,7 +2,6 @@
 #include "editor/check_list_delegate.h"
 
 #include <QApplication>
-#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -46,36 +45,7 @@ void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(box.right() + 6 - option.rect.left(), 0, 0, 0);
     const QString line = index.data().toString();
-    if (!DrawOnGrid(*painter, option.font, text, line))
-        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, line);
-}
-
-bool CheckListDelegate::DrawOnGrid(
-    QPainter& painter, const QFont& font, const QRect& rect, const QString& line
-) const {
-    if (font != gridFont_) {
-        gridFont_ = font;
-        const QFontMetricsF metrics(font);
-        const double advance = metrics.horizontalAdvance(QLatin1Char('M'));
-        const bool fixedPitch = metrics.horizontalAdvance(QLatin1Char('i')) == advance &&
-                                metrics.horizontalAdvance(QLatin1Char(' ')) == advance;
-        gridFace_ = fixedPitch ? QRawFont::fromFont(font) : QRawFont();
-        cell_ = qRound(advance);
-    }
-    if (!gridFace_.isValid() || cell_ <= 0) return false;
-    const QList<quint32> glyphs = gridFace_.glyphIndexesForString(line);
-    if (glyphs.size() != line.size() || glyphs.contains(0)) return false; // a character the face lacks
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    for (qsizetype i = 0; i < glyphs.size(); ++i) positions.append(QPointF(double(i * cell_), 0));
-    QGlyphRun run;
-    run.setRawFont(gridFace_);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    const double tall = gridFace_.ascent() + gridFace_.descent();
-    const int baseline = rect.top() + qRound((rect.height() - tall) / 2 + gridFace_.ascent());
-    painter.drawGlyphRun(QPointF(rect.left(), baseline), run);
-    return true;
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, line);
 }
 
 QSize CheckListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

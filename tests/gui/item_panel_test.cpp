@@ -410,33 +410,6 @@ private slots:
         QCOMPARE(p.Box("MaxDurability")->selectedText(), QStringLiteral("255")); // ready to be typed over
     }
 
-    // The ability texts are drawn inside their own rows, one fixed-width cell per character, so that
-    // their columns line up.
-    void abilityTextsFillTheirOwnRows() {
-        PanelOnly p;
-        QListWidget& list = *p.panel.ExtraAbilities();
-        list.resize(600, 400);
-        list.show();
-        const QImage image = list.viewport()->grab().toImage();
-        const int cell = QFontMetrics(list.font()).horizontalAdvance(QLatin1Char('M'));
-        const auto inkWidth = [&](int row) {
-            const QRect r = list.visualItemRect(list.item(row));
-            int first = -1, last = -1;
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left() + 24; x <= r.right() && x < image.width(); ++x)
-                    if (qGray(image.pixel(x, y)) < 128) {
-                        first = first < 0 ? x : std::min(first, x);
-                        last = std::max(last, x);
-                    }
-            return first < 0 ? 0 : last - first + 1;
-        };
-        // "40 Constantly loses Hit Points (Constricting Ring)" and "80 ???": 50 and 6 characters.
-        for (int row : {6, 7}) {
-            const int chars = static_cast<int>(list.item(row)->text().size());
-            QVERIFY2(std::abs(inkWidth(row) - chars * cell) <= cell, qPrintable(list.item(row)->text()));
-        }
-    }
-
     // Each list is as large as a stock list sized by its contents length: the Graphic list holds
     // 34 characters, the Spell list 16.
     void listsTakeTheSizeOfTheirContentsLength_data() {
