@@ -1,5 +1,5 @@
 // The item exchange commands of the main window: item files, the item clipboard, replication.
-#include "app/file_names.h"
+#include "editor/file_names.h"
 #include "app/main_window.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"

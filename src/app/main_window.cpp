@@ -1,7 +1,7 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
 
-#include "app/file_names.h"
+#include "editor/file_names.h"
 #include "app/menus.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
@@ -74,6 +74,8 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     setWindowTitle(FromUtf8(kStartCaption));
     CreateContents();
     BuildMenuBar(*this, *menuBar());
+    // Twenty entries to a column; entry 21 starts the second.
+    inventoryColumns_ = std::make_unique<ColumnMenu>(*inventoryMenu_, kInventoryMenuColumn);
     // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
     const int panelWidth = panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     resize(
@@ -299,31 +301,37 @@ void MainWindow::StepItemSlot(int delta) {
     }
 }
 
+const QList<QAction*>& MainWindow::InventoryEntries() const {
+    return inventoryColumns_->Entries();
+}
+
 void MainWindow::RebuildInventoryMenu() {
     if (!inventoryMenuStale_) return;
-    // The menu is often rebuilt from inside one of its own entries (choosing it stores the panel),
-    // so the old entries are taken out now and deleted once that entry's signal has returned.
-    for (QAction* old : inventoryMenu_->actions()) {
-        inventoryMenu_->removeAction(old);
-        if (old->parent() == inventoryMenu_) old->deleteLater();
-    }
-    for (QAction* old : std::as_const(inventoryEntries_)) old->deleteLater();
-    inventoryEntries_.clear();
+    inventoryMenuStale_ = false;
+    // Most slot changes leave every name as it was: then the menu is left as it is.
+    QList<QAction*> shown;
+    bool captionsChanged = false;
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = image_.Record(InventoryOffset(i));
+        if (IsEmptyItem(record)) continue;
         std::string text =
             ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
-        if (text.empty()) continue;
         if (i > image_.InventoryCount()) text += "     (old ghost)";
+        QAction*& action = inventoryActions_[static_cast<std::size_t>(i - 1)];
+        if (!action) {
+            action = new QAction(this);
+            action->setData(i);
+            connect(action, &QAction::triggered, this, &MainWindow::SelectInventorySlot);
+        }
         // The caption is taken as it stands: an "&" in a name marks an accelerator.
-        auto* action = new QAction(FromCp1252(text), this);
-        action->setData(i);
-        connect(action, &QAction::triggered, this, &MainWindow::SelectInventorySlot);
-        inventoryEntries_ << action;
+        const QString caption = FromCp1252(text);
+        if (action->text() != caption) {
+            action->setText(caption);
+            captionsChanged = true;
+        }
+        shown << action;
     }
-    // Twenty entries to a column; entry 21 starts the second.
-    FillMenuInColumns(*inventoryMenu_, inventoryEntries_, kInventoryMenuColumn);
-    inventoryMenuStale_ = false;
+    if (captionsChanged || shown != inventoryColumns_->Entries()) inventoryColumns_->SetEntries(shown);
 }
 
 void MainWindow::FillInventoryGrid() {

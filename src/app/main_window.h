@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QSet>
 
+#include <array>
 #include <memory>
 #include <random>
 
@@ -18,6 +19,7 @@ class QScrollArea;
 
 namespace qm {
 
+class ColumnMenu;
 class ItemPanel;
 class PictureBox;
 class PictureStore;
@@ -94,7 +96,7 @@ public:
     Prompts& Ask() { return *prompts_; }
     QMenu* InventoryMenu() const { return inventoryMenu_; }
     // The Inventory menu's entries, in menu order, whether they sit in one column or two.
-    const QList<QAction*>& InventoryEntries() const { return inventoryEntries_; }
+    const QList<QAction*>& InventoryEntries() const;
     // Draws from the window's generator, which is seeded from the clock at start.
     RandomDraw Draw();
 
@@ -140,7 +142,9 @@ private:
     PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     QMenu* inventoryMenu_ = nullptr;
-    QList<QAction*> inventoryEntries_;
+    std::unique_ptr<ColumnMenu> inventoryColumns_;
+    // One entry per inventory record, made once; the menu shows those of the named records.
+    std::array<QAction*, kInventorySlots> inventoryActions_{};
     QSet<QKeyCombination> menuShortcuts_;
 
     friend void BuildMenuBar(MainWindow& window, QMenuBar& bar);

@@ -90,6 +90,16 @@ void BoundedNumberEdit::focusInEvent(QFocusEvent* event) {
 
 void BoundedNumberEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
+    // A menu, a popup or another window taking the keyboard for a while is no leaving: the field
+    // keeps the focus, and what a save stores must not depend on how the user reached it.
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return;
+    default:
+        break;
+    }
     const std::int32_t v = Value();
     if (ClampValue(v) != v) SetValue(v);
 }

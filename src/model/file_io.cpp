@@ -9,6 +9,8 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -25,6 +27,41 @@ std::FILE* OpenFile(const fs::path& path, const char* mode) {
     return _wfopen(path.c_str(), wmode.c_str());
 #else
     return std::fopen(path.c_str(), mode);
+#endif
+}
+
+// Opens a file for reading only if it is a regular file. The open never waits: a FIFO with no
+// writer, or a device, would otherwise hold the editor forever.
+std::FILE* OpenForReading(const fs::path& path, IoError& error) {
+#ifdef _WIN32
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        error = {IoErrorKind::AccessDenied};
+        return nullptr;
+    }
+    std::FILE* f = OpenFile(path, "rb");
+    if (!f) error = IoErrorFromErrno(errno != 0 ? errno : EIO);
+    return f;
+#else
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = IoErrorFromErrno(errno != 0 ? errno : EIO);
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = {IoErrorKind::AccessDenied};
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        error = IoErrorFromErrno(errno != 0 ? errno : EIO);
+        ::close(fd);
+    }
+    return f;
 #endif
 }
 
@@ -100,14 +137,31 @@ std::string IoErrorMessage(const IoError& error) {
 }
 
 IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
-    Closer file{OpenFile(path, "rb")};
-    if (!file.f) return LastError();
+    IoError error;
+    Closer file{OpenForReading(path, error)};
+    if (!file.f) return error;
     if (offset > 0 && std::fseek(file.f, static_cast<long>(offset), SEEK_SET) != 0) return LastError();
     errno = 0;
     const std::size_t got = std::fread(out.data(), 1, out.size(), file.f);
     if (got == out.size()) return {};
     if (std::ferror(file.f)) return LastError();
     return {IoErrorKind::ReadBeyondEnd};
+}
+
+IoError ReadWholeFile(const fs::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out) {
+    IoError error;
+    Closer file{OpenForReading(path, error)};
+    if (!file.f) return error;
+    out.clear();
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.f);
+        if (out.size() + got > maxSize) return {IoErrorKind::Other, EFBIG};
+        out.insert(out.end(), chunk, chunk + got);
+        if (got < sizeof chunk) break;
+    }
+    if (std::ferror(file.f)) return LastError();
+    return {};
 }
 
 IoError

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -37,10 +38,14 @@ std::string IoErrorMessage(const IoError& error);
 // Appends "." when the last character sorts after the full stop.
 std::string WithFullStop(std::string text);
 
-// Opens the file for reading only and reads out.size() bytes starting at offset into out.
+// Opens the file for reading only (a regular file only, without waiting) and reads out.size() bytes starting at offset into out.
 // A file that ends too early fails with ReadBeyondEnd; out may then hold part of the bytes,
 // so callers read into a buffer of their own and keep it only on success.
 IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::span<std::uint8_t> out);
+
+// Reads the whole file into out, refusing one larger than maxSize bytes. Files that are not
+// regular files (folders, FIFOs, devices) are refused with AccessDenied, without waiting.
+IoError ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out);
 
 // Writes the parts one after another to a temporary file beside path, then replaces path with it.
 // A target that exists but cannot be opened for writing fails with AccessDenied, as a direct write would.

@@ -149,6 +149,16 @@ FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32
     return b.Slice(*data, *dataSize);
 }
 
+bool HasResourcesOfType(std::span<const std::uint8_t> file, std::uint32_t type) {
+    std::uint32_t rva = 0, size = 0;
+    const auto image = ParseHeaders(file, rva, size);
+    if (!image) return false;
+    const auto root = image->FileOffset(rva, size);
+    if (!root) return false;
+    const auto types = FindEntry(image->bytes, *root, size, 0, type);
+    return types && (*types & kSubdirectory);
+}
+
 std::optional<std::vector<std::uint8_t>> BmpFileFromResource(std::span<const std::uint8_t> dib) {
     const Bytes b(dib);
     const auto headerSize = b.U32(0);

@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kBitmapResourceType = 2;
 std::optional<std::span<const std::uint8_t>>
 FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier);
 
+// Whether the file is a well-formed PE32 or PE32+ file whose resources include the given type.
+bool HasResourcesOfType(std::span<const std::uint8_t> file, std::uint32_t type);
+
 // A bitmap resource is a device-independent bitmap without the file header of a .BMP file;
 // this puts the header in front so that any BMP reader takes it. Nothing when the bitmap's own
 // header is not one a reader could use.

@@ -4,6 +4,7 @@
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/catalogue.h"
+#include "ui/spin_value.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -138,8 +139,7 @@ LevelDialog::LevelDialog(
 std::optional<int> LevelDialog::Run(Prompts& prompts, int initial) {
     level_->setValue(initial);
     if (prompts.Exec(*this) != QDialog::Accepted) return std::nullopt;
-    level_->interpretText(); // a text that is no number counts as the minimum
-    return level_->value();
+    return AcceptedSpinValue(*level_);
 }
 
 LevelUpDialog::LevelUpDialog(QWidget* parent)

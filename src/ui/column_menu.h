@@ -1,17 +1,35 @@
 // Menus whose entries run in columns of a fixed length, with a vertical bar between columns.
-// Qt menus only wrap when the screen is too short, so a longer list is shown as one widget of
-// menu-like buttons, each bound to its entry's action.
+// Qt menus only wrap when the screen is too short, so a longer list is shown as one widget that
+// draws the entries with the menu's own style and moves through them with the keys a menu uses.
 #pragma once
 
 #include <QList>
 
 class QAction;
 class QMenu;
+class QWidgetAction;
 
 namespace qm {
 
-// Adds entries to menu: as ordinary entries while they fit one column, else in columns of
-// perColumn. The entries stay the caller's: they are not made children of the menu.
-void FillMenuInColumns(QMenu& menu, const QList<QAction*>& entries, int perColumn);
+class MenuColumns;
+
+class ColumnMenu {
+public:
+    // menu: the menu to fill; its entries are this object's from now on.
+    ColumnMenu(QMenu& menu, int perColumn);
+
+    // Shows entries, in order: as ordinary entries while they fit one column, else in columns.
+    // The entries stay the caller's and may be shown again in a later call; the column widget
+    // is made once and reused.
+    void SetEntries(const QList<QAction*>& entries);
+    const QList<QAction*>& Entries() const { return entries_; }
+
+private:
+    QMenu& menu_;
+    int perColumn_;
+    QList<QAction*> entries_;
+    QWidgetAction* holder_ = nullptr;
+    MenuColumns* columns_ = nullptr;
+};
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/permanents.h"
+#include "ui/spin_value.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -160,8 +161,8 @@ std::optional<EarDialog::Choice> EarDialog::Ask(
     dialog.graphics_->button(initialGraphic)->setChecked(true);
     dialog.level_->setValue(initialLevel);
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
-    dialog.level_->interpretText();
-    return Choice{ToCp1252(dialog.name_->text()), dialog.graphics_->checkedId(), dialog.level_->value()};
+    const int level = AcceptedSpinValue(*dialog.level_);
+    return Choice{ToCp1252(dialog.name_->text()), dialog.graphics_->checkedId(), level};
 }
 
 // ---- Make Gold ----
@@ -186,8 +187,7 @@ std::optional<int> GoldDialog::Ask(Prompts& prompts, QWidget* parent, int initia
     GoldDialog dialog(parent);
     dialog.amount_->setValue(ClampGoldAmount(initialAmount));
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
-    dialog.amount_->interpretText();
-    return ClampGoldAmount(dialog.amount_->value());
+    return ClampGoldAmount(AcceptedSpinValue(*dialog.amount_));
 }
 
 } // namespace qm

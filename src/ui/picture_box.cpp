@@ -41,10 +41,10 @@ QString PictureBox::Notice() const {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintBox1Paint(painter);
+    PaintPicture(painter);
 }
 
-void PictureBox::PaintBox1Paint(QPainter& painter) {
+void PictureBox::PaintPicture(QPainter& painter) {
     // Cleared first, so that a picture never shows through a later notice.
     painter.fillRect(rect(), palette().color(QPalette::Button));
     if (!store_.EnsurePictureLibrary()) {

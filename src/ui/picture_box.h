@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void PaintBox1Paint(QPainter& painter);
+    void PaintPicture(QPainter& painter);
     void DrawPictureText(QPainter& painter, const QString& text);
     double FittedScale(const QString& lines) const; // the notice's size against the box font's
 

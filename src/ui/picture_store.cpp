@@ -1,40 +1,40 @@
 // Finding and reading the picture library.
 #include "ui/picture_store.h"
 
+#include "editor/file_names.h"
+#include "model/file_io.h"
 #include "model/pe_resources.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace qm {
 
 namespace {
 // A picture library is a few megabytes; anything far larger is not one.
-constexpr qint64 kMaxLibrarySize = 256ll * 1024 * 1024;
-
-// The file named name in folder, matched without regard to case.
-QString FindNoCase(const QString& folder, const QString& name) {
-    const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Readable | QDir::Hidden | QDir::System))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
-    return {};
-}
+constexpr std::size_t kMaxLibrarySize = 256u * 1024 * 1024;
 } // namespace
 
-PictureStore::PictureStore(QStringList folders) : folders_(std::move(folders)) {}
+PictureStore::PictureStore(QStringList folders)
+    : folders_(std::move(folders)), lookup_(QString::fromLatin1(kLibraryName)) {}
 
 bool PictureStore::EnsurePictureLibrary() {
     if (library_) return true;
     QStringList folders = folders_;
     if (folders.isEmpty()) folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
     for (const QString& folder : folders) {
-        const QString path = FindNoCase(folder, QString::fromLatin1(kLibraryName));
+        const QString path = lookup_.Find(folder);
         if (path.isEmpty()) continue;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLibrarySize) continue;
-        const QByteArray bytes = file.readAll();
-        library_.emplace(bytes.begin(), bytes.end());
+        const QFileInfo info(path);
+        const FileStamp stamp{path, info.size(), info.lastModified()};
+        if (refused_ == stamp) continue;
+        std::vector<std::uint8_t> bytes;
+        if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) || !HasResourcesOfType(bytes, kBitmapResourceType)) {
+            refused_ = stamp;
+            continue;
+        }
+        library_ = std::move(bytes);
         return true;
     }
     return false;

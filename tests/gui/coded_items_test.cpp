@@ -1,5 +1,6 @@
 // The coded-ear builder and the Vorn-Items menu through the real window and dialogs.
 #include "gui_fixture.h"
+#include "ui/coded_item_dialogs.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -245,6 +246,19 @@ private slots:
         QCOMPARE(openedWith, opened);
         QCOMPARE(QString::fromStdString(StoredOriginalName(w)), name);
         QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::Graphic), 47);
+    }
+
+    // A cleared level counts as the dialog's minimum, not as the level it opened on.
+    void aClearedLevelCountsAsTheMinimum() {
+        ScriptedPrompts prompts;
+        const auto clearAndAccept = [](QDialog& d) {
+            d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->findChild<QLineEdit*>()->clear();
+            return PressButton(d, "BitBtn1");
+        };
+        prompts.dialogScripts.push_back(clearAndAccept);
+        QCOMPARE(LevelUpDialog::Ask(prompts, nullptr, 50), std::optional<int>(1));
+        prompts.dialogScripts.push_back(clearAndAccept);
+        QCOMPARE(SpellBoostDialog::Ask(prompts, nullptr, 100), std::optional<int>(1));
     }
 
     void theVornItemsMenuHoldsTheCatalogueInOrder() {

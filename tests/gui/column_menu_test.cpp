@@ -22,21 +22,18 @@ private slots:
             connect(entry, &QAction::triggered, [&chosen, i] { chosen = i; });
             entries << entry;
         }
-        qm::FillMenuInColumns(menu, entries, 20);
+        qm::ColumnMenu columns(menu, 20);
+        columns.SetEntries(entries);
         menu.popup(QPoint(0, 0));
         QApplication::processEvents();
-        const auto focused = [] {
-            auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            return button ? button->text() : QString();
-        };
-        QTest::keyClick(&menu, Qt::Key_Down);
-        QCOMPARE(focused(), QStringLiteral("Item 1"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(focused(), QStringLiteral("Item 2"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QCOMPARE(focused(), QStringLiteral("Item 22"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(chosen, 22);
+        // Keys go where the application sends them while the menu is open.
+        const auto press = [&](Qt::Key key) { QTest::keyClick(host.windowHandle(), key); };
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        press(Qt::Key_Right);
+        press(Qt::Key_Up);
+        press(Qt::Key_Return);
+        QCOMPARE(chosen, 21);
         QVERIFY(!menu.isVisible());
     }
 };

@@ -4,6 +4,7 @@
 #include "model/app_identity.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 
 using namespace qm;
@@ -141,6 +142,36 @@ private slots:
         QCOMPARE(helm.mid(125, 12), QByteArray("Renamed Helm"));
         QCOMPARE(helm.at(125 + 12), '\0');
         QVERIFY(Record(ReadAll(loaded), BodySlotOffset(BodySlot::Helm)).mid(125, 10) == "Great Helm");
+    }
+
+    // A number typed past its bound is stored the same however the user saves: opening a menu
+    // leaves the focus in the box, so it is no leaving and the box does not clamp.
+    void theStoredByteDoesNotDependOnHowTheUserSaves_data() {
+        QTest::addColumn<bool>("throughTheMenu");
+        QTest::newRow("Alt+X") << false;
+        QTest::newRow("the File menu, opened first") << true;
+    }
+    void theStoredByteDoesNotDependOnHowTheUserSaves() {
+        QFETCH(bool, throughTheMenu);
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        s.Box("ReqStrength")->setFocus();
+        s.Box("ReqStrength")->selectAll();
+        QTest::keyClicks(s.Box("ReqStrength"), QStringLiteral("300"));
+        if (throughTheMenu) {
+            QMenu* file = w.findChild<QMenu*>(QStringLiteral("Archivo"));
+            file->popup(w.mapToGlobal(QPoint(0, 0)));
+            QTRY_VERIFY(file->isVisible());
+            file->close();
+            s.prompts.fileAnswers.push_back(path);
+            Trigger(w, "Guardar");
+        } else {
+            QTest::keyClick(w.windowHandle(), Qt::Key_X, Qt::AltModifier);
+        }
+        QCOMPARE(int(static_cast<std::uint8_t>(ReadAll(path).at(qsizetype(BodySlotOffset(BodySlot::Helm)) + 352))), 44);
     }
 
     void cancellingTheDialogsChangesNothing() {

@@ -1,5 +1,6 @@
 // The Permanents menu through the real window and dialogs: combo, ear, gold, belt fillers, upgrade.
 #include "gui_fixture.h"
+#include "ui/maker_dialogs.h"
 
 #include "makers/belt_fillers.h"
 
@@ -225,6 +226,21 @@ private slots:
             ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
             std::string("Great Helm")
         ); // names stay
+    }
+
+    // A cleared number counts as the field's minimum, not as the value the dialog opened on.
+    void aClearedNumberCountsAsTheMinimum() {
+        ScriptedPrompts prompts;
+        const auto clearAndAccept = [](QDialog& d) {
+            Child<QSpinBox>(d, "SpinEdit1")->findChild<QLineEdit*>()->clear();
+            return ClickMakeIt(d);
+        };
+        prompts.dialogScripts.push_back(clearAndAccept);
+        QCOMPARE(GoldDialog::Ask(prompts, nullptr, 400), std::optional<int>(1));
+        prompts.dialogScripts.push_back(clearAndAccept);
+        const auto ear = EarDialog::Ask(prompts, nullptr, QStringLiteral("Hero"), 1, 40);
+        QVERIFY(ear);
+        QCOMPARE(ear->level, 0);
     }
 
     void beltFillersFillTheBeltAndShowItWhenABeltSlotIsCurrent_data() {

@@ -66,20 +66,18 @@ private slots:
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         QCOMPARE(InventoryEntries(w).size(), 25);
         QCOMPARE(w.InventoryMenu()->actions().size(), 1);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.InventoryMenu()->popup(w.mapToGlobal(QPoint(0, 0)));
         auto* columns = qobject_cast<QWidgetAction*>(w.InventoryMenu()->actions()[0])->defaultWidget();
-        columns->adjustSize();
-        const auto buttons = columns->findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 25);
-        for (int i = 1; i < 20; ++i) QCOMPARE(buttons[i]->x(), buttons[0]->x()); // one column of twenty
-        QVERIFY(buttons[20]->x() > buttons[0]->x());                             // then the second
-        QCOMPARE(buttons[20]->y(), buttons[0]->y());
-        QCOMPARE(buttons[24]->text(), QStringLiteral("Potion 25"));
-        const auto bars = columns->findChildren<QFrame*>();
-        QVERIFY(std::any_of(bars.begin(), bars.end(), [](QFrame* f) {
-            return f->frameShape() == QFrame::VLine;
-        }));
-        buttons[21]->click();
+        QTRY_VERIFY(columns->isVisible());
+        // Twenty rows, two columns: the second row of the right half is entry 22.
+        const QSize size = columns->sizeHint();
+        const int row = size.height() / 20;
+        QCOMPARE(size.height(), row * 20);
+        QTest::mouseClick(columns, Qt::LeftButton, {}, QPoint(size.width() * 3 / 4, row + row / 2));
         QCOMPARE(w.CurrentItem(), InventoryOffset(22));
+        QVERIFY(!w.InventoryMenu()->isVisible());
 
         // Twenty named records stay ordinary entries in one column.
         Trigger(w, "Casco");
@@ -89,6 +87,27 @@ private slots:
         w.RebuildInventoryMenu();
         QCOMPARE(InventoryEntries(w).size(), 20);
         QCOMPARE(w.InventoryMenu()->actions(), InventoryEntries(w));
+    }
+
+    // Alt+N opens the menu; the arrows move down and across the columns; Return chooses.
+    void theKeyboardAloneChoosesFromTwoColumns() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({}, 40))});
+        for (int i = 1; i <= 25; ++i)
+            NameRecord(w.Image(), InventoryOffset(i), qPrintable(QStringLiteral("Potion %1").arg(i)));
+        w.MarkInventoryMenuStale();
+        w.RebuildInventoryMenu();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        s.Panel().FinalItemName()->setFocus();
+        QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(w.InventoryMenu()->isVisible());
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(w.windowHandle(), key);
+        QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+        QCOMPARE(w.CurrentItem(), InventoryOffset(23));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion 23"));
+        QVERIFY(!w.InventoryMenu()->isVisible());
     }
 
     void namesStartingWithNulAreLeftOutAndFullNamesKept() {

@@ -134,27 +134,37 @@ private slots:
         QVERIFY(ink > 100);
     }
 
+    // A file that is no library counts as no library: the box asks for one, and looks again once
+    // the file has changed. A library damaged inside has no picture to give.
     void aDamagedLibraryGivesNoticesNotCrashes_data() {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
         const QByteArray good = Library(false);
-        QTest::newRow("truncated") << good.left(good.size() / 2);
-        QTest::newRow("not a PE file") << QByteArray("This is not a library at all", 28);
-        QTest::newRow("empty") << QByteArray();
+        const QString needed = QStringLiteral("You Need PXBMP.DLL for graphics");
+        QTest::newRow("truncated") << good.left(good.size() / 2) << needed;
+        QTest::newRow("not a PE file") << QByteArray("This is not a library at all", 28) << needed;
+        QTest::newRow("empty") << QByteArray() << needed;
         QByteArray loop = good;
         loop[0x400 + 20] = 0; // the bitmap type's directory points back to the root
         loop[0x400 + 21] = 0;
-        QTest::newRow("directory looping to itself") << loop;
+        QTest::newRow("directory looping to itself")
+            << loop << QStringLiteral("Graphic for:\r  0 Potion of Full Mana\rNot Available");
     }
     void aDamagedLibraryGivesNoticesNotCrashes() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
         PictureSession s;
-        WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), bytes);
+        const QString path = s.libraryFolder.filePath("PXBMP.DLL");
+        WriteAll(path, bytes);
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
-        QCOMPARE(
-            w.Picture().Notice(), QStringLiteral("Graphic for:\r  0 Potion of Full Mana\rNot Available")
-        );
+        QCOMPARE(w.Picture().Notice(), notice);
         w.Picture().grab();
+        if (notice.startsWith(QLatin1String("You Need"))) {
+            // The copy finishes: the next paint reads the file again and finds picture 1000.
+            WriteAll(path, Library(false));
+            QCOMPARE(w.Picture().Notice(), QString());
+        }
     }
 
     void theBoxFollowsTheCurrentItem() {

@@ -1,5 +1,5 @@
 // File names between Qt and the core.
-#include "app/file_names.h"
+#include "editor/file_names.h"
 
 #include <QFile>
 
