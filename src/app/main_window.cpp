@@ -116,6 +116,7 @@ void MainWindow::CreateContents() {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     abilities->setFixedWidth(std::max(Scaled(*this, kAbilitiesWidth), widest + scrollBar + 40));
     row->addWidget(abilities);
+    abilities->show();
     setCentralWidget(central);
 }
 
@@ -126,7 +127,8 @@ void MainWindow::OpenStartingFile(const QStringList& arguments) {
     slotNumber_ = 1;
     slotCount_ = 1;
     inventoryMenuStale_ = true;
-    characterFileName_ = arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast();
+    characterFileName_ =
+        QDir::toNativeSeparators(arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast());
     lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
     const auto helm = image_.Record(currentItem_);
@@ -183,9 +185,12 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
         return false;
     }
     image_.AllBytes() = buffer;
-    characterFileName_ = fileName;
+    characterFileName_ = QDir::toNativeSeparators(fileName);
     saveTargetChosen_ = true;
-    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + characterFileName_);
+    // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
+    QString shown = characterFileName_;
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown);
     inventoryMenuStale_ = true;
     if (rebuildMenu) RebuildInventoryMenu();
     return true;
@@ -214,9 +219,16 @@ bool MainWindow::SaveThroughDialog() {
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, true});
     if (chosen.isEmpty()) return false; // nothing is stored when the dialog is cancelled
+    // The chosen name becomes the save target only once a save to it succeeded: a name that
+    // cannot be written must not make every later Save and eXit fail the same way.
+    const QString previousName = characterFileName_;
+    const bool previousChosen = saveTargetChosen_;
     characterFileName_ = chosen;
     saveTargetChosen_ = true;
-    return SaveCharacterFile();
+    if (SaveCharacterFile()) return true;
+    characterFileName_ = previousName;
+    saveTargetChosen_ = previousChosen;
+    return false;
 }
 
 void MainWindow::SaveAs() {

@@ -190,7 +190,8 @@ void ItemPanel::CreateControls() {
     connect(transferCode_, &QComboBox::activated, this, &ItemPanel::TransferCodeChange);
     connect(spell_, &QComboBox::activated, this, &ItemPanel::SpellChange);
 
-    abilities_ = new QListWidget();
+    abilities_ = new QListWidget(this);
+    abilities_->hide(); // the window places it at its right edge
     abilities_->setObjectName(QStringLiteral("ExtraAbilities"));
     abilities_->setUniformItemSizes(true); // one measured row serves all forty
     abilities_->setItemDelegate(new CheckListDelegate(abilities_));
@@ -238,14 +239,17 @@ QWidget* ItemPanel::Control(std::string_view name) const {
 void ItemPanel::LayOut() {
     auto* column = new QVBoxLayout(this);
     column->setSpacing(4);
-    const auto addRow = [this](QBoxLayout* into, const Row& row) {
+    QList<QWidget*> tabOrder; // controls as they are placed: row by row, left to right
+    const auto addRow = [this, &tabOrder](QBoxLayout* into, const Row& row) {
         auto* line = new QHBoxLayout();
         line->setSpacing(4);
         for (std::string_view token : row) {
             if (token == "|")
                 line->addStretch(1);
-            else if (token.front() == '@')
-                line->addWidget(Control(token.substr(1)));
+            else if (token.front() == '@') {
+                tabOrder << Control(token.substr(1));
+                line->addWidget(tabOrder.back());
+            }
             else
                 line->addWidget(new QLabel(FromUtf8(token), this));
         }
@@ -258,6 +262,8 @@ void ItemPanel::LayOut() {
     auto* block = new QHBoxLayout();
     block->addWidget(formatBox_);
     auto* lists = new QGridLayout();
+    for (QAbstractButton* radio : format_->buttons()) tabOrder << radio;
+    tabOrder << QList<QWidget*>{placement_, showStats_, Bounded("Prefix"), Bounded("Sufix")};
     lists->addWidget(new QLabel(QStringLiteral("Placement"), this), 0, 0);
     lists->addWidget(placement_, 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("Show Stats"), this), 1, 0);
@@ -280,8 +286,10 @@ void ItemPanel::LayOut() {
     for (const Row& row : kStatsGrid) {
         int c = 0;
         for (std::string_view token : row) {
-            if (token.front() == '@')
-                grid->addWidget(Control(token.substr(1)), r, c++, Qt::AlignLeft);
+            if (token.front() == '@') {
+                tabOrder << Control(token.substr(1));
+                grid->addWidget(tabOrder.back(), r, c++, Qt::AlignLeft);
+            }
             else
                 grid->addWidget(new QLabel(FromUtf8(token), this), r, c++);
         }
@@ -290,6 +298,8 @@ void ItemPanel::LayOut() {
     grid->setColumnStretch(6, 1);
     column->addLayout(grid);
     column->addStretch(1);
+    tabOrder << abilities_; // the check list last, wherever the window places it
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 BoundedNumberEdit* ItemPanel::Bounded(std::string_view name) const {

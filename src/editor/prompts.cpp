@@ -5,9 +5,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <memory>
 
 namespace qm {
 
@@ -41,15 +45,38 @@ bool QtPrompts::Confirm(QWidget* parent, const QString& caption, const QString& 
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    refused = [this](const QString& path) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
+                .arg(QDir::toNativeSeparators(path))
+        );
+    };
+}
+
+void SaveFileDialog::accept() {
+    const QStringList chosen = selectedFiles();
+    if (!chosen.isEmpty() && !QFileInfo(chosen.constFirst()).absoluteDir().exists()) {
+        refused(chosen.constFirst());
+        return;
+    }
+    QFileDialog::accept();
+}
+
 QString QtPrompts::ChooseFile(QWidget* parent, const FileDialogSpec& spec) {
-    QFileDialog dialog(parent);
+    std::unique_ptr<QFileDialog> owned =
+        spec.forSave ? std::make_unique<SaveFileDialog>(parent) : std::make_unique<QFileDialog>(parent);
+    QFileDialog& dialog = *owned;
     dialog.setNameFilter(spec.filter);
     dialog.setDefaultSuffix(spec.defaultSuffix);
     dialog.setAcceptMode(spec.forSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(spec.forSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!spec.initialName.isEmpty()) dialog.selectFile(spec.initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 int QtPrompts::Exec(QDialog& dialog) {

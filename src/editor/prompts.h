@@ -2,6 +2,10 @@
 // The window owns one; tests install a scripted one so no modal loop ever waits for a person.
 #pragma once
 
+#include <QFileDialog>
+
+#include <functional>
+
 #include <QString>
 
 class QDialog;
@@ -41,6 +45,17 @@ public:
     QString ChooseFile(QWidget* parent, const FileDialogSpec& spec) override;
     int Exec(QDialog& dialog) override;
     void Beep() override;
+};
+
+// The file dialog used to choose where to save: it refuses a name whose folder does not exist,
+// telling the user through `refused` (a message box unless replaced), and stays open.
+class SaveFileDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    explicit SaveFileDialog(QWidget* parent = nullptr);
+    std::function<void(const QString& path)> refused;
+
+    void accept() override;
 };
 
 // The application title as a QString, for captions.

@@ -12,8 +12,9 @@ as a game ends, or as soon as the item passes to another player. So no changed i
 survives for long: the game rebuilds it from its generator seed and codes.
 
 There is one exception. The only items that can carry information of their own are
-the ears. An ear keeps the name of the player it came from, a name of 16 characters,
-plus a player level (0 to 63). Nothing else of it is kept.
+the ears. An ear keeps the name of the player it came from:
+a name of 16 characters, plus a player level (0 to 63).
+Nothing else of it is kept.
 
 The Vorn-Items are ears that keep coded information in that player name. When a game
 ends, or when somebody hands one over, it turns back into an ordinary ear, but the
@@ -117,8 +118,9 @@ Quillmarrow is free software under the MIT licence: you may use, copy, change an
 pass it on, also for money, as long as the licence text goes with it. It comes with no
 warranty of any kind. See the LICENSE file.
 
-Warning: this program changes the character files that you save with it. You use it at
-your own risk.
+Warning
+This program changes the character files that you save with it. You use it at your
+own risk.
 
 Last words
 ----------
@@ -132,8 +134,9 @@ Good luck and be happy!
 
 const std::string_view kHexInfoText =
     R"(Below is the declaration of the item record as the character file keeps it.
-It may help those who want to make something with it: an editor, a viewer, a list
-of their items. Numbers are little-endian and the record is packed.
+It may help those who want to make something with it: an editor, a viewer,
+a list of their items.
+Numbers are little-endian and the record is packed.
 Thanks to everybody who published what they found out about the game's files.
 
 type

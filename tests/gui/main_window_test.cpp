@@ -1,9 +1,12 @@
 // The main window: start-up, loading and saving the character file, leaving the program.
 #include "gui_fixture.h"
 
+#include "editor/prompts.h"
 #include "model/app_identity.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QWindow>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -172,6 +175,48 @@ private slots:
             QTest::keyClick(w.windowHandle(), Qt::Key_X, Qt::AltModifier);
         }
         QCOMPARE(int(static_cast<std::uint8_t>(ReadAll(path).at(qsizetype(BodySlotOffset(BodySlot::Helm)) + 352))), 44);
+    }
+
+    // A name in a folder that does not exist fails to save and is not kept as the target.
+    void aFailedSaveKeepsTheTargetItHad() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        MainWindow& w = s.Open({path});
+        s.prompts.fileAnswers.push_back(s.Path("nodir/x.CHA"));
+        Trigger(w, "Guardar");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("Invalid filename."));
+        QCOMPARE(w.CharacterFileName(), path);
+        s.Panel().FinalItemName()->setText(QStringLiteral("Kept"));
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        QCOMPARE(Record(ReadAll(path), BodySlotOffset(BodySlot::Helm)).mid(125, 4), QByteArray("Kept"));
+        QVERIFY(!w.isVisible());
+    }
+
+    void theSaveDialogRefusesAFolderThatDoesNotExist() {
+        QTemporaryDir dir;
+        SaveFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QStringList refused;
+        dialog.refused = [&](const QString& p) { refused << p; };
+        dialog.setDirectory(dir.path());
+        dialog.selectFile(dir.filePath(QStringLiteral("nodir/x.CHA")));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(refused.size(), 1);
+        dialog.selectFile(dir.filePath(QStringLiteral("x.CHA")));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // Qt reads "[*]" in a title as its modified mark; a file name shows as it is.
+    void theCaptionShowsTheFileNameAsItIs() {
+        Session s;
+        const QString path = s.WriteCharacter("a[*]b.CHA", HeroImage());
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowHandle()->title(), kLoadedPrefix + path);
     }
 
     void cancellingTheDialogsChangesNothing() {

@@ -2,6 +2,7 @@
 // and the menu shortcuts with the focus inside text boxes and lists.
 #include "gui_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -108,6 +109,31 @@ private slots:
         QCOMPARE(w.CurrentItem(), InventoryOffset(23));
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion 23"));
         QVERIFY(!w.InventoryMenu()->isVisible());
+    }
+
+    // Tab moves through the panel as it is laid out: row by row, left to right, the check list last.
+    void tabFollowsTheScreen() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({1}, 40))});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        s.Panel().FinalItemName()->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < 80; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        const auto follows = [&](const QStringList& run) {
+            const qsizetype at = visited.indexOf(run.front());
+            return at >= 0 && visited.mid(at, run.size()) == run;
+        };
+        QVERIFY2(
+            follows({"FinalItemName", "FinalItemGold", "OriginalItemName", "OriginalItemGold", "UniqueItemCode1"}),
+            qPrintable(visited.join(' '))
+        );
+        QVERIFY(follows({"CurrentDurability", "MaxDurability", "Button2", "IncToHit", "MinDamage"}));
+        QVERIFY(follows({"PlusStrength", "ReqStrength", "PlusFireResistance", "PlusMagic"}));
+        QVERIFY(follows({"LightRadius", "ExtraAbilities"}));
     }
 
     void namesStartingWithNulAreLeftOutAndFullNamesKept() {

@@ -1,5 +1,6 @@
 // The item picture from the picture library, and the Help menu's windows.
 #include "gui_fixture.h"
+#include "ui/help_texts.h"
 
 #include "support/pe_builder.h"
 #include "ui/picture_box.h"
@@ -232,6 +233,22 @@ private slots:
         QCOMPARE(seenFirst, firstLine);
         QCOMPARE(afterTyping, readOnly ? firstLine : QStringLiteral("typed") + firstLine);
         QCOMPARE(onReopen, firstLine); // what was typed is gone with the window
+    }
+
+    void helpTextsKeepTheirLines() {
+        const auto lines = [](std::string_view text) {
+            return QString::fromUtf8(text.data(), qsizetype(text.size())).split(QLatin1Char('\n'));
+        };
+        const QStringList help = lines(kHelpText);
+        QVERIFY(help.contains(QStringLiteral("Warning")));
+        QVERIFY(help.at(help.indexOf(QStringLiteral("Warning")) + 1).front() != QLatin1Char('-'));
+        const QStringList hex = lines(kHexInfoText);
+        QVERIFY(hex[4].startsWith(QStringLiteral("Thanks"))); // four lines of preface, then the credits
+        QVERIFY(hex[5].isEmpty());
+        const QStringList vorn = lines(kVornItemsHelpText);
+        QVERIFY(std::any_of(vorn.begin(), vorn.end(), [](const QString& l) {
+            return l.contains(QStringLiteral("name of 16 characters, plus a player level (0 to 63)."));
+        }));
     }
 
     void theAboutMessage() {
