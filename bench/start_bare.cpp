@@ -1,5 +1,7 @@
 // A bare Qt main window, shown and quit: the baseline for start-up time.
 // Usage: bench_start_bare [WIDTHxHEIGHT]   (the editor's size; 789x559 when not given)
+#include "peak_memory.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QStringList>
@@ -17,5 +19,7 @@ int main(int argc, char* argv[]) {
     window.show();
     // Leave the loop directly: a close request would ask the Exit question.
     QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
-    return app.exec();
+    const int status = app.exec();
+    PrintPeakMemory();
+    return status;
 }

@@ -1,6 +1,11 @@
 // Starts the editor exactly as the program does, and quits as soon as its window has been drawn.
+// Prints the window's size, then the process's peak memory.
 #include "app/application.h"
 
+#include "peak_memory.h"
+
 int main(int argc, char* argv[]) {
-    return qm::RunEditor(argc, argv, true);
+    const int status = qm::RunEditor(argc, argv, true);
+    PrintPeakMemory();
+    return status;
 }
