@@ -1,5 +1,5 @@
 // The resource directory of a PE file: type, then name, then language, then the data entry.
-#include "model/pe_resources.h"
+#include "gamedata/pe_resources.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "editor/file_names.h"
 #include "model/file_io.h"
-#include "model/pe_resources.h"
+#include "gamedata/pe_resources.h"
 
 #include <QCoreApplication>
 #include <QDir>

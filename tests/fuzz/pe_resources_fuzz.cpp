@@ -1,5 +1,5 @@
 // libFuzzer target for the picture library reader: any bytes as a library, a few identifiers.
-#include "model/pe_resources.h"
+#include "gamedata/pe_resources.h"
 
 #include <cstddef>
 #include <cstdint>

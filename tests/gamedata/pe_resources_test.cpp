@@ -1,5 +1,5 @@
 // Bitmap resources read out of small PE files that the test builds, good and damaged.
-#include "model/pe_resources.h"
+#include "gamedata/pe_resources.h"
 #include "support/pe_builder.h"
 
 #include <gtest/gtest.h>

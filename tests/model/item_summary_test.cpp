@@ -1,0 +1,85 @@
+// What an item does, in plain lines.
+#include "model/item_summary.h"
+
+#include "model/item_record.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace qm;
+
+namespace {
+
+struct SummaryCase {
+    const char* description;
+    std::function<void(ItemView&)> make;
+    std::vector<std::string> lines;
+};
+
+ItemBytes Named(const char* name) {
+    ItemBytes bytes{};
+    ItemView item(bytes);
+    StoreItemName(item.Name(Field::FinalItemName), name);
+    return bytes;
+}
+
+} // namespace
+
+TEST(ItemSummaryTest, LinesFollowTheRecordsFieldsThroughThePanelsConversions) {
+    const std::vector<SummaryCase> cases = {
+        {"a sword: damage, durability, requirements",
+         [](ItemView& i) {
+             i.Set(Field::MinDamage, 2);
+             i.Set(Field::MaxDamage, 10);
+             i.Set(Field::CurrentDurability, 12);
+             i.Set(Field::MaxDurability, 24);
+             i.Set(Field::ReqStrength, 18);
+             i.Set(Field::ReqDexterity, 5);
+         },
+         {"Thing", "Damage: 2-10", "Durability: 12/24", "Required: Str 18, Dex 5"}},
+        {"armour that never wears out",
+         [](ItemView& i) {
+             i.Set(Field::ArmorClass, 40);
+             i.Set(Field::MaxDurability, 255);
+         },
+         {"Thing", "Armor: 40", "Indestructible"}},
+        {"a staff with charges",
+         [](ItemView& i) {
+             i.Set(Field::Spell, 1);
+             i.Set(Field::CurrentCharges, 3);
+             i.Set(Field::MaxCharges, 40);
+         },
+         {"Thing", "Spell: FireBolt, charges 3/40"}},
+        {"bonuses: mana and life shown in points, light in percent, signs kept",
+         [](ItemView& i) {
+             i.Set(Field::IncToHit, 10);
+             i.Set(Field::PlusStrength, -5);
+             i.Set(Field::PlusFireResistance, 30);
+             i.Set(Field::AddToMana, 64 * 12);
+             i.Set(Field::AddToHP, -64 * 3);
+             i.Set(Field::DeflectionAbsorption, -2);
+             i.Set(Field::LightRadius, 2);
+             i.Set(Field::AddToSpellLevel, 1);
+             i.Set(Field::MinFireDamage, 1);
+             i.Set(Field::MaxFireDamage, 6);
+         },
+         {"Thing", "+10% chance to hit", "-5 to strength", "Resist fire: +30%", "+12 to mana", "-3 to life",
+          "-2 damage from enemies", "+20% light radius", "+1 to spell levels", "Fire damage: 1-6"}},
+        {"ability bits, named and unknown",
+         [](ItemView& i) { i.Set(Field::ExtraAbilities, (1 << 0) | (1 << 7) | (1 << 11)); },
+         {"Thing", "INFRAVISION *all the time*", "Unknown power (ability bit 7)", "Bear: Knocks Target Back"}},
+    };
+    for (const SummaryCase& c : cases) {
+        ItemBytes bytes = Named("Thing");
+        ItemView item(bytes);
+        c.make(item);
+        EXPECT_EQ(ItemSummary(bytes), c.lines) << c.description;
+    }
+}
+
+TEST(ItemSummaryTest, AnEmptyRecordSaysNothing) {
+    ItemBytes bytes{};
+    ItemView(bytes).Set(Field::MaxDamage, 9);
+    EXPECT_TRUE(ItemSummary(bytes).empty());
+}
