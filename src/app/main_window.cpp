@@ -10,7 +10,7 @@
 #include "model/panel_fields.h"
 #include "ui/column_menu.h"
 #include "ui/picture_box.h"
-#include "ui/picture_store.h"
+#include "ui/item_pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStyle>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ QString DefaultCharacterFileName() {
 }
 
 MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
-    : pictures_(std::make_unique<PictureStore>(pictureFolders)) {
+    : pictures_(std::make_unique<ItemPictures>(pictureFolders)) {
     setObjectName(QStringLiteral("Form1"));
     if (!prompts) {
         ownedPrompts_ = std::make_unique<QtPrompts>();
@@ -120,7 +121,25 @@ void MainWindow::CreateContents() {
     setCentralWidget(central);
 }
 
-void MainWindow::OpenStartingFile(const QStringList& arguments) {
+namespace {
+// Where the game data folder the user chose is kept.
+QSettings Settings() {
+    return QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+}
+const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
+} // namespace
+
+void MainWindow::OpenStartingFile(QStringList arguments) {
+    QString gameData = Settings().value(kGameDataKey).toString();
+    for (qsizetype i = 0; i + 1 < arguments.size();) {
+        if (arguments[i] == QLatin1String("--game-data")) {
+            gameData = arguments[i + 1];
+            arguments.remove(i, 2);
+        } else {
+            ++i;
+        }
+    }
+    pictures_->GameData().SetChosenFolder(gameData);
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     random_.seed(static_cast<std::mt19937::result_type>(now));
     slotKind_ = SlotKind::Body;
@@ -134,6 +153,17 @@ void MainWindow::OpenStartingFile(const QStringList& arguments) {
     const auto helm = image_.Record(currentItem_);
     std::copy(helm.begin(), helm.end(), clipboard_.begin());
     if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
+}
+
+void MainWindow::ChooseGameDataFolder() {
+    GameDataPictures& gameData = pictures_->GameData();
+    const QString chosen = prompts_->ChooseFolder(
+        this, QStringLiteral("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
+    );
+    if (chosen.isEmpty()) return;
+    Settings().setValue(kGameDataKey, chosen);
+    gameData.SetChosenFolder(chosen);
+    pictureBox_->update();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -22,7 +22,7 @@ namespace qm {
 class ColumnMenu;
 class ItemPanel;
 class PictureBox;
-class PictureStore;
+class ItemPictures;
 class Prompts;
 
 class MainWindow : public QMainWindow {
@@ -30,8 +30,8 @@ class MainWindow : public QMainWindow {
 public:
     // arguments: the program's arguments after its own name; the last one names the character file.
     // prompts: the prompts layer to use, or null for the real message boxes and dialogs.
-    // pictureFolders: where to look for the picture library; empty for beside the program, then
-    // the working folder.
+    // pictureFolders: where to look for the picture library and the game's archive; empty for
+    // their usual places. "--game-data DIR" among the arguments looks in DIR first, this time only.
     explicit MainWindow(
         const QStringList& arguments, Prompts* prompts = nullptr, const QStringList& pictureFolders = {}
     );
@@ -70,6 +70,8 @@ public:
     void MakeStandardCodedItem();
     void MakeLevelUpAmulet();
     void MakeSpellBoostAmulet();
+    // View menu.
+    void ChooseGameDataFolder();
     // Help menu.
     void ShowVornItemsInfo();
     void ShowHelpInfo();
@@ -106,7 +108,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void OpenStartingFile(const QStringList& arguments);
+    void OpenStartingFile(QStringList arguments);
     void CreateContents();
     void ShowIoError(const IoError& error);
     // The tag of the menu entry whose click is being handled, or 0.
@@ -137,7 +139,7 @@ private:
     QString saveItemDialogName_; // what Save Item offers when the item has no name
     ItemBytes clipboard_{};      // the editor's own item clipboard, never the system's
     std::mt19937 random_;
-    std::unique_ptr<PictureStore> pictures_;
+    std::unique_ptr<ItemPictures> pictures_;
     ItemPanel* panel_ = nullptr;
     PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;

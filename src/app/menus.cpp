@@ -67,6 +67,11 @@ const MenuEntry kVornItems[] = {
     {K::Catalogue},
 };
 
+// Commands beyond the eight menus of the original editor.
+const MenuEntry kView[] = {
+    {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
+};
+
 const MenuEntry kHelp[] = {
     {K::Command, "VornItemsinfo1", "Vorn-Items info", "", &MainWindow::ShowVornItemsInfo},
     {K::Separator, "N12"},
@@ -108,6 +113,7 @@ const std::array kMenuBar = {
     TopMenu{"Cinturon", "&Belt", kBelt},
     TopMenu{"Permanents1", "&Permanents", kPermanents},
     TopMenu{"PseudoItems1", "Vorn-Items", kVornItems},
+    TopMenu{"View", "&View", kView},
     TopMenu{"About1", "&Help", kHelp},
 };
 

@@ -79,6 +79,10 @@ QString QtPrompts::ChooseFile(QWidget* parent, const FileDialogSpec& spec) {
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+QString QtPrompts::ChooseFolder(QWidget* parent, const QString& caption, const QString& start) {
+    return QDir::toNativeSeparators(QFileDialog::getExistingDirectory(parent, caption, start));
+}
+
 int QtPrompts::Exec(QDialog& dialog) {
     return dialog.exec();
 }

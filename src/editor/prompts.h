@@ -31,6 +31,8 @@ public:
     virtual bool Confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
     // The chosen file name, or an empty string when the user cancelled.
     virtual QString ChooseFile(QWidget* parent, const FileDialogSpec& spec) = 0;
+    // A folder, starting at start; an empty text when the user cancels.
+    virtual QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) = 0;
     // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
     virtual int Exec(QDialog& dialog) = 0;
     virtual void Beep() = 0;
@@ -43,6 +45,7 @@ public:
     void Error(QWidget* parent, const QString& text) override;
     bool Confirm(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseFile(QWidget* parent, const FileDialogSpec& spec) override;
+    QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     int Exec(QDialog& dialog) override;
     void Beep() override;
 };

@@ -6,6 +6,11 @@
 
 namespace qm {
 
+FileStamp FileStamp::Of(const QString& path) {
+    const QFileInfo info(path);
+    return {path, info.size(), info.lastModified()};
+}
+
 QString FolderLookup::Find(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir()) {

@@ -9,6 +9,15 @@
 
 namespace qm {
 
+// What a file was when it was last read: a file that failed is read again only once it changed.
+struct FileStamp {
+    QString path;
+    qint64 size = -1;
+    QDateTime modified;
+    static FileStamp Of(const QString& path);
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 class FolderLookup {
 public:
     explicit FolderLookup(QString name) : name_(std::move(name)) {}

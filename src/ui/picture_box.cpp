@@ -1,7 +1,7 @@
 // The item picture.
 #include "ui/picture_box.h"
 
-#include "ui/picture_store.h"
+#include "ui/picture_source.h"
 
 #include <QComboBox>
 #include <QPainter>
@@ -17,7 +17,7 @@ const QString kNeedLibrary = QStringLiteral("You Need PXBMP.DLL for graphics");
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
-PictureBox::PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* parent)
+PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* parent)
     : QWidget(parent), store_(store), graphic_(graphic) {
     setObjectName(QStringLiteral("PaintBox1"));
     setFixedSize(kWidth, kHeight);
@@ -34,8 +34,8 @@ PictureBox::PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* p
 }
 
 QString PictureBox::Notice() const {
-    if (!store_.EnsurePictureLibrary()) return kNeedLibrary;
-    if (store_.Picture(static_cast<std::uint32_t>(graphic_.currentIndex() + kIdentifierBase))) return {};
+    if (!store_.Available()) return kNeedLibrary;
+    if (store_.Picture(graphic_.currentIndex() - 1)) return {};
     return QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available");
 }
 
@@ -47,16 +47,18 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::PaintPicture(QPainter& painter) {
     // Cleared first, so that a picture never shows through a later notice.
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (!store_.EnsurePictureLibrary()) {
+    if (!store_.Available()) {
         DrawPictureText(painter, kNeedLibrary);
         return;
     }
-    const int identifier = graphic_.currentIndex() + kIdentifierBase;
-    if (identifier >= 0) {
-        if (const auto picture = store_.Picture(static_cast<std::uint32_t>(identifier))) {
-            painter.drawImage(QPoint(0, 0), *picture); // at its own size; the box cuts what is larger
-            return;
-        }
+    // The list's entry 0 is "UNKNOWN"; entry n shows picture code n - 1.
+    if (const auto picture = store_.Picture(graphic_.currentIndex() - 1)) {
+        // At its own size; the box cuts what is larger.
+        const QSize size = picture->image.size();
+        const QPoint corner =
+            picture->centred ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
+        painter.drawImage(corner, picture->image);
+        return;
     }
     DrawPictureText(
         painter, QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available")

@@ -1,4 +1,4 @@
-// PaintBox1: the 69 by 89 picture of the current item, beside the panel's "Graphic->" label.
+// The 69 by 89 picture of the current item, beside the panel's "Graphic->" label.
 // It draws the picture that the panel's Graphic list selects, or a notice in bold red.
 #pragma once
 
@@ -9,17 +9,15 @@ class QComboBox;
 
 namespace qm {
 
-class PictureStore;
+class PictureSource;
 
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
-    PictureBox(PictureStore& store, const QComboBox& graphic, QWidget* parent = nullptr);
+    PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 69;
     static constexpr int kHeight = 89;
-    // The list's "UNKNOWN" entry asks for 999, picture 0 for 1000.
-    static constexpr int kIdentifierBase = 999;
 
     // What the next paint shows instead of a picture, or an empty text when it shows one.
     QString Notice() const;
@@ -32,7 +30,7 @@ private:
     void DrawPictureText(QPainter& painter, const QString& text);
     double FittedScale(const QString& lines) const; // the notice's size against the box font's
 
-    PictureStore& store_;
+    PictureSource& store_;
     const QComboBox& graphic_;
     mutable QHash<QString, double> fitted_; // notice text -> the scale it fits the box at
 };

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,14 @@
 #include <random>
 
 namespace qm::test {
+
+// Settings the tests write go to a folder of their own, never to the user's.
+inline const bool kTestSettings = [] {
+    static QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    return true;
+}();
 
 inline QByteArray ReadAll(const QString& path) {
     QFile f(path);

@@ -23,6 +23,8 @@ public:
     std::vector<FileDialogSpec> fileDialogs;
     std::deque<QString> fileAnswers; // empty string: the user cancels
     std::deque<bool> confirmAnswers; // Yes or No, in order
+    std::vector<QString> folderDialogs;
+    std::deque<QString> folderAnswers; // empty string: the user cancels
     std::deque<std::function<int(QDialog&)>> dialogScripts;
     int beeps = 0;
 
@@ -44,6 +46,13 @@ public:
         if (fileAnswers.empty()) return {};
         QString answer = fileAnswers.front();
         fileAnswers.pop_front();
+        return answer;
+    }
+    QString ChooseFolder(QWidget*, const QString& caption, const QString&) override {
+        folderDialogs.push_back(caption);
+        if (folderAnswers.empty()) return {};
+        QString answer = folderAnswers.front();
+        folderAnswers.pop_front();
         return answer;
     }
     int Exec(QDialog& dialog) override {

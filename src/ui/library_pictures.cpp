@@ -1,5 +1,5 @@
 // Finding and reading the picture library.
-#include "ui/picture_store.h"
+#include "ui/library_pictures.h"
 
 #include "editor/file_names.h"
 #include "model/file_io.h"
@@ -16,18 +16,17 @@ namespace {
 constexpr std::size_t kMaxLibrarySize = 256u * 1024 * 1024;
 } // namespace
 
-PictureStore::PictureStore(QStringList folders)
+LibraryPictures::LibraryPictures(QStringList folders)
     : folders_(std::move(folders)), lookup_(QString::fromLatin1(kLibraryName)) {}
 
-bool PictureStore::EnsurePictureLibrary() {
+bool LibraryPictures::Available() {
     if (library_) return true;
     QStringList folders = folders_;
     if (folders.isEmpty()) folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
     for (const QString& folder : folders) {
         const QString path = lookup_.Find(folder);
         if (path.isEmpty()) continue;
-        const QFileInfo info(path);
-        const FileStamp stamp{path, info.size(), info.lastModified()};
+        const FileStamp stamp = FileStamp::Of(path);
         if (refused_ == stamp) continue;
         std::vector<std::uint8_t> bytes;
         if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) || !HasResourcesOfType(bytes, kBitmapResourceType)) {
@@ -40,15 +39,16 @@ bool PictureStore::EnsurePictureLibrary() {
     return false;
 }
 
-std::optional<QImage> PictureStore::Picture(std::uint32_t identifier) const {
-    if (!library_) return std::nullopt;
+std::optional<ItemImage> LibraryPictures::Picture(int code) {
+    if (!Available() || code + kIdentifierBase < 0) return std::nullopt;
+    const auto identifier = static_cast<std::uint32_t>(code + kIdentifierBase);
     const auto resource = FindResource(*library_, kBitmapResourceType, identifier);
     if (!resource) return std::nullopt;
     const auto bmp = BmpFileFromResource(*resource);
     if (!bmp) return std::nullopt;
     QImage image;
     if (!image.loadFromData(bmp->data(), static_cast<int>(bmp->size()), "BMP")) return std::nullopt;
-    return image;
+    return ItemImage{image, false};
 }
 
 } // namespace qm

@@ -1,0 +1,87 @@
+// Pictures from the game's archive.
+#include "ui/game_data_pictures.h"
+
+#include "editor/file_names.h"
+#include "gamedata/game_archive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace qm {
+
+GameDataPictures::GameDataPictures(QStringList folders)
+    : folders_(std::move(folders)), lookup_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
+
+QStringList GameDataPictures::UsualFolders() {
+    QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+#ifdef Q_OS_WIN
+    for (const char* base : {"C:/Program Files/Diablo", "C:/Program Files (x86)/Diablo", "C:/GOG Games/Diablo", "C:/Diablo"})
+        folders << QString::fromLatin1(base);
+#else
+    QString prefix = qEnvironmentVariable("WINEPREFIX");
+    if (prefix.isEmpty()) prefix = QDir::homePath() + QStringLiteral("/.wine");
+    for (const char* install : {"drive_c/Program Files/Diablo", "drive_c/Program Files (x86)/Diablo",
+                                "drive_c/GOG Games/Diablo", "drive_c/Diablo"})
+        folders << QDir(prefix).filePath(QString::fromLatin1(install));
+#endif
+#ifdef Q_OS_LINUX
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!dataHome.isEmpty()) folders << QDir(dataHome).filePath(QStringLiteral("diasurgical/devilution"));
+    folders << QDir::homePath() + QStringLiteral("/.local/share/diasurgical/devilution");
+#endif
+    return folders;
+}
+
+void GameDataPictures::SetChosenFolder(const QString& folder) {
+    if (folder == chosen_) return;
+    chosen_ = folder;
+    // The chosen folder wins: look again, from it.
+    loaded_.reset();
+    refused_.reset();
+    decoded_.clear();
+}
+
+bool GameDataPictures::Available() {
+    if (loaded_) return true;
+    QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
+    if (!chosen_.isEmpty()) folders.prepend(chosen_);
+    for (const QString& folder : folders) {
+        const QString path = lookup_.Find(folder);
+        if (path.isEmpty()) continue;
+        const FileStamp stamp = FileStamp::Of(path);
+        if (refused_ == stamp) continue;
+        const auto archive = GameArchive::Open(ToPath(path));
+        const auto pictures = archive ? archive->Read(kItemPicturesFile) : std::nullopt;
+        const auto colours = archive ? archive->Read(kTownPaletteFile) : std::nullopt;
+        const auto palette = colours ? ParsePalette(*colours) : std::nullopt;
+        if (!pictures || !palette || !CelFrames(*pictures)) {
+            refused_ = stamp;
+            continue;
+        }
+        loaded_ = Loaded{*pictures, *palette};
+        return true;
+    }
+    return false;
+}
+
+std::optional<ItemImage> GameDataPictures::Picture(int code) {
+    if (!Available()) return std::nullopt;
+    if (const auto known = decoded_.constFind(code); known != decoded_.constEnd()) return *known;
+    std::optional<ItemImage> result;
+    if (const auto picture = ItemPicture(loaded_->pictures, code)) {
+        QImage image(picture->width, picture->height, QImage::Format_ARGB32);
+        for (int y = 0; y < picture->height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < picture->width; ++x) {
+                const auto at = static_cast<std::size_t>(y * picture->width + x);
+                const auto& rgb = loaded_->palette[picture->index[at]];
+                line[x] = picture->opaque[at] ? qRgb(rgb[0], rgb[1], rgb[2]) : qRgba(0, 0, 0, 0);
+            }
+        }
+        result = ItemImage{image, true};
+    }
+    decoded_.insert(code, result);
+    return result;
+}
+
+} // namespace qm

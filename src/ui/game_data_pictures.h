@@ -1,0 +1,50 @@
+// The item pictures of the game's own data archive, DIABDAT.MPQ, which every player has: the
+// inventory pictures (data\inv\objcurs.cel) in the town's colours (levels\towndata\town.pal).
+// The archive is looked for, its name matched without regard to case, in the folder the user
+// chose, then in the usual places: beside the program, the working folder, the install folders
+// inside the Wine prefix and, on Linux, the open-source engine's data folders. As for the
+// library, a missing or unreadable archive is looked for again at the next request, at the cost
+// of a look at each folder's time.
+#pragma once
+
+#include "gamedata/cel_pictures.h"
+#include "ui/folder_lookup.h"
+#include "ui/picture_source.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace qm {
+
+class GameDataPictures : public PictureSource {
+public:
+    // folders: where to look after the chosen folder; empty for the usual places.
+    explicit GameDataPictures(QStringList folders = {});
+
+    // The folder the user chose, looked in first; empty for none.
+    void SetChosenFolder(const QString& folder);
+    const QString& ChosenFolder() const { return chosen_; }
+
+    bool Available() override;
+    std::optional<ItemImage> Picture(int code) override;
+
+    // The usual places, in order.
+    static QStringList UsualFolders();
+
+private:
+    QStringList folders_;
+    QString chosen_;
+    FolderLookup lookup_;
+    std::optional<FileStamp> refused_;
+    struct Loaded {
+        std::vector<std::uint8_t> pictures; // objcurs.cel
+        Palette palette;
+    };
+    std::optional<Loaded> loaded_;
+    QHash<int, std::optional<ItemImage>> decoded_;
+};
+
+} // namespace qm

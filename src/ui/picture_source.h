@@ -1,0 +1,28 @@
+// Where item pictures come from: the picture library, the game's own archive, or the two in turn.
+// The picture box and the character view draw through this one interface.
+#pragma once
+
+#include <QImage>
+
+#include <optional>
+
+namespace qm {
+
+struct ItemImage {
+    QImage image;
+    // The library's bitmaps are drawn from the box's corner at their own size, as they were made
+    // for it; the game's pictures are centred.
+    bool centred = false;
+};
+
+class PictureSource {
+public:
+    virtual ~PictureSource() = default;
+    // Whether pictures can be had; a source not found yet is looked for again first.
+    virtual bool Available() = 0;
+    // The picture for an item picture code (the Graphic field; -1 is the list's "UNKNOWN"), or
+    // nothing when the source has none for it.
+    virtual std::optional<ItemImage> Picture(int code) = 0;
+};
+
+} // namespace qm
