@@ -8,6 +8,9 @@
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
 #include "model/panel_fields.h"
+#include "model/item_summary.h"
+#include "model/slot_names.h"
+#include "ui/character_view.h"
 #include "ui/column_menu.h"
 #include "ui/picture_box.h"
 #include "ui/item_pictures.h"
@@ -25,6 +28,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -91,6 +95,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    if (characterView_) characterView_->removeEventFilter(this);
 }
 
 void MainWindow::CreateContents() {
@@ -106,6 +111,12 @@ void MainWindow::CreateContents() {
     pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
+    // Many controls change at once when an item is shown: the summary follows once they settle.
+    connect(panel_, &ItemPanel::Edited, this, [this] {
+        if (summaryPending_ || !characterView_ || !characterView_->isVisible()) return;
+        summaryPending_ = true;
+        QTimer::singleShot(0, this, &MainWindow::RefreshSummary);
+    });
     scrollBox_->setWidget(panel_);
     row->addWidget(scrollBox_, 1);
     QListWidget* abilities = panel_->ExtraAbilities();
@@ -127,6 +138,8 @@ QSettings Settings() {
     return QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
 }
 const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
+const QString kViewOpenKey = QStringLiteral("characterView/open");
+const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
 } // namespace
 
 void MainWindow::OpenStartingFile(QStringList arguments) {
@@ -155,6 +168,55 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
 }
 
+void MainWindow::ShowCharacterView() {
+    if (!characterView_) {
+        characterView_ = new CharacterView(image_, *pictures_, this);
+        connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {
+            SelectSlot(static_cast<SlotKind>(kind), number);
+        });
+        const QByteArray geometry = Settings().value(kViewGeometryKey).toByteArray();
+        if (geometry.isEmpty() || !characterView_->restoreGeometry(geometry)) {
+            // Beside the main window: on its right where the screen has room, else on its left,
+            // else as near as the screen allows.
+            characterView_->adjustSize();
+            const QRect frame = frameGeometry();
+            const QSize size = characterView_->frameGeometry().size();
+            QPoint place = frame.topRight() + QPoint(8, 0);
+            if (const QScreen* screen = this->screen()) {
+                const QRect room = screen->availableGeometry();
+                if (place.x() + size.width() > room.right()) place.setX(frame.left() - 8 - size.width());
+                place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
+                place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+            }
+            characterView_->move(place);
+        }
+        characterView_->installEventFilter(this);
+    }
+    characterView_->show();
+    characterView_->raise();
+    characterView_->activateWindow();
+    Settings().setValue(kViewOpenKey, true);
+    RefreshCharacterView();
+}
+
+void MainWindow::RefreshCharacterView() {
+    if (!characterView_ || !characterView_->isVisible()) return;
+    for (const SlotRef& slot : AllSlots())
+        if (slot.offset == currentItem_) characterView_->ShowImage(slot);
+    RefreshSummary();
+}
+
+void MainWindow::RefreshSummary() {
+    summaryPending_ = false;
+    if (!characterView_ || !characterView_->isVisible()) return;
+    // What the panel holds now, as a record: the summary follows the user's edits.
+    ItemBytes shown{};
+    const auto record = image_.Record(currentItem_);
+    std::copy(record.begin(), record.end(), shown.begin());
+    panel_->PanelToItem(shown);
+    characterView_->ShowSummary(ItemSummary(shown));
+}
+
 void MainWindow::ChooseGameDataFolder() {
     GameDataPictures& gameData = pictures_->GameData();
     const QString chosen = prompts_->ChooseFolder(
@@ -169,6 +231,7 @@ void MainWindow::ChooseGameDataFolder() {
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     RebuildInventoryMenu();
+    if (!characterView_ && Settings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
 }
 
 // ---- primitives ----
@@ -188,6 +251,7 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
             image_.Record(currentItem_), InventoryPositionEntry(image_, slotKind_, slotNumber_)
         );
     }
+    RefreshCharacterView();
 }
 
 void MainWindow::CommitCurrentItem() {
@@ -223,6 +287,7 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown);
     inventoryMenuStale_ = true;
     if (rebuildMenu) RebuildInventoryMenu();
+    RefreshCharacterView();
     return true;
 }
 
@@ -307,21 +372,34 @@ int MainWindow::SenderTag() const {
     return action ? action->data().toInt() : 0;
 }
 
+void MainWindow::SelectSlot(SlotKind kind, int number) {
+    switch (kind) {
+    case SlotKind::Body:
+        // Body slots are one of a kind: number 1, as Page Up and Page Down see them.
+        if (number >= 1 && number <= kBodySlots)
+            SelectItemSlot(BodySlotOffset(static_cast<BodySlot>(number - 1)), false, SlotKind::Body, 1, 1);
+        break;
+    case SlotKind::Belt:
+        if (number >= 1 && number <= kBeltSlots)
+            SelectItemSlot(BeltOffset(number), false, SlotKind::Belt, kBeltSlots, number);
+        break;
+    case SlotKind::Inventory:
+        if (number >= 1 && number <= kInventorySlots)
+            SelectItemSlot(InventoryOffset(number), false, SlotKind::Inventory, kInventorySlots, number);
+        break;
+    }
+}
+
 void MainWindow::SelectBodySlot() {
-    const int tag = SenderTag();
-    if (tag >= 1 && tag <= kBodySlots)
-        SelectItemSlot(BodySlotOffset(static_cast<BodySlot>(tag - 1)), false, SlotKind::Body, 1, 1);
+    SelectSlot(SlotKind::Body, SenderTag());
 }
 
 void MainWindow::SelectBeltSlot() {
-    const int n = SenderTag();
-    if (n >= 1 && n <= kBeltSlots) SelectItemSlot(BeltOffset(n), false, SlotKind::Belt, kBeltSlots, n);
+    SelectSlot(SlotKind::Belt, SenderTag());
 }
 
 void MainWindow::SelectInventorySlot() {
-    const int i = SenderTag();
-    if (i >= 1 && i <= kInventorySlots)
-        SelectItemSlot(InventoryOffset(i), false, SlotKind::Inventory, kInventorySlots, i);
+    SelectSlot(SlotKind::Inventory, SenderTag());
 }
 
 void MainWindow::StepItemSlot(int delta) {
@@ -330,17 +408,10 @@ void MainWindow::StepItemSlot(int delta) {
         slotNumber_ = slotCount_;
     else if (slotNumber_ > slotCount_)
         slotNumber_ = 1;
-    switch (slotKind_) {
-    case SlotKind::Inventory:
-        SelectItemSlot(InventoryOffset(slotNumber_), false, SlotKind::Inventory, slotCount_, slotNumber_);
-        break;
-    case SlotKind::Belt:
-        SelectItemSlot(BeltOffset(slotNumber_), false, SlotKind::Belt, slotCount_, slotNumber_);
-        break;
-    case SlotKind::Body:
+    if (slotKind_ == SlotKind::Body)
         prompts_->Beep();
-        break;
-    }
+    else
+        SelectSlot(slotKind_, slotNumber_);
 }
 
 const QList<QAction*>& MainWindow::InventoryEntries() const {
@@ -386,6 +457,12 @@ void MainWindow::FillInventoryGrid() {
 // ---- keys ----
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == characterView_ && (event->type() == QEvent::Hide || event->type() == QEvent::Move ||
+                                      event->type() == QEvent::Resize)) {
+        Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
+        // Closed by the user, not hidden with the main window as it closes.
+        if (event->type() == QEvent::Hide && isVisible() && !closeAllowed_) Settings().setValue(kViewOpenKey, false);
+    }
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {

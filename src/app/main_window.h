@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace qm {
 
+class CharacterView;
 class ColumnMenu;
 class ItemPanel;
 class PictureBox;
@@ -71,7 +72,11 @@ public:
     void MakeLevelUpAmulet();
     void MakeSpellBoostAmulet();
     // View menu.
+    void ShowCharacterView();
     void ChooseGameDataFolder();
+    // The one way every command, menu and view selects a slot: the panel is written back first.
+    void SelectSlot(SlotKind kind, int number);
+    CharacterView* CharacterViewWindow() const { return characterView_; }
     // Help menu.
     void ShowVornItemsInfo();
     void ShowHelpInfo();
@@ -121,6 +126,8 @@ private:
     // when the inputs have no code letters.
     bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs);
     void CloseWindow();
+    void RefreshCharacterView();
+    void RefreshSummary();
 
     std::unique_ptr<Prompts> ownedPrompts_;
     Prompts* prompts_ = nullptr;
@@ -143,6 +150,8 @@ private:
     ItemPanel* panel_ = nullptr;
     PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
+    CharacterView* characterView_ = nullptr;
+    bool summaryPending_ = false;
     QMenu* inventoryMenu_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.

@@ -69,6 +69,7 @@ const MenuEntry kVornItems[] = {
 
 // Commands beyond the eight menus of the original editor.
 const MenuEntry kView[] = {
+    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ShowCharacterView},
     {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
 };
 

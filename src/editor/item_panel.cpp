@@ -136,6 +136,13 @@ ItemPanel::ItemPanel(Prompts& prompts, QWidget* parent) : QWidget(parent), promp
     setObjectName(QStringLiteral("ItemPanel"));
     CreateControls();
     LayOut();
+    for (BoundedNumberEdit* edit : bounded_) connect(edit, &QLineEdit::textChanged, this, &ItemPanel::Edited);
+    for (QLineEdit* name : {finalName_, originalName_}) connect(name, &QLineEdit::textChanged, this, &ItemPanel::Edited);
+    for (QCheckBox* box : {identified_, usable_}) connect(box, &QCheckBox::toggled, this, &ItemPanel::Edited);
+    for (QComboBox* list : {placement_, showStats_, spell_, graphic_, uniqueItem_, transferCode_})
+        connect(list, &QComboBox::currentIndexChanged, this, &ItemPanel::Edited);
+    connect(format_, &QButtonGroup::idToggled, this, &ItemPanel::Edited);
+    connect(abilities_, &QListWidget::itemChanged, this, &ItemPanel::Edited);
 }
 
 void ItemPanel::CreateControls() {

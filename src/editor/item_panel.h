@@ -73,6 +73,8 @@ public:
 signals:
     // The item picture must be drawn again.
     void RepaintPicture();
+    // A control's value changed, by the user or by a command.
+    void Edited();
 
 private:
     void CreateControls();

@@ -1,0 +1,61 @@
+// The inventory grid's layout.
+#include "model/inventory_layout.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+int Cell(int column, int row) {
+    return row * kGridColumns + column;
+}
+
+// The extent of record n's "rest of" bytes from its corner: up and to the right, as the game
+// fills a picture's cells.
+Footprint FootprintFromGrid(const CharacterImage& image, int record, int column, int row) {
+    const auto rest = static_cast<std::uint8_t>(256 - record);
+    Footprint f;
+    const auto holds = [&](int c, int r) {
+        return c < kGridColumns && r >= 0 && image.GridCell(Cell(c, r) + 1) == rest;
+    };
+    while (holds(column + f.columns, row)) ++f.columns;
+    while (holds(column, row - f.rows)) ++f.rows;
+    return f;
+}
+
+} // namespace
+
+InventoryLayout LayOutInventory(
+    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& footprintOf
+) {
+    InventoryLayout layout;
+    const int count = image.InventoryCount();
+    for (int record = 1; record <= kInventorySlots; ++record) {
+        const bool named = !IsEmptyItem(image.Record(InventoryOffset(record)));
+        const int corner = GridCellOfInventoryRecord(image, record);
+        if (!named && corner == 0) continue;
+        if (corner == 0 || record > count) {
+            if (named) layout.unplaced.push_back(record);
+            continue;
+        }
+        const int column = (corner - 1) % kGridColumns, row = (corner - 1) / kGridColumns;
+        Footprint f = footprintOf ? footprintOf(record).value_or(FootprintFromGrid(image, record, column, row))
+                                  : FootprintFromGrid(image, record, column, row);
+        f.columns = std::clamp(f.columns, 1, kGridColumns);
+        f.rows = std::clamp(f.rows, 1, kGridRows);
+        layout.placed.push_back({record, column, row, f});
+        for (int r = std::max(0, row - f.rows + 1); r <= row; ++r)
+            for (int c = column; c < std::min(kGridColumns, column + f.columns); ++c)
+                layout.coveredBy[static_cast<std::size_t>(Cell(c, r))] = record;
+    }
+    // Cells that say they hold the rest of a record are covered even where no picture reaches.
+    for (int k = 1; k <= kGridCells; ++k) {
+        const std::uint8_t byte = image.GridCell(k);
+        if (byte > 128 && layout.coveredBy[static_cast<std::size_t>(k - 1)] == 0 && 256 - byte <= kInventorySlots)
+            layout.coveredBy[static_cast<std::size_t>(k - 1)] = 256 - byte;
+    }
+    return layout;
+}
+
+} // namespace qm

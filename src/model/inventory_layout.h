@@ -1,0 +1,46 @@
+// Where the inventory's records stand in the game's grid of 10 by 4 cells. A cell holding record
+// n's number is where n's picture has its bottom-left corner; a cell holding 256 - n (n's number
+// negated, as a signed byte) is covered by the rest of n. Grids are drawn as found: overlapping or
+// inconsistent bytes never fail, they only place what they say.
+#pragma once
+
+#include "model/character_image.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qm {
+
+inline constexpr int kGridColumns = 10;
+inline constexpr int kGridRows = 4;
+
+struct Footprint {
+    int columns = 1;
+    int rows = 1;
+};
+
+struct GridPlacement {
+    int record; // 1..40
+    int column; // of the bottom-left corner, 0..9
+    int row;    // of the bottom-left corner, 0..3 from the top
+    Footprint footprint;
+};
+
+struct InventoryLayout {
+    std::vector<GridPlacement> placed;
+    // Per cell (row * 10 + column): the record covering it, or 0. A cell covered by a picture or
+    // named by a "rest of" byte counts as covered.
+    std::array<int, kGridCells> coveredBy{};
+    // Named records that stand in no cell, or past the character's count, in record order.
+    std::vector<int> unplaced;
+};
+
+// footprintOf: the cells a record's picture takes; nothing known gives the extent of its "rest
+// of" bytes above and to the right of its corner, else one cell.
+InventoryLayout LayOutInventory(
+    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& footprintOf
+);
+
+} // namespace qm
