@@ -26,13 +26,18 @@ void MainWindow::LoadItemFile() {
         prompts_->ChooseFile(this, {ItemFileFilter(), QStringLiteral("ITM"), lastItemFileName_, false});
     if (chosen.isEmpty()) return;
     lastItemFileName_ = chosen;
+    LoadItemFileNamed(chosen);
+}
+
+bool MainWindow::LoadItemFileNamed(const QString& fileName) {
     ItemBytes loaded{};
-    if (const IoError error = ReadItemFile(ToPath(chosen), chosen.toStdString(), loaded)) {
+    if (const IoError error = ReadItemFile(ToPath(fileName), fileName.toStdString(), loaded)) {
         ShowIoError(error);
-        return;
+        return false;
     }
     std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
     ReloadCurrentItem();
+    return true;
 }
 
 void MainWindow::SaveItemFile() {

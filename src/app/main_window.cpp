@@ -17,8 +17,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QListWidget>
@@ -33,6 +39,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+
+// The icon lives in the window library's resources, which a static library must ask for.
+static void LoadIconResources() {
+    Q_INIT_RESOURCE(quillmarrow);
+}
 
 namespace qm {
 
@@ -69,6 +80,9 @@ QString DefaultCharacterFileName() {
 MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
     : pictures_(std::make_unique<ItemPictures>(pictureFolders)) {
     setObjectName(QStringLiteral("Form1"));
+    // Every window of the program, dialogs included, takes the application's icon.
+    LoadIconResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quillmarrow.png")));
     if (!prompts) {
         ownedPrompts_ = std::make_unique<QtPrompts>();
         prompts = ownedPrompts_.get();
@@ -90,6 +104,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
     OpenStartingFile(arguments);
 }
 
@@ -307,7 +322,40 @@ void MainWindow::ChooseAndLoadCharacterFile() {
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
     if (chosen.isEmpty()) return;
-    if (LoadCharacterFile(chosen, true)) ReloadCurrentItem();
+    OpenCharacterFile(chosen);
+}
+
+bool MainWindow::OpenCharacterFile(const QString& fileName) {
+    if (!LoadCharacterFile(fileName, true)) return false;
+    ReloadCurrentItem();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    OpenDroppedFiles(*event->mimeData());
+}
+
+void MainWindow::OpenDroppedFiles(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile()) {
+        prompts_->Error(this, QStringLiteral("Drop one file at a time: a character file (.CHA) or an item file."));
+        return;
+    }
+    const QString path = QDir::toNativeSeparators(urls[0].toLocalFile());
+    if (QFileInfo(path).isDir()) {
+        prompts_->Error(this, QStringLiteral("A folder cannot be opened: drop a character file (.CHA) or an item file."));
+        return;
+    }
+    // Chosen by the extension alone, as the dialogs' filters choose.
+    if (path.endsWith(QLatin1String(".CHA"), Qt::CaseInsensitive))
+        OpenCharacterFile(path);
+    else if (LoadItemFileNamed(path))
+        lastItemFileName_ = path;
 }
 
 bool MainWindow::SaveThroughDialog() {
@@ -465,6 +513,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+        // Files dropped anywhere on the window open as the window's own drop: the text boxes
+        // would otherwise take the file's address as text.
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasUrls()) {
+            drop->acceptProposedAction();
+            if (event->type() == QEvent::Drop) OpenDroppedFiles(*drop->mimeData());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Text boxes claim keys such as Ctrl+C for themselves; the menu's shortcuts win them back.
         auto* key = static_cast<QKeyEvent*>(event);

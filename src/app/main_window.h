@@ -15,6 +15,7 @@
 #include <random>
 
 class QMenu;
+class QMimeData;
 class QScrollArea;
 
 namespace qm {
@@ -43,6 +44,9 @@ public:
     void CommitCurrentItem();
     void ReloadCurrentItem();
     bool LoadCharacterFile(const QString& fileName, bool rebuildMenu);
+    // File, Load and Load Item once the name is chosen (by a dialog or a drop).
+    bool OpenCharacterFile(const QString& fileName);
+    bool LoadItemFileNamed(const QString& fileName);
     bool SaveCharacterFile();
 
     // File menu.
@@ -110,6 +114,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -127,6 +133,8 @@ private:
     bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs);
     void CloseWindow();
     void RefreshCharacterView();
+    // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
+    void OpenDroppedFiles(const QMimeData& data);
     void RefreshSummary();
 
     std::unique_ptr<Prompts> ownedPrompts_;

@@ -113,7 +113,12 @@ protected:
                 } else {
                     p.setFont(small);
                     p.setPen(QColor(220, 210, 190));
-                    p.drawText(t.rect.adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, NameOf(t.slot));
+                    // Words are kept whole where they fit; a word wider than its box is broken.
+                    const QRect room = t.rect.adjusted(3, 2, -3, -2);
+                    const int wrap = QFontMetrics(small).boundingRect(room, Qt::TextWordWrap, NameOf(t.slot)).width() > room.width()
+                                         ? Qt::TextWrapAnywhere
+                                         : Qt::TextWordWrap;
+                    p.drawText(room, Qt::AlignCenter | wrap, NameOf(t.slot));
                 }
             }
         }

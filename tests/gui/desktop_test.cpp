@@ -1,0 +1,113 @@
+// The editor among the desktop's programs: files dropped on the window, and its icon.
+#include "gui_fixture.h"
+
+#include "editor/file_names.h"
+#include "exchange/item_files.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+CharacterImage Named(const char* helm) {
+    CharacterImage image;
+    NameRecord(image, BodySlotOffset(BodySlot::Helm), helm);
+    return image;
+}
+
+// Drags the files over a control of the window and drops them, as the window system does.
+void Drop(QWidget& target, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    const QPointF at(target.width() / 2.0, target.height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void droppedFilesOpenAsTheMenusOpenThem() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("first.CHA", Named("First Helm"))});
+        w.show();
+        // A character file, dropped on a text box: loaded as File, Load loads it.
+        const QString second = s.WriteCharacter("second.cha", Named("Second Helm"));
+        Drop(*s.Panel().FinalItemName(), {second});
+        QCOMPARE(w.CharacterFileName(), second);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Second Helm"));
+        // An item file: into the current slot, as Load Item.
+        CharacterImage source = Named("Dropped Crown");
+        const QString item = s.Path("crown.ITM");
+        QVERIFY(!WriteItemFile(ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))));
+        Trigger(w, "Cinturon2");
+        Drop(w, {item});
+        QCOMPARE(w.CurrentItem(), BeltOffset(2));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Dropped Crown"));
+        QVERIFY(s.prompts.messages.empty());
+    }
+
+    void whatCannotBeOpenedChangesNothing_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a short character file") << QStringList{"short.CHA"} << "Read beyond end of file.";
+        QTest::newRow("a short item file") << QStringList{"short.ITM"} << "Read beyond end of file.";
+        QTest::newRow("two files") << QStringList{"a.CHA", "b.CHA"} << "Drop one file at a time";
+        QTest::newRow("a folder") << QStringList{"folder"} << "A folder cannot be opened";
+    }
+    void whatCannotBeOpenedChangesNothing() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, message);
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", Named("Kept Helm"));
+        MainWindow& w = s.Open({path});
+        w.show();
+        s.Panel().FinalItemName()->setText(QStringLiteral("Pending edit"));
+        const QByteArray image = ImageBytes(w.Image());
+        QStringList paths;
+        for (const QString& name : names) {
+            paths << s.Path(name);
+            if (name == QLatin1String("folder"))
+                QDir(s.dir.path()).mkdir(name);
+            else
+                WriteAll(s.Path(name), QByteArray(100, 'x'));
+        }
+        Drop(w, paths);
+        QCOMPARE(s.prompts.messages.size(), std::size_t{1});
+        QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("error"));
+        QVERIFY2(s.prompts.LastText().startsWith(message), qPrintable(s.prompts.LastText()));
+        QVERIFY(ImageBytes(w.Image()) == image);
+        QCOMPARE(w.CharacterFileName(), path);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending edit"));
+    }
+
+    void everyWindowTakesTheProgramsIcon() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
+        QVERIFY(!w.windowIcon().isNull());
+        QCOMPARE(w.windowIcon().pixmap(64).toImage(), QApplication::windowIcon().pixmap(64).toImage());
+        QImage dialogIcon;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            dialogIcon = d.windowIcon().pixmap(64).toImage();
+            return int(QDialog::Rejected);
+        });
+        Trigger(w, "MakeGold");
+        QVERIFY(!dialogIcon.isNull());
+        QCOMPARE(dialogIcon, QApplication::windowIcon().pixmap(64).toImage());
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"
