@@ -2,7 +2,9 @@
 #include "app/application.h"
 
 #include "app/main_window.h"
+#include "editor/file_names.h"
 #include "editor/prompts.h"
+#include "model/file_io.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +15,7 @@
 namespace qm {
 
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     // The editor's texts are short Latin-script labels, names and numbers: they are drawn without
@@ -21,8 +24,10 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     QFont font = QApplication::font();
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst(); // the program itself
+    // File names are bytes here: taken from argv as they are, so that a name that is not UTF-8
+    // still opens (Qt's own list would have decoded it lossily).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << FileNameFromNative(argv[i]);
     MainWindow window(arguments);
     window.show();
     if (exitWhenShown) {

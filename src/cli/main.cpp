@@ -1,10 +1,10 @@
 // quillmarrow-cli: every item of every character file from a shell or a script.
 #include "cli/commands.h"
 #include "model/app_identity.h"
+#include "model/file_io.h"
 
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <iostream>
 
 namespace {
@@ -20,9 +20,7 @@ bool SplitSlot(std::vector<std::string>& words, std::string& slot) {
 } // namespace
 
 int main(int argc, char** argv) {
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN); // a file-size limit becomes a write error, reported as "Disk full."
-#endif
+    qm::IgnoreFileSizeSignal();
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;
     CLI::App app{"Reads and edits the items of Diablo trainer character files (.CHA)", "quillmarrow-cli"};

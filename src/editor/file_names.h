@@ -7,7 +7,12 @@
 
 namespace qm {
 
+// A file name as the system takes it. On systems where names are bytes, the characters that
+// FileNameFromNative made of bytes that were not UTF-8 become those bytes again.
 std::filesystem::path ToPath(const QString& name);
+// A name from the system (a program argument) as text: UTF-8 is decoded, and each byte that is
+// not part of UTF-8 is kept as the lone surrogate U+DC80..U+DCFF, so that ToPath gives it back.
+QString FileNameFromNative(const char* name);
 
 // A suggested file name made from an item's name: characters that would steer the name into
 // another folder or are not allowed in file names become "_".

@@ -2,6 +2,7 @@
 #include "model/file_io.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <random>
 #include <system_error>
@@ -86,6 +87,7 @@ IoError IoErrorFromErrno(int err) {
         return {IoErrorKind::NotFound};
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
     case EINVAL:
     case EILSEQ:
         return {IoErrorKind::InvalidName};
@@ -164,26 +166,86 @@ IoError ReadWholeFile(const fs::path& path, std::size_t maxSize, std::vector<std
     return {};
 }
 
+namespace {
+
+// The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands
+// for, which need not exist yet (a dangling link creates its target). A loop is an error.
+IoError ResolveSaveTarget(fs::path& target) {
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        if (hops == 40) return IoErrorFromErrno(ELOOP);
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return IoErrorFromErrno(ec.value());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
+
+#ifndef _WIN32
+// The permissions a new file gets here: everyone's read and write, less the process's mask.
+fs::perms NewFilePermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<fs::perms>(0666 & ~mask);
+}
+
+// A rename is only kept through a power cut once its folder is on the disk too.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+#endif
+
+// A new temporary file that only its owner can read until it is complete.
+std::FILE* CreateTemporary(const fs::path& path) {
+#ifdef _WIN32
+    return OpenFile(path, "wbx");
+#else
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        errno = err;
+    }
+    return f;
+#endif
+}
+
+} // namespace
+
+void IgnoreFileSizeSignal() {
+#ifdef SIGXFSZ
+    // Past a file-size limit the write fails with EFBIG, reported as "Disk full.", instead of
+    // the signal ending the program with the user's edits.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::error_code ec;
     fs::path target = requested;
-    if (fs::is_symlink(target, ec)) {
-        // Replace the file the link points to, and keep the link.
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
+    if (const IoError error = ResolveSaveTarget(target)) return error;
 
     const bool existed = fs::exists(target, ec);
     if (existed) {
         // A target that cannot be written directly must not be replaced behind its back; a file
         // marked read-only stays so even for an administrator, as the read-only attribute does.
         const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (fs::is_regular_file(target, ec) &&
-            (fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
+        if (!fs::is_regular_file(target, ec)) return {IoErrorKind::AccessDenied};
+        if ((fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
             return {IoErrorKind::AccessDenied};
-        Closer probe{OpenFile(target, "r+b")};
-        if (!probe.f) return LastError();
+        IoError error;
+        Closer probe{OpenForReading(target, error)};
+        if (!probe.f) return error;
+        Closer writable{OpenFile(target, "r+b")};
+        if (!writable.f) return LastError();
     }
 
     fs::path folder = target.parent_path();
@@ -195,7 +257,7 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     std::FILE* raw = nullptr;
     for (int attempt = 0; attempt < 16 && !raw; ++attempt) {
         temp = folder / (target.filename().string() + ".~" + std::to_string(entropy() % 1000000u) + ".tmp");
-        raw = OpenFile(temp, "wbx");
+        raw = CreateTemporary(temp);
         if (!raw && errno != EEXIST) return LastError();
     }
     if (!raw) return {IoErrorKind::Other, EEXIST};
@@ -214,16 +276,25 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
 #endif
     if (std::fclose(raw) != 0 && !failure) failure = LastError();
 
-    if (!failure && existed) {
-        fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-        ec.clear();
-    }
+    // The finished copy takes the permissions the file had, or those of a new file.
+#ifdef _WIN32
+    if (!failure && existed) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+#else
+    if (!failure) fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
+#endif
+    ec.clear();
     if (!failure) {
         fs::rename(temp, target, ec);
         if (ec) failure = IoErrorFromErrno(ec.value());
     }
-    if (failure) fs::remove(temp, ec);
-    return failure;
+    if (failure) {
+        fs::remove(temp, ec);
+        return failure;
+    }
+#ifndef _WIN32
+    SyncFolder(folder);
+#endif
+    return {};
 }
 
 } // namespace qm

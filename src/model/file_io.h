@@ -47,8 +47,15 @@ IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::s
 // regular files (folders, FIFOs, devices) are refused with AccessDenied, without waiting.
 IoError ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out);
 
+// Makes a file-size limit a write error ("Disk full.") instead of a signal that ends the program.
+// Called once at start by each program.
+void IgnoreFileSizeSignal();
+
 // Writes the parts one after another to a temporary file beside path, then replaces path with it.
 // A target that exists but cannot be opened for writing fails with AccessDenied, as a direct write would.
+// A symbolic link is followed to the file it names (created when the link dangles); a loop of
+// links fails with InvalidName. The temporary file is readable by its owner only until it takes
+// the target's permissions just before the replace; the folder is synced after it.
 IoError WriteFileReplacing(
     const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> parts
 );

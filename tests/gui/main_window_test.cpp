@@ -1,6 +1,7 @@
 // The main window: start-up, loading and saving the character file, leaving the program.
 #include "gui_fixture.h"
 
+#include "editor/file_names.h"
 #include "editor/prompts.h"
 #include "model/app_identity.h"
 
@@ -9,6 +10,10 @@
 #include <QWindow>
 #include <QMenu>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
+
+#include <cstdio>
 
 using namespace qm;
 using namespace qm::test;
@@ -217,6 +222,54 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowHandle()->title(), kLoadedPrefix + path);
+    }
+
+    // Nothing outside may hold the editor: a FIFO is refused at once wherever a file is read.
+    void aFifoIsRefusedWithoutWaiting() {
+        Session s;
+        const QString fifo = s.Path("fifo.CHA");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        MainWindow& w = s.Open({fifo});
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File access denied."));
+        const QString hero = s.WriteCharacter("hero.CHA", HeroImage());
+        s.prompts.fileAnswers.push_back(hero);
+        Trigger(w, "Cargar");
+        const QByteArray image = ImageBytes(w.Image());
+        s.prompts.fileAnswers.push_back(fifo);
+        Trigger(w, "Cargar");
+        s.prompts.fileAnswers.push_back(fifo);
+        Trigger(w, "LoadItem1");
+        QCOMPARE(s.prompts.LastText(), QStringLiteral("File access denied."));
+        QVERIFY(ImageBytes(w.Image()) == image);
+        QCOMPARE(w.CharacterFileName(), hero);
+    }
+
+    // A name that is not UTF-8 (a Latin-1 byte) opens: the argument's bytes are the path.
+    void aFileNameThatIsNotUtf8Opens() {
+        Session s;
+        const QByteArray name = QFile::encodeName(s.dir.path()) + "/caf\xe9.CHA";
+        {
+            const QByteArray bytes = ImageBytes(HeroImage());
+            FILE* out = std::fopen(name.constData(), "wb");
+            QVERIFY(out);
+            std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+            std::fclose(out);
+        }
+        const QString argument = FileNameFromNative(name.constData());
+        QCOMPARE(QByteArray::fromStdString(ToPath(argument).string()), name);
+        MainWindow& w = s.Open({argument});
+        QVERIFY(s.prompts.messages.empty());
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+        s.Panel().FinalItemName()->setText(QStringLiteral("Saved Back"));
+        w.show();
+        Trigger(w, "SaveandeXit1");
+        QVERIFY(!w.isVisible());
+        FILE* in = std::fopen(name.constData(), "rb");
+        QVERIFY(in);
+        QByteArray bytes(qsizetype(kImageSize), '\0');
+        QCOMPARE(std::fread(bytes.data(), 1, kImageSize, in), kImageSize);
+        std::fclose(in);
+        QCOMPARE(Record(bytes, BodySlotOffset(BodySlot::Helm)).mid(125, 10), QByteArray("Saved Back"));
     }
 
     void cancellingTheDialogsChangesNothing() {

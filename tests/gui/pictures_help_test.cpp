@@ -6,6 +6,9 @@
 #include "ui/picture_box.h"
 
 #include <QComboBox>
+
+#include <sys/stat.h>
+
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -166,6 +169,15 @@ private slots:
             WriteAll(path, Library(false));
             QCOMPARE(w.Picture().Notice(), QString());
         }
+    }
+
+    void aFifoNamedLikeTheLibraryIsNoLibrary() {
+        PictureSession s;
+        QCOMPARE(::mkfifo(QFile::encodeName(s.libraryFolder.filePath("pxbmp.dll")).constData(), 0600), 0);
+        MainWindow& w = s.OpenWithPictures();
+        s.ShowGraphicEntry(1);
+        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        w.Picture().grab(); // the paint does not wait for a writer either
     }
 
     void theBoxFollowsTheCurrentItem() {

@@ -3,6 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -94,6 +103,96 @@ TEST_F(FileIoTest, ALinkedTargetKeepsItsLinkAndTheFileItsPermissions) {
     EXPECT_EQ(Read(real), (std::vector<std::uint8_t>{9, 9}));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// Faults a save or a load meets outside the program: each is an error value, the old file stays
+// byte-identical and nothing is left behind.
+class FaultTest : public FileIoTest {
+protected:
+    std::vector<fs::path> Entries() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    const std::vector<std::uint8_t> old_ = std::vector<std::uint8_t>(100, 7);
+    const std::vector<std::uint8_t> new_ = std::vector<std::uint8_t>(21064, 9);
+};
+
+TEST_F(FaultTest, AFileSizeLimitIsDiskFullNotADeadProgram) {
+    const fs::path target = Write("hero.CHA", old_);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)});
+        ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Read(target), old_);
+    EXPECT_EQ(Entries(), std::vector<fs::path>{"hero.CHA"});
+}
+
+TEST_F(FaultTest, AFullFilesystemIsDiskFull) {
+    const fs::path mounted = dir_ / "small";
+    fs::create_directories(mounted);
+    if (::mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=32k") != 0)
+        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
+    const fs::path target = mounted / "hero.CHA";
+    std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(new_.data()), 21064);
+    const auto before = Read(target);
+    const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(std::vector<std::uint8_t>(21064, 1))});
+    EXPECT_EQ(error.kind, IoErrorKind::DiskFull);
+    EXPECT_EQ(Read(target), before);
+    std::vector<fs::path> left;
+    for (const auto& e : fs::directory_iterator(mounted)) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<fs::path>{"hero.CHA"});
+    ::umount(mounted.c_str());
+}
+
+TEST_F(FaultTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const fs::path fifo = dir_ / "fifo.CHA";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::uint8_t> buffer(21064);
+    EXPECT_EQ(ReadFileAt(fifo, 0, buffer).kind, IoErrorKind::AccessDenied);
+    EXPECT_EQ(ReadFileAt(dir_, 0, buffer).kind, IoErrorKind::AccessDenied);
+    std::vector<std::uint8_t> whole;
+    EXPECT_EQ(ReadWholeFile(fifo, 1 << 20, whole).kind, IoErrorKind::AccessDenied);
+    // Nor is one replaced by a save.
+    EXPECT_EQ(WriteFileReplacing(fifo, {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::AccessDenied);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(FaultTest, ASaveThroughADanglingLinkCreatesItsTargetAndALoopIsAnError) {
+    fs::create_directories(dir_ / "saves");
+    fs::create_symlink("saves/hero.CHA", dir_ / "link.CHA");
+    ASSERT_FALSE(WriteFileReplacing(dir_ / "link.CHA", {std::span<const std::uint8_t>(new_)}));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.CHA"));
+    EXPECT_EQ(Read(dir_ / "saves" / "hero.CHA"), new_);
+
+    fs::create_symlink("b.CHA", dir_ / "a.CHA");
+    fs::create_symlink("a.CHA", dir_ / "b.CHA");
+    const auto before = Entries();
+    EXPECT_EQ(WriteFileReplacing(dir_ / "a.CHA", {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::InvalidName);
+    EXPECT_EQ(Entries(), before);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "a.CHA"));
+}
+
+TEST_F(FaultTest, ASavedFileHasTheOldPermissionsOrThoseOfANewFile) {
+    const fs::path kept = Write("kept.CHA", old_);
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(WriteFileReplacing(kept, {std::span<const std::uint8_t>(new_)}));
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t mask = ::umask(022);
+    ASSERT_FALSE(WriteFileReplacing(dir_ / "new.CHA", {std::span<const std::uint8_t>(new_)}));
+    ::umask(mask);
+    EXPECT_EQ(fs::status(dir_ / "new.CHA").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
