@@ -3,7 +3,10 @@
 # On systems without apt-get it only checks that the tools are on the PATH.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev libstorm-dev desktop-file-utils)
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev libstorm-dev
+  desktop-file-utils)
+# --fuzz: also clang with its sanitizer and libFuzzer runtimes.
+[ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-dev)
 
 if command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1; then
   missing=()

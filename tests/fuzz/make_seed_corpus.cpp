@@ -1,10 +1,48 @@
-// Writes the fuzzer's seed corpus: two small libraries, 32-bit and 64-bit, with a small and a
-// large bitmap. Usage: make_seed_corpus FOLDER
+// Writes the fuzzers' seed corpora, one folder per fuzzer under FOLDER: small libraries, CEL
+// files and palettes, character and item files, records with names, coded-ear inputs and item
+// sets, all made here. Usage: make_seed_corpus FOLDER
+#include "support/game_data_builder.h"
 #include "support/pe_builder.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+void Put(const fs::path& folder, const std::string& name, const Bytes& bytes) {
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes Text(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
+
+// A 21064-byte character with a header, a named helm and a few inventory records on the grid.
+Bytes Character() {
+    Bytes b(21064, 0);
+    const char header[] = "DIABLO CHAR FILE\r\n1\x1a";
+    std::memcpy(b.data(), header, 20);
+    const auto name = [&](std::size_t record, const char* text) { std::memcpy(b.data() + record + 125, text, std::strlen(text)); };
+    name(720, "Great Helm");
+    for (int i = 1; i <= 3; ++i) name(720 + 6 * 368 + 368 * static_cast<std::size_t>(i), "Potion");
+    b[18016] = 3;
+    b[18020] = 1;
+    b[18021] = 2;
+    b[18030] = 3;
+    b[18020 + 20] = 253;
+    return b;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,14 +50,60 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace qm::test;
+    const fs::path root = argv[1];
+
     const Blob small = MakeDib(3, 2, [](int, int) { return 0xFF0000u; });
     const Blob large = MakeDib(80, 100, [](int x, int y) { return static_cast<std::uint32_t>(x * 3 + y); });
-    const std::pair<const char*, Blob> files[] = {
-        {"pe32.dll", BuildPe(false, {{1000, small}, {1167, large}})},
-        {"pe32plus.dll", BuildPe(true, {{999, small}, {1000, large}})},
-    };
-    for (const auto& [name, bytes] : files)
-        std::ofstream(std::string(argv[1]) + "/" + name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    Put(root / "pe_resources_fuzz", "pe32.dll", BuildPe(false, {{1000, small}, {1167, large}}));
+    Put(root / "pe_resources_fuzz", "pe32plus.dll", BuildPe(true, {{999, small}, {1000, large}}));
+
+    std::vector<ByteVector> frames(11, EncodeCelFrame({{1}}, false));
+    frames.push_back(EncodeCelFrame(std::vector<std::vector<int>>(28, std::vector<int>(28, 40)), true));
+    frames.push_back(EncodeCelFrame({{-1, 2, 3, -1}, {5, 6, -1, -1}}, false));
+    Put(root / "cel_pictures_fuzz", "objcurs.cel", CelFile(frames));
+    Put(root / "cel_pictures_fuzz", "frame.cel", EncodeCelFrame({std::vector<int>(28, 7), std::vector<int>(28, -1)}, true));
+    Put(root / "cel_pictures_fuzz", "town.pal", TestPalette());
+
+    const Bytes character = Character();
+    Put(root / "character_file_fuzz", "hero.CHA", character);
+    Put(root / "character_file_fuzz", "short.CHA", Bytes(character.begin(), character.begin() + 1000));
+
+    const Bytes record(character.begin() + 720, character.begin() + 720 + 368);
+    for (const std::string& name : {"x.ITM", "x.did", "x.MIF", "x.DIE", "x.bin", "a.b/c"}) {
+        Bytes item{static_cast<std::uint8_t>(name.size())};
+        item.insert(item.end(), name.begin(), name.end());
+        const Bytes header = name == "x.ITM" ? Text(std::string("ITM01.I'll get that al'Thor!") + std::string(4, '\0'))
+                             : name == "x.did" ? Bytes{'R', 'I', '5', '4', 0}
+                             : name == "x.MIF" ? Text(std::string("OSKELIN ITEM DUMP FILE v1") + '\0')
+                                               : Bytes{};
+        item.insert(item.end(), header.begin(), header.end());
+        item.insert(item.end(), record.begin(), record.end());
+        Put(root / "item_files_fuzz", "item" + std::to_string(item.size()) + name.substr(name.size() - 1), item);
+    }
+
+    Bytes named = record;
+    for (const std::string& text : {std::string("Great Helm"), std::string(70, 'A'), std::string("Caf\xe9\x01tail")}) {
+        Bytes input = named;
+        input.insert(input.end(), 8 * 40, 0x5A);
+        input.insert(input.end(), text.begin(), text.end());
+        Put(root / "item_record_fuzz", "record" + std::to_string(text.size()), input);
+    }
+
+    const std::int32_t ears[][4] = {{7, 1, 1, 0}, {47, 10, 25, 60}, {-1, 300, 2147483647, -5}};
+    for (const auto& e : ears) {
+        Bytes input(16);
+        std::memcpy(input.data(), e, 16);
+        Put(root / "coded_ears_fuzz", "ear" + std::to_string(e[0] & 0xFF), input);
+    }
+
+    Bytes panelInput = record;
+    panelInput.push_back(5);
+    Put(root / "panel_fuzz", "helm", panelInput);
+    Put(root / "panel_fuzz", "zeros", Bytes(369, 0));
+
+    Put(root / "item_set_json_fuzz", "set.json",
+        Text(R"({"inventoryCount": 3, "grid": [1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,253],)"
+             R"( "slots": {"helm": {"FinalItemName": {"text": "Great Helm", "hex": "00"}, "ReqStrength": 40, "Hueco": "000000000001"},)"
+             R"( "belt1": {"OriginalItemName": "Potion", "ArmorClass": -3}}})"));
     return 0;
 }
