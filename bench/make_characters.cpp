@@ -19,13 +19,16 @@ int main(int argc, char* argv[]) {
     const int count = std::atoi(argv[2]);
     std::filesystem::create_directories(folder);
     std::mt19937 random(1);
-    const char* names[] = {"Great Helm", "Short Bow", "Potion of Healing", "Ring of Truth", "Long Sword", "Gold"};
+    const char* names[] = {"Great Helm",    "Short Bow",  "Potion of Healing",
+                           "Ring of Truth", "Long Sword", "Gold"};
     for (int n = 0; n < count; ++n) {
         qm::CharacterImage image;
         for (auto& b : image.AllBytes()) b = static_cast<std::uint8_t>(random());
         for (int i = 1; i <= qm::kInventorySlots; ++i)
             if (random() % 2)
-                qm::StoreItemName(image.Item(qm::InventoryOffset(i)).Name(qm::Field::FinalItemName), names[random() % 6]);
+                qm::StoreItemName(
+                    image.Item(qm::InventoryOffset(i)).Name(qm::Field::FinalItemName), names[random() % 6]
+                );
             else
                 image.Record(qm::InventoryOffset(i))[qm::Describe(qm::Field::FinalItemName).offset] = 0;
         image.SetInventoryCount(static_cast<std::int32_t>(random() % 41));

@@ -39,8 +39,8 @@ std::vector<Slot> AllSlots() {
 }
 
 // Kept out of line so that callgrind can collect it alone.
-[[gnu::noinline]] void StepThroughAllSlots(qm::MainWindow& window, const std::vector<Slot>& allSlots,
-                                           std::vector<double>* times) {
+[[gnu::noinline]] void
+StepThroughAllSlots(qm::MainWindow& window, const std::vector<Slot>& allSlots, std::vector<double>* times) {
     QElapsedTimer timer;
     for (const Slot& s : allSlots) {
         timer.start();

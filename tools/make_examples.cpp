@@ -118,18 +118,20 @@ int main(int argc, char** argv) {
         int record, column, bottomRow, columns, rows;
     };
     const Spot spots[] = {
-        {1, 0, 3, 1, 3}, // Long Sword
-        {2, 1, 3, 2, 3}, // Short Bow
-        {3, 3, 3, 2, 3}, // Staff of Lazarus
-        {9, 5, 3, 2, 2}, // Tome of Fire Bolt
+        {1, 0, 3, 1, 3},  // Long Sword
+        {2, 1, 3, 2, 3},  // Short Bow
+        {3, 3, 3, 2, 3},  // Staff of Lazarus
+        {9, 5, 3, 2, 2},  // Tome of Fire Bolt
         {10, 7, 3, 2, 2}, // Cap of the Magi
-        {4, 0, 0, 1, 1}, {5, 1, 0, 1, 1}, {6, 2, 0, 1, 1}, {7, 3, 0, 1, 1}, {8, 4, 0, 1, 1},
+        {4, 0, 0, 1, 1},  {5, 1, 0, 1, 1}, {6, 2, 0, 1, 1}, {7, 3, 0, 1, 1}, {8, 4, 0, 1, 1},
     };
     for (const Spot& s : spots)
         for (int r = s.bottomRow - s.rows + 1; r <= s.bottomRow; ++r)
             for (int c = s.column; c < s.column + s.columns; ++c) {
                 const bool corner = r == s.bottomRow && c == s.column;
-                image.SetGridCell(r * 10 + c + 1, static_cast<std::uint8_t>(corner ? s.record : 256 - s.record));
+                image.SetGridCell(
+                    r * 10 + c + 1, static_cast<std::uint8_t>(corner ? s.record : 256 - s.record)
+                );
             }
 
     for (int n = 1; n <= kBeltSlots; ++n)

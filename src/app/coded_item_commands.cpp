@@ -1,7 +1,7 @@
 // The coded-ear builder and the Vorn-Items catalogue commands.
 #include "app/main_window.h"
-#include "editor/item_panel.h"
 #include "editor/bounded_number_edit.h"
+#include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/catalogue.h"

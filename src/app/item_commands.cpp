@@ -1,6 +1,6 @@
 // The item exchange commands of the main window: item files, the item clipboard, replication.
-#include "editor/file_names.h"
 #include "app/main_window.h"
+#include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "exchange/item_files.h"

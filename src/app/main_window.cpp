@@ -1,28 +1,26 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
 
-#include "editor/file_names.h"
 #include "app/menus.h"
+#include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
-#include "model/panel_fields.h"
 #include "model/item_summary.h"
+#include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
 #include "ui/column_menu.h"
-#include "ui/picture_box.h"
 #include "ui/item_pictures.h"
+#include "ui/picture_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUrl>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -30,11 +28,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -200,8 +200,12 @@ void MainWindow::ShowCharacterView() {
             if (const QScreen* screen = this->screen()) {
                 const QRect room = screen->availableGeometry();
                 if (place.x() + size.width() > room.right()) place.setX(frame.left() - 8 - size.width());
-                place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-                place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+                place.setX(
+                    std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width()))
+                );
+                place.setY(
+                    std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height()))
+                );
             }
             characterView_->move(place);
         }
@@ -343,12 +347,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::OpenDroppedFiles(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
     if (urls.size() != 1 || !urls[0].isLocalFile()) {
-        prompts_->Error(this, QStringLiteral("Drop one file at a time: a character file (.CHA) or an item file."));
+        prompts_->Error(
+            this, QStringLiteral("Drop one file at a time: a character file (.CHA) or an item file.")
+        );
         return;
     }
     const QString path = QDir::toNativeSeparators(urls[0].toLocalFile());
     if (QFileInfo(path).isDir()) {
-        prompts_->Error(this, QStringLiteral("A folder cannot be opened: drop a character file (.CHA) or an item file."));
+        prompts_->Error(
+            this, QStringLiteral("A folder cannot be opened: drop a character file (.CHA) or an item file.")
+        );
         return;
     }
     // Chosen by the extension alone, as the dialogs' filters choose.
@@ -505,15 +513,17 @@ void MainWindow::FillInventoryGrid() {
 // ---- keys ----
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == characterView_ && (event->type() == QEvent::Hide || event->type() == QEvent::Move ||
-                                      event->type() == QEvent::Resize)) {
+    if (watched == characterView_ &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
         Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
         // Closed by the user, not hidden with the main window as it closes.
-        if (event->type() == QEvent::Hide && isVisible() && !closeAllowed_) Settings().setValue(kViewOpenKey, false);
+        if (event->type() == QEvent::Hide && isVisible() && !closeAllowed_)
+            Settings().setValue(kViewOpenKey, false);
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
         // Files dropped anywhere on the window open as the window's own drop: the text boxes
         // would otherwise take the file's address as text.
         auto* drop = static_cast<QDropEvent*>(event);

@@ -1,7 +1,7 @@
 // The Permanents menu: the gold, ear and combo makers, the upgrade and the belt fillers.
 #include "app/main_window.h"
-#include "editor/item_panel.h"
 #include "editor/bounded_number_edit.h"
+#include "editor/item_panel.h"
 #include "editor/text_codec.h"
 #include "makers/belt_fillers.h"
 #include "makers/permanents.h"

@@ -40,7 +40,8 @@ std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
 // Saves as the window does: the header, then a replacing write.
 bool Save(Output io, const std::string& file, CharacterImage& image) {
     image.WriteHeader();
-    if (const IoError error = WriteFileReplacing(PathOf(file), {std::span<const std::uint8_t>(image.AllBytes())})) {
+    if (const IoError error =
+            WriteFileReplacing(PathOf(file), {std::span<const std::uint8_t>(image.AllBytes())})) {
         Report(io, file, IoErrorMessage(error));
         return false;
     }
@@ -50,8 +51,9 @@ bool Save(Output io, const std::string& file, CharacterImage& image) {
 std::optional<SlotRef> Slot(Output io, const std::string& name) {
     auto slot = FindSlot(name);
     if (!slot)
-        io.err << "quillmarrow-cli: no slot is called \"" << name
-               << "\" (helm, left-ring, right-ring, amulet, weapon, shield, armor, inv1..inv40, belt1..belt8)\n";
+        io.err
+            << "quillmarrow-cli: no slot is called \"" << name
+            << "\" (helm, left-ring, right-ring, amulet, weapon, shield, armor, inv1..inv40, belt1..belt8)\n";
     return slot;
 }
 
@@ -67,9 +69,9 @@ bool IsOldGhost(const CharacterImage& image, const SlotRef& slot) {
 
 // Text in UTF-8 padded with spaces to a width in characters, and one space at least.
 std::string Padded(std::string text, std::size_t width) {
-    const auto characters = static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; })
-    );
+    const auto characters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
     text.append(characters < width ? width - characters : 1, ' ');
     return text;
 }
@@ -103,13 +105,19 @@ int ListSlots(Output io, const std::vector<std::string>& files, bool all, bool j
             const bool ghost = IsOldGhost(*image, slot);
             if (json) {
                 slots.push_back(
-                    {{"slot", SlotName(slot)}, {"name", name}, {"class", classCode}, {"picture", picture}, {"oldGhost", ghost}}
+                    {{"slot", SlotName(slot)},
+                     {"name", name},
+                     {"class", classCode},
+                     {"picture", picture},
+                     {"oldGhost", ghost}}
                 );
                 continue;
             }
             char line[64];
-            std::snprintf(line, sizeof line, "class %5lld  picture %3lld", static_cast<long long>(classCode),
-                          static_cast<long long>(picture));
+            std::snprintf(
+                line, sizeof line, "class %5lld  picture %3lld", static_cast<long long>(classCode),
+                static_cast<long long>(picture)
+            );
             text += Padded(SlotName(slot), 11) + Padded(name, 26) + line + (ghost ? "  old ghost\n" : "\n");
         }
         if (json) listing.push_back({{"file", file}, {"slots", slots}});
@@ -134,13 +142,17 @@ int ShowSlot(Output io, const std::vector<std::string>& files, const std::string
         const auto record = image->Record(slot->offset);
         if (json) {
             shown.push_back(
-                {{"file", file}, {"slot", slotName}, {"fields", RecordToJson(record)}, {"summary", SummaryJson(record)}}
+                {{"file", file},
+                 {"slot", slotName},
+                 {"fields", RecordToJson(record)},
+                 {"summary", SummaryJson(record)}}
             );
             continue;
         }
         if (files.size() > 1) io.out << file << ":\n";
         for (const FieldDesc& f : kItemFields)
-            io.out << std::left << std::setw(26) << (std::string(f.name) + ":") << FieldToText(record, f) << '\n';
+            io.out << std::left << std::setw(26) << (std::string(f.name) + ":") << FieldToText(record, f)
+                   << '\n';
         const auto summary = ItemSummary(record);
         if (!summary.empty()) {
             io.out << "\nWhat it does:\n";
@@ -177,7 +189,10 @@ int ImportItem(Output io, const std::string& file, const std::string& slotName, 
     return Save(io, file, *image) ? kDone : kFileFailed;
 }
 
-int SetFields(Output io, const std::string& file, const std::string& slotName, const std::vector<std::string>& assignments) {
+int SetFields(
+    Output io, const std::string& file, const std::string& slotName,
+    const std::vector<std::string>& assignments
+) {
     const auto slot = Slot(io, slotName);
     if (!slot) return kUsageError;
     const auto image = Load(io, file);
@@ -191,7 +206,8 @@ int SetFields(Output io, const std::string& file, const std::string& slotName, c
         const std::string fieldName = assignment.substr(0, equals);
         const FieldDesc* f = FindField(fieldName);
         if (!f) {
-            io.err << "quillmarrow-cli: " << slotName << ": the record has no field \"" << fieldName << "\"\n";
+            io.err << "quillmarrow-cli: " << slotName << ": the record has no field \"" << fieldName
+                   << "\"\n";
             return kUsageError;
         }
         if (auto error = FieldFromText(image->Record(slot->offset), *f, assignment.substr(equals + 1))) {
@@ -248,9 +264,11 @@ int DiffItems(Output io, const std::string& first, const std::string& second, bo
     const auto differ = [&](const std::string& where, Json before, Json after) {
         changes.push_back({{"where", where}, {"from", std::move(before)}, {"to", std::move(after)}});
     };
-    if (a->InventoryCount() != b->InventoryCount()) differ("inventoryCount", a->InventoryCount(), b->InventoryCount());
+    if (a->InventoryCount() != b->InventoryCount())
+        differ("inventoryCount", a->InventoryCount(), b->InventoryCount());
     for (int k = 1; k <= kGridCells; ++k)
-        if (a->GridCell(k) != b->GridCell(k)) differ("grid" + std::to_string(k), a->GridCell(k), b->GridCell(k));
+        if (a->GridCell(k) != b->GridCell(k))
+            differ("grid" + std::to_string(k), a->GridCell(k), b->GridCell(k));
     for (const SlotRef& slot : AllSlots()) {
         const auto ra = a->Record(slot.offset), rb = b->Record(slot.offset);
         if (std::equal(ra.begin(), ra.end(), rb.begin())) continue;
@@ -270,7 +288,8 @@ int DiffItems(Output io, const std::string& first, const std::string& second, bo
         const auto shown = [&](const Json& v) {
             return v.is_object() ? (byText ? v["text"] : v["hex"]).dump() : v.dump();
         };
-        io.out << c["where"].get<std::string>() << ": " << shown(c["from"]) << " -> " << shown(c["to"]) << '\n';
+        io.out << c["where"].get<std::string>() << ": " << shown(c["from"]) << " -> " << shown(c["to"])
+               << '\n';
     }
     return kDone;
 }

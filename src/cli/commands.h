@@ -20,7 +20,9 @@ int ListSlots(Output io, const std::vector<std::string>& files, bool all, bool j
 int ShowSlot(Output io, const std::vector<std::string>& files, const std::string& slot, bool json);
 int ExportItem(Output io, const std::string& file, const std::string& slot, const std::string& itemFile);
 int ImportItem(Output io, const std::string& file, const std::string& slot, const std::string& itemFile);
-int SetFields(Output io, const std::string& file, const std::string& slot, const std::vector<std::string>& assignments);
+int SetFields(
+    Output io, const std::string& file, const std::string& slot, const std::vector<std::string>& assignments
+);
 int DumpItems(Output io, const std::vector<std::string>& files);
 int ApplyItems(Output io, const std::string& jsonFile, const std::string& file);
 int DiffItems(Output io, const std::string& first, const std::string& second, bool json);

@@ -63,7 +63,8 @@ std::string Misfit(const FieldDesc& f, const std::string& what) {
            ", from " + std::to_string(r.min) + " to " + std::to_string(r.max) + ": " + what + " does not fit";
 }
 
-std::optional<std::string> WriteNumber(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, std::int64_t v) {
+std::optional<std::string>
+WriteNumber(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, std::int64_t v) {
     const FieldRange r = RangeOf(f);
     if (v < r.min || v > r.max) return Misfit(f, std::to_string(v));
     WriteField(record, f.field, v);
@@ -112,7 +113,8 @@ FieldFromJson(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         if (value.contains("hex")) {
             std::array<std::uint8_t, kNameSize> raw{};
             if (!value["hex"].is_string() || !FromHex(value["hex"].get<std::string>(), raw))
-                return std::string(f.name) + ": its hex must be " + std::to_string(kNameSize * 2) + " hex digits";
+                return std::string(f.name) + ": its hex must be " + std::to_string(kNameSize * 2) +
+                       " hex digits";
             if (Utf8FromCp1252(PanelNameText(raw)) == text) { // the text is as read: keep every byte
                 std::copy(raw.begin(), raw.end(), bytes.begin());
                 return std::nullopt;
@@ -138,7 +140,8 @@ FieldFromText(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
         const char* first = text.data() + (hex ? 2 : 0);
         const auto [end, ec] = std::from_chars(first, text.data() + text.size(), v, hex ? 16 : 10);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return Misfit(f, "\"" + text + "\"");
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            return Misfit(f, "\"" + text + "\"");
         return WriteNumber(record, f, v);
     }
     case FieldKind::Text:
@@ -187,7 +190,8 @@ std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json
     if (!json.is_object()) return std::string("the item set must be a JSON object");
     if (json.contains("inventoryCount")) {
         const Json& count = json["inventoryCount"];
-        if (!count.is_number_integer() || count.get<std::int64_t>() < INT32_MIN || count.get<std::int64_t>() > INT32_MAX)
+        if (!count.is_number_integer() || count.get<std::int64_t>() < INT32_MIN ||
+            count.get<std::int64_t>() > INT32_MAX)
             return std::string("inventoryCount must be a 32-bit whole number");
         image.SetInventoryCount(static_cast<std::int32_t>(count.get<std::int64_t>()));
     }
@@ -210,7 +214,8 @@ std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json
         for (const auto& [fieldName, value] : record.items()) {
             const FieldDesc* f = FindField(fieldName);
             if (!f) return name + ": the record has no field \"" + fieldName + "\"";
-            if (auto error = FieldFromJson(image.Record(slot->offset), *f, value)) return name + ": " + *error;
+            if (auto error = FieldFromJson(image.Record(slot->offset), *f, value))
+                return name + ": " + *error;
         }
     }
     return std::nullopt;

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     list->callback([&] { status = ListSlots(io, files, all, json); });
 
     auto* show = app.add_subcommand("show", "Every field of one slot by its name, and what the item does");
-    show->add_option("FILE.CHA... SLOT", words, "Character files, then the slot (helm, inv3, belt1, ...)")->required();
+    show->add_option("FILE.CHA... SLOT", words, "Character files, then the slot (helm, inv3, belt1, ...)")
+        ->required();
     show->add_flag("--json", json, "As JSON");
     show->callback([&] {
         if (!SplitSlot(words, slot)) throw CLI::ValidationError("show", "needs at least one file and a slot");
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     auto* exportItem = app.add_subcommand("export", "Writes one slot to an item file (format by extension)");
     exportItem->add_option("FILE.CHA", file)->required();
     exportItem->add_option("SLOT", slot)->required();
-    exportItem->add_option("OUT", other, "Item file: .ITM, .DID, .MIF, or a bare record for any other")->required();
+    exportItem->add_option("OUT", other, "Item file: .ITM, .DID, .MIF, or a bare record for any other")
+        ->required();
     exportItem->callback([&] { status = ExportItem(io, file, slot, other); });
 
     auto* importItem = app.add_subcommand("import", "Reads an item file into one slot (format by extension)");
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
     auto* set = app.add_subcommand("set", "Sets fields of one slot by the record's field names");
     set->add_option("FILE.CHA", file)->required();
     set->add_option("SLOT", slot)->required();
-    set->add_option("FIELD=VALUE", assignments, "For example FinalItemName=\"Grim Helm\" ReqStrength=40")->required();
+    set->add_option("FIELD=VALUE", assignments, "For example FinalItemName=\"Grim Helm\" ReqStrength=40")
+        ->required();
     set->callback([&] { status = SetFields(io, file, slot, assignments); });
 
     auto* dump = app.add_subcommand("dump", "The whole item set of each file as JSON");

@@ -1,8 +1,8 @@
 // The item editor panel.
 #include "editor/item_panel.h"
 
-#include "editor/check_list_delegate.h"
 #include "editor/bounded_number_edit.h"
+#include "editor/check_list_delegate.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/panel_edit.h"
@@ -137,7 +137,8 @@ ItemPanel::ItemPanel(Prompts& prompts, QWidget* parent) : QWidget(parent), promp
     CreateControls();
     LayOut();
     for (BoundedNumberEdit* edit : bounded_) connect(edit, &QLineEdit::textChanged, this, &ItemPanel::Edited);
-    for (QLineEdit* name : {finalName_, originalName_}) connect(name, &QLineEdit::textChanged, this, &ItemPanel::Edited);
+    for (QLineEdit* name : {finalName_, originalName_})
+        connect(name, &QLineEdit::textChanged, this, &ItemPanel::Edited);
     for (QCheckBox* box : {identified_, usable_}) connect(box, &QCheckBox::toggled, this, &ItemPanel::Edited);
     for (QComboBox* list : {placement_, showStats_, spell_, graphic_, uniqueItem_, transferCode_})
         connect(list, &QComboBox::currentIndexChanged, this, &ItemPanel::Edited);
@@ -256,8 +257,7 @@ void ItemPanel::LayOut() {
             else if (token.front() == '@') {
                 tabOrder << Control(token.substr(1));
                 line->addWidget(tabOrder.back());
-            }
-            else
+            } else
                 line->addWidget(new QLabel(FromUtf8(token), this));
         }
         if (row.size() < 3 || row.end()[-1] != "|") line->addStretch(0);
@@ -296,8 +296,7 @@ void ItemPanel::LayOut() {
             if (token.front() == '@') {
                 tabOrder << Control(token.substr(1));
                 grid->addWidget(tabOrder.back(), r, c++, Qt::AlignLeft);
-            }
-            else
+            } else
                 grid->addWidget(new QLabel(FromUtf8(token), this), r, c++);
         }
         ++r;

@@ -36,8 +36,10 @@ std::optional<IndexedPicture> DecodeCelFrame(std::span<const std::uint8_t> frame
         const std::uint8_t b = frame[at++];
         if (b < 128) {
             if (b == 0 || at + b > frame.size()) return std::nullopt;
-            index.insert(index.end(), frame.begin() + static_cast<std::ptrdiff_t>(at),
-                         frame.begin() + static_cast<std::ptrdiff_t>(at + b));
+            index.insert(
+                index.end(), frame.begin() + static_cast<std::ptrdiff_t>(at),
+                frame.begin() + static_cast<std::ptrdiff_t>(at + b)
+            );
             opaque.insert(opaque.end(), b, 1);
             at += b;
         } else {
@@ -55,8 +57,14 @@ std::optional<IndexedPicture> DecodeCelFrame(std::span<const std::uint8_t> frame
     // Flip to rows from the top.
     for (std::size_t row = 0; row < static_cast<std::size_t>(picture.height); ++row) {
         const std::size_t from = row * w, to = (static_cast<std::size_t>(picture.height) - 1 - row) * w;
-        std::copy_n(index.begin() + static_cast<std::ptrdiff_t>(from), w, picture.index.begin() + static_cast<std::ptrdiff_t>(to));
-        std::copy_n(opaque.begin() + static_cast<std::ptrdiff_t>(from), w, picture.opaque.begin() + static_cast<std::ptrdiff_t>(to));
+        std::copy_n(
+            index.begin() + static_cast<std::ptrdiff_t>(from), w,
+            picture.index.begin() + static_cast<std::ptrdiff_t>(to)
+        );
+        std::copy_n(
+            opaque.begin() + static_cast<std::ptrdiff_t>(from), w,
+            picture.opaque.begin() + static_cast<std::ptrdiff_t>(to)
+        );
     }
     return picture;
 }

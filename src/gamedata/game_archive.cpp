@@ -30,7 +30,8 @@ std::optional<std::vector<std::uint8_t>> GameArchive::Read(std::string_view name
     if (size != SFILE_INVALID_SIZE && high == 0 && size <= maxSize) {
         std::vector<std::uint8_t> bytes(size);
         DWORD read = 0;
-        if (size == 0 || (SFileReadFile(file, bytes.data(), size, &read, nullptr) && read == size)) out = std::move(bytes);
+        if (size == 0 || (SFileReadFile(file, bytes.data(), size, &read, nullptr) && read == size))
+            out = std::move(bytes);
     }
     SFileCloseFile(file);
     return out;

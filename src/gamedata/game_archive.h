@@ -25,7 +25,8 @@ public:
 
     // The whole file, or nothing when the archive has none by that name, it is larger than
     // maxSize, or it does not read back whole.
-    std::optional<std::vector<std::uint8_t>> Read(std::string_view name, std::size_t maxSize = 64u << 20) const;
+    std::optional<std::vector<std::uint8_t>>
+    Read(std::string_view name, std::size_t maxSize = 64u << 20) const;
 
 private:
     explicit GameArchive(void* handle) : handle_(handle) {}

@@ -276,11 +276,12 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
 #endif
     if (std::fclose(raw) != 0 && !failure) failure = LastError();
 
-    // The finished copy takes the permissions the file had, or those of a new file.
+        // The finished copy takes the permissions the file had, or those of a new file.
 #ifdef _WIN32
     if (!failure && existed) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
 #else
-    if (!failure) fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
+    if (!failure)
+        fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
 #endif
     ec.clear();
     if (!failure) {

@@ -38,9 +38,9 @@ std::string IoErrorMessage(const IoError& error);
 // Appends "." when the last character sorts after the full stop.
 std::string WithFullStop(std::string text);
 
-// Opens the file for reading only (a regular file only, without waiting) and reads out.size() bytes starting at offset into out.
-// A file that ends too early fails with ReadBeyondEnd; out may then hold part of the bytes,
-// so callers read into a buffer of their own and keep it only on success.
+// Opens the file for reading only (a regular file only, without waiting) and reads out.size() bytes starting
+// at offset into out. A file that ends too early fails with ReadBeyondEnd; out may then hold part of the
+// bytes, so callers read into a buffer of their own and keep it only on success.
 IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::span<std::uint8_t> out);
 
 // Reads the whole file into out, refusing one larger than maxSize bytes. Files that are not

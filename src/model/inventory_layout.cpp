@@ -40,8 +40,9 @@ InventoryLayout LayOutInventory(
             continue;
         }
         const int column = (corner - 1) % kGridColumns, row = (corner - 1) / kGridColumns;
-        Footprint f = footprintOf ? footprintOf(record).value_or(FootprintFromGrid(image, record, column, row))
-                                  : FootprintFromGrid(image, record, column, row);
+        Footprint f = footprintOf
+                          ? footprintOf(record).value_or(FootprintFromGrid(image, record, column, row))
+                          : FootprintFromGrid(image, record, column, row);
         f.columns = std::clamp(f.columns, 1, kGridColumns);
         f.rows = std::clamp(f.rows, 1, kGridRows);
         layout.placed.push_back({record, column, row, f});
@@ -52,7 +53,8 @@ InventoryLayout LayOutInventory(
     // Cells that say they hold the rest of a record are covered even where no picture reaches.
     for (int k = 1; k <= kGridCells; ++k) {
         const std::uint8_t byte = image.GridCell(k);
-        if (byte > 128 && layout.coveredBy[static_cast<std::size_t>(k - 1)] == 0 && 256 - byte <= kInventorySlots)
+        if (byte > 128 && layout.coveredBy[static_cast<std::size_t>(k - 1)] == 0 &&
+            256 - byte <= kInventorySlots)
             layout.coveredBy[static_cast<std::size_t>(k - 1)] = 256 - byte;
     }
     return layout;

@@ -69,7 +69,9 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
     lines.push_back(PanelNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>()));
 
     if (get(Field::MaxDamage) > 0)
-        lines.push_back("Damage: " + std::to_string(get(Field::MinDamage)) + "-" + std::to_string(get(Field::MaxDamage)));
+        lines.push_back(
+            "Damage: " + std::to_string(get(Field::MinDamage)) + "-" + std::to_string(get(Field::MaxDamage))
+        );
     else if (get(Field::ArmorClass) != 0)
         lines.push_back("Armor: " + std::to_string(get(Field::ArmorClass)));
     // The game marks an item that never wears out with a durability of 255.
@@ -87,9 +89,12 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
             std::to_string(get(Field::CurrentCharges)) + "/" + std::to_string(get(Field::MaxCharges))
         );
     std::string required;
-    for (auto [field, label] : {std::pair{Field::ReqStrength, "Str"}, std::pair{Field::ReqMagic, "Mag"},
-                                std::pair{Field::ReqDexterity, "Dex"}})
-        if (get(field) != 0) required += (required.empty() ? "Required: " : ", ") + std::string(label) + " " + std::to_string(get(field));
+    for (auto [field, label] :
+         {std::pair{Field::ReqStrength, "Str"}, std::pair{Field::ReqMagic, "Mag"},
+          std::pair{Field::ReqDexterity, "Dex"}})
+        if (get(field) != 0)
+            required += (required.empty() ? "Required: " : ", ") + std::string(label) + " " +
+                        std::to_string(get(field));
     if (!required.empty()) lines.push_back(required);
 
     for (const BonusLine& b : kBonusLines)
@@ -99,8 +104,9 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
         Field min, max;
         const char* what;
     };
-    for (const Range& r : {Range{Field::MinFireDamage, Field::MaxFireDamage, "Fire damage: "},
-                           Range{Field::MinLightningDamage, Field::MaxLightningDamage, "Lightning damage: "}})
+    for (const Range& r :
+         {Range{Field::MinFireDamage, Field::MaxFireDamage, "Fire damage: "},
+          Range{Field::MinLightningDamage, Field::MaxLightningDamage, "Lightning damage: "}})
         if (get(r.min) != 0 || get(r.max) != 0)
             lines.push_back(r.what + std::to_string(get(r.min)) + "-" + std::to_string(get(r.max)));
     const std::int64_t abilities = get(Field::ExtraAbilities);

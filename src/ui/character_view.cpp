@@ -29,8 +29,8 @@ struct BodyBox {
     int columns, rows;
 };
 constexpr BodyBox kBodyBoxes[] = {
-    {BodySlot::Helm, 4, 0, 2, 2},     {BodySlot::Amulet, 7, 0.5, 1, 1},   {BodySlot::Weapon, 0.5, 2, 2, 3},
-    {BodySlot::Armor, 4, 2.5, 2, 3},  {BodySlot::Shield, 7.5, 2, 2, 3},   {BodySlot::LeftRing, 2.5, 5, 1, 1},
+    {BodySlot::Helm, 4, 0, 2, 2},        {BodySlot::Amulet, 7, 0.5, 1, 1}, {BodySlot::Weapon, 0.5, 2, 2, 3},
+    {BodySlot::Armor, 4, 2.5, 2, 3},     {BodySlot::Shield, 7.5, 2, 2, 3}, {BodySlot::LeftRing, 2.5, 5, 1, 1},
     {BodySlot::RightRing, 6.5, 5, 1, 1},
 };
 constexpr double kGridTop = 6.5;
@@ -85,12 +85,17 @@ protected:
         const bool pictures = pictures_.Available();
         // Empty body boxes, grid and belt cells first; then what stands in them.
         p.setPen(QColor(90, 80, 60));
-        for (const BodyBox& b : kBodyBoxes) p.fillRect(Cells(b.x, b.y, b.columns, b.rows).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
+        for (const BodyBox& b : kBodyBoxes)
+            p.fillRect(Cells(b.x, b.y, b.columns, b.rows).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
         for (int k = 0; k < kGridCells; ++k) {
-            const QRect cell = Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1).adjusted(1, 1, -1, -1);
-            p.fillRect(cell, layout_.coveredBy[static_cast<std::size_t>(k)] ? QColor(52, 40, 70) : QColor(40, 34, 28));
+            const QRect cell =
+                Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1).adjusted(1, 1, -1, -1);
+            p.fillRect(
+                cell, layout_.coveredBy[static_cast<std::size_t>(k)] ? QColor(52, 40, 70) : QColor(40, 34, 28)
+            );
         }
-        for (int n = 0; n < kBeltSlots; ++n) p.fillRect(Cells(1 + n, kBeltTop, 1, 1).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
+        for (int n = 0; n < kBeltSlots; ++n)
+            p.fillRect(Cells(1 + n, kBeltTop, 1, 1).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
 
         QFont small = font();
         small.setPointSizeF(font().pointSizeF() * 0.8);
@@ -103,11 +108,17 @@ protected:
                 if (t.slot.number > image_.InventoryCount()) text += QStringLiteral("     (old ghost)");
                 p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
             } else if (!NameOf(t.slot).isEmpty()) {
-                const auto picture = pictures ? pictures_.Picture(static_cast<int>(ReadField(record, Field::Graphic))) : std::nullopt;
+                const auto picture =
+                    pictures ? pictures_.Picture(static_cast<int>(ReadField(record, Field::Graphic)))
+                             : std::nullopt;
                 if (picture) {
                     const QSize size = picture->image.size() * kCell / kGamePixelsPerCell;
-                    const QSize fitted = size.boundedTo(t.rect.size()) == size ? size : size.scaled(t.rect.size(), Qt::KeepAspectRatio);
-                    const QRect into(t.rect.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted);
+                    const QSize fitted = size.boundedTo(t.rect.size()) == size
+                                             ? size
+                                             : size.scaled(t.rect.size(), Qt::KeepAspectRatio);
+                    const QRect into(
+                        t.rect.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted
+                    );
                     p.setRenderHint(QPainter::SmoothPixmapTransform);
                     p.drawImage(into, picture->image);
                 } else {
@@ -115,9 +126,11 @@ protected:
                     p.setPen(QColor(220, 210, 190));
                     // Words are kept whole where they fit; a word wider than its box is broken.
                     const QRect room = t.rect.adjusted(3, 2, -3, -2);
-                    const int wrap = QFontMetrics(small).boundingRect(room, Qt::TextWordWrap, NameOf(t.slot)).width() > room.width()
-                                         ? Qt::TextWrapAnywhere
-                                         : Qt::TextWordWrap;
+                    const int wrap =
+                        QFontMetrics(small).boundingRect(room, Qt::TextWordWrap, NameOf(t.slot)).width() >
+                                room.width()
+                            ? Qt::TextWrapAnywhere
+                            : Qt::TextWordWrap;
                     p.drawText(room, Qt::AlignCenter | wrap, NameOf(t.slot));
                 }
             }
@@ -133,7 +146,10 @@ protected:
         }
         p.setPen(QColor(150, 140, 120));
         p.setFont(font());
-        p.drawText(Cells(0, kGridTop - 0.5, 10, 1).adjusted(0, 0, 0, -kCell / 2), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Inventory"));
+        p.drawText(
+            Cells(0, kGridTop - 0.5, 10, 1).adjusted(0, 0, 0, -kCell / 2), Qt::AlignLeft | Qt::AlignBottom,
+            QStringLiteral("Inventory")
+        );
         p.drawText(Cells(0, kBeltTop, 1, 1), Qt::AlignCenter, QStringLiteral("Belt"));
     }
 
@@ -161,7 +177,9 @@ protected:
         if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
         if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
         if (step == 0) return QWidget::keyPressEvent(event);
-        const auto at = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return outline_ && t.slot == *outline_; });
+        const auto at = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) {
+            return outline_ && t.slot == *outline_;
+        });
         const auto n = static_cast<int>(targets_.size());
         const int from = at == targets_.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - targets_.begin());
         outline_ = targets_[static_cast<std::size_t>((from + step + n) % n)].slot;
@@ -173,15 +191,22 @@ private:
 
     std::optional<Footprint> PictureFootprint(int record) {
         if (!pictures_.Available()) return std::nullopt;
-        const auto picture = pictures_.Picture(static_cast<int>(ReadField(image_.Record(InventoryOffset(record)), Field::Graphic)));
+        const auto picture = pictures_.Picture(
+            static_cast<int>(ReadField(image_.Record(InventoryOffset(record)), Field::Graphic))
+        );
         if (!picture) return std::nullopt;
-        return Footprint{std::max(1, picture->image.width() / kGamePixelsPerCell), std::max(1, picture->image.height() / kGamePixelsPerCell)};
+        return Footprint{
+            std::max(1, picture->image.width() / kGamePixelsPerCell),
+            std::max(1, picture->image.height() / kGamePixelsPerCell)};
     }
 
     void Lay() {
         targets_.clear();
         for (const BodyBox& b : kBodyBoxes)
-            targets_.push_back({{SlotKind::Body, static_cast<int>(b.slot) + 1, BodySlotOffset(b.slot)}, Cells(b.x, b.y, b.columns, b.rows)});
+            targets_.push_back(
+                {{SlotKind::Body, static_cast<int>(b.slot) + 1, BodySlotOffset(b.slot)},
+                 Cells(b.x, b.y, b.columns, b.rows)}
+            );
         layout_ = LayOutInventory(image_, [this](int record) { return PictureFootprint(record); });
         std::vector<GridPlacement> placed = layout_.placed;
         std::stable_sort(placed.begin(), placed.end(), [](const GridPlacement& a, const GridPlacement& b) {
@@ -191,20 +216,28 @@ private:
         for (const GridPlacement& g : placed) {
             const int top = std::max(0, g.row - g.footprint.rows + 1);
             const int columns = std::min(g.footprint.columns, kGridColumns - g.column);
-            targets_.push_back({{SlotKind::Inventory, g.record, InventoryOffset(g.record)},
-                                Cells(g.column, kGridTop + top, columns, g.row - top + 1)});
+            targets_.push_back(
+                {{SlotKind::Inventory, g.record, InventoryOffset(g.record)},
+                 Cells(g.column, kGridTop + top, columns, g.row - top + 1)}
+            );
         }
         for (int n = 1; n <= kBeltSlots; ++n)
             targets_.push_back({{SlotKind::Belt, n, BeltOffset(n)}, Cells(n, kBeltTop, 1, 1)});
         const int line = fontMetrics().height() + 4;
         int y = qRound(kListTop * kCell) + 8;
         for (int record : layout_.unplaced) {
-            targets_.push_back({{SlotKind::Inventory, record, InventoryOffset(record)}, QRect(8, y, 10 * kCell, line), true});
+            targets_.push_back(
+                {{SlotKind::Inventory, record, InventoryOffset(record)}, QRect(8, y, 10 * kCell, line), true}
+            );
             y += line;
         }
         names_.clear();
         for (const Target& t : targets_)
-            names_.insert(t.slot.offset, FromCp1252(ItemNameText(image_.Record(t.slot.offset).subspan(Describe(Field::FinalItemName).offset).first<kNameSize>())));
+            names_.insert(
+                t.slot.offset, FromCp1252(ItemNameText(image_.Record(t.slot.offset)
+                                                           .subspan(Describe(Field::FinalItemName).offset)
+                                                           .first<kNameSize>()))
+            );
         if (unplaced_ != layout_.unplaced.size()) {
             unplaced_ = layout_.unplaced.size();
             setMinimumSize(sizeHint());

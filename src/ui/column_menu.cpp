@@ -143,7 +143,9 @@ private:
         const int row = at % perColumn_, column = at / perColumn_;
         switch (key) {
         case Qt::Key_Down:
-            SetCurrent(current_ < 0 ? 0 : (at + 1 < count && row + 1 < perColumn_ ? at + 1 : column * perColumn_));
+            SetCurrent(
+                current_ < 0 ? 0 : (at + 1 < count && row + 1 < perColumn_ ? at + 1 : column * perColumn_)
+            );
             return true;
         case Qt::Key_Up: {
             const int last = std::min(count, (column + 1) * perColumn_) - 1;

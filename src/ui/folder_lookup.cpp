@@ -22,7 +22,8 @@ QString FolderLookup::Find(const QString& folder) {
     if (known != listings_.end() && known->modified == modified) return known->path;
     Listing listing{modified, {}};
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QString& entry :
+         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         if (entry.compare(name_, Qt::CaseInsensitive) == 0) {
             listing.path = dir.filePath(entry);
             break;

@@ -10,18 +10,21 @@
 namespace qm {
 
 GameDataPictures::GameDataPictures(QStringList folders)
-    : folders_(std::move(folders)), lookup_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
+    : folders_(std::move(folders)),
+      lookup_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
 
 QStringList GameDataPictures::UsualFolders() {
     QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
 #ifdef Q_OS_WIN
-    for (const char* base : {"C:/Program Files/Diablo", "C:/Program Files (x86)/Diablo", "C:/GOG Games/Diablo", "C:/Diablo"})
+    for (const char* base :
+         {"C:/Program Files/Diablo", "C:/Program Files (x86)/Diablo", "C:/GOG Games/Diablo", "C:/Diablo"})
         folders << QString::fromLatin1(base);
 #else
     QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (prefix.isEmpty()) prefix = QDir::homePath() + QStringLiteral("/.wine");
-    for (const char* install : {"drive_c/Program Files/Diablo", "drive_c/Program Files (x86)/Diablo",
-                                "drive_c/GOG Games/Diablo", "drive_c/Diablo"})
+    for (const char* install :
+         {"drive_c/Program Files/Diablo", "drive_c/Program Files (x86)/Diablo", "drive_c/GOG Games/Diablo",
+          "drive_c/Diablo"})
         folders << QDir(prefix).filePath(QString::fromLatin1(install));
 #endif
 #ifdef Q_OS_LINUX

@@ -2,8 +2,8 @@
 #include "ui/library_pictures.h"
 
 #include "editor/file_names.h"
-#include "model/file_io.h"
 #include "gamedata/pe_resources.h"
+#include "model/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +29,8 @@ bool LibraryPictures::Available() {
         const FileStamp stamp = FileStamp::Of(path);
         if (refused_ == stamp) continue;
         std::vector<std::uint8_t> bytes;
-        if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) || !HasResourcesOfType(bytes, kBitmapResourceType)) {
+        if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) ||
+            !HasResourcesOfType(bytes, kBitmapResourceType)) {
             refused_ = stamp;
             continue;
         }

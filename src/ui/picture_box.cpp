@@ -55,8 +55,9 @@ void PictureBox::PaintPicture(QPainter& painter) {
     if (const auto picture = store_.Picture(graphic_.currentIndex() - 1)) {
         // At its own size; the box cuts what is larger.
         const QSize size = picture->image.size();
-        const QPoint corner =
-            picture->centred ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint(0, 0);
+        const QPoint corner = picture->centred
+                                  ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
+                                  : QPoint(0, 0);
         painter.drawImage(corner, picture->image);
         return;
     }

@@ -58,7 +58,8 @@ protected:
     Result Cli(const std::vector<std::string>& words) const {
         std::string command = Quote(QUILLMARROW_CLI);
         for (const auto& w : words) command += " " + Quote(w);
-        command += " >" + Quote(Path("stdout").string()) + " 2>" + Quote(Path("stderr").string()) + " </dev/null";
+        command +=
+            " >" + Quote(Path("stdout").string()) + " 2>" + Quote(Path("stderr").string()) + " </dev/null";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("stdout")), ReadText(Path("stderr"))};
     }
@@ -90,11 +91,12 @@ protected:
 TEST_F(CliTest, ListShowsNamedSlotsWithClassPictureAndOldGhosts) {
     const Result run = Cli({"list", Hero()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
-              "helm       Great Helm                class    54  picture  95\n"
-              "inv1       Short Bow                 class     0  picture   0\n"
-              "inv2       Old Axe                   class     0  picture   0  old ghost\n"
-              "belt1      Potion of Healing         class     0  picture   0\n");
+    EXPECT_EQ(
+        run.out, "helm       Great Helm                class    54  picture  95\n"
+                 "inv1       Short Bow                 class     0  picture   0\n"
+                 "inv2       Old Axe                   class     0  picture   0  old ghost\n"
+                 "belt1      Potion of Healing         class     0  picture   0\n"
+    );
     const Result all = Cli({"list", "--all", Hero()});
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 55);
     const auto json = cli::Json::parse(Cli({"list", "--json", Hero()}).out);
@@ -135,7 +137,9 @@ TEST_F(CliTest, ExportThenImportCarriesTheRecordByExtension) {
 
 TEST_F(CliTest, SetWritesFieldsAndRefusesMisfitsWritingNothing) {
     const std::string hero = Hero();
-    ASSERT_EQ(Cli({"set", hero, "inv1", "FinalItemName=Grim Bow", "ReqDexterity=40", "ArmorClass=-3"}).status, 0);
+    ASSERT_EQ(
+        Cli({"set", hero, "inv1", "FinalItemName=Grim Bow", "ReqDexterity=40", "ArmorClass=-3"}).status, 0
+    );
     const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out);
     EXPECT_EQ(json["fields"]["FinalItemName"]["text"], "Grim Bow");
     EXPECT_EQ(json["fields"]["ReqDexterity"], 40);
@@ -148,9 +152,12 @@ TEST_F(CliTest, SetWritesFieldsAndRefusesMisfitsWritingNothing) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {{"set", hero, "inv1", "ReqStrength=40", "ReqDexterity=256"}, 2,
+        {{"set", hero, "inv1", "ReqStrength=40", "ReqDexterity=256"},
+         2,
          "inv1: ReqDexterity is 1 byte, from 0 to 255: 256 does not fit"},
-        {{"set", hero, "inv1", "MinDamage=-2147483649"}, 2, "MinDamage is 4 bytes, from -2147483648 to 2147483647"},
+        {{"set", hero, "inv1", "MinDamage=-2147483649"},
+         2,
+         "MinDamage is 4 bytes, from -2147483648 to 2147483647"},
         {{"set", hero, "inv1", "Hueco=00ff"}, 2, "Hueco holds 6 bytes, written as 12 hex digits"},
         {{"set", hero, "inv1", "Sharpness=3"}, 2, "the record has no field \"Sharpness\""},
         {{"set", hero, "inv41", "ReqMagic=3"}, 2, "no slot is called \"inv41\""},
@@ -188,8 +195,10 @@ TEST_F(CliTest, DumpThenApplyLeavesRandomFilesByteIdentical) {
         WriteBytes(Path("blank.CHA"), blank.AllBytes().data(), kImageSize);
         ASSERT_EQ(Cli({"apply", Path("items.json").string(), Path("blank.CHA").string()}).status, 0);
         const std::string rebuilt = ReadText(Path("blank.CHA"));
-        EXPECT_EQ(rebuilt.substr(kFirstBodyOffset, kTailOffset - kFirstBodyOffset),
-                  bytes.substr(kFirstBodyOffset, kTailOffset - kFirstBodyOffset));
+        EXPECT_EQ(
+            rebuilt.substr(kFirstBodyOffset, kTailOffset - kFirstBodyOffset),
+            bytes.substr(kFirstBodyOffset, kTailOffset - kFirstBodyOffset)
+        );
         ASSERT_EQ(Cli({"apply", Path("items.json").string(), Path("random.CHA").string()}).status, 0);
         EXPECT_EQ(ReadText(Path("random.CHA")), bytes);
     }
@@ -205,8 +214,10 @@ TEST_F(CliTest, ApplyOfAChangedNameUsesTheNameRuleAndRefusesBadSets) {
     ASSERT_EQ(Cli({"apply", Path("items.json").string(), hero}).status, 0);
     const auto shown = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out);
     EXPECT_EQ(shown["fields"]["FinalItemName"]["text"], "Crown of Ages");
-    EXPECT_EQ(shown["fields"]["FinalItemName"]["hex"].get<std::string>().substr(82, 46),
-              cli::ToHex(std::span(reinterpret_cast<const std::uint8_t*>("Edited with Quillmarrow"), 23)));
+    EXPECT_EQ(
+        shown["fields"]["FinalItemName"]["hex"].get<std::string>().substr(82, 46),
+        cli::ToHex(std::span(reinterpret_cast<const std::uint8_t*>("Edited with Quillmarrow"), 23))
+    );
 
     const std::string before = ReadText(hero);
     for (const auto& [change, message] : std::vector<std::pair<std::function<void(cli::Json&)>, std::string>>{
@@ -234,10 +245,11 @@ TEST_F(CliTest, DiffNamesTheSlotsAndFieldsThatDiffer) {
     ASSERT_EQ(Cli({"set", b, "helm", "Hueco=000000000001"}).status, 0);
     const Result run = Cli({"diff", a, b});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              "helm.Hueco: \"000000000000\" -> \"000000000001\"\n"
-              "belt1.FinalItemName: \"Potion of Healing\" -> \"Elixir\"\n"
-              "belt1.MaxCharges: 0 -> 3\n");
+    EXPECT_EQ(
+        run.out, "helm.Hueco: \"000000000000\" -> \"000000000001\"\n"
+                 "belt1.FinalItemName: \"Potion of Healing\" -> \"Elixir\"\n"
+                 "belt1.MaxCharges: 0 -> 3\n"
+    );
 }
 
 TEST_F(CliTest, HelpAndVersion) {

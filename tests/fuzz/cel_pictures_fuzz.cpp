@@ -9,7 +9,8 @@ namespace {
 void Check(const std::optional<qm::IndexedPicture>& p, int width) {
     if (!p) return;
     const auto pixels = static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height);
-    if (p->width != width || p->height <= 0 || p->index.size() != pixels || p->opaque.size() != pixels) __builtin_trap();
+    if (p->width != width || p->height <= 0 || p->index.size() != pixels || p->opaque.size() != pixels)
+        __builtin_trap();
 }
 } // namespace
 

@@ -28,7 +28,8 @@ fs::path Scratch() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fs::path file = Scratch() / "input.CHA";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     qm::CharacterImage image;
     const qm::IoError error = qm::ReadFileAt(file, 0, image.AllBytes());
     if ((error.kind == qm::IoErrorKind::ReadBeyondEnd) != (size < qm::kImageSize)) __builtin_trap();
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const qm::SlotRef& slot : qm::AllSlots()) {
         const auto record = image.Record(slot.offset);
         for (const qm::FieldDesc& f : qm::kItemFields)
-            if (f.kind != qm::FieldKind::Text && f.kind != qm::FieldKind::Opaque) (void)qm::ReadField(record, f.field);
+            if (f.kind != qm::FieldKind::Text && f.kind != qm::FieldKind::Opaque)
+                (void)qm::ReadField(record, f.field);
         for (qm::Field f : {qm::Field::FinalItemName, qm::Field::OriginalItemName}) {
             const auto name = record.subspan(qm::Describe(f).offset).first<qm::kNameSize>();
             const std::string menu = qm::ItemNameText(name), panel = qm::PanelNameText(name);
@@ -59,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (qm::WriteFileReplacing(saved, {std::span<const std::uint8_t>(copy.AllBytes())})) __builtin_trap();
     qm::CharacterImage back;
     if (qm::ReadFileAt(saved, 0, back.AllBytes())) __builtin_trap();
-    if (std::memcmp(back.AllBytes().data() + qm::kHeaderSize, data + qm::kHeaderSize, qm::kImageSize - qm::kHeaderSize) != 0)
+    if (std::memcmp(
+            back.AllBytes().data() + qm::kHeaderSize, data + qm::kHeaderSize, qm::kImageSize - qm::kHeaderSize
+        ) != 0)
         __builtin_trap();
     return 0;
 }

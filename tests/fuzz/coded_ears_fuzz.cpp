@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [g, p, s, l] = v;
     const __int128 G = g, P = p, S = s, L = l;
     const __int128 exact = (G + P + S) * (G ^ P ^ S) + G * P * S * L;
-    const auto wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned __int128>(exact)));
+    const auto wrapped =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<unsigned __int128>(exact)));
     if (qm::CheckValue(g, p, s, l) != wrapped % 62) __builtin_trap();
 
     const qm::CodedEarInputs inputs{g, p, s, l};
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t picture = qm::CodedPictureEntry(g);
         const std::int64_t values[] = {picture, p, s, qm::CheckValue(picture, p, s, l)};
         for (int i = 0; i < 4; ++i)
-            if (qm::kCodeAlphabet.find(n[7 + i]) + 1 != static_cast<std::size_t>(values[i] & 0xFF)) __builtin_trap();
+            if (qm::kCodeAlphabet.find(n[7 + i]) + 1 != static_cast<std::size_t>(values[i] & 0xFF))
+                __builtin_trap();
     }
     return 0;
 }

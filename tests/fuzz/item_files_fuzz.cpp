@@ -30,12 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t contentSize = size - 1 - nameLength;
 
     const fs::path file = folder / "item.bin";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(content), static_cast<std::streamsize>(contentSize));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(content), static_cast<std::streamsize>(contentSize));
     qm::ItemBytes record{};
     const qm::IoError error = qm::ReadItemFile(file, name, record);
     const bool whole = contentSize >= format.header.size() + qm::kItemSize;
     if (bool(error) == whole) __builtin_trap();
-    if (!error && std::memcmp(record.data(), content + format.header.size(), qm::kItemSize) != 0) __builtin_trap();
+    if (!error && std::memcmp(record.data(), content + format.header.size(), qm::kItemSize) != 0)
+        __builtin_trap();
 
     if (qm::WriteItemFile(file, name, record)) __builtin_trap();
     qm::ItemBytes back{};

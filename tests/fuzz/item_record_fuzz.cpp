@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         qm::WriteField(edited, f.field, v);
         const int bits = static_cast<int>(f.size) * 8;
         const std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
-        if ((static_cast<std::uint64_t>(qm::ReadField(edited, f.field)) & mask) != (static_cast<std::uint64_t>(v) & mask))
+        if ((static_cast<std::uint64_t>(qm::ReadField(edited, f.field)) & mask) !=
+            (static_cast<std::uint64_t>(v) & mask))
             __builtin_trap();
         for (std::size_t i = 0; i < qm::kItemSize; ++i)
             if ((i < f.offset || i >= f.offset + f.size) && edited[i] != record[i]) __builtin_trap();
@@ -29,13 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qm::ItemView item(record);
     qm::StoreItemName(item.Name(qm::Field::FinalItemName), text);
     const std::size_t cut = std::min<std::size_t>(
-        qm::kNameSize, static_cast<std::size_t>(std::find_if(text.begin(), text.end(), [](char c) {
-                                                     return static_cast<unsigned char>(c) < 32;
-                                                 }) - text.begin())
+        qm::kNameSize,
+        static_cast<std::size_t>(
+            std::find_if(
+                text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }
+            ) -
+            text.begin()
+        )
     );
     const std::string stored = qm::ItemNameText(item.Name(qm::Field::FinalItemName));
     if (stored != text.substr(0, cut)) __builtin_trap();
-    if (qm::PanelNameText(item.Name(qm::Field::FinalItemName)).compare(0, stored.size(), stored) != 0) __builtin_trap();
+    if (qm::PanelNameText(item.Name(qm::Field::FinalItemName)).compare(0, stored.size(), stored) != 0)
+        __builtin_trap();
     // Only the name's 64 bytes changed.
     const auto& name = qm::Describe(qm::Field::FinalItemName);
     for (std::size_t i = 0; i < qm::kItemSize; ++i)

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 void Put(const fs::path& folder, const std::string& name, const Bytes& bytes) {
     fs::create_directories(folder);
-    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 Bytes Text(const std::string& s) {
@@ -31,7 +32,9 @@ Bytes Character() {
     Bytes b(21064, 0);
     const char header[] = "DIABLO CHAR FILE\r\n1\x1a";
     std::memcpy(b.data(), header, 20);
-    const auto name = [&](std::size_t record, const char* text) { std::memcpy(b.data() + record + 125, text, std::strlen(text)); };
+    const auto name = [&](std::size_t record, const char* text) {
+        std::memcpy(b.data() + record + 125, text, std::strlen(text));
+    };
     name(720, "Great Helm");
     for (int i = 1; i <= 3; ++i) name(720 + 6 * 368 + 368 * static_cast<std::size_t>(i), "Potion");
     b[18016] = 3;
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
     frames.push_back(EncodeCelFrame(std::vector<std::vector<int>>(28, std::vector<int>(28, 40)), true));
     frames.push_back(EncodeCelFrame({{-1, 2, 3, -1}, {5, 6, -1, -1}}, false));
     Put(root / "cel_pictures_fuzz", "objcurs.cel", CelFile(frames));
-    Put(root / "cel_pictures_fuzz", "frame.cel", EncodeCelFrame({std::vector<int>(28, 7), std::vector<int>(28, -1)}, true));
+    Put(root / "cel_pictures_fuzz", "frame.cel",
+        EncodeCelFrame({std::vector<int>(28, 7), std::vector<int>(28, -1)}, true));
     Put(root / "cel_pictures_fuzz", "town.pal", TestPalette());
 
     const Bytes character = Character();
@@ -72,17 +76,20 @@ int main(int argc, char** argv) {
     for (const std::string& name : {"x.ITM", "x.did", "x.MIF", "x.DIE", "x.bin", "a.b/c"}) {
         Bytes item{static_cast<std::uint8_t>(name.size())};
         item.insert(item.end(), name.begin(), name.end());
-        const Bytes header = name == "x.ITM" ? Text(std::string("ITM01.I'll get that al'Thor!") + std::string(4, '\0'))
+        const Bytes header = name == "x.ITM"
+                                 ? Text(std::string("ITM01.I'll get that al'Thor!") + std::string(4, '\0'))
                              : name == "x.did" ? Bytes{'R', 'I', '5', '4', 0}
                              : name == "x.MIF" ? Text(std::string("OSKELIN ITEM DUMP FILE v1") + '\0')
                                                : Bytes{};
         item.insert(item.end(), header.begin(), header.end());
         item.insert(item.end(), record.begin(), record.end());
-        Put(root / "item_files_fuzz", "item" + std::to_string(item.size()) + name.substr(name.size() - 1), item);
+        Put(root / "item_files_fuzz", "item" + std::to_string(item.size()) + name.substr(name.size() - 1),
+            item);
     }
 
     Bytes named = record;
-    for (const std::string& text : {std::string("Great Helm"), std::string(70, 'A'), std::string("Caf\xe9\x01tail")}) {
+    for (const std::string& text :
+         {std::string("Great Helm"), std::string(70, 'A'), std::string("Caf\xe9\x01tail")}) {
         Bytes input = named;
         input.insert(input.end(), 8 * 40, 0x5A);
         input.insert(input.end(), text.begin(), text.end());
@@ -102,8 +109,10 @@ int main(int argc, char** argv) {
     Put(root / "panel_fuzz", "zeros", Bytes(369, 0));
 
     Put(root / "item_set_json_fuzz", "set.json",
-        Text(R"({"inventoryCount": 3, "grid": [1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,253],)"
-             R"( "slots": {"helm": {"FinalItemName": {"text": "Great Helm", "hex": "00"}, "ReqStrength": 40, "Hueco": "000000000001"},)"
-             R"( "belt1": {"OriginalItemName": "Potion", "ArmorClass": -3}}})"));
+        Text(
+            R"({"inventoryCount": 3, "grid": [1,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,253],)"
+            R"( "slots": {"helm": {"FinalItemName": {"text": "Great Helm", "hex": "00"}, "ReqStrength": 40, "Hueco": "000000000001"},)"
+            R"( "belt1": {"OriginalItemName": "Potion", "ArmorClass": -3}}})"
+        ));
     return 0;
 }

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     panel.PanelToItem(second);
     if (first != second) __builtin_trap();
     for (const qm::FieldDesc& f : qm::kItemFields)
-        if (f.kind == qm::FieldKind::Opaque && std::memcmp(first.data() + f.offset, record.data() + f.offset, f.size) != 0)
+        if (f.kind == qm::FieldKind::Opaque &&
+            std::memcmp(first.data() + f.offset, record.data() + f.offset, f.size) != 0)
             __builtin_trap();
     return 0;
 }

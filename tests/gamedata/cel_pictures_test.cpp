@@ -12,7 +12,9 @@ namespace {
 
 // A 28-pixel wide, 3-row picture: a transparent corner, then indices that tell their place.
 std::vector<std::vector<int>> Rows(int width, int height) {
-    std::vector<std::vector<int>> rows(static_cast<std::size_t>(height), std::vector<int>(static_cast<std::size_t>(width)));
+    std::vector<std::vector<int>> rows(
+        static_cast<std::size_t>(height), std::vector<int>(static_cast<std::size_t>(width))
+    );
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) rows[y][x] = (x < 3 && y == 0) ? -1 : (y * 7 + x) % 256;
     return rows;
@@ -90,7 +92,11 @@ TEST(CelPicturesTest, AnythingThatDoesNotDecodeExactlyIsNoPicture) {
     };
     const std::vector<FileCase> files = {
         {"a count larger than the file", [](ByteVector& f) { f[0] = 200; }},
-        {"an offset outside the file", [](ByteVector& f) { f[12] = 0xFF; f[13] = 0xFF; }},
+        {"an offset outside the file",
+         [](ByteVector& f) {
+             f[12] = 0xFF;
+             f[13] = 0xFF;
+         }},
         {"offsets running backwards", [](ByteVector& f) { f[8] = 0; }},
         {"cut short", [](ByteVector& f) { f.resize(6); }},
     };

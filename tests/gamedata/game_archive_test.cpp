@@ -31,7 +31,9 @@ const auto* const kRemoveScratch = ::testing::AddGlobalTestEnvironment(new Remov
 TEST(GameArchiveTest, ReadsImplodedEncryptedFilesByTheirBackslashedNames) {
     const fs::path path = Scratch("DIABDAT.MPQ");
     const ByteVector cel = CelFile({EncodeCelFrame({{1, 2, 3}}, true)}), palette = TestPalette();
-    ASSERT_TRUE(WriteArchive(path.string(), {{std::string(kItemPicturesFile), cel}, {std::string(kTownPaletteFile), palette}}));
+    ASSERT_TRUE(WriteArchive(
+        path.string(), {{std::string(kItemPicturesFile), cel}, {std::string(kTownPaletteFile), palette}}
+    ));
     const auto before = fs::last_write_time(path);
     const auto archive = GameArchive::Open(path);
     ASSERT_TRUE(archive);

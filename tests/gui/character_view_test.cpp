@@ -43,7 +43,9 @@ struct ViewSession : Session {
     void Click(CharacterView& view, const char* slot) {
         const QRect r = view.SlotRect(Slot(slot));
         QVERIFY2(!r.isEmpty(), slot);
-        QTest::mouseClick(view.childAt(r.center()), Qt::LeftButton, {}, view.childAt(r.center())->mapFrom(&view, r.center()));
+        QTest::mouseClick(
+            view.childAt(r.center()), Qt::LeftButton, {}, view.childAt(r.center())->mapFrom(&view, r.center())
+        );
     }
 };
 
@@ -64,7 +66,9 @@ private slots:
         const QRect sword = view.SlotRect(Slot("inv1")), potion = view.SlotRect(Slot("inv2"));
         QCOMPARE(sword.height(), 3 * sword.width());
         QCOMPARE(potion.size(), QSize(sword.width(), sword.width()));
-        QVERIFY(potion.bottom() < sword.top() && potion.left() > sword.left()); // the row above, further right
+        QVERIFY(
+            potion.bottom() < sword.top() && potion.left() > sword.left()
+        ); // the row above, further right
         // The ghost stands in no cell: it is a line below the belt.
         QVERIFY(view.SlotRect(Slot("inv3")).top() > view.SlotRect(Slot("belt3")).bottom());
         QCOMPARE(view.Outlined(), std::optional(Slot("helm")));

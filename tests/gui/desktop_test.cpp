@@ -51,7 +51,9 @@ private slots:
         // An item file: into the current slot, as Load Item.
         CharacterImage source = Named("Dropped Crown");
         const QString item = s.Path("crown.ITM");
-        QVERIFY(!WriteItemFile(ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))));
+        QVERIFY(
+            !WriteItemFile(ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm)))
+        );
         Trigger(w, "Cinturon2");
         Drop(w, {item});
         QCOMPARE(w.CurrentItem(), BeltOffset(2));

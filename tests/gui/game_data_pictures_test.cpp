@@ -23,14 +23,17 @@ ByteVector PicturesFile() {
     std::vector<std::vector<int>> small(28, std::vector<int>(28, 40));
     small[0][0] = -1;
     frames.push_back(EncodeCelFrame(small, true));
-    while (frames.size() < kCursorFrames + 75) frames.push_back(EncodeCelFrame({std::vector<int>(28, 5)}, false));
+    while (frames.size() < kCursorFrames + 75)
+        frames.push_back(EncodeCelFrame({std::vector<int>(28, 5)}, false));
     frames.push_back(EncodeCelFrame(std::vector<std::vector<int>>(84, std::vector<int>(56, 90)), false));
     return CelFile(frames);
 }
 
 void PutArchive(const QString& folder, const QString& name = QStringLiteral("DIABDAT.MPQ")) {
-    QVERIFY(WriteArchive(QDir(folder).filePath(name).toStdString(),
-                         {{std::string(kItemPicturesFile), PicturesFile()}, {std::string(kTownPaletteFile), TestPalette()}}));
+    QVERIFY(WriteArchive(
+        QDir(folder).filePath(name).toStdString(),
+        {{std::string(kItemPicturesFile), PicturesFile()}, {std::string(kTownPaletteFile), TestPalette()}}
+    ));
 }
 
 QRgb Colour(int index) {
@@ -92,7 +95,10 @@ private slots:
         QCOMPARE(w.Picture().Notice(), QString());
         QCOMPARE(s.Box().pixel(34, 44), Colour(40));
         const Blob library = BuildPe(false, {{1000, MakeDib(3, 2, [](int, int) { return 0xFF0000u; })}});
-        WriteAll(s.usual.filePath("PXBMP.DLL"), QByteArray(reinterpret_cast<const char*>(library.data()), qsizetype(library.size())));
+        WriteAll(
+            s.usual.filePath("PXBMP.DLL"),
+            QByteArray(reinterpret_cast<const char*>(library.data()), qsizetype(library.size()))
+        );
         QCOMPARE(s.Box().pixel(1, 1), qRgb(255, 0, 0));
     }
 
@@ -103,8 +109,10 @@ private slots:
         // The chosen archive draws code 0 in index 90: its own frames.
         std::vector<ByteVector> frames(kCursorFrames, EncodeCelFrame({{1}}, false));
         frames.push_back(EncodeCelFrame(std::vector<std::vector<int>>(28, std::vector<int>(28, 90)), false));
-        QVERIFY(WriteArchive(chosen.filePath("DIABDAT.MPQ").toStdString(),
-                             {{std::string(kItemPicturesFile), CelFile(frames)}, {std::string(kTownPaletteFile), TestPalette()}}));
+        QVERIFY(WriteArchive(
+            chosen.filePath("DIABDAT.MPQ").toStdString(), {{std::string(kItemPicturesFile), CelFile(frames)},
+                                                           {std::string(kTownPaletteFile), TestPalette()}}
+        ));
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
         QCOMPARE(s.Box().pixel(34, 44), Colour(40));
@@ -127,8 +135,10 @@ private slots:
         MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), given.path()});
         s.ShowCode(0);
         QCOMPARE(w.Picture().Notice(), QString());
-        QVERIFY(w.CharacterFileName().endsWith(QStringLiteral("a.CHA"))); // the last argument is still the file
-        QVERIFY(!QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow")).contains(QStringLiteral("pictures/gameDataFolder")));
+        QVERIFY(w.CharacterFileName().endsWith(QStringLiteral("a.CHA"))
+        ); // the last argument is still the file
+        QVERIFY(!QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"))
+                     .contains(QStringLiteral("pictures/gameDataFolder")));
     }
 
     void aDamagedArchiveIsNoSource_data() {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "editor/item_panel.h"
 #include "editor/bounded_number_edit.h"
+#include "editor/item_panel.h"
 #include "model/character_image.h"
 #include "model/item_record.h"
 #include "scripted_prompts.h"

@@ -7,9 +7,9 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QWindow>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -179,7 +179,10 @@ private slots:
         } else {
             QTest::keyClick(w.windowHandle(), Qt::Key_X, Qt::AltModifier);
         }
-        QCOMPARE(int(static_cast<std::uint8_t>(ReadAll(path).at(qsizetype(BodySlotOffset(BodySlot::Helm)) + 352))), 44);
+        QCOMPARE(
+            int(static_cast<std::uint8_t>(ReadAll(path).at(qsizetype(BodySlotOffset(BodySlot::Helm)) + 352))),
+            44
+        );
     }
 
     // A name in a folder that does not exist fails to save and is not kept as the target.

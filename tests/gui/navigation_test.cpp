@@ -103,7 +103,8 @@ private slots:
         s.Panel().FinalItemName()->setFocus();
         QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(w.InventoryMenu()->isVisible());
-        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        for (Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
             QTest::keyClick(w.windowHandle(), key);
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
         QCOMPARE(w.CurrentItem(), InventoryOffset(23));
@@ -128,7 +129,9 @@ private slots:
             return at >= 0 && visited.mid(at, run.size()) == run;
         };
         QVERIFY2(
-            follows({"FinalItemName", "FinalItemGold", "OriginalItemName", "OriginalItemGold", "UniqueItemCode1"}),
+            follows(
+                {"FinalItemName", "FinalItemGold", "OriginalItemName", "OriginalItemGold", "UniqueItemCode1"}
+            ),
             qPrintable(visited.join(' '))
         );
         QVERIFY(follows({"CurrentDurability", "MaxDurability", "Button2", "IncToHit", "MinDamage"}));

@@ -20,8 +20,10 @@ int main(int argc, char* argv[]) {
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("mime-type")) type = xml.attributes().value(QLatin1String("type")).toString();
-        if (xml.name() == QLatin1String("glob")) globs << xml.attributes().value(QLatin1String("pattern")).toString();
+        if (xml.name() == QLatin1String("mime-type"))
+            type = xml.attributes().value(QLatin1String("type")).toString();
+        if (xml.name() == QLatin1String("glob"))
+            globs << xml.attributes().value(QLatin1String("pattern")).toString();
         if (xml.name() == QLatin1String("comment")) comment = xml.readElementText();
     }
     if (xml.hasError()) {

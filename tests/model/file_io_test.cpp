@@ -101,8 +101,10 @@ TEST_F(FileIoTest, ALinkedTargetKeepsItsLinkAndTheFileItsPermissions) {
     ASSERT_FALSE(WriteFileReplacing(link, {data}));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Read(real), (std::vector<std::uint8_t>{9, 9}));
-    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(
+        fs::status(real).permissions() & fs::perms::all,
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+    );
 }
 
 // Faults a save or a load meets outside the program: each is an error value, the old file stays
@@ -146,7 +148,8 @@ TEST_F(FaultTest, AFullFilesystemIsDiskFull) {
     const fs::path target = mounted / "hero.CHA";
     std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(new_.data()), 21064);
     const auto before = Read(target);
-    const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(std::vector<std::uint8_t>(21064, 1))});
+    const IoError error =
+        WriteFileReplacing(target, {std::span<const std::uint8_t>(std::vector<std::uint8_t>(21064, 1))});
     EXPECT_EQ(error.kind, IoErrorKind::DiskFull);
     EXPECT_EQ(Read(target), before);
     std::vector<fs::path> left;
@@ -164,7 +167,9 @@ TEST_F(FaultTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
     std::vector<std::uint8_t> whole;
     EXPECT_EQ(ReadWholeFile(fifo, 1 << 20, whole).kind, IoErrorKind::AccessDenied);
     // Nor is one replaced by a save.
-    EXPECT_EQ(WriteFileReplacing(fifo, {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::AccessDenied);
+    EXPECT_EQ(
+        WriteFileReplacing(fifo, {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::AccessDenied
+    );
     EXPECT_TRUE(fs::is_fifo(fifo));
 }
 
@@ -178,7 +183,10 @@ TEST_F(FaultTest, ASaveThroughADanglingLinkCreatesItsTargetAndALoopIsAnError) {
     fs::create_symlink("b.CHA", dir_ / "a.CHA");
     fs::create_symlink("a.CHA", dir_ / "b.CHA");
     const auto before = Entries();
-    EXPECT_EQ(WriteFileReplacing(dir_ / "a.CHA", {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::InvalidName);
+    EXPECT_EQ(
+        WriteFileReplacing(dir_ / "a.CHA", {std::span<const std::uint8_t>(new_)}).kind,
+        IoErrorKind::InvalidName
+    );
     EXPECT_EQ(Entries(), before);
     EXPECT_TRUE(fs::is_symlink(dir_ / "a.CHA"));
 }
@@ -187,12 +195,16 @@ TEST_F(FaultTest, ASavedFileHasTheOldPermissionsOrThoseOfANewFile) {
     const fs::path kept = Write("kept.CHA", old_);
     fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_FALSE(WriteFileReplacing(kept, {std::span<const std::uint8_t>(new_)}));
-    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(
+        fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+    );
     const mode_t mask = ::umask(022);
     ASSERT_FALSE(WriteFileReplacing(dir_ / "new.CHA", {std::span<const std::uint8_t>(new_)}));
     ::umask(mask);
-    EXPECT_EQ(fs::status(dir_ / "new.CHA").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(
+        fs::status(dir_ / "new.CHA").permissions(),
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
+    );
 }
 
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {

@@ -29,14 +29,17 @@ std::string Picture(const InventoryLayout& layout) {
 
 TEST(InventoryLayoutTest, PicturesStandOnTheirCornerCellAndGrowUpAndRight) {
     CharacterImage image = WithRecords({1, 2, 3}, 3);
-    image.SetGridCell(31, 1);      // bottom row, first column: a 2 by 3 weapon
-    image.SetGridCell(14, 2);      // second row, fourth column: a potion
-    image.SetGridCell(40, 3);      // bottom-right corner: a 2 by 2 shield, cut at the grid's edge
+    image.SetGridCell(31, 1); // bottom row, first column: a 2 by 3 weapon
+    image.SetGridCell(14, 2); // second row, fourth column: a potion
+    image.SetGridCell(40, 3); // bottom-right corner: a 2 by 2 shield, cut at the grid's edge
     const auto footprint = [](int record) -> std::optional<Footprint> {
         switch (record) {
-        case 1: return Footprint{2, 3};
-        case 3: return Footprint{2, 2};
-        default: return Footprint{1, 1};
+        case 1:
+            return Footprint{2, 3};
+        case 3:
+            return Footprint{2, 2};
+        default:
+            return Footprint{1, 1};
         }
     };
     const InventoryLayout layout = LayOutInventory(image, footprint);
@@ -63,11 +66,11 @@ TEST(InventoryLayoutTest, WithoutPicturesTheRestOfBytesGiveTheFootprint) {
 TEST(InventoryLayoutTest, RecordsInNoCellOrPastTheCountAreListedAndBadGridsDrawAsFound) {
     CharacterImage image = WithRecords({1, 2, 5, 7}, 5);
     image.SetGridCell(1, 1);
-    image.SetGridCell(2, 1);       // record 1 named twice: its first cell counts
-    image.SetGridCell(3, 7);       // record 7 is past the count: an old ghost, listed
+    image.SetGridCell(2, 1);        // record 1 named twice: its first cell counts
+    image.SetGridCell(3, 7);        // record 7 is past the count: an old ghost, listed
     image.SetGridCell(10, 256 - 9); // the rest of a record that stands nowhere: still occupied
     image.SetGridCell(11, 5);
-    image.SetGridCell(20, 250);    // -6: record 6 holds no item, the byte is still a covered cell
+    image.SetGridCell(20, 250); // -6: record 6 holds no item, the byte is still a covered cell
     const auto big = [](int) -> std::optional<Footprint> { return Footprint{3, 4}; }; // runs off the top
     const InventoryLayout layout = LayOutInventory(image, big);
     EXPECT_EQ(layout.unplaced, (std::vector<int>{2, 7}));

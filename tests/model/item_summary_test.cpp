@@ -68,7 +68,8 @@ TEST(ItemSummaryTest, LinesFollowTheRecordsFieldsThroughThePanelsConversions) {
           "-2 damage from enemies", "+20% light radius", "+1 to spell levels", "Fire damage: 1-6"}},
         {"ability bits, named and unknown",
          [](ItemView& i) { i.Set(Field::ExtraAbilities, (1 << 0) | (1 << 7) | (1 << 11)); },
-         {"Thing", "INFRAVISION *all the time*", "Unknown power (ability bit 7)", "Bear: Knocks Target Back"}},
+         {"Thing", "INFRAVISION *all the time*", "Unknown power (ability bit 7)",
+          "Bear: Knocks Target Back"}},
     };
     for (const SummaryCase& c : cases) {
         ItemBytes bytes = Named("Thing");

@@ -58,15 +58,20 @@ inline ByteVector TestPalette() {
     return out;
 }
 
-inline bool WriteArchive(const std::string& path, const std::vector<std::pair<std::string, ByteVector>>& files) {
+inline bool
+WriteArchive(const std::string& path, const std::vector<std::pair<std::string, ByteVector>>& files) {
     HANDLE archive = nullptr;
-    if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, 16, &archive)) return false;
+    if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, 16, &archive))
+        return false;
     bool ok = true;
     for (const auto& [name, bytes] : files) {
         HANDLE file = nullptr;
-        ok = ok && SFileCreateFile(archive, name.c_str(), 0, static_cast<DWORD>(bytes.size()), 0,
-                                   MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY, &file);
-        ok = ok && SFileWriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), MPQ_COMPRESSION_PKWARE);
+        ok = ok && SFileCreateFile(
+                       archive, name.c_str(), 0, static_cast<DWORD>(bytes.size()), 0,
+                       MPQ_FILE_IMPLODE | MPQ_FILE_ENCRYPTED | MPQ_FILE_FIX_KEY, &file
+                   );
+        ok = ok &&
+             SFileWriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), MPQ_COMPRESSION_PKWARE);
         ok = ok && SFileFinishFile(file);
     }
     return SFileCloseArchive(archive) && ok;
