@@ -40,7 +40,7 @@ struct ViewSession : Session {
         Trigger(*window, "CharacterView");
         return *window->CharacterViewWindow();
     }
-    void Click(CharacterView& view, const char* slot) {
+    void ClickSlot(CharacterView& view, const char* slot) {
         const QRect r = view.SlotRect(Slot(slot));
         QVERIFY2(!r.isEmpty(), slot);
         QTest::mouseClick(
@@ -79,14 +79,14 @@ private slots:
         ViewSession s;
         CharacterView& view = s.OpenWithView();
         s.Panel().FinalItemName()->setText(QStringLiteral("Edited Helm"));
-        s.Click(view, "inv1");
+        s.ClickSlot(view, "inv1");
         QCOMPARE(s.window->CurrentItem(), InventoryOffset(1));
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
         QCOMPARE(view.ShownName(Slot("helm")), QStringLiteral("Edited Helm")); // written back, drawn anew
         QCOMPARE(view.Outlined(), std::optional(Slot("inv1")));
-        s.Click(view, "belt3");
+        s.ClickSlot(view, "belt3");
         QCOMPARE(s.window->CurrentItem(), BeltOffset(3));
-        s.Click(view, "inv3");
+        s.ClickSlot(view, "inv3");
         QCOMPARE(s.window->CurrentItem(), InventoryOffset(3));
     }
 
