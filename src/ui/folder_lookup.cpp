@@ -1,8 +1,13 @@
 // Case-insensitive file look-up with a listing kept per folder.
 #include "ui/folder_lookup.h"
 
+#include "editor/file_names.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace qm {
 
@@ -20,14 +25,16 @@ QString FolderLookup::Find(const QString& folder) {
     const QDateTime modified = info.lastModified();
     auto known = listings_.find(folder);
     if (known != listings_.end() && known->modified == modified) return known->path;
+    // One pass over the names, with no look at each entry: a crowded folder costs little.
     Listing listing{modified, {}};
-    const QDir dir(folder);
-    for (const QString& entry :
-         dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const QString entry = QFile::decodeName(it->path().filename().string().c_str());
         if (entry.compare(name_, Qt::CaseInsensitive) == 0) {
-            listing.path = dir.filePath(entry);
+            listing.path = QDir(folder).filePath(entry);
             break;
         }
+    }
     listings_.insert(folder, listing);
     return listing.path;
 }
