@@ -9,6 +9,11 @@
 
 #include <filesystem>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <strings.h>
+#endif
+
 namespace qm {
 
 FileStamp FileStamp::Of(const QString& path) {
@@ -27,14 +32,27 @@ QString FolderLookup::Find(const QString& folder) {
     if (known != listings_.end() && known->modified == modified) return known->path;
     // One pass over the names, with no look at each entry: a crowded folder costs little.
     Listing listing{modified, {}};
+#ifdef Q_OS_UNIX
+    // The names looked for are plain ASCII, so a byte-wise comparison without case serves.
+    const QByteArray wanted = QFile::encodeName(name_);
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (::strcasecmp(entry->d_name, wanted.constData()) == 0) {
+                listing.path = QDir(folder).filePath(QFile::decodeName(entry->d_name));
+                break;
+            }
+        ::closedir(dir);
+    }
+#else
     std::error_code ec;
     for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
-        const QString entry = QFile::decodeName(it->path().filename().string().c_str());
+        const QString entry = QString::fromStdWString(it->path().filename().wstring());
         if (entry.compare(name_, Qt::CaseInsensitive) == 0) {
             listing.path = QDir(folder).filePath(entry);
             break;
         }
     }
+#endif
     listings_.insert(folder, listing);
     return listing.path;
 }
