@@ -45,7 +45,8 @@ QString FolderLookup::Find(const QString& folder) {
     }
 #else
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end;
+         it.increment(ec)) {
         const QString entry = QString::fromStdWString(it->path().filename().wstring());
         if (entry.compare(name_, Qt::CaseInsensitive) == 0) {
             listing.path = QDir(folder).filePath(entry);
@@ -55,6 +56,18 @@ QString FolderLookup::Find(const QString& folder) {
 #endif
     listings_.insert(folder, listing);
     return listing.path;
+}
+
+bool SourceSearch::Find(const QStringList& folders, const std::function<bool(const QString& path)>& load) {
+    for (const QString& folder : folders) {
+        const QString path = lookup_.Find(folder);
+        if (path.isEmpty()) continue;
+        const FileStamp stamp = FileStamp::Of(path);
+        if (refused_ == stamp) continue;
+        if (load(path)) return true;
+        refused_ = stamp;
+    }
+    return false;
 }
 
 } // namespace qm

@@ -6,6 +6,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
 
 namespace qm {
 
@@ -32,6 +36,22 @@ private:
     };
     QString name_;
     QHash<QString, Listing> listings_; // folder -> its last listing
+};
+
+// A picture source's search: the file by name in each folder in turn, each candidate offered to
+// load until one loads. A file that failed is passed over until its size or time changes, so a
+// search repeated at every paint costs a look at each folder and nothing more.
+class SourceSearch {
+public:
+    explicit SourceSearch(QString name) : lookup_(std::move(name)) {}
+
+    bool Find(const QStringList& folders, const std::function<bool(const QString& path)>& load);
+    // Offers a file that failed once more at the next search.
+    void Retry() { refused_.reset(); }
+
+private:
+    FolderLookup lookup_;
+    std::optional<FileStamp> refused_; // the last file that failed to load
 };
 
 } // namespace qm

@@ -11,7 +11,7 @@ namespace qm {
 
 GameDataPictures::GameDataPictures(QStringList folders)
     : folders_(std::move(folders)),
-      lookup_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
+      search_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
 
 QStringList GameDataPictures::UsualFolders() {
     QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
@@ -40,7 +40,7 @@ void GameDataPictures::SetChosenFolder(const QString& folder) {
     chosen_ = folder;
     // The chosen folder wins: look again, from it.
     loaded_.reset();
-    refused_.reset();
+    search_.Retry();
     decoded_.clear();
 }
 
@@ -48,23 +48,15 @@ bool GameDataPictures::Available() {
     if (loaded_) return true;
     QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
     if (!chosen_.isEmpty()) folders.prepend(chosen_);
-    for (const QString& folder : folders) {
-        const QString path = lookup_.Find(folder);
-        if (path.isEmpty()) continue;
-        const FileStamp stamp = FileStamp::Of(path);
-        if (refused_ == stamp) continue;
+    return search_.Find(folders, [this](const QString& path) {
         const auto archive = GameArchive::Open(ToPath(path));
         const auto pictures = archive ? archive->Read(kItemPicturesFile) : std::nullopt;
         const auto colours = archive ? archive->Read(kTownPaletteFile) : std::nullopt;
         const auto palette = colours ? ParsePalette(*colours) : std::nullopt;
-        if (!pictures || !palette || !CelFrames(*pictures)) {
-            refused_ = stamp;
-            continue;
-        }
+        if (!pictures || !palette || !CelFrames(*pictures)) return false;
         loaded_ = Loaded{*pictures, *palette};
         return true;
-    }
-    return false;
+    });
 }
 
 std::optional<ItemImage> GameDataPictures::Picture(int code) {

@@ -37,8 +37,7 @@ public:
 private:
     QStringList folders_;
     QString chosen_;
-    FolderLookup lookup_;
-    std::optional<FileStamp> refused_;
+    SourceSearch search_;
     struct Loaded {
         std::vector<std::uint8_t> pictures; // objcurs.cel
         Palette palette;

@@ -17,27 +17,20 @@ constexpr std::size_t kMaxLibrarySize = 256u * 1024 * 1024;
 } // namespace
 
 LibraryPictures::LibraryPictures(QStringList folders)
-    : folders_(std::move(folders)), lookup_(QString::fromLatin1(kLibraryName)) {}
+    : folders_(std::move(folders)), search_(QString::fromLatin1(kLibraryName)) {}
 
 bool LibraryPictures::Available() {
     if (library_) return true;
     QStringList folders = folders_;
     if (folders.isEmpty()) folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
-    for (const QString& folder : folders) {
-        const QString path = lookup_.Find(folder);
-        if (path.isEmpty()) continue;
-        const FileStamp stamp = FileStamp::Of(path);
-        if (refused_ == stamp) continue;
+    return search_.Find(folders, [this](const QString& path) {
         std::vector<std::uint8_t> bytes;
         if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) ||
-            !HasResourcesOfType(bytes, kBitmapResourceType)) {
-            refused_ = stamp;
-            continue;
-        }
+            !HasResourcesOfType(bytes, kBitmapResourceType))
+            return false;
         library_ = std::move(bytes);
         return true;
-    }
-    return false;
+    });
 }
 
 std::optional<ItemImage> LibraryPictures::Picture(int code) {

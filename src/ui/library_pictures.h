@@ -30,8 +30,7 @@ public:
 
 private:
     QStringList folders_;
-    FolderLookup lookup_;
-    std::optional<FileStamp> refused_; // the last file that was no library
+    SourceSearch search_;
     std::optional<std::vector<std::uint8_t>> library_;
 };
 
