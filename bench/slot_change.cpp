@@ -1,5 +1,5 @@
 // Slot-change benchmark: the real main window on a character file, stepping through all 55 slots
-// (the seven body allSlots, the 40 inventory records, the 8 belt records) through the window's one
+// (the seven body slots, the 40 inventory records, the 8 belt records) through the window's one
 // selection path, each change followed by the paint it causes.
 // Usage: bench_slot_change FILE.CHA|--full-inventory [ROUNDS]   (run from the working folder to measure;
 // QT_QPA_PLATFORM=offscreen is set). --full-inventory makes a character with 40 named inventory
@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "model/character_image.h"
 #include "model/item_record.h"
+#include "model/slot_names.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,31 +21,12 @@
 
 namespace {
 
-struct Slot {
-    std::size_t record;
-    qm::SlotKind kind;
-    int count;
-    int number;
-};
-
-std::vector<Slot> AllSlots() {
-    std::vector<Slot> allSlots;
-    for (int b = 0; b < qm::kBodySlots; ++b)
-        allSlots.push_back({qm::BodySlotOffset(static_cast<qm::BodySlot>(b)), qm::SlotKind::Body, 1, 1});
-    for (int i = 1; i <= qm::kInventorySlots; ++i)
-        allSlots.push_back({qm::InventoryOffset(i), qm::SlotKind::Inventory, qm::kInventorySlots, i});
-    for (int i = 1; i <= qm::kBeltSlots; ++i)
-        allSlots.push_back({qm::BeltOffset(i), qm::SlotKind::Belt, qm::kBeltSlots, i});
-    return allSlots;
-}
-
 // Kept out of line so that callgrind can collect it alone.
-[[gnu::noinline]] void
-StepThroughAllSlots(qm::MainWindow& window, const std::vector<Slot>& allSlots, std::vector<double>* times) {
+[[gnu::noinline]] void StepThroughAllSlots(qm::MainWindow& window, std::vector<double>* times) {
     QElapsedTimer timer;
-    for (const Slot& s : allSlots) {
+    for (const qm::SlotRef& slot : qm::AllSlots()) {
         timer.start();
-        window.SelectItemSlot(s.record, false, s.kind, s.count, s.number);
+        window.SelectSlot(slot.kind, slot.number);
         QCoreApplication::processEvents(); // the paint the change asks for
         if (times) times->push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
@@ -85,10 +67,9 @@ int main(int argc, char* argv[]) {
     qm::MainWindow window({file});
     window.show();
     QCoreApplication::processEvents();
-    const std::vector<Slot> allSlots = AllSlots();
-    StepThroughAllSlots(window, allSlots, nullptr); // warm up
+    StepThroughAllSlots(window, nullptr); // warm up
     std::vector<double> times;
-    for (int r = 0; r < rounds; ++r) StepThroughAllSlots(window, allSlots, &times);
+    for (int r = 0; r < rounds; ++r) StepThroughAllSlots(window, &times);
     std::printf(
         "%zu changes: median %.3f ms, 95th percentile %.3f ms\n", times.size(), Percentile(times, 0.5),
         Percentile(times, 0.95)
