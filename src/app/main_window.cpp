@@ -483,9 +483,8 @@ void MainWindow::RebuildInventoryMenu() {
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = image_.Record(InventoryOffset(i));
         if (IsEmptyItem(record)) continue;
-        std::string text =
-            ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
-        if (i > image_.InventoryCount()) text += "     (old ghost)";
+        std::string text = ItemNameText(NameBytes(record, Field::FinalItemName));
+        if (IsOldGhost(image_, i)) text += kOldGhostMark;
         QAction*& action = inventoryActions_[static_cast<std::size_t>(i - 1)];
         if (!action) {
             action = new QAction(this);

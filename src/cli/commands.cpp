@@ -57,14 +57,27 @@ std::optional<SlotRef> Slot(Output io, const std::string& name) {
     return slot;
 }
 
+// One slot of a loaded file, or the exit status that tells why there is none.
+struct OpenedSlot {
+    SlotRef slot{};
+    std::unique_ptr<CharacterImage> image;
+    int status = kDone;
+};
+OpenedSlot OpenSlot(Output io, const std::string& file, const std::string& slotName) {
+    const auto slot = Slot(io, slotName);
+    if (!slot) return {{}, nullptr, kUsageError};
+    auto image = Load(io, file);
+    if (!image) return {*slot, nullptr, kFileFailed};
+    return {*slot, std::move(image), kDone};
+}
+
 std::string Name(std::span<const std::uint8_t, kItemSize> record) {
-    return ItemNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>());
+    return ItemNameText(NameBytes(record, Field::FinalItemName));
 }
 
 // Marked as the Inventory menu marks it: a named inventory record past the character's count.
-bool IsOldGhost(const CharacterImage& image, const SlotRef& slot) {
-    return slot.kind == SlotKind::Inventory && slot.number > image.InventoryCount() &&
-           !IsEmptyItem(image.Record(slot.offset));
+bool IsOldGhostSlot(const CharacterImage& image, const SlotRef& slot) {
+    return slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number);
 }
 
 // Text in UTF-8 padded with spaces to a width in characters, and one space at least.
@@ -102,7 +115,7 @@ int ListSlots(Output io, const std::vector<std::string>& files, bool all, bool j
             const std::string name = Utf8FromCp1252(Name(record));
             const auto classCode = ReadField(record, Field::ClassCode);
             const auto picture = ReadField(record, Field::Graphic);
-            const bool ghost = IsOldGhost(*image, slot);
+            const bool ghost = IsOldGhostSlot(*image, slot);
             if (json) {
                 slots.push_back(
                     {{"slot", SlotName(slot)},
@@ -164,11 +177,9 @@ int ShowSlot(Output io, const std::vector<std::string>& files, const std::string
 }
 
 int ExportItem(Output io, const std::string& file, const std::string& slotName, const std::string& itemFile) {
-    const auto slot = Slot(io, slotName);
-    if (!slot) return kUsageError;
-    const auto image = Load(io, file);
-    if (!image) return kFileFailed;
-    if (const IoError error = WriteItemFile(PathOf(itemFile), itemFile, image->Record(slot->offset))) {
+    auto [slot, image, status] = OpenSlot(io, file, slotName);
+    if (status != kDone) return status;
+    if (const IoError error = WriteItemFile(PathOf(itemFile), itemFile, image->Record(slot.offset))) {
         Report(io, itemFile, IoErrorMessage(error));
         return kFileFailed;
     }
@@ -176,16 +187,14 @@ int ExportItem(Output io, const std::string& file, const std::string& slotName, 
 }
 
 int ImportItem(Output io, const std::string& file, const std::string& slotName, const std::string& itemFile) {
-    const auto slot = Slot(io, slotName);
-    if (!slot) return kUsageError;
-    const auto image = Load(io, file);
-    if (!image) return kFileFailed;
+    auto [slot, image, status] = OpenSlot(io, file, slotName);
+    if (status != kDone) return status;
     ItemBytes item{};
     if (const IoError error = ReadItemFile(PathOf(itemFile), itemFile, item)) {
         Report(io, itemFile, IoErrorMessage(error));
         return kFileFailed;
     }
-    std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
+    std::copy(item.begin(), item.end(), image->Record(slot.offset).begin());
     return Save(io, file, *image) ? kDone : kFileFailed;
 }
 
@@ -193,10 +202,8 @@ int SetFields(
     Output io, const std::string& file, const std::string& slotName,
     const std::vector<std::string>& assignments
 ) {
-    const auto slot = Slot(io, slotName);
-    if (!slot) return kUsageError;
-    const auto image = Load(io, file);
-    if (!image) return kFileFailed;
+    auto [slot, image, status] = OpenSlot(io, file, slotName);
+    if (status != kDone) return status;
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
@@ -210,7 +217,7 @@ int SetFields(
                    << "\"\n";
             return kUsageError;
         }
-        if (auto error = FieldFromText(image->Record(slot->offset), *f, assignment.substr(equals + 1))) {
+        if (auto error = FieldFromText(image->Record(slot.offset), *f, assignment.substr(equals + 1))) {
             io.err << "quillmarrow-cli: " << file << ": " << slotName << ": " << *error << '\n';
             return kUsageError; // nothing is written
         }

@@ -50,7 +50,7 @@ std::span<const std::uint8_t> Bytes(std::span<const std::uint8_t, kItemSize> rec
 }
 
 std::string NameText(std::span<const std::uint8_t, kItemSize> record, const FieldDesc& f) {
-    return PanelNameText(record.subspan(f.offset).first<kNameSize>());
+    return PanelNameText(NameBytes(record, f.field));
 }
 
 std::string Misfit(const FieldDesc& f, const std::string& what) {
@@ -72,7 +72,7 @@ WriteNumber(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, std::
 }
 
 void WriteName(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, const std::string& utf8) {
-    StoreItemName(record.subspan(f.offset).first<kNameSize>(), Cp1252FromUtf8(utf8));
+    StoreItemName(NameBytes(record, f.field), Cp1252FromUtf8(utf8));
 }
 
 } // namespace

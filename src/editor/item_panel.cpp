@@ -336,9 +336,7 @@ void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int
     identified_->setChecked(ReadField(record, Field::Identified) != 0);
     usable_->setChecked(ReadField(record, Field::Usable) != 0);
     SetFormatChoice(static_cast<int>(std::min<std::int64_t>(ReadField(record, Field::Format), 2)));
-    const auto name = [&](Field f) {
-        return PanelNameText(record.subspan(Describe(f).offset).first<kNameSize>());
-    };
+    const auto name = [&](Field f) { return PanelNameText(NameBytes(record, f)); };
     finalName_->setText(FromCp1252(name(Field::FinalItemName)));
     originalName_->setText(FromCp1252(name(Field::OriginalItemName)));
     SelectIfListed(placement_, ReadField(record, Field::Placement));

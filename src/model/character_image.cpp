@@ -39,6 +39,10 @@ void CharacterImage::WriteHeader() {
     std::copy(kHeader.begin(), kHeader.end(), bytes_.begin());
 }
 
+bool IsOldGhost(const CharacterImage& image, int record) {
+    return record > image.InventoryCount() && !IsEmptyItem(image.Record(InventoryOffset(record)));
+}
+
 int GridCellOfInventoryRecord(const CharacterImage& image, int record) {
     for (int k = 1; k <= kGridCells; ++k)
         if (image.GridCell(k) == record) return k;

@@ -27,9 +27,8 @@ void WriteField(std::span<std::uint8_t, kItemSize> record, Field f, std::int64_t
 }
 
 NameSpan ItemView::Name(Field f) const {
-    const FieldDesc& d = Describe(f);
-    assert(d.kind == FieldKind::Text);
-    return bytes_.subspan(d.offset).first<kNameSize>();
+    assert(Describe(f).kind == FieldKind::Text);
+    return NameBytes(bytes_, f);
 }
 
 void StoreItemName(NameSpan field, std::string_view text) {

@@ -188,6 +188,14 @@ using ItemBytes = std::array<std::uint8_t, kItemSize>;
 using NameSpan = std::span<std::uint8_t, kNameSize>;
 using ConstNameSpan = std::span<const std::uint8_t, kNameSize>;
 
+// The 64 bytes of a name field of a record.
+inline ConstNameSpan NameBytes(std::span<const std::uint8_t, kItemSize> record, Field f) {
+    return record.subspan(Describe(f).offset).first<kNameSize>();
+}
+inline NameSpan NameBytes(std::span<std::uint8_t, kItemSize> record, Field f) {
+    return record.subspan(Describe(f).offset).first<kNameSize>();
+}
+
 // Reads a numeric field: unsigned kinds zero-extend, signed ones sign-extend.
 std::int64_t ReadField(std::span<const std::uint8_t, kItemSize> record, Field f);
 // Writes the low bytes of v into a numeric field.

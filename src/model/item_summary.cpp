@@ -66,7 +66,7 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
     if (IsEmptyItem(record)) return {};
     const auto get = [&](Field f) { return ReadField(record, f); };
     std::vector<std::string> lines;
-    lines.push_back(PanelNameText(record.subspan(Describe(Field::FinalItemName).offset).first<kNameSize>()));
+    lines.push_back(PanelNameText(NameBytes(record, Field::FinalItemName)));
 
     if (get(Field::MaxDamage) > 0)
         lines.push_back(

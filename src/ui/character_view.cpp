@@ -61,7 +61,6 @@ public:
     };
 
     void Show(const SlotRef& current) {
-        current_ = current;
         Lay();
         outline_ = current;
         update();
@@ -105,7 +104,7 @@ protected:
                 p.setFont(font());
                 p.setPen(QColor(220, 210, 190));
                 QString text = NameOf(t.slot) + QStringLiteral("  (inv%1)").arg(t.slot.number);
-                if (t.slot.number > image_.InventoryCount()) text += QStringLiteral("     (old ghost)");
+                if (IsOldGhost(image_, t.slot.number)) text += FromUtf8(kOldGhostMark);
                 p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
             } else if (!NameOf(t.slot).isEmpty()) {
                 const auto picture =
@@ -234,9 +233,8 @@ private:
         names_.clear();
         for (const Target& t : targets_)
             names_.insert(
-                t.slot.offset, FromCp1252(ItemNameText(image_.Record(t.slot.offset)
-                                                           .subspan(Describe(Field::FinalItemName).offset)
-                                                           .first<kNameSize>()))
+                t.slot.offset,
+                FromCp1252(ItemNameText(NameBytes(image_.Record(t.slot.offset), Field::FinalItemName)))
             );
         if (unplaced_ != layout_.unplaced.size()) {
             unplaced_ = layout_.unplaced.size();
@@ -252,7 +250,6 @@ private:
     std::vector<Target> targets_;
     QHash<std::size_t, QString> names_;
     std::size_t unplaced_ = 0;
-    SlotRef current_{};
     std::optional<SlotRef> outline_;
 };
 
