@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev libstorm-dev
-  desktop-file-utils)
+  desktop-file-utils shared-mime-info)
 # --fuzz: also clang with its sanitizer and libFuzzer runtimes.
 [ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-dev)
 

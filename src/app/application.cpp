@@ -11,10 +11,45 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string_view>
 
 namespace qm {
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: quillmarrow [--game-data FOLDER] [FILE.CHA]\n"
+    "Opens FILE.CHA, or the trainer's Temp_DAD.cha when none is named, in the item editor.\n"
+    "\n"
+    "Options:\n"
+    "  --game-data FOLDER  look for the game's DIABDAT.MPQ in FOLDER first, this time only\n"
+    "  -h, --help          print this help and exit\n";
+
+// Answers --help, and refuses an option without its value, before any window exists: neither
+// needs a display. Returns the exit status, or -1 when the editor is to start.
+int AnswerArguments(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") break; // what follows is a file name, whatever it looks like
+        if (word == "--help" || word == "-h") {
+            std::fputs(kUsage, stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        }
+        if (word == "--game-data") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "quillmarrow: --game-data needs a FOLDER\n\n%s", kUsage);
+                return 2;
+            }
+            ++i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
+    if (const int status = AnswerArguments(argc, argv); status >= 0) return status;
     IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());

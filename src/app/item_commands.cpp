@@ -36,6 +36,7 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
         return false;
     }
     std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
+    MarkChanged();
     ReloadCurrentItem();
     return true;
 }
@@ -65,12 +66,14 @@ void MainWindow::CopyItem() {
 
 void MainWindow::PasteItem() {
     std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
+    MarkChanged();
     ReloadCurrentItem();
 }
 
 void MainWindow::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
     CommitCurrentItem();
     Replicate(image_, currentItem_, firstDestination, count, increment);
+    MarkChanged();
     ReloadCurrentItem();
     if (firstDestination == InventoryOffset(1)) FillInventoryGrid();
 }

@@ -90,7 +90,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     prompts_ = prompts;
     // Minimise and maximise only: the window closes through the File menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
-    setWindowTitle(FromUtf8(kStartCaption));
+    setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
     CreateContents();
     BuildMenuBar(*this, *menuBar());
     // Twenty entries to a column; entry 21 starts the second.
@@ -127,6 +127,7 @@ void MainWindow::CreateContents() {
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
     // Many controls change at once when an item is shown: the summary follows once they settle.
+    connect(panel_, &ItemPanel::Edited, this, &MainWindow::ScheduleModifiedMark);
     connect(panel_, &ItemPanel::Edited, this, [this] {
         if (summaryPending_ || !characterView_ || !characterView_->isVisible()) return;
         summaryPending_ = true;
@@ -159,8 +160,12 @@ const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
 
 void MainWindow::OpenStartingFile(QStringList arguments) {
     QString gameData = Settings().value(kGameDataKey).toString();
-    for (qsizetype i = 0; i + 1 < arguments.size();) {
-        if (arguments[i] == QLatin1String("--game-data")) {
+    for (qsizetype i = 0; i < arguments.size();) {
+        if (arguments[i] == QLatin1String("--")) { // what follows is a file name
+            arguments.remove(i);
+            break;
+        }
+        if (arguments[i] == QLatin1String("--game-data") && i + 1 < arguments.size()) {
             gameData = arguments[i + 1];
             arguments.remove(i, 2);
         } else {
@@ -181,6 +186,8 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     const auto helm = image_.Record(currentItem_);
     std::copy(helm.begin(), helm.end(), clipboard_.begin());
     if (!characterFileName_.isEmpty() && LoadCharacterFile(characterFileName_, false)) ReloadCurrentItem();
+    // Loaded or blank, this is the state there is nothing to save of.
+    SetUnmodified();
 }
 
 void MainWindow::ShowCharacterView() {
@@ -260,7 +267,12 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
     slotNumber_ = number;
     slotCount_ = count;
     if (!reload) {
-        panel_->PanelToItem(image_.Record(currentItem_));
+        const auto stored = image_.Record(currentItem_);
+        panel_->PanelToItem(stored);
+        if (!std::equal(stored.begin(), stored.end(), panelBaseline_.begin())) {
+            modified_ = true;
+            std::copy(stored.begin(), stored.end(), panelBaseline_.begin());
+        }
         inventoryMenuStale_ = true;
         RebuildInventoryMenu();
     }
@@ -269,8 +281,46 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
         panel_->ItemToPanel(
             image_.Record(currentItem_), InventoryPositionEntry(image_, slotKind_, slotNumber_)
         );
+        // What the panel would store without an edit: values it brought into their bounds are
+        // no edit of the user's.
+        panelBaseline_ = PanelRecord();
     }
+    ShowModifiedMark();
     RefreshCharacterView();
+}
+
+ItemBytes MainWindow::PanelRecord() const {
+    ItemBytes record{};
+    const auto stored = image_.Record(currentItem_);
+    std::copy(stored.begin(), stored.end(), record.begin());
+    panel_->PanelToItem(record);
+    return record;
+}
+
+bool MainWindow::IsModified() const {
+    return modified_ || PanelRecord() != panelBaseline_;
+}
+
+void MainWindow::MarkChanged() {
+    modified_ = true;
+    ShowModifiedMark();
+}
+
+void MainWindow::SetUnmodified() {
+    modified_ = false;
+    panelBaseline_ = PanelRecord();
+    ShowModifiedMark();
+}
+
+void MainWindow::ScheduleModifiedMark() {
+    if (modifiedMarkPending_) return;
+    modifiedMarkPending_ = true;
+    QTimer::singleShot(0, this, &MainWindow::ShowModifiedMark);
+}
+
+void MainWindow::ShowModifiedMark() {
+    modifiedMarkPending_ = false;
+    setWindowModified(IsModified());
 }
 
 void MainWindow::CommitCurrentItem() {
@@ -287,7 +337,9 @@ void MainWindow::ReloadCurrentItem() {
 // ---- character file ----
 
 void MainWindow::ShowIoError(const IoError& error) {
-    prompts_->Error(this, QString::fromStdString(IoErrorMessage(error)));
+    QString text = QString::fromStdString(IoErrorMessage(error));
+    if (!droppedFileName_.isEmpty()) text = droppedFileName_ + QStringLiteral(":\r") + text;
+    prompts_->Error(this, text);
 }
 
 bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
@@ -303,7 +355,13 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
     QString shown = characterFileName_;
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown);
+    // The last "[*]" is where the platform shows that the character has unsaved changes.
+    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown + QStringLiteral("[*]"));
+    // The panel still shows the old file's item until the caller shows the new one: the new image
+    // is the unmodified state whatever the panel holds.
+    modified_ = false;
+    panelBaseline_ = PanelRecord();
+    setWindowModified(false);
     inventoryMenuStale_ = true;
     if (rebuildMenu) RebuildInventoryMenu();
     RefreshCharacterView();
@@ -319,10 +377,25 @@ bool MainWindow::SaveCharacterFile() {
         ShowIoError(error);
         return false;
     }
+    SetUnmodified();
     return true;
 }
 
+bool MainWindow::SaveOrDiscardChanges() {
+    if (!IsModified()) return true;
+    const auto answer = prompts_->Ask(
+        this, QStringLiteral("Unsaved Changes"),
+        QStringLiteral("The character has changes that are not saved.\r"
+                       "Do you want to save them first?"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, QMessageBox::Cancel
+    );
+    if (answer == QMessageBox::Discard) return true;
+    // Save asks where, as File, Save does; a save that is cancelled or fails stops the load.
+    return answer == QMessageBox::Save && SaveThroughDialog();
+}
+
 void MainWindow::ChooseAndLoadCharacterFile() {
+    if (!SaveOrDiscardChanges()) return;
     const QString chosen =
         prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), characterFileName_, false});
     if (chosen.isEmpty()) return;
@@ -341,11 +414,13 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    OpenDroppedFiles(*event->mimeData());
+    // The drop is finished first: a question or an error box inside the handler would hold the
+    // file manager's drag until it is closed.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QTimer::singleShot(0, this, [this, urls] { OpenDroppedFiles(urls); });
 }
 
-void MainWindow::OpenDroppedFiles(const QMimeData& data) {
-    const QList<QUrl> urls = data.urls();
+void MainWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
     if (urls.size() != 1 || !urls[0].isLocalFile()) {
         prompts_->Error(
             this, QStringLiteral("Drop one file at a time: a character file (.CHA) or an item file.")
@@ -359,11 +434,15 @@ void MainWindow::OpenDroppedFiles(const QMimeData& data) {
         );
         return;
     }
-    // Chosen by the extension alone, as the dialogs' filters choose.
-    if (path.endsWith(QLatin1String(".CHA"), Qt::CaseInsensitive))
-        OpenCharacterFile(path);
-    else if (LoadItemFileNamed(path))
+    // Chosen by the extension alone, as the dialogs' filters choose. A failure names the file:
+    // nothing else says which one was dropped.
+    droppedFileName_ = path;
+    if (path.endsWith(QLatin1String(".CHA"), Qt::CaseInsensitive)) {
+        if (SaveOrDiscardChanges()) OpenCharacterFile(path);
+    } else if (LoadItemFileNamed(path)) {
         lastItemFileName_ = path;
+    }
+    droppedFileName_.clear();
 }
 
 bool MainWindow::SaveThroughDialog() {
@@ -503,6 +582,7 @@ void MainWindow::RebuildInventoryMenu() {
 }
 
 void MainWindow::FillInventoryGrid() {
+    MarkChanged();
     image_.SetInventoryCount(kInventorySlots);
     for (int k = 1; k <= kGridCells; ++k) image_.SetGridCell(k, static_cast<std::uint8_t>(k));
     inventoryMenuStale_ = true;
@@ -527,8 +607,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // would otherwise take the file's address as text.
         auto* drop = static_cast<QDropEvent*>(event);
         if (drop->mimeData()->hasUrls()) {
-            drop->acceptProposedAction();
-            if (event->type() == QEvent::Drop) OpenDroppedFiles(*drop->mimeData());
+            if (event->type() == QEvent::Drop)
+                dropEvent(drop);
+            else
+                drop->acceptProposedAction();
             return true;
         }
     }

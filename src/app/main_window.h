@@ -16,6 +16,7 @@
 
 class QMenu;
 class QMimeData;
+class QUrl;
 class QScrollArea;
 
 namespace qm {
@@ -48,6 +49,9 @@ public:
     bool OpenCharacterFile(const QString& fileName);
     bool LoadItemFileNamed(const QString& fileName);
     bool SaveCharacterFile();
+    // Whether the character differs from what was last loaded or saved: a command changed it, or
+    // the panel holds an edit that the next store will write.
+    bool IsModified() const;
 
     // File menu.
     void ChooseAndLoadCharacterFile();
@@ -126,6 +130,17 @@ private:
     int SenderTag() const;
     bool SaveThroughDialog();
     bool AskToDiscard(); // the Exit question; true for Yes
+    // Before the character is replaced by another file: asks to save unsaved changes first.
+    // True when the replacing may go on (saved, discarded, or nothing to lose).
+    bool SaveOrDiscardChanges();
+    // A command changed the image (records, the count or the grid) other than through the panel.
+    void MarkChanged();
+    void SetUnmodified();
+    // The caption's modified mark, once the controls settle.
+    void ScheduleModifiedMark();
+    void ShowModifiedMark();
+    // The current record as the panel would store it now.
+    ItemBytes PanelRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     CodedEarInputs CodedEarInputsFromPanel() const;
     // Puts a coded ear into the panel, with its inputs when asked; refuses, changing nothing,
@@ -134,7 +149,7 @@ private:
     void CloseWindow();
     void RefreshCharacterView();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
-    void OpenDroppedFiles(const QMimeData& data);
+    void OpenDroppedFiles(const QList<QUrl>& urls);
     void RefreshSummary();
 
     std::unique_ptr<Prompts> ownedPrompts_;
@@ -150,6 +165,7 @@ private:
     int slotCount_ = 1;
     bool inventoryMenuStale_ = true;
     bool closeAllowed_ = false;
+    QString droppedFileName_;    // the dropped file being opened, named in its errors
     QString lastItemFileName_;   // where Load Item starts
     QString saveItemDialogName_; // what Save Item offers when the item has no name
     ItemBytes clipboard_{};      // the editor's own item clipboard, never the system's
@@ -160,6 +176,12 @@ private:
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     bool summaryPending_ = false;
+    // Changed since the last load or save, other than by edits the panel still holds.
+    bool modified_ = false;
+    bool modifiedMarkPending_ = false;
+    // The current record as the panel stored it, or would store it unchanged, when it was shown:
+    // the panel holds an edit while what it would store differs from this.
+    ItemBytes panelBaseline_{};
     QMenu* inventoryMenu_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.

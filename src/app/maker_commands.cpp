@@ -57,6 +57,7 @@ void MainWindow::FillBeltWithChosenRow() {
     if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
     CommitCurrentItem();
     FillBelt(image_, kBeltFillers[static_cast<std::size_t>(row - 1)], Draw());
+    MarkChanged();
     ReloadCurrentItem();
 }
 

@@ -45,6 +45,19 @@ bool QtPrompts::Confirm(QWidget* parent, const QString& caption, const QString& 
     return box.exec() == QMessageBox::Yes;
 }
 
+QMessageBox::StandardButton QtPrompts::Ask(
+    QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton
+) {
+    QMessageBox box(QMessageBox::Warning, caption, ForDisplay(text), buttons, parent);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(escapeButton);
+    const int answer = box.exec();
+    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
+               ? static_cast<QMessageBox::StandardButton>(answer)
+               : escapeButton;
+}
+
 SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {
     setAcceptMode(QFileDialog::AcceptSave);
     setFileMode(QFileDialog::AnyFile);

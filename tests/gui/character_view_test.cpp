@@ -120,6 +120,7 @@ private slots:
         CharacterImage other;
         NameRecord(other, BeltOffset(3), "Another Potion");
         s.prompts.fileAnswers.push_back(s.WriteCharacter("other.CHA", other));
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard); // the pasted helm
         Trigger(*s.window, "Cargar");
         QCOMPARE(view.ShownName(Slot("belt3")), QStringLiteral("Another Potion"));
         QCOMPARE(view.ShownName(Slot("helm")), QString());

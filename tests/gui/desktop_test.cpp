@@ -32,6 +32,12 @@ void Drop(QWidget& target, const QStringList& paths) {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &drop);
+    QVERIFY(drop.isAccepted());
+}
+
+// The window opens what was dropped once the drop has returned to the file manager.
+void Settle() {
+    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -46,6 +52,7 @@ private slots:
         // A character file, dropped on a text box: loaded as File, Load loads it.
         const QString second = s.WriteCharacter("second.cha", Named("Second Helm"));
         Drop(*s.Panel().FinalItemName(), {second});
+        Settle();
         QCOMPARE(w.CharacterFileName(), second);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Second Helm"));
         // An item file: into the current slot, as Load Item.
@@ -56,6 +63,7 @@ private slots:
         );
         Trigger(w, "Cinturon2");
         Drop(w, {item});
+        Settle();
         QCOMPARE(w.CurrentItem(), BeltOffset(2));
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Dropped Crown"));
         QVERIFY(s.prompts.messages.empty());
@@ -86,10 +94,19 @@ private slots:
             else
                 WriteAll(s.Path(name), QByteArray(100, 'x'));
         }
+        // The pending edit is offered for saving first where a character file would replace it.
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard);
         Drop(w, paths);
-        QCOMPARE(s.prompts.messages.size(), std::size_t{1});
-        QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("error"));
-        QVERIFY2(s.prompts.LastText().startsWith(message), qPrintable(s.prompts.LastText()));
+        // Nothing is asked or shown inside the drop: the file manager's drag is over first.
+        QVERIFY(s.prompts.messages.empty());
+        Settle();
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+        QCOMPARE(s.prompts.messages.size(), std::size_t{names[0].endsWith(".CHA") && names.size() == 1 ? 2 : 1});
+        // A file that fails is named: nothing else says which one was dropped.
+        const QString expected = names.size() == 1 && names[0] != "folder"
+                                     ? QDir::toNativeSeparators(paths[0]) + ":\r" + message
+                                     : message;
+        QVERIFY2(s.prompts.LastText().startsWith(expected), qPrintable(s.prompts.LastText()));
         QVERIFY(ImageBytes(w.Image()) == image);
         QCOMPARE(w.CharacterFileName(), path);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending edit"));

@@ -62,6 +62,25 @@ inline void NameRecord(CharacterImage& image, std::size_t offset, const char* na
     }
 }
 
+// The caption as the platform shows it: "[*]" stands for the modified mark, "[*][*]" for itself.
+inline QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    const QString mark = window.isWindowModified() ? QStringLiteral("*") : QString();
+    QString shown;
+    for (qsizetype i = 0; i < title.size();) {
+        if (title.mid(i, 6) == QLatin1String("[*][*]")) {
+            shown += QLatin1String("[*]");
+            i += 6;
+        } else if (title.mid(i, 3) == QLatin1String("[*]")) {
+            shown += mark;
+            i += 3;
+        } else {
+            shown += title[i++];
+        }
+    }
+    return shown;
+}
+
 inline QAction* FindAction(QWidget& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }

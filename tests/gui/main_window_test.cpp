@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QWindow>
 
 #include <sys/stat.h>
@@ -45,7 +46,7 @@ private slots:
         const QString first = s.WriteCharacter("first.CHA", CharacterImage{});
         const QString last = s.WriteCharacter("last.CHA", HeroImage());
         MainWindow& w = s.Open({first, last});
-        QCOMPARE(w.windowTitle(), kLoadedPrefix + last);
+        QCOMPARE(ShownTitle(w), kLoadedPrefix + last);
         QCOMPARE(w.CharacterFileName(), last);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
         QVERIFY(s.prompts.messages.empty());
@@ -59,7 +60,7 @@ private slots:
         QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("error"));
         QCOMPARE(s.prompts.messages[0].caption, QStringLiteral("Quillmarrow Full Item Editor"));
         QCOMPARE(s.prompts.LastText(), QStringLiteral("File not found."));
-        QCOMPARE(w.windowTitle(), QStringLiteral("Quillmarrow Full Item Editor Build 5"));
+        QCOMPARE(ShownTitle(w), QStringLiteral("Quillmarrow Full Item Editor Build 5"));
         QVERIFY(ImageBytes(w.Image()) == QByteArray(kImageSize, '\0'));
 
         // Save and eXit asks where to save instead of writing the blank image; cancelling writes nothing.
@@ -83,11 +84,13 @@ private slots:
         const QString shortFile = s.Path("short.CHA");
         WriteAll(shortFile, RandomBytes(kImageSize - 1, 7));
         s.prompts.fileAnswers.push_back(shortFile);
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard);
         Trigger(w, "Cargar");
         QCOMPARE(s.prompts.LastText(), QStringLiteral("Read beyond end of file."));
         QVERIFY(ImageBytes(w.Image()) == before);
         QCOMPARE(w.CharacterFileName(), good);
-        QCOMPARE(w.windowTitle(), kLoadedPrefix + good);
+        QCoreApplication::processEvents();
+        QCOMPARE(ShownTitle(w), kLoadedPrefix + good + "*");
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Typed but not stored"));
         // A later save still goes to the file that did load.
         Trigger(w, "SaveandeXit1");
@@ -141,7 +144,7 @@ private slots:
         Trigger(w, "Guardar");
         QCOMPARE(s.prompts.fileDialogs.back().initialName, loaded);
         QVERIFY(s.prompts.fileDialogs.back().forSave);
-        QCOMPARE(w.windowTitle(), kLoadedPrefix + loaded);
+        QCOMPARE(ShownTitle(w), kLoadedPrefix + loaded);
         QFile::remove(copy);
         s.Panel().FinalItemName()->setText(QStringLiteral("Renamed Helm"));
         w.show();
@@ -300,7 +303,137 @@ private slots:
         Trigger(w, "Cargar");
         QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Weapon));
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Other Sword"));
-        QCOMPARE(w.windowTitle(), kLoadedPrefix + s.Path("two.CHA"));
+        QCOMPARE(ShownTitle(w), kLoadedPrefix + s.Path("two.CHA"));
+    }
+
+    // Every kind of change marks the character modified, shown in the caption as the platform shows
+    // it; another file then loads only after the "Unsaved Changes" question. Cancel keeps the edits.
+    void changesAreOfferedForSavingBeforeAnotherFileLoads_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a name typed in the panel") << "typed";
+        QTest::newRow("a weapon pasted over the helm by keys") << "pasted";
+        QTest::newRow("the helm replicated on the inventory") << "replicated";
+        QTest::newRow("the belt filled with elixirs") << "belt";
+        QTest::newRow("a gold pile made in the dialog") << "gold";
+    }
+    void changesAreOfferedForSavingBeforeAnotherFileLoads() {
+        QFETCH(QString, change);
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        const QString other = s.WriteCharacter("other.CHA", CharacterImage{});
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(!w.IsModified());
+        QVERIFY(!w.windowHandle()->title().endsWith("*"));
+        QWidget* keys = w.windowHandle() ? static_cast<QWidget*>(s.Panel().FinalItemName()) : nullptr;
+        keys->setFocus();
+        if (change == "typed") {
+            QTest::keyClicks(s.Panel().FinalItemName(), "Crown");
+        } else if (change == "pasted") {
+            QTest::keyClick(keys, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_W, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+        } else if (change == "replicated") {
+            Trigger(w, "ReplicateInventory1");
+        } else if (change == "belt") {
+            Trigger(w, "StrengthElixirs1");
+        } else {
+            s.prompts.dialogScripts.push_back([](QDialog& d) {
+                d.findChild<QSpinBox*>()->setValue(1234);
+                return int(QDialog::Accepted);
+            });
+            Trigger(w, "MakeGold");
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(w.IsModified());
+        QVERIFY2(w.windowHandle()->title().endsWith(path + "*"), qPrintable(w.windowHandle()->title()));
+        const QByteArray changed = ImageBytes(w.Image());
+        const QString shownName = s.Panel().FinalItemName()->text();
+
+        // Cancel: nothing is asked for, loaded or lost.
+        QTest::keyClick(keys, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(s.prompts.messages.size(), std::size_t{1});
+        QCOMPARE(s.prompts.messages[0].kind, QStringLiteral("question"));
+        QCOMPARE(s.prompts.messages[0].caption, QStringLiteral("Unsaved Changes"));
+        QCOMPARE(
+            s.prompts.questionButtons[0], QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+        );
+        QVERIFY(s.prompts.fileDialogs.empty());
+        QCOMPARE(w.CharacterFileName(), path);
+        QCOMPARE(s.Panel().FinalItemName()->text(), shownName);
+        QVERIFY(ImageBytes(w.Image()) == changed);
+        QVERIFY(w.IsModified());
+
+        // Discard: the other file loads, and is unmodified.
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard);
+        s.prompts.fileAnswers.push_back(other);
+        QTest::keyClick(keys, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(w.CharacterFileName(), other);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.IsModified());
+        QCOMPARE(w.windowHandle()->title(), kLoadedPrefix + other);
+        QVERIFY(ReadAll(path) == ImageBytes(HeroImage())); // nothing was saved
+    }
+
+    // Save in the question saves as File, Save does, then loads; a cancelled save stops the load.
+    void saveInTheQuestionSavesFirst() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", HeroImage());
+        const QString other = s.WriteCharacter("other.CHA", CharacterImage{});
+        MainWindow& w = s.Open({path});
+        w.show();
+        s.Panel().FinalItemName()->setText(QStringLiteral("Crown"));
+        s.prompts.questionAnswers = {QMessageBox::Save, QMessageBox::Save};
+        s.prompts.fileAnswers = {QString()}; // the Save dialog is cancelled
+        Trigger(w, "Cargar");
+        QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{1});
+        QVERIFY(s.prompts.fileDialogs[0].forSave);
+        QCOMPARE(w.CharacterFileName(), path);
+        QVERIFY(w.IsModified());
+
+        const QString saved = s.Path("saved.CHA");
+        s.prompts.fileAnswers = {saved, other};
+        Trigger(w, "Cargar");
+        QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{3});
+        QCOMPARE(PanelNameText(NameBytes(
+                     std::span<const std::uint8_t, kItemSize>(
+                         reinterpret_cast<const std::uint8_t*>(ReadAll(saved).constData()) +
+                             BodySlotOffset(BodySlot::Helm),
+                         kItemSize
+                     ),
+                     Field::FinalItemName
+                 )),
+                 std::string("Crown"));
+        QCOMPARE(w.CharacterFileName(), other);
+        QVERIFY(!w.IsModified());
+    }
+
+    // Showing a slot is no change, even where the panel brings a stored value into its bounds; a
+    // save clears the mark.
+    void onlyTheUsersChangesMarkTheCharacter() {
+        Session s;
+        CharacterImage image = HeroImage();
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::PlusStrength, 300);
+        const QString path = s.WriteCharacter("hero.CHA", image);
+        MainWindow& w = s.Open({path});
+        w.show();
+        for (const char* slot : {"Espada", "Casco", "Cinturon3", "Amuleto"}) Trigger(w, slot);
+        QCoreApplication::processEvents();
+        QVERIFY(!w.IsModified());
+        s.Box("MinDamage")->setText(QStringLiteral("7"));
+        QCoreApplication::processEvents();
+        QVERIFY(w.isWindowModified());
+        s.prompts.fileAnswers.push_back(path);
+        Trigger(w, "Guardar");
+        QCoreApplication::processEvents();
+        QVERIFY(!w.isWindowModified());
+        QVERIFY(!w.IsModified());
+        // Typing the value back by hand is no change either.
+        s.Box("MinDamage")->setText(QStringLiteral("8"));
+        s.Box("MinDamage")->setText(QStringLiteral("7"));
+        QVERIFY(!w.IsModified());
     }
 
     void exitAsksAndOnlyYesCloses_data() {

@@ -14,15 +14,17 @@ namespace qm::test {
 class ScriptedPrompts final : public Prompts {
 public:
     struct Message {
-        QString kind; // "inform", "error", "confirm"
+        QString kind; // "inform", "error", "confirm", "question"
         QString caption;
         QString text;
     };
 
     std::vector<Message> messages;
     std::vector<FileDialogSpec> fileDialogs;
+    std::vector<QMessageBox::StandardButtons> questionButtons;
     std::deque<QString> fileAnswers; // empty string: the user cancels
     std::deque<bool> confirmAnswers; // Yes or No, in order
+    std::deque<QMessageBox::StandardButton> questionAnswers; // none left: the escape button
     std::vector<QString> folderDialogs;
     std::deque<QString> folderAnswers; // empty string: the user cancels
     std::deque<std::function<int(QDialog&)>> dialogScripts;
@@ -39,6 +41,16 @@ public:
         if (confirmAnswers.empty()) return false;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
+        return answer;
+    }
+    QMessageBox::StandardButton
+    Ask(QWidget*, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton, QMessageBox::StandardButton escapeButton) override {
+        messages.push_back({"question", caption, text});
+        questionButtons.push_back(buttons);
+        if (questionAnswers.empty()) return escapeButton;
+        const auto answer = questionAnswers.front();
+        questionAnswers.pop_front();
         return answer;
     }
     QString ChooseFile(QWidget*, const FileDialogSpec& spec) override {

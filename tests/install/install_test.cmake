@@ -2,9 +2,32 @@
 # entry (valid for desktop-file-validate), the icons and the MIME package (checked by CHECK_MIME).
 # Usage: cmake -DBUILD=... -DPREFIX=... -DCHECK_MIME=... -P install_test.cmake
 file(REMOVE_RECURSE "${PREFIX}")
+# A staged install leaves the caches to the package's triggers.
+set(ENV{DESTDIR} "${PREFIX}-staged")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix /usr RESULT_VARIABLE failed OUTPUT_QUIET)
+unset(ENV{DESTDIR})
+if(failed OR NOT EXISTS "${PREFIX}-staged/usr/share/mime/packages/quillmarrow.xml")
+  message(FATAL_ERROR "the staged install failed")
+endif()
+if(EXISTS "${PREFIX}-staged/usr/share/mime/mime.cache" OR EXISTS "${PREFIX}-staged/usr/share/applications/mimeinfo.cache")
+  message(FATAL_ERROR "a staged install refreshed the desktop's caches")
+endif()
+file(REMOVE_RECURSE "${PREFIX}-staged")
+
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE failed OUTPUT_QUIET)
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
+endif()
+# Installed into a prefix, .cha files are of the new type at once, and the entry is in the cache.
+file(READ "${PREFIX}/share/mime/globs2" globs)
+string(FIND "${globs}" "application/x-quillmarrow-character:*.cha" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the prefix's MIME database does not know *.cha")
+endif()
+file(READ "${PREFIX}/share/applications/mimeinfo.cache" cache)
+string(FIND "${cache}" "application/x-quillmarrow-character=quillmarrow.desktop" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the desktop entry is not in the prefix's cache")
 endif()
 foreach(f bin/quillmarrow bin/quillmarrow-cli share/applications/quillmarrow.desktop
           share/mime/packages/quillmarrow.xml share/icons/hicolor/scalable/apps/quillmarrow.svg
