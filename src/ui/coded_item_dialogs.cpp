@@ -121,6 +121,7 @@ LevelDialog::LevelDialog(
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     level_ = new QSpinBox(this);
+    CountClearedAsMinimum(*level_);
     level_->setObjectName(QStringLiteral("SpinEdit1"));
     level_->setRange(1, max);
     auto* layout = new QVBoxLayout(this);

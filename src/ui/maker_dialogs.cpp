@@ -141,6 +141,7 @@ EarDialog::EarDialog(QWidget* parent) : QDialog(parent) {
     name_->setMaxLength(static_cast<int>(kEarNameLength));
     auto* graphics = RadioGroup(this, QStringLiteral("Graphic for the Ear"), kEarGraphics, graphics_);
     level_ = new QSpinBox(this);
+    CountClearedAsMinimum(*level_);
     level_->setObjectName(QStringLiteral("SpinEdit1"));
     level_->setRange(0, 63);
     auto* layout = new QVBoxLayout(this);
@@ -172,6 +173,7 @@ GoldDialog::GoldDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Make Gold"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     amount_ = new QSpinBox(this);
+    CountClearedAsMinimum(*amount_);
     amount_->setObjectName(QStringLiteral("SpinEdit1"));
     amount_->setRange(kGoldMin, kGoldMax);
     auto* layout = new QVBoxLayout(this);

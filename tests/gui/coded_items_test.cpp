@@ -248,12 +248,27 @@ private slots:
         QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::Graphic), 47);
     }
 
-    // A cleared level counts as the dialog's minimum, not as the level it opened on.
+    // A cleared level counts as the dialog's minimum, not as the level it opened on, whether the
+    // user clicks "Make It !" or presses Return in the field.
+    void aClearedLevelCountsAsTheMinimum_data() {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("Make It ! clicked") << false;
+        QTest::newRow("Return pressed in the field") << true;
+    }
     void aClearedLevelCountsAsTheMinimum() {
+        QFETCH(bool, byReturn);
         ScriptedPrompts prompts;
-        const auto clearAndAccept = [](QDialog& d) {
-            d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->findChild<QLineEdit*>()->clear();
-            return PressButton(d, "BitBtn1");
+        const auto clearAndAccept = [byReturn](QDialog& d) {
+            d.show();
+            auto* box = d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            if (byReturn)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+            return d.result();
         };
         prompts.dialogScripts.push_back(clearAndAccept);
         QCOMPARE(LevelUpDialog::Ask(prompts, nullptr, 50), std::optional<int>(1));

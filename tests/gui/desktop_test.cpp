@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 using namespace qm;
@@ -110,6 +111,35 @@ private slots:
         QVERIFY(ImageBytes(w.Image()) == image);
         QCOMPARE(w.CharacterFileName(), path);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending edit"));
+    }
+
+    // The editor started from a terminal answers --help, and refuses an option without its value,
+    // as the command line does; neither opens a window or looks for a file.
+    void theEditorAnswersItsOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: quillmarrow" << "";
+        QTest::newRow("-h after a file") << QStringList{"a.CHA", "-h"} << 0 << "--game-data FOLDER" << "";
+        QTest::newRow("--game-data without a folder")
+            << QStringList{"--game-data"} << 2 << "" << "--game-data needs a FOLDER\n\nUsage: quillmarrow";
+    }
+    void theEditorAnswersItsOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QProcess editor;
+        editor.start(QStringLiteral(QUILLMARROW_EDITOR), arguments);
+        QVERIFY(editor.waitForFinished(20000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), status);
+        const QString printed = QString::fromLocal8Bit(editor.readAllStandardOutput());
+        const QString complained = QString::fromLocal8Bit(editor.readAllStandardError());
+        QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.contains(out), qPrintable(printed));
+        QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.contains(err), qPrintable(complained));
+        QVERIFY(!complained.contains(QStringLiteral("File not found")));
     }
 
     void everyWindowTakesTheProgramsIcon() {

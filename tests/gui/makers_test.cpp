@@ -228,12 +228,27 @@ private slots:
         ); // names stay
     }
 
-    // A cleared number counts as the field's minimum, not as the value the dialog opened on.
+    // A cleared number counts as the field's minimum, not as the value the dialog opened on, whether
+    // the user clicks "Make It !" or presses Return in the field.
+    void aClearedNumberCountsAsTheMinimum_data() {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("Make It ! clicked") << false;
+        QTest::newRow("Return pressed in the field") << true;
+    }
     void aClearedNumberCountsAsTheMinimum() {
+        QFETCH(bool, byReturn);
         ScriptedPrompts prompts;
-        const auto clearAndAccept = [](QDialog& d) {
-            Child<QSpinBox>(d, "SpinEdit1")->findChild<QLineEdit*>()->clear();
-            return ClickMakeIt(d);
+        const auto clearAndAccept = [byReturn](QDialog& d) {
+            d.show();
+            auto* box = Child<QSpinBox>(d, "SpinEdit1");
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            if (byReturn)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                QTest::mouseClick(Child<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+            return d.result();
         };
         prompts.dialogScripts.push_back(clearAndAccept);
         QCOMPARE(GoldDialog::Ask(prompts, nullptr, 400), std::optional<int>(1));
