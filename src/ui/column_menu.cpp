@@ -2,6 +2,7 @@
 #include "ui/column_menu.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -28,6 +29,11 @@ public:
         // through the columns too.
         menu_.installEventFilter(this);
         QObject::connect(&menu_, &QMenu::aboutToHide, this, [this] { SetCurrent(-1); });
+        // Opened from the keyboard (Alt+N), a menu highlights its first entry; opened by a click,
+        // none until the pointer is over one.
+        QObject::connect(&menu_, &QMenu::aboutToShow, this, [this] {
+            SetCurrent(QGuiApplication::mouseButtons() == Qt::NoButton && !entries_.isEmpty() ? 0 : -1);
+        });
     }
 
     void SetEntries(const QList<QAction*>& entries) {
@@ -74,13 +80,10 @@ protected:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &menu_ && event->type() == QEvent::KeyPress && isVisible() && !hasFocus()) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Down || key == Qt::Key_Up) {
-                setFocus(Qt::TabFocusReason);
-                SetCurrent(key == Qt::Key_Down ? 0 : static_cast<int>(entries_.size()) - 1);
-                return true;
-            }
+        if (watched == &menu_ && event->type() == QEvent::KeyPress && isVisible() && !hasFocus() &&
+            Move(static_cast<QKeyEvent*>(event)->key())) {
+            setFocus(Qt::TabFocusReason);
+            return true;
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -140,18 +143,16 @@ private:
         const int count = static_cast<int>(entries_.size());
         if (count == 0) return false;
         const int at = std::max(current_, 0);
-        const int row = at % perColumn_, column = at / perColumn_;
+        const int column = at / perColumn_;
+        // Up and Down walk every entry in order, from the foot of one column to the head of the
+        // next, and wrap only at the ends, as an ordinary menu's do.
         switch (key) {
         case Qt::Key_Down:
-            SetCurrent(
-                current_ < 0 ? 0 : (at + 1 < count && row + 1 < perColumn_ ? at + 1 : column * perColumn_)
-            );
+            SetCurrent(current_ < 0 || at + 1 >= count ? 0 : at + 1);
             return true;
-        case Qt::Key_Up: {
-            const int last = std::min(count, (column + 1) * perColumn_) - 1;
-            SetCurrent(current_ < 0 ? count - 1 : (row > 0 ? at - 1 : last));
+        case Qt::Key_Up:
+            SetCurrent(current_ <= 0 ? count - 1 : at - 1);
             return true;
-        }
         case Qt::Key_Right:
             if (current_ < 0 || column + 1 >= Columns()) return false;
             SetCurrent(std::min(at + perColumn_, count - 1));

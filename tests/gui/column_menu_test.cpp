@@ -28,12 +28,13 @@ private slots:
         QApplication::processEvents();
         // Keys go where the application sends them while the menu is open.
         const auto press = [&](Qt::Key key) { QTest::keyClick(host.windowHandle(), key); };
+        // Opened without the mouse, Item 1 is highlighted: Down, Down is Item 3, Right Item 23.
         press(Qt::Key_Down);
         press(Qt::Key_Down);
         press(Qt::Key_Right);
         press(Qt::Key_Up);
         press(Qt::Key_Return);
-        QCOMPARE(chosen, 21);
+        QCOMPARE(chosen, 22);
         QVERIFY(!menu.isVisible());
     }
 };

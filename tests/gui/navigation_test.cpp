@@ -90,8 +90,26 @@ private slots:
         QCOMPARE(w.InventoryMenu()->actions(), InventoryEntries(w));
     }
 
-    // Alt+N opens the menu; the arrows move down and across the columns; Return chooses.
+    // Alt+N opens the menu with its first entry highlighted, as a menu opened from the keyboard is;
+    // Up and Down walk the entries in order across the columns, wrapping only at the ends; Left and
+    // Right move across; Return chooses.
+    void theKeyboardAloneChoosesFromTwoColumns_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("chosen");
+        QList<int> downs22;
+        for (int i = 0; i < 22; ++i) downs22 << Qt::Key_Down;
+        QTest::newRow("Return at once chooses the first") << QList<int>{} << 1;
+        QTest::newRow("22 times Down chooses the 23rd, past the foot of the first column") << downs22 << 23;
+        QTest::newRow("Up from the first wraps to the last") << QList<int>{Qt::Key_Up} << 25;
+        QTest::newRow("Down from the last wraps to the first") << QList<int>{Qt::Key_Up, Qt::Key_Down} << 1;
+        QTest::newRow("Up from the head of the second column goes to the foot of the first")
+            << QList<int>{Qt::Key_Right, Qt::Key_Up} << 20;
+        QTest::newRow("Right and Left move across") << QList<int>{Qt::Key_Down, Qt::Key_Right} << 22;
+        QTest::newRow("Left moves back") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Left} << 2;
+    }
     void theKeyboardAloneChoosesFromTwoColumns() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, chosen);
         Session s;
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({}, 40))});
         for (int i = 1; i <= 25; ++i)
@@ -103,12 +121,10 @@ private slots:
         s.Panel().FinalItemName()->setFocus();
         QTest::keyClick(w.windowHandle(), Qt::Key_N, Qt::AltModifier);
         QTRY_VERIFY(w.InventoryMenu()->isVisible());
-        for (Qt::Key key :
-             {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
-            QTest::keyClick(w.windowHandle(), key);
+        for (int key : keys) QTest::keyClick(w.windowHandle(), Qt::Key(key));
         QTest::keyClick(w.windowHandle(), Qt::Key_Return);
-        QCOMPARE(w.CurrentItem(), InventoryOffset(23));
-        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion 23"));
+        QCOMPARE(w.CurrentItem(), InventoryOffset(chosen));
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion %1").arg(chosen));
         QVERIFY(!w.InventoryMenu()->isVisible());
     }
 
