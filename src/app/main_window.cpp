@@ -77,6 +77,16 @@ QString DefaultCharacterFileName() {
 #endif
 }
 
+namespace {
+// Where the game data folder the user chose is kept.
+QSettings Settings() {
+    return QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+}
+const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
+const QString kViewOpenKey = QStringLiteral("characterView/open");
+const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
+} // namespace
+
 MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
     : pictures_(std::make_unique<ItemPictures>(pictureFolders)) {
     setObjectName(QStringLiteral("Form1"));
@@ -110,7 +120,10 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (characterView_) characterView_->removeEventFilter(this);
+    if (characterView_) {
+        characterView_->removeEventFilter(this);
+        if (characterView_->isVisible()) Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
+    }
 }
 
 void MainWindow::CreateContents() {
@@ -148,15 +161,6 @@ void MainWindow::CreateContents() {
     setCentralWidget(central);
 }
 
-namespace {
-// Where the game data folder the user chose is kept.
-QSettings Settings() {
-    return QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
-}
-const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
-const QString kViewOpenKey = QStringLiteral("characterView/open");
-const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
-} // namespace
 
 void MainWindow::OpenStartingFile(QStringList arguments) {
     QString gameData = Settings().value(kGameDataKey).toString();
@@ -592,8 +596,9 @@ void MainWindow::FillInventoryGrid() {
 // ---- keys ----
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == characterView_ &&
-        (event->type() == QEvent::Hide || event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    // The view's place is written when it is hidden (closed by the user, or with the main window
+    // as the program ends), not at every move.
+    if (watched == characterView_ && event->type() == QEvent::Hide) {
         Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
         // Closed by the user, not hidden with the main window as it closes.
         if (event->type() == QEvent::Hide && isVisible() && !closeAllowed_)

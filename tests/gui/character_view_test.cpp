@@ -132,16 +132,26 @@ private slots:
     }
 
     void openAndPlaceAreRemembered() {
+        QSettings settings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+        QPoint place;
         {
             ViewSession s;
             CharacterView& view = s.OpenWithView();
-            view.move(view.pos() + QPoint(17, 9));
-            QApplication::processEvents();
+            const QVariant before = settings.value(QStringLiteral("characterView/geometry"));
+            // Moving the view writes nothing; it is written once, as the program ends.
+            for (int i = 0; i < 100; ++i) {
+                view.move(view.pos() + QPoint(1, 0));
+                QApplication::processEvents();
+            }
+            QCOMPARE(settings.value(QStringLiteral("characterView/geometry")), before);
+            view.move(QPoint(123, 145));
+            place = view.pos();
         }
         ViewSession again;
         again.Open({again.WriteCharacter("hero.CHA", Hero())});
         again.window->show();
         QVERIFY(again.window->CharacterViewWindow() && again.window->CharacterViewWindow()->isVisible());
+        QCOMPARE(again.window->CharacterViewWindow()->pos(), place);
         again.window->CharacterViewWindow()->close();
         ViewSession closed;
         closed.Open({closed.WriteCharacter("hero.CHA", Hero())});
