@@ -26,9 +26,8 @@ protected:
         auto* box = static_cast<QSpinBox*>(watched);
         const bool readsBack =
             event->type() == QEvent::FocusOut || event->type() == QEvent::Hide ||
-            (event->type() == QEvent::KeyPress &&
-             (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
-              static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
+            (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                                                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter));
         if (readsBack) AcceptedSpinValue(*box);
         return false;
     }

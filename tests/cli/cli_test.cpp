@@ -163,12 +163,13 @@ TEST_F(CliTest, SetWritesFieldsAndRefusesMisfitsWritingNothing) {
         {{"set", hero, "inv41", "ReqMagic=3"}, 2, "no slot is called \"inv41\""},
         {{"set", hero, "inv1", "ReqMagic"}, 2, "is not FIELD=VALUE"},
         {{"set", Path("missing.CHA").string(), "inv1", "ReqMagic=1"}, 1, "missing.CHA: File not found."},
-        {{"frobnicate"}, 2, ""},
-        {{"list"}, 2, ""},
+        {{"frobnicate"}, 2, "A subcommand is required"},
+        {{"list"}, 2, "FILE.CHA is required"},
     };
     for (const Case& c : cases) {
         const Result run = Cli(c.words);
         EXPECT_EQ(run.status, c.status) << c.words.back() << "\n" << run.err;
+        ASSERT_FALSE(c.message.empty());
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(ReadText(hero), before) << c.words.back();
     }

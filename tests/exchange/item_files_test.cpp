@@ -101,10 +101,14 @@ TEST(Replication, CopiesASnapshotAndStepsTheUniqueWindow) {
     ItemView source = image.Item(BeltOffset(3));
     source.Set(Field::ItemGeneratorSeed, 0xDEADBEEF);
     source.Set(Field::UniqueItemWindow, 80);
+    StoreItemName(source.Name(Field::FinalItemName), "Potion of Full Mana");
+    ItemBytes before{};
+    std::copy(image.Record(BeltOffset(3)).begin(), image.Record(BeltOffset(3)).end(), before.begin());
     Replicate(image, BeltOffset(3), BeltOffset(1), kBeltSlots, 0);
+    // Every copy, and the source itself, is the source as it was before.
     for (int n = 1; n <= kBeltSlots; ++n) {
         const auto r = image.Record(BeltOffset(n));
-        EXPECT_TRUE(std::equal(r.begin(), r.end(), image.Record(BeltOffset(3)).begin())) << n;
+        EXPECT_TRUE(std::equal(r.begin(), r.end(), before.begin())) << n;
     }
 
     Replicate(image, BeltOffset(3), InventoryOffset(1), kInventorySlots, 1);

@@ -9,6 +9,11 @@ using namespace qm::test;
 
 namespace {
 
+QByteArray RecordAt(CharacterImage& image, std::size_t offset) {
+    const auto r = image.Record(offset);
+    return QByteArray(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(kItemSize));
+}
+
 QByteArray RecordAt(MainWindow& w, std::size_t offset) {
     const auto r = w.Image().Record(offset);
     return QByteArray(reinterpret_cast<const char*>(r.data()), static_cast<qsizetype>(kItemSize));
@@ -163,9 +168,15 @@ private slots:
         image.Item(BeltOffset(3)).Set(Field::ItemGeneratorSeed, 4242);
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "Cinturon3");
+        // The source as the panel stores it: its name gains the editor's marker, nothing else changes.
+        CharacterImage stored = image;
+        StoreItemName(stored.Item(BeltOffset(3)).Name(Field::OriginalItemName), "Potion of Full Mana");
+        StoreItemName(stored.Item(BeltOffset(3)).Name(Field::FinalItemName), "Potion of Full Mana");
+        stored.Item(BeltOffset(3)).Set(Field::Usable, 1);
+        const QByteArray expected = RecordAt(stored, BeltOffset(3));
         Trigger(w, "ReplicateBelt1");
         for (int n = 1; n <= kBeltSlots; ++n)
-            QVERIFY(RecordAt(w, BeltOffset(n)) == RecordAt(w, BeltOffset(3)));
+            QVERIFY2(RecordAt(w, BeltOffset(n)) == expected, qPrintable(QString::number(n)));
         QCOMPARE(w.Image().Item(BeltOffset(8)).Get(Field::ItemGeneratorSeed), 4242);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion of Full Mana"));
     }

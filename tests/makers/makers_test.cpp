@@ -92,25 +92,52 @@ TEST(ComboMaker, OpensOnTheItemsOwnKindAndMakesAUniqueCombination) {
     EXPECT_TRUE(*e.identified);
 }
 
+// The eight rows, typed from the belt filler table: every byte the row sets, every other byte zero.
 TEST(BeltFillers, EachRowIsItsRecordWithEveryOtherByteZero) {
-    for (const BeltFillerRow& row : kBeltFillers) {
+    struct Expected {
+        const char* menuName;
+        const char* caption;
+        const char* itemName;
+        std::int32_t gold;
+        std::uint8_t showStats;
+        std::int32_t graphic;
+        std::uint16_t classCode;
+        std::int32_t magicalItem;
+        std::uint16_t controlCode;
+    };
+    const Expected rows[] = {
+        {"StrengthElixirs1", "&Strength Elixirs", "Elixir of Strength", 5000, 3, 38, 83, 10, 8208},
+        {"DexterityElixirs1", "&Dexterity Elixirs", "Elixir of Dexterity", 5000, 3, 36, 85, 12, 8208},
+        {"MagicElixirs1", "&Magic Elixirs", "Elixir of Magic", 5000, 3, 34, 84, 11, 8208},
+        {"VitalityElixirs1", "&Vitality Elixirs", "Elixir of Vitality", 5000, 3, 31, 86, 13, 275},
+        {"FullRejuvenations1", "Full &Rejuvenation Potions", "Potion of Full Rejuvenation", 600, 3, 33, 82,
+         19, 257},
+        {"FullHealthPotions1", "Full &Healing Potions", "Potion of Full Healing", 150, 3, 35, 29, 2, 13},
+        {"FullManaPotions1", "&Full Mana Potions", "Potion of Full Mana", 150, 3, 0, 30, 7, 12},
+        {"Gold5000coins1", "&Gold (5000 coins)", "Gold", 5000, 4, 6, 0, 0, 257},
+    };
+    ASSERT_EQ(std::size(rows), kBeltFillers.size());
+    for (std::size_t i = 0; i < kBeltFillers.size(); ++i) {
+        const Expected& e = rows[i];
+        const BeltFillerRow& row = kBeltFillers[i];
+        EXPECT_EQ(row.menuName, e.menuName);
+        EXPECT_EQ(row.caption, e.caption);
         ItemBytes expected{};
-        std::copy(row.itemName.begin(), row.itemName.end(), expected.begin() + 61);
-        std::copy(row.itemName.begin(), row.itemName.end(), expected.begin() + 125);
-        WriteField(expected, Field::OriginalItemGold, row.gold);
-        WriteField(expected, Field::FinalItemGold, row.showStats == 3 ? row.gold : 0);
-        expected[190] = row.showStats;
-        WriteField(expected, Field::Graphic, row.graphic);
-        WriteField(expected, Field::ClassCode, row.classCode);
-        WriteField(expected, Field::MagicalItem, row.magicalItem);
-        expected[4] = static_cast<std::uint8_t>(row.controlCode);
-        expected[5] = static_cast<std::uint8_t>(row.controlCode >> 8);
-        EXPECT_EQ(BeltFillerRecord(row), expected) << row.itemName;
+        const std::string name = e.itemName;
+        std::copy(name.begin(), name.end(), expected.begin() + 61);
+        std::copy(name.begin(), name.end(), expected.begin() + 125);
+        const auto put = [&](int offset, std::uint32_t value, int size) {
+            for (int b = 0; b < size; ++b) expected[offset + b] = static_cast<std::uint8_t>(value >> (8 * b));
+        };
+        put(196, static_cast<std::uint32_t>(e.gold), 4);                        // OriginalItemGold
+        put(200, static_cast<std::uint32_t>(e.showStats == 3 ? e.gold : 0), 4); // FinalItemGold
+        expected[190] = e.showStats;
+        put(192, static_cast<std::uint32_t>(e.graphic), 4);
+        put(360, e.classCode, 2);
+        put(220, static_cast<std::uint32_t>(e.magicalItem), 4);
+        put(4, e.controlCode, 2);
+        EXPECT_EQ(BeltFillerRecord(row), expected) << e.itemName;
     }
-    const BeltFillerRow& gold = kBeltFillers[7];
-    EXPECT_EQ(gold.itemName, "Gold");
-    EXPECT_EQ(ReadField(BeltFillerRecord(gold), Field::FinalItemGold), 0);
-    EXPECT_EQ(ReadField(BeltFillerRecord(kBeltFillers[3]), Field::ControlCode), 275);
 }
 
 TEST(BeltFillers, FillEightSlotsWithDistinctSeedsFromSlotEightDown) {
@@ -136,11 +163,21 @@ TEST(BeltFillers, FillEightSlotsWithDistinctSeedsFromSlotEightDown) {
 }
 
 TEST(Upgrade, TakesAnItemToTheTopOfItsKind) {
-    const std::pair<int, std::optional<int>> cases[] = {
-        {1, 122}, {120, 122}, {122, 124}, {124, 124}, {135, 133}, {136, 133}, {70, 70},  {54, 70}, {76, 75},
-        {2, 75},  {48, 53},   {150, 150}, {151, {}},  {0, {}},    {23, {}},   {156, {}}, {47, {}},
+    // Every class code against the upgrade table, typed as ranges; codes in no range have no upgrade.
+    struct Range {
+        int first, last, to;
     };
-    for (const auto& [code, to] : cases) EXPECT_EQ(UpgradedClassCode(code), to) << code;
+    const Range table[] = {
+        {1, 1, 122},     {2, 2, 75},      {3, 3, 133},     {4, 4, 145},     {5, 5, 150},
+        {48, 53, 53},    {54, 70, 70},    {71, 76, 75},    {113, 121, 122}, {122, 124, 124},
+        {125, 130, 130}, {131, 137, 133}, {138, 145, 145}, {146, 150, 150},
+    };
+    for (int code = 0; code <= 160; ++code) {
+        std::optional<int> to;
+        for (const Range& r : table)
+            if (code >= r.first && code <= r.last) to = r.to;
+        EXPECT_EQ(UpgradedClassCode(code), to) << code;
+    }
     EXPECT_TRUE(UpgradeMessage(0).starts_with("Probably works"));
     EXPECT_TRUE(UpgradeMessage(1).starts_with("Probably works"));
     EXPECT_TRUE(UpgradeMessage(2).starts_with("Perhaps don't works"));

@@ -31,6 +31,102 @@ TEST(ItemRecordFields, NumbersAreLittleEndianWithTheirKindsSignedness) {
     EXPECT_EQ(bytes[331], 0);
 }
 
+// The record's layout as the game keeps it, typed here field by field: name, offset, size, kind
+// (u unsigned, s signed, b bits, t text, - not interpreted).
+TEST(ItemRecordFields, EveryFieldSitsWhereTheGameKeepsIt) {
+    struct Expected {
+        const char* name;
+        int offset, size;
+        char kind;
+    };
+    const Expected layout[] = {
+        {"ItemGeneratorSeed", 0, 4, 'u'},
+        {"ControlCode", 4, 2, 'u'},
+        {"Some21", 6, 1, '-'},
+        {"Some22", 7, 1, '-'},
+        {"ItemUseClass", 8, 1, 'b'},
+        {"Some24", 9, 1, '-'},
+        {"Some3", 10, 44, '-'},
+        {"Some4", 54, 2, '-'},
+        {"Identified", 56, 4, 's'},
+        {"Format", 60, 1, 'u'},
+        {"OriginalItemName", 61, 64, 't'},
+        {"FinalItemName", 125, 64, 't'},
+        {"Placement", 189, 1, 'u'},
+        {"ShowStats", 190, 1, 'u'},
+        {"Nothing1", 191, 1, '-'},
+        {"Graphic", 192, 4, 's'},
+        {"OriginalItemGold", 196, 4, 's'},
+        {"FinalItemGold", 200, 4, 's'},
+        {"MinDamage", 204, 4, 's'},
+        {"MaxDamage", 208, 4, 's'},
+        {"ArmorClass", 212, 4, 's'},
+        {"ExtraAbilities", 216, 4, 'b'},
+        {"MagicalItem", 220, 4, 's'},
+        {"Spell", 224, 4, 's'},
+        {"CurrentCharges", 228, 4, 's'},
+        {"MaxCharges", 232, 4, 's'},
+        {"CurrentDurability", 236, 4, 's'},
+        {"MaxDurability", 240, 4, 's'},
+        {"IncDamage", 244, 4, 's'},
+        {"IncToHit", 248, 4, 's'},
+        {"IncArmor", 252, 4, 's'},
+        {"PlusStrength", 256, 4, 's'},
+        {"PlusMagic", 260, 4, 's'},
+        {"PlusDexterity", 264, 4, 's'},
+        {"PlusVitality", 268, 4, 's'},
+        {"PlusFireResistance", 272, 4, 's'},
+        {"PlusLightningResistance", 276, 4, 's'},
+        {"PlusMagicResistance", 280, 4, 's'},
+        {"AddToMana", 284, 4, 's'},
+        {"AddToHP", 288, 4, 's'},
+        {"AddDamage", 292, 4, 's'},
+        {"DeflectionAbsorption", 296, 4, 's'},
+        {"LightRadius", 300, 4, 's'},
+        {"AddToSpellLevel", 304, 4, 's'},
+        {"UniqueItemWindow", 308, 4, 's'},
+        {"MinFireDamage", 312, 4, 's'},
+        {"MaxFireDamage", 316, 4, 's'},
+        {"MinLightningDamage", 320, 4, 's'},
+        {"MaxLightningDamage", 324, 4, 's'},
+        {"Unknown2", 328, 2, '-'},
+        {"Prefix", 330, 1, 'u'},
+        {"Sufix", 331, 1, 'u'},
+        {"Unknown3", 332, 20, '-'},
+        {"ReqStrength", 352, 1, 'u'},
+        {"ReqMagic", 353, 1, 'u'},
+        {"ReqDexterity", 354, 1, 'u'},
+        {"(reserved)", 355, 1, '-'},
+        {"Usable", 356, 2, 'u'},
+        {"Unknown4", 358, 2, '-'},
+        {"ClassCode", 360, 2, 'u'},
+        {"Hueco", 362, 6, '-'},
+    };
+    ASSERT_EQ(std::size(layout), kFieldCount);
+    const auto kindLetter = [](FieldKind k) {
+        switch (k) {
+        case FieldKind::Unsigned:
+            return 'u';
+        case FieldKind::Signed:
+            return 's';
+        case FieldKind::Bits:
+            return 'b';
+        case FieldKind::Text:
+            return 't';
+        case FieldKind::Opaque:
+            return '-';
+        }
+        return '?';
+    };
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldDesc& d = Describe(static_cast<Field>(i));
+        EXPECT_EQ(d.name, layout[i].name) << "field " << i;
+        EXPECT_EQ(d.offset, layout[i].offset) << layout[i].name;
+        EXPECT_EQ(d.size, layout[i].size) << layout[i].name;
+        EXPECT_EQ(kindLetter(d.kind), layout[i].kind) << layout[i].name;
+    }
+}
+
 TEST(ItemRecordFields, TheNameFieldsSitWhereTheGameKeepsThem) {
     EXPECT_EQ(Describe(Field::OriginalItemName).offset, 61);
     EXPECT_EQ(Describe(Field::FinalItemName).offset, 125);

@@ -53,6 +53,70 @@ TEST(PanelConversions, ByteBoxesSplitAndJoinTheirField) {
     EXPECT_EQ(joined, 0x12345678u);
 }
 
+// The 44 bounded fields with their record fields and bounds, typed from the panel's table (0..0:
+// unbounded).
+TEST(PanelFields, EveryBoundedFieldHasItsBounds) {
+    struct Expected {
+        const char* name;
+        Field field;
+        std::int32_t min, max;
+    };
+    const Expected fields[] = {
+        {"FinalItemGold", Field::FinalItemGold, 0, 10000000},
+        {"OriginalItemGold", Field::OriginalItemGold, 0, 10000000},
+        {"UniqueItemCode1", Field::ItemGeneratorSeed, 0, 255},
+        {"UniqueItemCode2", Field::ItemGeneratorSeed, 0, 255},
+        {"UniqueItemCode3", Field::ItemGeneratorSeed, 0, 255},
+        {"UniqueItemCode4", Field::ItemGeneratorSeed, 0, 255},
+        {"Special1", Field::ControlCode, 0, 255},
+        {"Special2", Field::ControlCode, 0, 255},
+        {"Transfer1", Field::ClassCode, 0, 255},
+        {"Transfer2", Field::ClassCode, 0, 255},
+        {"MagicalItem", Field::MagicalItem, 0, 255},
+        {"Desconocido1", Field::UniqueItemWindow, 0, 89},
+        {"MinDamage", Field::MinDamage, 0, 1000000},
+        {"MaxDamage", Field::MaxDamage, 0, 1000000},
+        {"ArmorClass", Field::ArmorClass, -1000000, 1000000},
+        {"IncDamage", Field::IncDamage, -255, 1000000},
+        {"IncArmor", Field::IncArmor, -100000, 1000000},
+        {"IncToHit", Field::IncToHit, -10000, 1000000},
+        {"AddDamage", Field::AddDamage, -255, 1000000},
+        {"CurrentDurability", Field::CurrentDurability, 0, 65535},
+        {"MaxDurability", Field::MaxDurability, 0, 65535},
+        {"CurrentCharges", Field::CurrentCharges, 0, 65535},
+        {"MaxCharges", Field::MaxCharges, 0, 65535},
+        {"MinFireDamage", Field::MinFireDamage, 0, 1000000},
+        {"MaxFireDamage", Field::MaxFireDamage, 0, 1000000},
+        {"MinLightningDamage", Field::MinLightningDamage, 0, 1000000},
+        {"MaxLightningDamage", Field::MaxLightningDamage, 0, 1000000},
+        {"PlusStrength", Field::PlusStrength, -255, 255},
+        {"PlusMagic", Field::PlusMagic, -255, 255},
+        {"PlusDexterity", Field::PlusDexterity, -255, 255},
+        {"PlusVitality", Field::PlusVitality, -255, 255},
+        {"PlusFireResistance", Field::PlusFireResistance, -255, 255},
+        {"PlusLightningResistance", Field::PlusLightningResistance, -255, 255},
+        {"PlusMagicResistance", Field::PlusMagicResistance, -255, 255},
+        {"ReqStrength", Field::ReqStrength, 0, 255},
+        {"ReqMagic", Field::ReqMagic, 0, 255},
+        {"ReqDexterity", Field::ReqDexterity, 0, 255},
+        {"LightRadius", Field::LightRadius, -255, 255},
+        {"DeflectionAbsorption", Field::DeflectionAbsorption, -1000000, 1000000},
+        {"AddToSpellLevel", Field::AddToSpellLevel, -1000000, 1000000},
+        {"AddToMana", Field::AddToMana, 0, 0},
+        {"AddToHP", Field::AddToHP, 0, 0},
+        {"Prefix", Field::Prefix, 0, 100000000},
+        {"Sufix", Field::Sufix, 0, 100000000},
+    };
+    ASSERT_EQ(std::size(fields), kBoundedFields.size());
+    for (const Expected& e : fields) {
+        const BoundedFieldDesc* d = FindBoundedField(e.name);
+        ASSERT_NE(d, nullptr) << e.name;
+        EXPECT_EQ(d->field, e.field) << e.name;
+        EXPECT_EQ(d->min, e.min) << e.name;
+        EXPECT_EQ(d->max, e.max) << e.name;
+    }
+}
+
 TEST(PanelConversions, BoundsClampOnlyWhenTheyDiffer) {
     EXPECT_EQ(ClampToBounds(300, 0, 255), 255);
     EXPECT_EQ(ClampToBounds(-5, 0, 255), 0);
