@@ -122,7 +122,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (characterView_) {
         characterView_->removeEventFilter(this);
-        if (characterView_->isVisible()) Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
+        if (characterView_->isVisible())
+            Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
     }
 }
 
@@ -160,7 +161,6 @@ void MainWindow::CreateContents() {
     abilities->show();
     setCentralWidget(central);
 }
-
 
 void MainWindow::OpenStartingFile(QStringList arguments) {
     QString gameData = Settings().value(kGameDataKey).toString();
@@ -253,6 +253,18 @@ void MainWindow::ChooseGameDataFolder() {
         this, QStringLiteral("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
     );
     if (chosen.isEmpty()) return;
+    if (const auto problem = GameDataPictures::CheckFolder(chosen)) {
+        const QString what = problem->name.isEmpty()
+                                 ? problem->folder + QStringLiteral(" holds no DIABDAT.MPQ.")
+                                 : problem->Full() + QLatin1Char('.');
+        if (!prompts_->Confirm(
+                this, QStringLiteral("Game Data Folder"),
+                what + QStringLiteral(
+                           "\rThe editor cannot take item pictures from it. Use this folder all the same?"
+                       )
+            ))
+            return;
+    }
     Settings().setValue(kGameDataKey, chosen);
     gameData.SetChosenFolder(chosen);
     pictureBox_->update();

@@ -63,9 +63,10 @@ bool SourceSearch::Find(const QStringList& folders, const std::function<bool(con
         const QString path = lookup_.Find(folder);
         if (path.isEmpty()) continue;
         const FileStamp stamp = FileStamp::Of(path);
-        if (refused_ == stamp) continue;
+        if (refused_.contains(stamp)) continue;
         if (load(path)) return true;
-        refused_ = stamp;
+        refused_.removeIf([&](const FileStamp& old) { return old.path == path; });
+        refused_ << stamp;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,19 +40,19 @@ private:
 };
 
 // A picture source's search: the file by name in each folder in turn, each candidate offered to
-// load until one loads. A file that failed is passed over until its size or time changes, so a
-// search repeated at every paint costs a look at each folder and nothing more.
+// load until one loads. Every file that failed is passed over until its size or time changes, so
+// a search repeated at every paint costs a look at each folder and nothing more.
 class SourceSearch {
 public:
     explicit SourceSearch(QString name) : lookup_(std::move(name)) {}
 
     bool Find(const QStringList& folders, const std::function<bool(const QString& path)>& load);
     // Offers a file that failed once more at the next search.
-    void Retry() { refused_.reset(); }
+    void Retry() { refused_.clear(); }
 
 private:
     FolderLookup lookup_;
-    std::optional<FileStamp> refused_; // the last file that failed to load
+    QList<FileStamp> refused_; // every file that failed to load, as it was then
 };
 
 } // namespace qm

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace qm {
 
@@ -49,14 +50,36 @@ bool GameDataPictures::Available() {
     QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
     if (!chosen_.isEmpty()) folders.prepend(chosen_);
     return search_.Find(folders, [this](const QString& path) {
-        const auto archive = GameArchive::Open(ToPath(path));
-        const auto pictures = archive ? archive->Read(kItemPicturesFile) : std::nullopt;
-        const auto colours = archive ? archive->Read(kTownPaletteFile) : std::nullopt;
-        const auto palette = colours ? ParsePalette(*colours) : std::nullopt;
-        if (!pictures || !palette || !CelFrames(*pictures)) return false;
-        loaded_ = Loaded{*pictures, *palette};
+        GamePicturesRead read = ReadGamePictures(ToPath(path));
+        if (!read.pictures) {
+            const QFileInfo file(path);
+            problem_ = SourceProblem{
+                file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+                QString::fromStdString(read.problem)};
+            return false;
+        }
+        loaded_ = std::move(read.pictures);
+        problem_.reset();
         return true;
     });
+}
+
+std::optional<SourceProblem> GameDataPictures::Problem() {
+    if (Available()) return std::nullopt;
+    // A damaged archive that has since gone is no longer worth a word.
+    if (problem_ && !QFileInfo::exists(QDir(problem_->folder).filePath(problem_->name))) problem_.reset();
+    return problem_;
+}
+
+std::optional<SourceProblem> GameDataPictures::CheckFolder(const QString& folder) {
+    const QString path =
+        FolderLookup(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())).Find(folder);
+    if (path.isEmpty()) return SourceProblem{{}, QDir::toNativeSeparators(folder), {}};
+    const GamePicturesRead read = ReadGamePictures(ToPath(path));
+    if (read.pictures) return std::nullopt;
+    const QFileInfo file(path);
+    return SourceProblem{
+        file.fileName(), QDir::toNativeSeparators(file.absolutePath()), QString::fromStdString(read.problem)};
 }
 
 std::optional<ItemImage> GameDataPictures::Picture(int code) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "gamedata/cel_pictures.h"
+#include "gamedata/game_pictures.h"
 #include "ui/folder_lookup.h"
 #include "ui/picture_source.h"
 
@@ -30,6 +31,11 @@ public:
 
     bool Available() override;
     std::optional<ItemImage> Picture(int code) override;
+    std::optional<SourceProblem> Problem() override;
+
+    // What is wrong with the archive in folder, or nothing when it holds usable pictures. A
+    // folder without the archive is a problem with an empty name.
+    static std::optional<SourceProblem> CheckFolder(const QString& folder);
 
     // The usual places, in order.
     static QStringList UsualFolders();
@@ -38,11 +44,8 @@ private:
     QStringList folders_;
     QString chosen_;
     SourceSearch search_;
-    struct Loaded {
-        std::vector<std::uint8_t> pictures; // objcurs.cel
-        Palette palette;
-    };
-    std::optional<Loaded> loaded_;
+    std::optional<GamePictures> loaded_;
+    std::optional<SourceProblem> problem_; // of the last archive that failed
     QHash<int, std::optional<ItemImage>> decoded_;
 };
 

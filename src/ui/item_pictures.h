@@ -18,6 +18,11 @@ public:
         return gameData_.Picture(code);
     }
 
+    // The library is only looked for; a damaged library or archive is what can be told.
+    std::optional<SourceProblem> Problem() override {
+        return library_.Available() ? std::nullopt : gameData_.Problem();
+    }
+
     GameDataPictures& GameData() { return gameData_; }
 
 private:

@@ -4,8 +4,10 @@
 #include "ui/picture_source.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -33,8 +35,27 @@ PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* 
     setFont(font);
 }
 
+QString PictureBox::NoSourceNotice() const {
+    // A file that was found but cannot be used is named, with why; the full account, with its
+    // folder, is the box's tooltip.
+    if (const auto problem = store_.Problem()) return problem->Brief();
+    return kNeedLibrary;
+}
+
+bool PictureBox::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const auto problem = store_.Available() ? std::nullopt : store_.Problem();
+        if (problem)
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), problem->Full(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 QString PictureBox::Notice() const {
-    if (!store_.Available()) return kNeedLibrary;
+    if (!store_.Available()) return NoSourceNotice();
     if (store_.Picture(graphic_.currentIndex() - 1)) return {};
     return QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available");
 }
@@ -48,7 +69,7 @@ void PictureBox::PaintPicture(QPainter& painter) {
     // Cleared first, so that a picture never shows through a later notice.
     painter.fillRect(rect(), palette().color(QPalette::Button));
     if (!store_.Available()) {
-        DrawPictureText(painter, kNeedLibrary);
+        DrawPictureText(painter, NoSourceNotice());
         return;
     }
     // The list's entry 0 is "UNKNOWN"; entry n shows picture code n - 1.

@@ -23,9 +23,11 @@ public:
     QString Notice() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString NoSourceNotice() const;
     void PaintPicture(QPainter& painter);
     void DrawPictureText(QPainter& painter, const QString& text);
     double FittedScale(const QString& lines) const; // the notice's size against the box font's

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 #include <optional>
 
@@ -15,6 +16,15 @@ struct ItemImage {
     bool centred = false;
 };
 
+// A file that was found but cannot be used, and why: "DIABDAT.MPQ in FOLDER holds no item pictures".
+struct SourceProblem {
+    QString name;   // as found in the folder
+    QString folder; // in native form
+    QString reason; // to follow the name: "holds no item pictures"
+    QString Brief() const { return name + QLatin1Char(' ') + reason; }
+    QString Full() const { return name + QStringLiteral(" in ") + folder + QLatin1Char(' ') + reason; }
+};
+
 class PictureSource {
 public:
     virtual ~PictureSource() = default;
@@ -23,6 +33,8 @@ public:
     // The picture for an item picture code (the Graphic field; -1 is the list's "UNKNOWN"), or
     // nothing when the source has none for it.
     virtual std::optional<ItemImage> Picture(int code) = 0;
+    // While no pictures can be had: the file that was found and why it cannot be used, if any.
+    virtual std::optional<SourceProblem> Problem() { return std::nullopt; }
 };
 
 } // namespace qm

@@ -9,7 +9,9 @@
 #include "ui/picture_box.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QSettings>
+#include <QToolTip>
 
 using namespace qm;
 using namespace qm::test;
@@ -141,19 +143,88 @@ private slots:
                      .contains(QStringLiteral("pictures/gameDataFolder")));
     }
 
-    void aDamagedArchiveIsNoSource_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("not an archive") << QByteArray("MPQ? no, just text");
-        QTest::newRow("empty") << QByteArray();
+    // An archive that cannot be used is named in the box, with why; its folder is in the tooltip.
+    void aDamagedArchiveIsNamedWithWhy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("not an archive") << "text"
+                                        << "DIABDAT.MPQ is damaged or is not the game's archive";
+        QTest::newRow("empty") << "empty"
+                               << "DIABDAT.MPQ is empty";
+        QTest::newRow("cut short") << "truncated"
+                                   << "DIABDAT.MPQ is damaged or is not the game's archive";
+        QTest::newRow("an archive of other files") << "foreign"
+                                                   << "DIABDAT.MPQ holds no item pictures";
+        QTest::newRow("pictures without the palette") << "no palette"
+                                                      << "DIABDAT.MPQ holds no town palette";
     }
-    void aDamagedArchiveIsNoSource() {
-        QFETCH(QByteArray, bytes);
+    void aDamagedArchiveIsNamedWithWhy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, notice);
         ArchiveSession s;
-        WriteAll(s.usual.filePath("DIABDAT.MPQ"), bytes);
+        const QString path = s.usual.filePath("DIABDAT.MPQ");
+        if (kind == "text") {
+            WriteAll(path, "MPQ? no, just text");
+        } else if (kind == "empty") {
+            WriteAll(path, {});
+        } else if (kind == "truncated") {
+            PutArchive(s.usual.path());
+            WriteAll(path, ReadAll(path).left(40));
+        } else if (kind == "foreign") {
+            QVERIFY(WriteArchive(path.toStdString(), {{"readme.txt", ByteVector{'h', 'i'}}}));
+        } else {
+            QVERIFY(WriteArchive(path.toStdString(), {{std::string(kItemPicturesFile), PicturesFile()}}));
+        }
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
-        w.Picture().grab();
+        QCOMPARE(w.Picture().Notice(), notice);
+        QVERIFY(!w.Picture().grab().isNull());
+        // The whole account names the folder.
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.Picture().mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w.Picture(), &tip);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(
+            QToolTip::text(),
+            notice.replace("DIABDAT.MPQ", "DIABDAT.MPQ in " + QDir::toNativeSeparators(s.usual.path()))
+        );
+        QToolTip::hideText();
+    }
+
+    // Game Data Folder... warns when the folder holds no usable archive; the user may insist.
+    void aFolderWithoutAUsableArchiveIsChosenOnlyWhenTheUserInsists() {
+        ArchiveSession s;
+        QTemporaryDir empty, damaged;
+        WriteAll(damaged.filePath("diabdat.mpq"), "not an archive");
+        s.OpenWithPictures();
+        QSettings settings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+        s.prompts.folderAnswers = {empty.path(), damaged.path()};
+        s.prompts.confirmAnswers = {false, true};
+        Trigger(*s.window, "GameDataFolder");
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("confirm"));
+        QVERIFY2(
+            s.prompts.LastText().startsWith(
+                QDir::toNativeSeparators(empty.path()) + " holds no DIABDAT.MPQ."
+            ),
+            qPrintable(s.prompts.LastText())
+        );
+        QVERIFY(!settings.contains(QStringLiteral("pictures/gameDataFolder"))); // declined: nothing kept
+        Trigger(*s.window, "GameDataFolder");
+        QVERIFY2(
+            s.prompts.LastText().startsWith(
+                "diabdat.mpq in " + QDir::toNativeSeparators(damaged.path()) +
+                " is damaged or is not the game's archive."
+            ),
+            qPrintable(s.prompts.LastText())
+        );
+        QCOMPARE(settings.value(QStringLiteral("pictures/gameDataFolder")).toString(), damaged.path());
+        // A folder with a good archive is taken without a word.
+        QTemporaryDir good;
+        PutArchive(good.path());
+        const auto asked = s.prompts.messages.size();
+        s.prompts.folderAnswers = {good.path()};
+        Trigger(*s.window, "GameDataFolder");
+        QCOMPARE(s.prompts.messages.size(), asked);
+        QCOMPARE(settings.value(QStringLiteral("pictures/gameDataFolder")).toString(), good.path());
     }
 };
 
