@@ -239,12 +239,7 @@ void MainWindow::RefreshCharacterView() {
 void MainWindow::RefreshSummary() {
     summaryPending_ = false;
     if (!characterView_ || !characterView_->isVisible()) return;
-    // What the panel holds now, as a record: the summary follows the user's edits.
-    ItemBytes shown{};
-    const auto record = image_.Record(currentItem_);
-    std::copy(record.begin(), record.end(), shown.begin());
-    panel_->PanelToItem(shown);
-    characterView_->ShowSummary(ItemSummary(shown));
+    characterView_->ShowSummary(ItemSummary(SummarizedRecord()));
 }
 
 void MainWindow::ChooseGameDataFolder() {
@@ -311,6 +306,21 @@ ItemBytes MainWindow::PanelRecord() const {
     std::copy(stored.begin(), stored.end(), record.begin());
     panel_->PanelToItem(record);
     return record;
+}
+
+ItemBytes MainWindow::SummarizedRecord() const {
+    // The stored record with the fields the user changed in the panel: a value the panel only
+    // brought into its bounds when showing it is described as stored, as the command line does.
+    ItemBytes shown{};
+    const auto stored = image_.Record(currentItem_);
+    std::copy(stored.begin(), stored.end(), shown.begin());
+    const ItemBytes edited = PanelRecord();
+    for (const FieldDesc& f : kItemFields) {
+        const auto at = edited.begin() + f.offset;
+        if (!std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
+            std::copy(at, at + f.size, shown.begin() + f.offset);
+    }
+    return shown;
 }
 
 bool MainWindow::IsModified() const {

@@ -141,6 +141,8 @@ private:
     void ShowModifiedMark();
     // The current record as the panel would store it now.
     ItemBytes PanelRecord() const;
+    // The current record as the summary describes it.
+    ItemBytes SummarizedRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     CodedEarInputs CodedEarInputsFromPanel() const;
     // Puts a coded ear into the panel, with its inputs when asked; refuses, changing nothing,

@@ -11,10 +11,6 @@ namespace qm {
 
 namespace {
 
-std::string Signed(std::int64_t v) {
-    return (v > 0 ? "+" : "") + std::to_string(v);
-}
-
 // A bonus line: shown when its value is not 0. The text holds "{}" where the value goes.
 struct BonusLine {
     Field field;
@@ -60,6 +56,24 @@ std::string AbilityLine(int bit) {
     return out;
 }
 
+// A mark for a value outside what the panel keeps: the editor brings it into its bounds when it
+// stores the item.
+std::string BeyondTheEditor(Field field, std::int64_t shown) {
+    for (const BoundedFieldDesc& d : kBoundedFields)
+        if (d.field == field && d.min != d.max && (shown < d.min || shown > d.max))
+            return " (outside the editor's " + std::to_string(d.min) + ".." + std::to_string(d.max) + ")";
+    return {};
+}
+
+std::string Range(std::int64_t min, std::int64_t max) {
+    std::string text = std::to_string(min) + "-" + std::to_string(max);
+    if (min > max) text += " (impossible: minimum above maximum)";
+    if (min < 0) text += " (impossible: negative)";
+    return text;
+}
+
+constexpr std::string_view kQualities[] = {"Normal", "Magic", "Unique"};
+
 } // namespace
 
 std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> record) {
@@ -68,26 +82,41 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
     std::vector<std::string> lines;
     lines.push_back(PanelNameText(NameBytes(record, Field::FinalItemName)));
 
-    if (get(Field::MaxDamage) > 0)
-        lines.push_back(
-            "Damage: " + std::to_string(get(Field::MinDamage)) + "-" + std::to_string(get(Field::MaxDamage))
-        );
-    else if (get(Field::ArmorClass) != 0)
-        lines.push_back("Armor: " + std::to_string(get(Field::ArmorClass)));
+    // Gold is class code 0 drawn as one of the three gold piles (pictures 4 to 6); its amount is
+    // its gold value.
+    const bool gold = get(Field::ClassCode) == 0 && get(Field::Graphic) >= 4 && get(Field::Graphic) <= 6;
+    if (gold) lines.push_back("Gold: " + std::to_string(get(Field::OriginalItemGold)) + " coins");
+    const std::int64_t format = get(Field::Format);
+    if (format == 1 || format == 2)
+        lines.push_back(std::string(kQualities[format]) + " item");
+    else if (format != 0)
+        lines.push_back("Quality code " + std::to_string(format) + " (not one the game knows)");
+    if (!gold && get(Field::Identified) == 0) lines.push_back("Not identified");
+
+    if (get(Field::MinDamage) != 0 || get(Field::MaxDamage) != 0)
+        lines.push_back("Damage: " + Range(get(Field::MinDamage), get(Field::MaxDamage)));
+    if (get(Field::ArmorClass) != 0) lines.push_back("Armor: " + std::to_string(get(Field::ArmorClass)));
     // The game marks an item that never wears out with a durability of 255.
-    if (get(Field::MaxDurability) == 255)
+    const std::int64_t durability = get(Field::CurrentDurability), maxDurability = get(Field::MaxDurability);
+    if (maxDurability == 255)
         lines.push_back("Indestructible");
-    else if (get(Field::MaxDurability) > 0)
+    else if (maxDurability != 0 || durability != 0)
         lines.push_back(
-            "Durability: " + std::to_string(get(Field::CurrentDurability)) + "/" +
-            std::to_string(get(Field::MaxDurability))
+            "Durability: " + std::to_string(durability) + "/" + std::to_string(maxDurability) +
+            (durability > maxDurability ? " (impossible: above its maximum)" : "")
         );
     const std::int64_t spell = get(Field::Spell);
-    if (spell > 0 && spell < static_cast<std::int64_t>(kSpellNames.size()))
-        lines.push_back(
-            "Spell: " + std::string(kSpellNames[static_cast<std::size_t>(spell)]) + ", charges " +
-            std::to_string(get(Field::CurrentCharges)) + "/" + std::to_string(get(Field::MaxCharges))
-        );
+    if (spell != 0) {
+        std::string line = spell > 0 && spell < static_cast<std::int64_t>(kSpellNames.size())
+                               ? "Spell: " + std::string(kSpellNames[static_cast<std::size_t>(spell)])
+                               : "Spell code " + std::to_string(spell) + " (not a spell the game knows)";
+        // Scrolls and books cast once and carry no charges.
+        const std::int64_t charges = get(Field::CurrentCharges), maxCharges = get(Field::MaxCharges);
+        if (charges != 0 || maxCharges != 0)
+            line += ", charges " + std::to_string(charges) + "/" + std::to_string(maxCharges) +
+                    (charges > maxCharges ? " (impossible: above its maximum)" : "");
+        lines.push_back(line);
+    }
     std::string required;
     for (auto [field, label] :
          {std::pair{Field::ReqStrength, "Str"}, std::pair{Field::ReqMagic, "Mag"},
@@ -99,16 +128,17 @@ std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> re
 
     for (const BonusLine& b : kBonusLines)
         if (const std::int64_t v = ShownValue(b.conversion, get(b.field)); v != 0)
-            lines.push_back(Fill(b.text, Signed(v)));
-    struct Range {
+            lines.push_back(
+                Fill(b.text, (v > 0 ? "+" : "") + std::to_string(v)) + BeyondTheEditor(b.field, v)
+            );
+    struct ElementalDamage {
         Field min, max;
         const char* what;
     };
-    for (const Range& r :
-         {Range{Field::MinFireDamage, Field::MaxFireDamage, "Fire damage: "},
-          Range{Field::MinLightningDamage, Field::MaxLightningDamage, "Lightning damage: "}})
-        if (get(r.min) != 0 || get(r.max) != 0)
-            lines.push_back(r.what + std::to_string(get(r.min)) + "-" + std::to_string(get(r.max)));
+    for (const auto& r :
+         {ElementalDamage{Field::MinFireDamage, Field::MaxFireDamage, "Fire damage: "},
+          ElementalDamage{Field::MinLightningDamage, Field::MaxLightningDamage, "Lightning damage: "}})
+        if (get(r.min) != 0 || get(r.max) != 0) lines.push_back(r.what + Range(get(r.min), get(r.max)));
     const std::int64_t abilities = get(Field::ExtraAbilities);
     for (int bit = 0; bit < kExtraAbilityBits; ++bit)
         if ((abilities >> bit) & 1) lines.push_back(AbilityLine(bit));

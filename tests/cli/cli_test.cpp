@@ -76,6 +76,8 @@ protected:
         image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 14);
         image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ClassCode, 54);
         image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Graphic, 95);
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Identified, 1);
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::PlusStrength, 300);
         name_(InventoryOffset(1), "Short Bow");
         name_(InventoryOffset(2), "Old Axe");
         name_(BeltOffset(1), "Potion of Healing");
@@ -115,7 +117,13 @@ TEST_F(CliTest, ShowPrintsEveryFieldAndWhatTheItemDoes) {
     EXPECT_NE(run.out.find("FinalItemName:            \"Great Helm\"\n"), std::string::npos);
     EXPECT_NE(run.out.find("ArmorClass:               14\n"), std::string::npos);
     EXPECT_NE(run.out.find("Hueco:                    000000000000\n"), std::string::npos);
-    EXPECT_NE(run.out.find("What it does:\n  Great Helm\n  Armor: 14\n"), std::string::npos);
+    // Described as stored, as the window describes it: a value beyond the panel's bounds is marked.
+    EXPECT_NE(
+        run.out.find(
+            "What it does:\n  Great Helm\n  Armor: 14\n  +300 to strength (outside the editor's -255..255)\n"
+        ),
+        std::string::npos
+    ) << run.out;
     const auto json = cli::Json::parse(Cli({"show", "--json", Hero(), "helm"}).out);
     EXPECT_EQ(json["fields"]["ClassCode"], 54);
     EXPECT_EQ(json["fields"]["FinalItemName"]["text"], "Great Helm");

@@ -1,6 +1,7 @@
 // The character view: what it shows of the image, choosing a slot in it, and keeping in step.
 #include "gui_fixture.h"
 
+#include "model/item_summary.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
 
@@ -17,6 +18,7 @@ CharacterImage Hero() {
     CharacterImage image;
     NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
     image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 15);
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Identified, 1);
     NameRecord(image, InventoryOffset(1), "Long Sword");
     NameRecord(image, InventoryOffset(2), "Potion");
     NameRecord(image, InventoryOffset(3), "Ghost Axe");
@@ -128,7 +130,37 @@ private slots:
         Trigger(*s.window, "Casco");
         s.Box("ArmorClass")->setText(QStringLiteral("33"));
         s.Panel().FinalItemName()->setText(QStringLiteral("Typed Helm"));
-        QTRY_VERIFY(view.Summary()->toPlainText().startsWith(QStringLiteral("Typed Helm\nArmor: 33")));
+        QTRY_VERIFY(
+            view.Summary()->toPlainText().startsWith(QStringLiteral("Typed Helm\nNot identified\nArmor: 33"))
+        );
+    }
+
+    // The summary describes the record as stored, as the command line does, with the user's edits:
+    // a value beyond the panel's bounds is shown as it is and marked, not as the panel shows it.
+    void theSummaryDescribesTheStoredRecordWithTheUsersEdits() {
+        ViewSession s;
+        CharacterImage image = Hero();
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::PlusStrength, 300);
+        s.Open({s.WriteCharacter("hero.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        QCOMPARE(s.Box("PlusStrength")->text(), QStringLiteral("255")); // the panel keeps its bounds
+        QTRY_VERIFY(view.Summary()->toPlainText().contains("+300 to strength (outside the editor's -255..255)"
+        ));
+        const QString expected = [&] {
+            QStringList lines;
+            for (const std::string& l : ItemSummary(image.Record(BodySlotOffset(BodySlot::Helm))))
+                lines << QString::fromStdString(l);
+            return lines.join('\n');
+        }();
+        QCOMPARE(view.Summary()->toPlainText(), expected);
+        // An edit shows at once.
+        s.Box("PlusStrength")->setText(QStringLiteral("12"));
+        QTRY_VERIFY(
+            view.Summary()->toPlainText().contains("+12 to strength\n") ||
+            view.Summary()->toPlainText().endsWith("+12 to strength")
+        );
     }
 
     void openAndPlaceAreRemembered() {

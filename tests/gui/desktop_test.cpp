@@ -102,7 +102,9 @@ private slots:
         QVERIFY(s.prompts.messages.empty());
         Settle();
         QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
-        QCOMPARE(s.prompts.messages.size(), std::size_t{names[0].endsWith(".CHA") && names.size() == 1 ? 2 : 1});
+        QCOMPARE(
+            s.prompts.messages.size(), std::size_t(names[0].endsWith(".CHA") && names.size() == 1 ? 2 : 1)
+        );
         // A file that fails is named: nothing else says which one was dropped.
         const QString expected = names.size() == 1 && names[0] != "folder"
                                      ? QDir::toNativeSeparators(paths[0]) + ":\r" + message
@@ -120,10 +122,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: quillmarrow" << "";
-        QTest::newRow("-h after a file") << QStringList{"a.CHA", "-h"} << 0 << "--game-data FOLDER" << "";
-        QTest::newRow("--game-data without a folder")
-            << QStringList{"--game-data"} << 2 << "" << "--game-data needs a FOLDER\n\nUsage: quillmarrow";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: quillmarrow"
+                                << "";
+        QTest::newRow("-h after a file") << QStringList{"a.CHA", "-h"} << 0 << "--game-data FOLDER"
+                                         << "";
+        QTest::newRow("--game-data without a folder") << QStringList{"--game-data"} << 2 << ""
+                                                      << "--game-data needs a FOLDER\n\nUsage: quillmarrow";
     }
     void theEditorAnswersItsOptions() {
         QFETCH(QStringList, arguments);

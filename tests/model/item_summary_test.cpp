@@ -21,6 +21,7 @@ ItemBytes Named(const char* name) {
     ItemBytes bytes{};
     ItemView item(bytes);
     StoreItemName(item.Name(Field::FinalItemName), name);
+    item.Set(Field::Identified, 1);
     return bytes;
 }
 
@@ -70,6 +71,63 @@ TEST(ItemSummaryTest, LinesFollowTheRecordsFieldsThroughThePanelsConversions) {
          [](ItemView& i) { i.Set(Field::ExtraAbilities, (1 << 0) | (1 << 7) | (1 << 11)); },
          {"Thing", "INFRAVISION *all the time*", "Unknown power (ability bit 7)",
           "Bear: Knocks Target Back"}},
+        {"a gold pile: its amount, and no identification",
+         [](ItemView& i) {
+             i.Set(Field::Graphic, 6);
+             i.Set(Field::OriginalItemGold, 4321);
+         },
+         {"Thing", "Gold: 4321 coins"}},
+        {"a scroll casts once: no charges",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 1);
+             i.Set(Field::MagicalItem, 21);
+             i.Set(Field::Spell, 2);
+         },
+         {"Thing", "Spell: Healing"}},
+        {"an unidentified magic item still lists its powers",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 0);
+             i.Set(Field::Format, 1);
+             i.Set(Field::PlusVitality, 7);
+         },
+         {"Thing", "Magic item", "Not identified", "+7 to vitality"}},
+        {"a unique with damage and armour shows both",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 1);
+             i.Set(Field::Format, 2);
+             i.Set(Field::MinDamage, 3);
+             i.Set(Field::MaxDamage, 7);
+             i.Set(Field::ArmorClass, 12);
+         },
+         {"Thing", "Unique item", "Damage: 3-7", "Armor: 12"}},
+        {"a spell code outside the list is shown, not dropped",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 1);
+             i.Set(Field::Spell, 40);
+             i.Set(Field::CurrentCharges, 2);
+             i.Set(Field::MaxCharges, 5);
+         },
+         {"Thing", "Spell code 40 (not a spell the game knows), charges 2/5"}},
+        {"impossible values are shown as they are, and marked",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 1);
+             i.Set(Field::MinDamage, 9);
+             i.Set(Field::MaxDamage, 4);
+             i.Set(Field::CurrentDurability, 30);
+             i.Set(Field::MaxDurability, 20);
+             i.Set(Field::MinFireDamage, -2);
+             i.Set(Field::MaxFireDamage, 5);
+             i.Set(Field::Format, 5);
+         },
+         {"Thing", "Quality code 5 (not one the game knows)",
+          "Damage: 9-4 (impossible: minimum above maximum)",
+          "Durability: 30/20 (impossible: above its maximum)", "Fire damage: -2-5 (impossible: negative)"}},
+        {"a value beyond the editor's bounds is shown as stored, and marked",
+         [](ItemView& i) {
+             i.Set(Field::Identified, 1);
+             i.Set(Field::PlusStrength, 300);
+         },
+         {"Thing", "+300 to strength (outside the editor's -255..255)"}},
     };
     for (const SummaryCase& c : cases) {
         ItemBytes bytes = Named("Thing");
