@@ -1,10 +1,13 @@
 // File access through the C runtime, so errors carry the system's own codes on every platform.
 #include "model/file_io.h"
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
@@ -217,6 +220,113 @@ std::FILE* CreateTemporary(const fs::path& path) {
 #endif
 }
 
+// Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp": a name of
+// fixed length, so that a target of the longest name the system allows still has one beside it,
+// and one that tells our own leftovers from anybody else's files.
+constexpr std::string_view kTemporaryPrefix = ".quillmarrow-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;
+
+bool IsOurTemporaryName(const std::string& name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+    for (std::size_t i = kTemporaryPrefix.size(); i < kTemporaryPrefix.size() + kTemporaryDigits; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// Creates a new temporary file in folder; its name is left in temp.
+std::FILE* CreateTemporaryIn(const fs::path& folder, fs::path& temp, IoError& error) {
+    std::random_device entropy;
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::string name(kTemporaryPrefix);
+        const std::uint32_t draw = entropy();
+        for (std::size_t i = 0; i < kTemporaryDigits; ++i) name += kHex[(draw >> (4 * i)) & 0xF];
+        name += kTemporarySuffix;
+        temp = folder / name;
+        if (std::FILE* f = CreateTemporary(temp)) return f;
+        if (errno != EEXIST) {
+            error = LastError();
+            return nullptr;
+        }
+    }
+    error = {IoErrorKind::Other, EEXIST};
+    return nullptr;
+}
+
+#ifndef _WIN32
+// A save that was killed leaves its temporary file behind. The next save into the folder takes
+// away those of ours that belong to this user and are over a minute old: younger ones may belong
+// to a save still running.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!IsOurTemporaryName(entry.filename().string())) continue;
+        struct stat info {};
+        if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        std::error_code timeError;
+        const auto modified = fs::last_write_time(entry, timeError);
+        if (!timeError && now - modified > std::chrono::minutes(1)) fs::remove(entry, timeError);
+    }
+}
+#endif
+
+IoError WriteParts(std::FILE* f, std::initializer_list<std::span<const std::uint8_t>> parts) {
+    for (auto part : parts)
+        if (!part.empty() && std::fwrite(part.data(), 1, part.size(), f) != part.size()) return LastError();
+    if (std::fflush(f) != 0) return LastError();
+#ifndef _WIN32
+    if (::fsync(fileno(f)) != 0) return LastError();
+#endif
+    return {};
+}
+
+#ifndef _WIN32
+// A file with several names (hard links) is written in place, so that every name sees the new
+// content; a copy of it is kept first, and put back should the write fail half-way.
+IoError WriteInPlaceKeepingACopy(
+    const fs::path& target, const fs::path& folder, std::initializer_list<std::span<const std::uint8_t>> parts
+) {
+    std::vector<std::uint8_t> old;
+    if (const IoError error = ReadWholeFile(target, std::size_t{1} << 30, old)) return error;
+    fs::path copyPath;
+    IoError error;
+    std::FILE* copy = CreateTemporaryIn(folder, copyPath, error);
+    if (!copy) return error;
+    error = WriteParts(copy, {std::span<const std::uint8_t>(old)});
+    if (std::fclose(copy) != 0 && !error) error = LastError();
+    std::error_code ec;
+    if (error) {
+        fs::remove(copyPath, ec);
+        return error;
+    }
+    Closer file{OpenFile(target, "r+b")};
+    if (!file.f) {
+        error = LastError();
+        fs::remove(copyPath, ec);
+        return error;
+    }
+    error = WriteParts(file.f, parts);
+    std::uintmax_t written = 0;
+    for (auto part : parts) written += part.size();
+    if (!error && ::ftruncate(fileno(file.f), static_cast<off_t>(written)) != 0) error = LastError();
+    if (error) {
+        // Back as it was: the old bytes over the new, the length it had.
+        std::rewind(file.f);
+        const bool restored = !WriteParts(file.f, {std::span<const std::uint8_t>(old)}) &&
+                              ::ftruncate(fileno(file.f), static_cast<off_t>(old.size())) == 0;
+        if (restored) fs::remove(copyPath, ec); // else the copy stays: it is the only whole one
+        return error;
+    }
+    fs::remove(copyPath, ec);
+    return {};
+}
+#endif
+
 } // namespace
 
 void IgnoreFileSizeSignal() {
@@ -251,35 +361,31 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) return {IoErrorKind::InvalidName};
-
-    std::random_device entropy;
-    fs::path temp;
-    std::FILE* raw = nullptr;
-    for (int attempt = 0; attempt < 16 && !raw; ++attempt) {
-        temp = folder / (target.filename().string() + ".~" + std::to_string(entropy() % 1000000u) + ".tmp");
-        raw = CreateTemporary(temp);
-        if (!raw && errno != EEXIST) return LastError();
-    }
-    if (!raw) return {IoErrorKind::Other, EEXIST};
-
-    IoError failure;
-    for (auto part : parts) {
-        if (part.empty()) continue;
-        if (std::fwrite(part.data(), 1, part.size(), raw) != part.size()) {
-            failure = LastError();
-            break;
-        }
-    }
-    if (!failure && std::fflush(raw) != 0) failure = LastError();
 #ifndef _WIN32
-    if (!failure && ::fsync(fileno(raw)) != 0) failure = LastError();
+    RemoveStaleTemporaries(folder);
+    struct stat old {};
+    const bool haveOld = existed && ::stat(target.c_str(), &old) == 0;
+    if (haveOld && old.st_nlink > 1) return WriteInPlaceKeepingACopy(target, folder, parts);
 #endif
+
+    fs::path temp;
+    IoError failure;
+    std::FILE* raw = CreateTemporaryIn(folder, temp, failure);
+    if (!raw) return failure;
+    failure = WriteParts(raw, parts);
     if (std::fclose(raw) != 0 && !failure) failure = LastError();
 
-        // The finished copy takes the permissions the file had, or those of a new file.
+        // The finished copy takes the owner, group and permissions the file had, or those of a new
+        // file. The owner is kept where the system allows it (an administrator saving a user's file);
+        // the permissions come after, as a change of owner may clear some of them.
 #ifdef _WIN32
     if (!failure && existed) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
 #else
+    if (!failure && haveOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+        // Where the owner cannot be given back, the group may still be.
+        if (::chown(temp.c_str(), old.st_uid, old.st_gid) != 0)
+            (void)!::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid);
+    }
     if (!failure)
         fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
 #endif

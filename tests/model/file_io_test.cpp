@@ -207,6 +207,78 @@ TEST_F(FaultTest, ASavedFileHasTheOldPermissionsOrThoseOfANewFile) {
     );
 }
 
+TEST_F(FaultTest, TheLongestNamesTheSystemAllowsSave) {
+    for (std::size_t length : {244u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'n') + ".CHA";
+        const fs::path target = Write(name.c_str(), old_);
+        EXPECT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)})) << length;
+        EXPECT_EQ(Read(target), new_) << length;
+        fs::remove(target);
+    }
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(FaultTest, AnotherUsersFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can save another user's file";
+    const fs::path target = Write("theirs.CHA", old_);
+    ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(Read(target), new_);
+}
+
+TEST_F(FaultTest, EveryHardLinkSeesTheSavedContent) {
+    const fs::path target = Write("hero.CHA", old_);
+    fs::create_hard_link(target, dir_ / "also.CHA");
+    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
+    EXPECT_EQ(Read(target), new_);
+    EXPECT_EQ(Read(dir_ / "also.CHA"), new_);
+    EXPECT_EQ(fs::hard_link_count(target), 2u);
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
+    // Shorter content leaves no tail of the old.
+    ASSERT_FALSE(WriteFileReplacing(dir_ / "also.CHA", {std::span<const std::uint8_t>(old_)}));
+    EXPECT_EQ(Read(target), old_);
+
+    // A write in place that fails half-way puts the old content back.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)});
+        ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Read(dir_ / "also.CHA"), old_);
+    EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
+}
+
+TEST_F(FaultTest, ASaveTakesAwayOnlyOurOwnOldTemporaries) {
+    const fs::path target = Write("hero.CHA", old_);
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const char* name :
+         {".quillmarrow-0123abcd.tmp", ".quillmarrow-fffffff0.tmp", ".quillmarrow-notours.tmp",
+          "notes.tmp"}) {
+        Write(name, {1, 2, 3});
+        fs::last_write_time(dir_ / name, old);
+    }
+    Write(".quillmarrow-00000001.tmp", {4}); // young: a save that may still be running
+    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
+    EXPECT_EQ(
+        Entries(), (std::vector<fs::path>{
+                       ".quillmarrow-00000001.tmp", ".quillmarrow-notours.tmp", "hero.CHA", "notes.tmp"})
+    );
+}
+
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
     struct Case {
         IoError error;
