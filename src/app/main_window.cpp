@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include "app/menus.h"
+#include "app/settings.h"
 #include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
@@ -78,9 +79,8 @@ QString DefaultCharacterFileName() {
 }
 
 namespace {
-// Where the game data folder the user chose is kept.
 QSettings Settings() {
-    return QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+    return EditorSettings();
 }
 const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
 const QString kViewOpenKey = QStringLiteral("characterView/open");

@@ -20,11 +20,10 @@
 
 namespace qm::test {
 
-// Settings the tests write go to a folder of their own, never to the user's.
+// Settings the tests write go to a configuration folder of their own, never to the user's.
 inline const bool kTestSettings = [] {
     static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
     return true;
 }();
 

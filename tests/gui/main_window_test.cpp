@@ -4,12 +4,14 @@
 #include "editor/file_names.h"
 #include "editor/prompts.h"
 #include "model/app_identity.h"
+#include "ui/character_view.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QWindow>
 
 #include <sys/stat.h>
@@ -250,6 +252,28 @@ private slots:
         QCOMPARE(w.CharacterFileName(), hero);
     }
 
+    // A FIFO in place of the settings file is left alone: the window opens with the defaults, and
+    // what it would keep does not wait for a reader either.
+    void aFifoInPlaceOfTheSettingsIsLeftAlone() {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmarrow";
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + "/Quillmarrow.conf";
+        QFile::remove(file);
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        {
+            Session s;
+            MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", HeroImage())});
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            Trigger(w, "CharacterView");
+            QVERIFY(w.CharacterViewWindow()->isVisible());
+            QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+        }
+        QVERIFY(!QFileInfo(file).isFile()); // still the FIFO, never written through
+        QFile::remove(file);
+    }
+
     // A name that is not UTF-8 (a Latin-1 byte) opens: the argument's bytes are the path.
     void aFileNameThatIsNotUtf8Opens() {
         Session s;
@@ -397,15 +421,17 @@ private slots:
         s.prompts.fileAnswers = {saved, other};
         Trigger(w, "Cargar");
         QCOMPARE(s.prompts.fileDialogs.size(), std::size_t{3});
-        QCOMPARE(PanelNameText(NameBytes(
-                     std::span<const std::uint8_t, kItemSize>(
-                         reinterpret_cast<const std::uint8_t*>(ReadAll(saved).constData()) +
-                             BodySlotOffset(BodySlot::Helm),
-                         kItemSize
-                     ),
-                     Field::FinalItemName
-                 )),
-                 std::string("Crown"));
+        QCOMPARE(
+            PanelNameText(NameBytes(
+                std::span<const std::uint8_t, kItemSize>(
+                    reinterpret_cast<const std::uint8_t*>(ReadAll(saved).constData()) +
+                        BodySlotOffset(BodySlot::Helm),
+                    kItemSize
+                ),
+                Field::FinalItemName
+            )),
+            std::string("Crown")
+        );
         QCOMPARE(w.CharacterFileName(), other);
         QVERIFY(!w.IsModified());
     }
