@@ -27,13 +27,18 @@ std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<co
 }
 
 std::optional<IndexedPicture> DecodeCelFrame(std::span<const std::uint8_t> frame, int width) {
-    if (width <= 0) return std::nullopt;
+    if (width != kCellPixels && width != 2 * kCellPixels) return std::nullopt;
     if (frame.size() >= 10 && frame[0] == 10 && frame[1] == 0) frame = frame.subspan(10);
-    // Runs from the bottom row up, left to right.
+    // Runs from the bottom row up, left to right, never past the largest picture there is.
+    const std::size_t most = static_cast<std::size_t>(width) * kMaxPictureHeight;
     std::vector<std::uint8_t> index, opaque;
+    index.reserve(most);
+    opaque.reserve(most);
     std::size_t at = 0;
     while (at < frame.size()) {
         const std::uint8_t b = frame[at++];
+        const std::size_t run = b < 128 ? b : 256u - b;
+        if (index.size() + run > most) return std::nullopt;
         if (b < 128) {
             if (b == 0 || at + b > frame.size()) return std::nullopt;
             index.insert(

@@ -25,10 +25,15 @@ using Palette = std::array<std::array<std::uint8_t, 3>, 256>;
 // offset[k]..offset[k+1]. Nothing when the table does not fit the file or runs backwards.
 std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file);
 
-// Decodes one frame of the given width. The data may start with a 10-byte header whose first
-// 16-bit word is 10; then come runs from the bottom row up: a byte b below 128 is followed by b
-// palette indices, a byte of 128 or more stands for 256 - b transparent pixels; rows wrap at the
-// width. Nothing when a run passes the frame's end or the rows do not come out whole.
+// An item picture is one or two inventory cells of 28 pixels wide and at most three tall.
+inline constexpr int kCellPixels = 28;
+inline constexpr int kMaxPictureHeight = 3 * kCellPixels;
+
+// Decodes one item picture frame of the given width (28 or 56). The data may start with a 10-byte
+// header whose first 16-bit word is 10; then come runs from the bottom row up: a byte b below 128
+// is followed by b palette indices, a byte of 128 or more stands for 256 - b transparent pixels;
+// rows wrap at the width. Nothing when a run passes the frame's end, the rows do not come out
+// whole, or the picture would be taller than three cells: a frame cannot make it grow past that.
 std::optional<IndexedPicture> DecodeCelFrame(std::span<const std::uint8_t> frame, int width);
 
 // The game's cursors come first: item picture code c is frame c + 11.

@@ -3,10 +3,13 @@
 
 #include "editor/file_names.h"
 #include "gamedata/game_archive.h"
+#include "gamedata/picture_transfer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 
 namespace qm {
 
@@ -36,6 +39,59 @@ QStringList GameDataPictures::UsualFolders() {
     return folders;
 }
 
+namespace {
+QString& ReaderProgramSetting() {
+    static QString program;
+    return program;
+}
+} // namespace
+
+void GameDataPictures::SetReaderProgram(const QString& program) {
+    ReaderProgramSetting() = program;
+}
+
+QString GameDataPictures::ReaderProgram() {
+    if (!ReaderProgramSetting().isEmpty()) return ReaderProgramSetting();
+#ifdef Q_OS_WIN
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillmarrow-pictures.exe"));
+#else
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quillmarrow-pictures"));
+#endif
+}
+
+GamePicturesRead GameDataPictures::ReadApart(const QString& archive) {
+    QProcess reader;
+    reader.setProcessChannelMode(QProcess::SeparateChannels);
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(ReaderProgram(), {archive});
+    if (!reader.waitForStarted(kReaderSeconds * 1000))
+        return {std::nullopt, "cannot be read: the picture reader (quillmarrow-pictures) does not start"};
+    // Read as it comes, so that a reader writing without end is stopped at the largest reply.
+    QByteArray reply;
+    const QDeadlineTimer deadline{std::chrono::seconds{kReaderSeconds}};
+    while (reader.state() != QProcess::NotRunning && !deadline.hasExpired() &&
+           static_cast<std::size_t>(reply.size()) <= kMaxPictureReply) {
+        reader.waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+        reply += reader.readAllStandardOutput();
+    }
+    if (reader.state() != QProcess::NotRunning) {
+        reader.kill();
+        reader.waitForFinished();
+        if (static_cast<std::size_t>(reply.size()) > kMaxPictureReply)
+            return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
+        return {std::nullopt, "could not be read in time"};
+    }
+    reply += reader.readAllStandardOutput();
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        return {std::nullopt, "is damaged: reading it stopped the picture reader"};
+    auto decoded = DecodePictureReply(std::span(
+        reinterpret_cast<const std::uint8_t*>(reply.constData()), static_cast<std::size_t>(reply.size())
+    ));
+    if (!decoded) return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
+    return std::move(*decoded);
+}
+
 void GameDataPictures::SetChosenFolder(const QString& folder) {
     if (folder == chosen_) return;
     chosen_ = folder;
@@ -50,7 +106,7 @@ bool GameDataPictures::Available() {
     QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
     if (!chosen_.isEmpty()) folders.prepend(chosen_);
     return search_.Find(folders, [this](const QString& path) {
-        GamePicturesRead read = ReadGamePictures(ToPath(path));
+        GamePicturesRead read = ReadApart(path);
         if (!read.pictures) {
             const QFileInfo file(path);
             problem_ = SourceProblem{
@@ -75,7 +131,7 @@ std::optional<SourceProblem> GameDataPictures::CheckFolder(const QString& folder
     const QString path =
         FolderLookup(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())).Find(folder);
     if (path.isEmpty()) return SourceProblem{{}, QDir::toNativeSeparators(folder), {}};
-    const GamePicturesRead read = ReadGamePictures(ToPath(path));
+    const GamePicturesRead read = ReadApart(path);
     if (read.pictures) return std::nullopt;
     const QFileInfo file(path);
     return SourceProblem{
@@ -96,7 +152,7 @@ std::optional<ItemImage> GameDataPictures::Picture(int code) {
                 line[x] = picture->opaque[at] ? qRgb(rgb[0], rgb[1], rgb[2]) : qRgba(0, 0, 0, 0);
             }
         }
-        result = ItemImage{image, true};
+        if (!image.isNull()) result = ItemImage{image, true}; // no memory for it: no picture
     }
     decoded_.insert(code, result);
     return result;

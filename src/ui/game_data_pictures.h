@@ -40,6 +40,14 @@ public:
     // The usual places, in order.
     static QStringList UsualFolders();
 
+    // The archive's pictures, read by the picture reader in a process of its own with limits on
+    // its memory and time: whatever the archive does to the reader, the editor gets pictures or
+    // a problem.
+    static GamePicturesRead ReadApart(const QString& archive);
+    // The picture reader's program; beside the editor's own unless set (tests set it).
+    static void SetReaderProgram(const QString& program);
+    static QString ReaderProgram();
+
 private:
     QStringList folders_;
     QString chosen_;

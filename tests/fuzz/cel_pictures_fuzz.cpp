@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (frame.data() < data || frame.data() + frame.size() > data + size) __builtin_trap();
         for (int code : {0, 1, 74, 75, 167}) Check(qm::ItemPicture(bytes, code), qm::ItemPictureWidth(code));
     }
-    for (int width : {1, 28, 56}) Check(qm::DecodeCelFrame(bytes, width), width);
+    for (int width : {1, 28, 56, 300}) Check(qm::DecodeCelFrame(bytes, width), width);
     if (qm::ParsePalette(bytes).has_value() != (size == 768)) __builtin_trap();
     return 0;
 }

@@ -3,6 +3,9 @@
 // sets, all made here. Usage: make_seed_corpus FOLDER
 #include "support/game_data_builder.h"
 #include "support/pe_builder.h"
+#include "support/raw_archive.h"
+
+#include "gamedata/picture_transfer.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -67,6 +70,20 @@ int main(int argc, char** argv) {
     Put(root / "cel_pictures_fuzz", "frame.cel",
         EncodeCelFrame({std::vector<int>(28, 7), std::vector<int>(28, -1)}, true));
     Put(root / "cel_pictures_fuzz", "town.pal", TestPalette());
+
+    for (const auto& [what, bytes] : DamagedArchives())
+        Put(root / "archive_fuzz", std::string(what).substr(0, 12) + std::to_string(bytes.size()), bytes);
+    {
+        RawArchive sound;
+        sound.files = {{"(listfile)", {'a', '\r', '\n'}, 3}, {"data\\inv\\objcurs.cel", CelFile(frames), 0}};
+        sound.files[1].size = static_cast<std::uint32_t>(sound.files[1].stored.size());
+        Put(root / "archive_fuzz", "sound.mpq", sound.Bytes());
+    }
+    Put(root / "archive_fuzz", "reply-pictures",
+        qm::EncodePictureReply({qm::GamePictures{CelFile(frames), *qm::ParsePalette(TestPalette())}, {}}));
+    Put(root / "archive_fuzz", "reply-problem",
+        qm::EncodePictureReply({std::nullopt, "holds no item pictures"}));
+    Put(root / "archive_fuzz", "long-frame", Bytes(64 * 1024, 128));
 
     const Bytes character = Character();
     Put(root / "character_file_fuzz", "hero.CHA", character);

@@ -83,7 +83,14 @@ TEST(CelPicturesTest, AnythingThatDoesNotDecodeExactlyIsNoPicture) {
         {"only a header", {10, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) EXPECT_FALSE(DecodeCelFrame(c.frame, 28)) << c.what;
+    // Only the game's sizes: 28 or 56 wide, at most three cells (84 pixels) tall.
     EXPECT_FALSE(DecodeCelFrame(good, 0));
+    EXPECT_FALSE(DecodeCelFrame(EncodeCelFrame(Rows(14, 4), false), 14));
+    EXPECT_TRUE(DecodeCelFrame(EncodeCelFrame(Rows(56, 84), false), 56));
+    EXPECT_FALSE(DecodeCelFrame(EncodeCelFrame(Rows(56, 85), false), 56));
+    // 16 MB of transparent runs in 128 KB: refused at the first row past the limit, not expanded.
+    const ByteVector huge(128 * 1024, 128);
+    EXPECT_FALSE(DecodeCelFrame(huge, 56));
 
     const ByteVector file = CelFile({good, good});
     struct FileCase {

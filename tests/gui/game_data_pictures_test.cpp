@@ -4,11 +4,14 @@
 
 #include "gamedata/cel_pictures.h"
 #include "gamedata/game_archive.h"
+#include "gamedata/picture_transfer.h"
 #include "support/game_data_builder.h"
 #include "support/pe_builder.h"
+#include "support/raw_archive.h"
 #include "ui/picture_box.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QSettings>
 #include <QToolTip>
@@ -152,7 +155,7 @@ private slots:
         QTest::newRow("empty") << "empty"
                                << "DIABDAT.MPQ is empty";
         QTest::newRow("cut short") << "truncated"
-                                   << "DIABDAT.MPQ is damaged or is not the game's archive";
+                                   << "DIABDAT.MPQ is damaged: its tables lie outside the file";
         QTest::newRow("an archive of other files") << "foreign"
                                                    << "DIABDAT.MPQ holds no item pictures";
         QTest::newRow("pictures without the palette") << "no palette"
@@ -188,6 +191,109 @@ private slots:
             notice.replace("DIABDAT.MPQ", "DIABDAT.MPQ in " + QDir::toNativeSeparators(s.usual.path()))
         );
         QToolTip::hideText();
+    }
+
+    // Archives that crash, stall or exhaust the archive library, and one 16 MB picture frame: each
+    // costs a notice, in a window that still answers, with the user's edits where they were.
+    void aHostileArchiveCostsANoticeNeverTheEdits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("notice");
+        for (const auto& [what, bytes] : DamagedArchives())
+            QTest::newRow(what
+            ) << QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
+              << QString();
+        QTest::newRow("a picture frame of 16 MB") << QByteArray() << "Graphic for:";
+    }
+    void aHostileArchiveCostsANoticeNeverTheEdits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, notice);
+        ArchiveSession s;
+        const QString path = s.usual.filePath("DIABDAT.MPQ");
+        if (bytes.isEmpty()) {
+            // 128 KB of transparent runs that would expand to 16 MB of pixels.
+            std::vector<ByteVector> frames(kCursorFrames, EncodeCelFrame({{1}}, false));
+            frames.push_back(ByteVector(128 * 1024, 128));
+            QVERIFY(WriteArchive(
+                path.toStdString(), {{std::string(kItemPicturesFile), CelFile(frames)},
+                                     {std::string(kTownPaletteFile), TestPalette()}}
+            ));
+        } else {
+            WriteAll(path, bytes);
+        }
+        MainWindow& w = s.OpenWithPictures();
+        s.Panel().FinalItemName()->setText(QStringLiteral("Pending edit"));
+        s.ShowCode(0);
+        const QString shown = w.Picture().Notice();
+        QVERIFY2(!shown.isEmpty(), "no picture can come of it");
+        if (notice.isEmpty())
+            QVERIFY2(shown.startsWith("DIABDAT.MPQ is damaged"), qPrintable(shown));
+        else
+            QVERIFY2(shown.startsWith(notice), qPrintable(shown));
+        QVERIFY(!w.Picture().grab().isNull()); // the paint that read it
+        // Still answering, and nothing the user typed is lost.
+        QTest::keyClicks(s.Panel().FinalItemName(), "!");
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending edit!"));
+        Trigger(w, "Casco");
+        QCOMPARE(
+            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            std::string("Pending edit!")
+        );
+    }
+
+    // A reader that hangs is stopped after its time; one that talks without end, at the largest
+    // reply there can be. Either way the editor goes on with a notice.
+    void aReaderThatHangsOrFloodsIsStopped_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("hangs") << "exec sleep 60\n"
+                               << "could not be read in time";
+        QTest::newRow("floods") << "exec yes QMPICT1\n"
+                                << "is damaged: the picture reader gave no usable answer";
+        QTest::newRow("answers nonsense") << "echo QMPICT1\n"
+                                          << "is damaged: the picture reader gave no usable answer";
+        QTest::newRow("dies") << "kill -SEGV $$\n"
+                              << "is damaged: reading it stopped the picture reader";
+    }
+    void aReaderThatHangsOrFloodsIsStopped() {
+        QFETCH(QString, script);
+        QFETCH(QString, problem);
+        QTemporaryDir folder;
+        const QString reader = folder.filePath("reader.sh");
+        WriteAll(reader, "#!/bin/sh\n" + script.toUtf8());
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        GameDataPictures::SetReaderProgram(reader);
+        QElapsedTimer clock;
+        clock.start();
+        const GamePicturesRead read = GameDataPictures::ReadApart(folder.filePath("DIABDAT.MPQ"));
+        GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
+        QVERIFY(!read.pictures);
+        QCOMPARE(QString::fromStdString(read.problem), problem);
+        QVERIFY(clock.elapsed() < (kReaderSeconds + 3) * 1000);
+    }
+
+    // Two damaged archives on the search path are each read once, not at every paint.
+    void everyArchiveThatFailedIsPassedOverUntilItChanges() {
+        ArchiveSession s;
+        QTemporaryDir chosen;
+        WriteAll(chosen.filePath("DIABDAT.MPQ"), "damaged one");
+        WriteAll(s.usual.filePath("DIABDAT.MPQ"), "damaged two");
+        MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), chosen.path()});
+        s.ShowCode(0);
+        QVERIFY(!w.Picture().Notice().isEmpty());
+        // From now on neither is read again: a slow reader would show as time spent here.
+        QFile::setPermissions(chosen.filePath("DIABDAT.MPQ"), {});
+        QFile::setPermissions(s.usual.filePath("DIABDAT.MPQ"), {});
+        GameDataPictures::SetReaderProgram(QStringLiteral("/nonexistent/reader"));
+        for (int i = 0; i < 5; ++i) w.Picture().grab();
+        QVERIFY2(
+            w.Picture().Notice().startsWith("DIABDAT.MPQ is damaged or is not"),
+            qPrintable(w.Picture().Notice())
+        );
+        GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
+        // A changed file is read again.
+        QFile::remove(s.usual.filePath("DIABDAT.MPQ"));
+        PutArchive(s.usual.path());
+        QTRY_COMPARE(w.Picture().Notice(), QString());
     }
 
     // Game Data Folder... warns when the folder holds no usable archive; the user may insist.

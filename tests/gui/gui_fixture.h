@@ -7,6 +7,7 @@
 #include "model/character_image.h"
 #include "model/item_record.h"
 #include "scripted_prompts.h"
+#include "ui/game_data_pictures.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,10 +21,12 @@
 
 namespace qm::test {
 
-// Settings the tests write go to a configuration folder of their own, never to the user's.
+// Settings the tests write go to a configuration folder of their own, never to the user's; the
+// picture reader is the one just built, which does not lie beside the tests.
 inline const bool kTestSettings = [] {
     static QTemporaryDir folder;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
     return true;
 }();
 

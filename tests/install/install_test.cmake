@@ -29,7 +29,7 @@ string(FIND "${cache}" "application/x-quillmarrow-character=quillmarrow.desktop"
 if(at EQUAL -1)
   message(FATAL_ERROR "the desktop entry is not in the prefix's cache")
 endif()
-foreach(f bin/quillmarrow bin/quillmarrow-cli share/applications/quillmarrow.desktop
+foreach(f bin/quillmarrow bin/quillmarrow-cli bin/quillmarrow-pictures share/applications/quillmarrow.desktop
           share/mime/packages/quillmarrow.xml share/icons/hicolor/scalable/apps/quillmarrow.svg
           share/icons/hicolor/256x256/apps/quillmarrow.png)
   if(NOT EXISTS "${PREFIX}/${f}")
