@@ -15,6 +15,11 @@ public:
     void Inform(QWidget*, const QString&) override {}
     void Error(QWidget*, const QString&) override {}
     bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
+    QMessageBox::StandardButton
+    Ask(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton,
+        QMessageBox::StandardButton escape) override {
+        return escape;
+    }
     QString ChooseFile(QWidget*, const qm::FileDialogSpec&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     int Exec(QDialog&) override { return 0; }
