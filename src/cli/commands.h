@@ -1,6 +1,7 @@
 // The command-line program's commands over the Qt-free core. Each writes what it shows to out,
 // what went wrong to err, and returns the exit status: 0 done, 1 a file could not be read or
-// written, 2 the request itself was wrong (a slot, field or value that does not exist or fit).
+// written (standard output included), 2 the request itself was wrong (a slot, field or value that
+// does not exist or fit), 3 the files differ (diff).
 #pragma once
 
 #include <iosfwd>
@@ -9,22 +10,49 @@
 
 namespace qm::cli {
 
-enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2 };
+enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2, kDiffers = 3 };
 
 struct Output {
     std::ostream& out;
     std::ostream& err;
+    std::istream& in; // what "-" reads
 };
 
-int ListSlots(Output io, const std::vector<std::string>& files, bool all, bool json);
-int ShowSlot(Output io, const std::vector<std::string>& files, const std::string& slot, bool json);
-int ExportItem(Output io, const std::string& file, const std::string& slot, const std::string& itemFile);
-int ImportItem(Output io, const std::string& file, const std::string& slot, const std::string& itemFile);
-int SetFields(
-    Output io, const std::string& file, const std::string& slot, const std::vector<std::string>& assignments
+struct Options {
+    bool all = false;       // list: empty slots too
+    bool json = false;      // one JSON array of objects, each with its "file"
+    bool jsonl = false;     // one JSON object a line, written as each file is read
+    bool force = false;     // write into a file that is not a character file, or over an item file
+    bool raw = false;       // any value the field's bytes hold, not only the panel's
+    bool gameUnits = false; // show: life, mana and light radius as the game shows them
+    std::string format;     // item files: ITM, DID, MIF or DIE; empty for the file name's extension
+};
+
+// "-" as a file name is standard input, or standard output where a file is written.
+inline constexpr const char* kStandardStream = "-";
+
+int ListSlots(Output io, const std::vector<std::string>& files, const Options& options);
+int ShowSlot(
+    Output io, const std::vector<std::string>& files, const std::string& slot, const Options& options
 );
-int DumpItems(Output io, const std::vector<std::string>& files);
-int ApplyItems(Output io, const std::string& jsonFile, const std::string& file);
-int DiffItems(Output io, const std::string& first, const std::string& second, bool json);
+int ExportItem(
+    Output io, const std::string& file, const std::string& slot, const std::string& itemFile,
+    const Options& options
+);
+int ImportItem(
+    Output io, const std::string& file, const std::string& slot, const std::string& itemFile,
+    const Options& options
+);
+int SetFields(
+    Output io, const std::string& file, const std::string& slot, const std::vector<std::string>& assignments,
+    const Options& options
+);
+int DumpItems(Output io, const std::vector<std::string>& files, const Options& options);
+int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, const Options& options);
+int DiffItems(Output io, const std::string& first, const std::string& second, const Options& options);
+
+// After a command: standard output flushed, and a failed write (a full disk, a closed pipe, a
+// file-size limit) reported with exit 1 even where the command itself succeeded.
+int FinishOutput(Output io, int status);
 
 } // namespace qm::cli

@@ -2,6 +2,7 @@
 #include "cli/item_json.h"
 
 #include "cli/utf8.h"
+#include "model/panel_fields.h"
 #include "model/slot_names.h"
 
 #include <charconv>
@@ -75,6 +76,18 @@ void WriteName(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, co
     StoreItemName(NameBytes(record, f.field), Cp1252FromUtf8(utf8));
 }
 
+// A JSON number that is whole and fits 64 bits; nothing for anything else (the library would
+// wrap 18446744073709551615 to -1).
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
+        return static_cast<std::int64_t>(v);
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
 } // namespace
 
 Json FieldToJson(std::span<const std::uint8_t, kItemSize> record, const FieldDesc& f) {
@@ -98,10 +111,8 @@ FieldFromJson(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
     case FieldKind::Unsigned:
     case FieldKind::Signed:
     case FieldKind::Bits:
-        if (!value.is_number_integer()) return Misfit(f, value.dump());
-        if (value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t{INT64_MAX})
-            return Misfit(f, value.dump());
-        return WriteNumber(record, f, value.get<std::int64_t>());
+        if (const auto v = WholeNumber(value)) return WriteNumber(record, f, *v);
+        return Misfit(f, value.dump(-1, ' ', false, Json::error_handler_t::replace));
     case FieldKind::Text: {
         if (value.is_string()) {
             WriteName(record, f, value.get<std::string>());
@@ -109,13 +120,18 @@ FieldFromJson(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         }
         if (!value.is_object() || !value.contains("text") || !value["text"].is_string())
             return Misfit(f, value.dump());
+        for (const auto& [key, part] : value.items())
+            if (key != "text" && key != "hex")
+                return std::string(f.name) + ": a name has \"text\" and \"hex\", not \"" + ValidUtf8(key) +
+                       "\"";
         const std::string text = value["text"].get<std::string>();
         if (value.contains("hex")) {
             std::array<std::uint8_t, kNameSize> raw{};
             if (!value["hex"].is_string() || !FromHex(value["hex"].get<std::string>(), raw))
                 return std::string(f.name) + ": its hex must be " + std::to_string(kNameSize * 2) +
                        " hex digits";
-            if (Utf8FromCp1252(PanelNameText(raw)) == text) { // the text is as read: keep every byte
+            const bool textAsItWas = Utf8FromCp1252(NameText(record, f)) == text;
+            if (textAsItWas || Utf8FromCp1252(PanelNameText(raw)) == text) {
                 std::copy(raw.begin(), raw.end(), bytes.begin());
                 return std::nullopt;
             }
@@ -186,39 +202,61 @@ Json ImageToJson(const CharacterImage& image) {
     return out;
 }
 
-std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json) {
+std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json, bool raw) {
     if (!json.is_object()) return std::string("the item set must be a JSON object");
+    for (const auto& [key, value] : json.items())
+        if (key != "file" && key != "inventoryCount" && key != "grid" && key != "slots")
+            return "an item set has no key \"" + ValidUtf8(key) +
+                   "\" (it has inventoryCount, grid and slots)";
     if (json.contains("inventoryCount")) {
-        const Json& count = json["inventoryCount"];
-        if (!count.is_number_integer() || count.get<std::int64_t>() < INT32_MIN ||
-            count.get<std::int64_t>() > INT32_MAX)
+        const auto count = WholeNumber(json["inventoryCount"]);
+        if (!count || *count < INT32_MIN || *count > INT32_MAX)
             return std::string("inventoryCount must be a 32-bit whole number");
-        image.SetInventoryCount(static_cast<std::int32_t>(count.get<std::int64_t>()));
+        image.SetInventoryCount(static_cast<std::int32_t>(*count));
     }
     if (json.contains("grid")) {
         const Json& grid = json["grid"];
         if (!grid.is_array() || grid.size() != kGridCells) return std::string("grid must list 40 cells");
         for (int k = 1; k <= kGridCells; ++k) {
-            const Json& cell = grid[static_cast<std::size_t>(k - 1)];
-            if (!cell.is_number_integer() || cell.get<std::int64_t>() < 0 || cell.get<std::int64_t>() > 255)
+            const auto cell = WholeNumber(grid[static_cast<std::size_t>(k - 1)]);
+            if (!cell || *cell < 0 || *cell > 255)
                 return "grid cell " + std::to_string(k) + " must be a byte, from 0 to 255";
-            image.SetGridCell(k, static_cast<std::uint8_t>(cell.get<int>()));
+            image.SetGridCell(k, static_cast<std::uint8_t>(*cell));
         }
     }
     if (!json.contains("slots")) return std::nullopt;
     if (!json["slots"].is_object()) return std::string("slots must be a JSON object");
     for (const auto& [name, record] : json["slots"].items()) {
         const auto slot = FindSlot(name);
-        if (!slot) return "no slot is called \"" + name + "\"";
+        if (!slot) return "no slot is called \"" + ValidUtf8(name) + "\"";
         if (!record.is_object()) return name + " must be a JSON object of fields";
+        const auto bytes = image.Record(slot->offset);
         for (const auto& [fieldName, value] : record.items()) {
             const FieldDesc* f = FindField(fieldName);
-            if (!f) return name + ": the record has no field \"" + fieldName + "\"";
-            if (auto error = FieldFromJson(image.Record(slot->offset), *f, value))
-                return name + ": " + *error;
+            if (!f) return name + ": the record has no field \"" + ValidUtf8(fieldName) + "\"";
+            ItemBytes before{};
+            std::copy(bytes.begin(), bytes.end(), before.begin());
+            if (auto error = FieldFromJson(bytes, *f, value)) return name + ": " + *error;
+            if (!raw)
+                if (auto outside = OutsidePanelBounds(before, bytes, *f)) return name + ": " + *outside;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string> OutsidePanelBounds(
+    std::span<const std::uint8_t, kItemSize> before, std::span<const std::uint8_t, kItemSize> after,
+    const FieldDesc& f
+) {
+    const auto bounds = PanelStoredBounds(f.field);
+    if (!bounds) return std::nullopt;
+    if (std::equal(after.begin() + f.offset, after.begin() + f.offset + f.size, before.begin() + f.offset))
+        return std::nullopt; // a value kept as it was is no request to change it
+    const std::int64_t v = ReadField(after, f.field);
+    if (v >= bounds->min && v <= bounds->max) return std::nullopt;
+    return std::string(f.name) + " is kept by the editor from " + std::to_string(bounds->min) + " to " +
+           std::to_string(bounds->max) + ": " + std::to_string(v) +
+           " is outside (--raw writes it all the same)";
 }
 
 } // namespace qm::cli

@@ -7,6 +7,11 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 // The last of several positional words names the slot.
@@ -17,84 +22,130 @@ bool SplitSlot(std::vector<std::string>& words, std::string& slot) {
     return true;
 }
 
+constexpr const char* kExitStatus =
+    "Exit status: 0 done; 1 a file could not be read or written (standard output included); 2 a wrong\n"
+    "request (a slot, field, value or option that does not exist or fit), when nothing is written;\n"
+    "3 the files differ (diff). \"-\" stands for standard input, or standard output where a file is written.";
+
 } // namespace
 
 int main(int argc, char** argv) {
     qm::IgnoreFileSizeSignal();
+#ifdef _WIN32
+    // Item files and character files pass through the standard streams byte for byte.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;
     CLI::App app{"Reads and edits the items of Diablo trainer character files (.CHA)", "quillmarrow-cli"};
     app.set_version_flag("--version", std::string(qm::kStartCaption));
     app.require_subcommand(1);
-    const Output io{std::cout, std::cerr};
+    app.footer(kExitStatus);
+    // A name such as /home/a.CHA is a file, never a Windows-style option.
+    app.allow_windows_style_options(false);
+    const Output io{std::cout, std::cerr, std::cin};
     int status = kDone;
 
     std::vector<std::string> files, words, assignments;
     std::string file, slot, other;
-    bool all = false, json = false;
+    Options options;
+    const auto addJson = [&](CLI::App* command) {
+        command->add_flag("--json", options.json, "As one JSON array of objects, each with its \"file\"");
+        command->add_flag(
+            "--jsonl", options.jsonl, "As JSON, one object a line, written as each file is read"
+        );
+    };
 
     auto* list = app.add_subcommand("list", "One line for every named slot of each file");
-    list->add_option("FILE.CHA", files, "Character files")->required();
-    list->add_flag("--all", all, "Empty slots too");
-    list->add_flag("--json", json, "As JSON");
-    list->callback([&] { status = ListSlots(io, files, all, json); });
+    list->add_option("FILE.CHA", files, "Character files (\"-\": standard input)")->required();
+    list->add_flag("--all", options.all, "Empty slots too");
+    addJson(list);
+    list->callback([&] { status = ListSlots(io, files, options); });
 
     auto* show = app.add_subcommand("show", "Every field of one slot by its name, and what the item does");
     show->add_option("FILE.CHA... SLOT", words, "Character files, then the slot (helm, inv3, belt1, ...)")
         ->required();
-    show->add_flag("--json", json, "As JSON");
+    addJson(show);
+    show->add_flag(
+        "--game-units", options.gameUnits,
+        "AddToMana and AddToHP in points, LightRadius in percent, as the game shows them (stored: 64 times "
+        "the points, steps of 10 percent)"
+    );
     show->callback([&] {
         if (!SplitSlot(words, slot)) throw CLI::ValidationError("show", "needs at least one file and a slot");
-        status = ShowSlot(io, words, slot, json);
+        status = ShowSlot(io, words, slot, options);
     });
 
+    const char* formatHelp = "Item file format ITM, DID, MIF or DIE (a bare record); by default the file's "
+                             "extension, and a bare record for \"-\"";
     auto* exportItem = app.add_subcommand("export", "Writes one slot to an item file (format by extension)");
     exportItem->add_option("FILE.CHA", file)->required();
     exportItem->add_option("SLOT", slot)->required();
-    exportItem->add_option("OUT", other, "Item file: .ITM, .DID, .MIF, or a bare record for any other")
+    exportItem
+        ->add_option("OUT", other, "Item file (\"-\": standard output); .ITM, .DID, .MIF, or a bare record")
         ->required();
-    exportItem->callback([&] { status = ExportItem(io, file, slot, other); });
+    exportItem->add_option("--format", options.format, formatHelp);
+    exportItem->add_flag(
+        "--force", options.force, "Write over an existing item file (never over a character file)"
+    );
+    exportItem->callback([&] { status = ExportItem(io, file, slot, other, options); });
 
+    const char* forceHelp = "Write into a file that is not exactly 21064 bytes, as a character file is";
     auto* importItem = app.add_subcommand("import", "Reads an item file into one slot (format by extension)");
     importItem->add_option("FILE.CHA", file)->required();
     importItem->add_option("SLOT", slot)->required();
-    importItem->add_option("IN", other, "Item file")->required();
-    importItem->callback([&] { status = ImportItem(io, file, slot, other); });
+    importItem->add_option("IN", other, "Item file (\"-\": standard input)")->required();
+    importItem->add_option("--format", options.format, formatHelp);
+    importItem->add_flag("--force", options.force, forceHelp);
+    importItem->callback([&] { status = ImportItem(io, file, slot, other, options); });
 
-    auto* set = app.add_subcommand("set", "Sets fields of one slot by the record's field names");
+    const char* rawHelp =
+        "Allow any value the field's bytes hold, not only the values the editor's panel keeps";
+    auto* set = app.add_subcommand(
+        "set",
+        "Sets fields of one slot by the record's field names. Values are stored as they are: AddToMana and "
+        "AddToHP hold 64 times the points, LightRadius steps of 10 percent (show --game-units)"
+    );
     set->add_option("FILE.CHA", file)->required();
     set->add_option("SLOT", slot)->required();
     set->add_option("FIELD=VALUE", assignments, "For example FinalItemName=\"Grim Helm\" ReqStrength=40")
         ->required();
-    set->callback([&] { status = SetFields(io, file, slot, assignments); });
+    set->add_flag("--raw", options.raw, rawHelp);
+    set->add_flag("--force", options.force, forceHelp);
+    set->callback([&] { status = SetFields(io, file, slot, assignments, options); });
 
-    auto* dump = app.add_subcommand("dump", "The whole item set of each file as JSON");
-    dump->add_option("FILE.CHA", files)->required();
-    dump->callback([&] { status = DumpItems(io, files); });
+    auto* dump = app.add_subcommand("dump", "The whole item set of each file as JSON, streamed");
+    dump->add_option("FILE.CHA", files, "Character files (\"-\": standard input)")->required();
+    dump->add_flag("--jsonl", options.jsonl, "One object a line");
+    dump->callback([&] { status = DumpItems(io, files, options); });
 
     auto* apply = app.add_subcommand("apply", "Writes an item set from JSON (as dump writes it) into a file");
-    apply->add_option("FILE.json", other)->required();
+    apply->add_option("FILE.json", other, "The item set (\"-\": standard input)")->required();
     apply->add_option("FILE.CHA", file)->required();
-    apply->callback([&] { status = ApplyItems(io, other, file); });
+    apply->add_flag("--raw", options.raw, rawHelp);
+    apply->add_flag("--force", options.force, forceHelp);
+    apply->callback([&] { status = ApplyItems(io, other, file, options); });
 
-    auto* diff = app.add_subcommand("diff", "The slots and fields in which two files differ");
+    auto* diff = app.add_subcommand(
+        "diff", "The regions, slots and fields in which two files differ; exit 3 when they differ, 0 when not"
+    );
     diff->add_option("A.CHA", file)->required();
     diff->add_option("B.CHA", other)->required();
-    diff->add_flag("--json", json, "As JSON");
-    diff->callback([&] { status = DiffItems(io, file, other, json); });
+    addJson(diff);
+    diff->callback([&] { status = DiffItems(io, file, other, options); });
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return FinishOutput(io, app.exit(e));
     } catch (const CLI::CallForAllHelp& e) {
-        return app.exit(e);
+        return FinishOutput(io, app.exit(e));
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return FinishOutput(io, app.exit(e));
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kUsageError;
     }
-    std::cout.flush();
-    return status;
+    return FinishOutput(io, status);
 }

@@ -54,4 +54,62 @@ std::string Cp1252FromUtf8(std::string_view text) {
     return out;
 }
 
+namespace {
+
+// The length of the UTF-8 character at text[i] and its code point, or 0 when the bytes there
+// are not one (overlong forms and surrogates included).
+int Utf8CharacterAt(std::string_view text, std::size_t i, char32_t& c) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) return 0;
+    c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    for (int k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((next & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
+    return length;
+}
+
+std::string Escaped(unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    return std::string("\\x") + kDigits[byte >> 4] + kDigits[byte & 15];
+}
+
+std::string Cleaned(std::string_view bytes, bool forTerminal) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        char32_t c = 0;
+        const int length = Utf8CharacterAt(bytes, i, c);
+        if (length == 0) {
+            out += Escaped(static_cast<unsigned char>(bytes[i++]));
+            continue;
+        }
+        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == '\\';
+        if (forTerminal && control)
+            out += Escaped(static_cast<unsigned char>(c));
+        else
+            out.append(bytes.substr(i, static_cast<std::size_t>(length)));
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ValidUtf8(std::string_view bytes) {
+    return Cleaned(bytes, false);
+}
+
+std::string TerminalText(std::string_view bytes) {
+    return Cleaned(bytes, true);
+}
+
 } // namespace qm::cli

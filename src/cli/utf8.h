@@ -10,4 +10,12 @@ std::string Utf8FromCp1252(std::string_view bytes);
 // Characters the code page cannot hold, and bytes that are not UTF-8, become "?".
 std::string Cp1252FromUtf8(std::string_view text);
 
+// Text as valid UTF-8, for JSON: every byte that is not part of a UTF-8 character is written as
+// the four characters \xHH (a file name of Latin-1 bytes, say).
+std::string ValidUtf8(std::string_view bytes);
+// Text that is safe to print on a terminal: as ValidUtf8, and control characters (C0, DEL and
+// C1) and the backslash escaped as \xHH, so that no byte of a name can move the cursor or
+// change the terminal's state.
+std::string TerminalText(std::string_view bytes);
+
 } // namespace qm::cli

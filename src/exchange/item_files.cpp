@@ -21,6 +21,13 @@ const ItemFileFormat& ItemFileFormatFor(std::string_view name) {
     return kItemFileFormats[1]; // the bare record
 }
 
+const ItemFileFormat* ItemFileFormatNamed(std::string_view name) {
+    const std::string extension = UpperExtension("." + std::string(name));
+    for (const ItemFileFormat& f : kItemFileFormats)
+        if (extension.size() > 1 && f.extension == extension) return &f;
+    return nullptr;
+}
+
 IoError ReadItemFile(const std::filesystem::path& path, std::string_view name, ItemBytes& out) {
     ItemBytes buffer{};
     if (IoError error = ReadFileAt(path, ItemFileFormatFor(name).header.size(), buffer)) return error;

@@ -41,6 +41,9 @@ std::string UpperExtension(std::string_view name);
 // The format a file name selects: by extension alone, never by content.
 const ItemFileFormat& ItemFileFormatFor(std::string_view name);
 
+// The format named "ITM", "DID", "MIF" or "DIE", in any case; nothing for another name.
+const ItemFileFormat* ItemFileFormatNamed(std::string_view name);
+
 // Reads the record at the header's offset into out; out is untouched unless all 368 bytes arrived.
 IoError ReadItemFile(const std::filesystem::path& path, std::string_view name, ItemBytes& out);
 // Writes header and record through a temporary file.

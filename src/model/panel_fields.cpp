@@ -31,6 +31,29 @@ bool IsByte(Conversion c) {
 }
 } // namespace
 
+std::optional<StoredBounds> PanelStoredBounds(Field field) {
+    switch (field) {
+    case Field::Format:
+        return StoredBounds{0, 2}; // "Normal", "Magic", "Unique"
+    case Field::Placement:
+        return StoredBounds{0, 6};
+    case Field::ShowStats:
+        return StoredBounds{0, 4};
+    case Field::Spell:
+        return StoredBounds{0, 36};
+    case Field::Identified:
+        return StoredBounds{0, 1};
+    default:
+        break;
+    }
+    for (const BoundedFieldDesc& d : kBoundedFields) {
+        if (d.field != field || d.min == d.max || IsByte(d.conversion)) continue;
+        if (d.conversion == Conversion::Times10) return StoredBounds{-(-d.min / 10), d.max / 10};
+        if (d.conversion == Conversion::AsStored) return StoredBounds{d.min, d.max};
+    }
+    return std::nullopt;
+}
+
 std::int64_t ShownValue(Conversion conversion, std::int64_t stored) {
     if (IsByte(conversion)) return (static_cast<std::uint64_t>(stored) >> ByteShift(conversion)) & 0xFF;
     switch (conversion) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,16 @@ std::int64_t ShownValue(Conversion conversion, std::int64_t stored);
 std::uint32_t StoredBits(Conversion conversion, std::int32_t value);
 // A bounded field's clamp: unbounded when min == max.
 std::int32_t ClampToBounds(std::int64_t value, std::int32_t min, std::int32_t max);
+
+// The stored values the panel offers for a field, where it bounds them: its bounded fields (a
+// light radius in its stored steps), its lists (Format, Placement, ShowStats, Spell) and the
+// identified box. Fields edited byte by byte, unbounded fields and names have none. A value
+// outside these is one the window would change, or could not show, at its next store.
+struct StoredBounds {
+    std::int64_t min;
+    std::int64_t max;
+};
+std::optional<StoredBounds> PanelStoredBounds(Field field);
 
 // Placement 1 and 2 are the one- and two-handed weapons; a weapon with a spell only casts it
 // when its magical code marks a staff.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -43,6 +44,14 @@ void WriteBytes(const fs::path& path, const void* data, std::size_t size) {
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// How a run is wired: standard input from a file, standard output to another place (then not read
+// back; empty for the test's own), and shell words before the command (a ulimit, say).
+struct Wiring {
+    std::string input = "/dev/null";
+    std::string output;
+    std::string before;
+};
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,13 +64,15 @@ protected:
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
-    Result Cli(const std::vector<std::string>& words) const {
-        std::string command = Quote(QUILLMARROW_CLI);
+    Result Cli(const std::vector<std::string>& words, const Wiring& wiring = Wiring()) const {
+        std::string command = wiring.before + Quote(QUILLMARROW_CLI);
         for (const auto& w : words) command += " " + Quote(w);
-        command +=
-            " >" + Quote(Path("stdout").string()) + " 2>" + Quote(Path("stderr").string()) + " </dev/null";
-        const int raw = std::system(command.c_str());
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(Path("stdout")), ReadText(Path("stderr"))};
+        const std::string out = wiring.output.empty() ? Path("stdout").string() : wiring.output;
+        command += " >" + Quote(out) + " 2>" + Quote(Path("stderr").string()) + " <" + Quote(wiring.input);
+        const int raw = std::system(("sh -c " + Quote(command)).c_str());
+        return {
+            WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
+            wiring.output.empty() ? ReadText(Path("stdout")) : std::string(), ReadText(Path("stderr"))};
     }
 
     // A small character: a named helm, two inventory records (the second past the count), a belt potion.
@@ -102,9 +113,12 @@ TEST_F(CliTest, ListShowsNamedSlotsWithClassPictureAndOldGhosts) {
     const Result all = Cli({"list", "--all", Hero()});
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 55);
     const auto json = cli::Json::parse(Cli({"list", "--json", Hero()}).out);
-    EXPECT_EQ(json["slots"].size(), 4u);
-    EXPECT_EQ(json["slots"][2]["slot"], "inv2");
-    EXPECT_EQ(json["slots"][2]["oldGhost"], true);
+    ASSERT_TRUE(json.is_array());
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["file"], Path("hero.CHA").string());
+    EXPECT_EQ(json[0]["slots"].size(), 4u);
+    EXPECT_EQ(json[0]["slots"][2]["slot"], "inv2");
+    EXPECT_EQ(json[0]["slots"][2]["oldGhost"], true);
     // Many files in one call, each under its name.
     const Result two = Cli({"list", Hero("a.CHA"), Hero("b.CHA")});
     EXPECT_NE(two.out.find("a.CHA:\nhelm"), std::string::npos);
@@ -125,9 +139,10 @@ TEST_F(CliTest, ShowPrintsEveryFieldAndWhatTheItemDoes) {
         std::string::npos
     ) << run.out;
     const auto json = cli::Json::parse(Cli({"show", "--json", Hero(), "helm"}).out);
-    EXPECT_EQ(json["fields"]["ClassCode"], 54);
-    EXPECT_EQ(json["fields"]["FinalItemName"]["text"], "Great Helm");
-    EXPECT_EQ(json["summary"][1], "Armor: 14");
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["fields"]["ClassCode"], 54);
+    EXPECT_EQ(json[0]["fields"]["FinalItemName"]["text"], "Great Helm");
+    EXPECT_EQ(json[0]["summary"][1], "Armor: 14");
 }
 
 TEST_F(CliTest, ExportThenImportCarriesTheRecordByExtension) {
@@ -148,7 +163,7 @@ TEST_F(CliTest, SetWritesFieldsAndRefusesMisfitsWritingNothing) {
     ASSERT_EQ(
         Cli({"set", hero, "inv1", "FinalItemName=Grim Bow", "ReqDexterity=40", "ArmorClass=-3"}).status, 0
     );
-    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out);
+    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0];
     EXPECT_EQ(json["fields"]["FinalItemName"]["text"], "Grim Bow");
     EXPECT_EQ(json["fields"]["ReqDexterity"], 40);
     EXPECT_EQ(json["fields"]["ArmorClass"], -3);
@@ -199,10 +214,11 @@ TEST_F(CliTest, DumpThenApplyLeavesRandomFilesByteIdentical) {
         const Result dump = Cli({"dump", Path("random.CHA").string()});
         ASSERT_EQ(dump.status, 0) << dump.err;
         WriteBytes(Path("items.json"), dump.out.data(), dump.out.size());
-        // Applied to a blank character, the item set rebuilds every item byte.
+        // Applied to a blank character, the item set rebuilds every item byte (with --raw: random
+        // bytes are far outside what the panel keeps).
         CharacterImage blank;
         WriteBytes(Path("blank.CHA"), blank.AllBytes().data(), kImageSize);
-        ASSERT_EQ(Cli({"apply", Path("items.json").string(), Path("blank.CHA").string()}).status, 0);
+        ASSERT_EQ(Cli({"apply", "--raw", Path("items.json").string(), Path("blank.CHA").string()}).status, 0);
         const std::string rebuilt = ReadText(Path("blank.CHA"));
         EXPECT_EQ(
             rebuilt.substr(kFirstBodyOffset, kTailOffset - kFirstBodyOffset),
@@ -215,13 +231,13 @@ TEST_F(CliTest, DumpThenApplyLeavesRandomFilesByteIdentical) {
 
 TEST_F(CliTest, ApplyOfAChangedNameUsesTheNameRuleAndRefusesBadSets) {
     const std::string hero = Hero();
-    auto json = cli::Json::parse(Cli({"dump", hero}).out);
+    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
     json["slots"]["helm"]["FinalItemName"]["text"] = "Crown of Ages";
     json["slots"]["inv3"]["ReqMagic"] = 17;
     std::string text = json.dump();
     WriteBytes(Path("items.json"), text.data(), text.size());
     ASSERT_EQ(Cli({"apply", Path("items.json").string(), hero}).status, 0);
-    const auto shown = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out);
+    const auto shown = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0];
     EXPECT_EQ(shown["fields"]["FinalItemName"]["text"], "Crown of Ages");
     EXPECT_EQ(
         shown["fields"]["FinalItemName"]["hex"].get<std::string>().substr(82, 46),
@@ -243,17 +259,24 @@ TEST_F(CliTest, ApplyOfAChangedNameUsesTheNameRuleAndRefusesBadSets) {
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
         EXPECT_EQ(ReadText(hero), before);
     }
-    WriteBytes(Path("broken.json"), "{", 1);
-    EXPECT_EQ(Cli({"apply", Path("broken.json").string(), hero}).status, 1);
+    // Malformed JSON is a wrong request that says where it goes wrong.
+    WriteBytes(Path("broken.json"), "{\n  \"grid\": [1,\n  }", 20);
+    const Result broken = Cli({"apply", Path("broken.json").string(), hero});
+    EXPECT_EQ(broken.status, 2);
+    EXPECT_NE(
+        broken.err.find("broken.json: is not JSON: it goes wrong at line 3, column 3"), std::string::npos
+    ) << broken.err;
 }
 
 TEST_F(CliTest, DiffNamesTheSlotsAndFieldsThatDiffer) {
     const std::string a = Hero("a.CHA"), b = Hero("b.CHA");
-    EXPECT_EQ(Cli({"diff", a, b}).out, "");
+    const Result same = Cli({"diff", a, b});
+    EXPECT_EQ(same.out, "");
+    EXPECT_EQ(same.status, 0);
     ASSERT_EQ(Cli({"set", b, "belt1", "FinalItemName=Elixir", "MaxCharges=3"}).status, 0);
     ASSERT_EQ(Cli({"set", b, "helm", "Hueco=000000000001"}).status, 0);
     const Result run = Cli({"diff", a, b});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 3); // the files differ
     EXPECT_EQ(
         run.out, "helm.Hueco: \"000000000000\" -> \"000000000001\"\n"
                  "belt1.FinalItemName: \"Potion of Healing\" -> \"Elixir\"\n"
@@ -268,6 +291,282 @@ TEST_F(CliTest, HelpAndVersion) {
         const Result help = Cli({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;
         EXPECT_NE(help.out.find("Usage"), std::string::npos) << command;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Scripts' view of the command line: nothing aborts, nothing is lost or written by mistake, one
+// output shape, and the standard streams as files.
+class ScriptTest : public CliTest {};
+
+TEST_F(ScriptTest, FileNamesThatAreNotUtf8AreEscapedInJsonAndNothingAborts) {
+    const std::string latin1 = Hero("caf\xe9.CHA"), good = Hero("good.CHA");
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"list", "--json", latin1, good},
+             {"show", "--json", latin1, good, "helm"},
+             {"dump", latin1, good}}) {
+        const Result run = Cli(words);
+        EXPECT_EQ(run.status, 0) << words[0] << run.err;
+        const auto json = cli::Json::parse(run.out); // valid UTF-8, or this throws
+        ASSERT_EQ(json.size(), 2u) << words[0];
+        EXPECT_EQ(json[0]["file"], Path("caf").string() + "\\xe9.CHA") << words[0];
+        EXPECT_EQ(json[1]["file"], good) << words[0];
+    }
+}
+
+TEST_F(ScriptTest, EveryFileArgumentIsCheckedAsCharacterFilesAre) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    ASSERT_EQ(::mkfifo(Path("fifo.json").c_str(), 0600), 0);
+    fs::create_directories(Path("folder"));
+    for (const std::string& json :
+         {Path("folder").string(), Path("fifo.json").string(), std::string("/dev/zero"),
+          std::string("/proc/self/mem")}) {
+        // A FIFO with no writer would hold the program: the run has ten seconds.
+        const Result run = Cli({"apply", json, hero}, {"/dev/null", "", "timeout 10 "});
+        EXPECT_EQ(run.status, 1) << json << run.err;
+        EXPECT_NE(run.err.find(json), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before);
+    }
+}
+
+TEST_F(ScriptTest, AFailedWriteToStandardOutputIsAFailure) {
+    const std::string hero = Hero();
+    const Result full = Cli({"dump", hero}, {"/dev/null", "/dev/full", ""});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("standard output"), std::string::npos) << full.err;
+    // A dump of six files (about 160 KB) under a 20 KB file-size limit.
+    std::vector<std::string> words{"dump"};
+    for (int i = 0; i < 6; ++i) words.push_back(Hero("h" + std::to_string(i) + ".CHA"));
+    const Result limited = Cli(words, {"/dev/null", Path("cut.json").string(), "ulimit -f 20; "});
+    EXPECT_EQ(limited.status, 1);
+    EXPECT_NE(limited.err.find("standard output"), std::string::npos) << limited.err;
+    EXPECT_EQ(Cli(words, {"/dev/null", Path("whole.json").string(), ""}).status, 0);
+    EXPECT_GT(fs::file_size(Path("whole.json")), 131000u);
+}
+
+TEST_F(ScriptTest, ExportNeverWritesOverACharacterAndOverAnItemOnlyWhenForced) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    const Result mistyped = Cli({"export", hero, "weapon", hero});
+    EXPECT_EQ(mistyped.status, 2);
+    EXPECT_NE(mistyped.err.find("is a character file"), std::string::npos) << mistyped.err;
+    EXPECT_EQ(Cli({"export", "--force", hero, "weapon", hero}).status, 2); // not even when forced
+    EXPECT_EQ(ReadText(hero), before);
+
+    const std::string item = Path("helm.ITM").string();
+    ASSERT_EQ(Cli({"export", hero, "helm", item}).status, 0);
+    WriteBytes(item, "old", 3);
+    const Result again = Cli({"export", hero, "helm", item});
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("--force"), std::string::npos) << again.err;
+    EXPECT_EQ(ReadText(item), "old");
+    EXPECT_EQ(Cli({"export", "--force", hero, "helm", item}).status, 0);
+    EXPECT_EQ(fs::file_size(item), 32 + kItemSize);
+}
+
+TEST_F(ScriptTest, OnlyFilesOfACharactersSizeAreWrittenInto) {
+    const std::string hero = Hero();
+    std::string bigger = ReadText(hero) + std::string(22952, 'x'); // 44016 bytes, as a small program is
+    WriteBytes(Path("program"), bigger.data(), bigger.size());
+    const std::string item = Path("p.DIE").string();
+    ASSERT_EQ(Cli({"export", hero, "helm", item}).status, 0);
+    WriteBytes(Path("set.json"), "{\"inventoryCount\": 1}", 21);
+    for (const auto& words : std::vector<std::vector<std::string>>{
+             {"set", Path("program").string(), "inv1", "ReqMagic=3"},
+             {"import", Path("program").string(), "inv1", item},
+             {"apply", Path("set.json").string(), Path("program").string()}}) {
+        const Result run = Cli(words);
+        EXPECT_EQ(run.status, 1) << words[0];
+        EXPECT_NE(run.err.find("is 44016 bytes, not a character file of 21064"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadText(Path("program")), bigger) << words[0];
+    }
+    EXPECT_EQ(Cli({"set", "--force", Path("program").string(), "inv1", "ReqMagic=3"}).status, 0);
+    EXPECT_EQ(fs::file_size(Path("program")), kImageSize);
+}
+
+TEST_F(ScriptTest, ValuesBeyondThePanelNeedRawAndNumbersBeyondTheFieldAreRefused) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"PlusStrength=400", "PlusStrength is kept by the editor from -255 to 255: 400 is outside"},
+        {"Format=7", "Format is kept by the editor from 0 to 2: 7 is outside"},
+        {"Spell=-1", "Spell is kept by the editor from 0 to 36: -1 is outside"},
+        {"LightRadius=26", "LightRadius is kept by the editor from -25 to 25: 26 is outside"},
+        {"Identified=5", "Identified is kept by the editor from 0 to 1: 5 is outside"},
+    };
+    for (const auto& [assignment, message] : refused) {
+        const Result run = Cli({"set", hero, "helm", assignment});
+        EXPECT_EQ(run.status, 2) << assignment;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--raw"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before);
+    }
+    EXPECT_EQ(Cli({"set", hero, "helm", "PlusStrength=255", "Spell=36"}).status, 0);
+    EXPECT_EQ(Cli({"set", "--raw", hero, "helm", "PlusStrength=300", "Format=7"}).status, 0);
+    // A value beyond the panel that is only kept as it was is no request to change it.
+    const std::string dumped = Cli({"dump", hero}).out;
+    WriteBytes(Path("same.json"), dumped.data(), dumped.size());
+    EXPECT_EQ(Cli({"apply", Path("same.json").string(), hero}).status, 0);
+
+    const std::string huge = "{\"inventoryCount\": 18446744073709551615}";
+    WriteBytes(Path("huge.json"), huge.data(), huge.size());
+    const Result wrapped = Cli({"apply", Path("huge.json").string(), hero});
+    EXPECT_EQ(wrapped.status, 2);
+    EXPECT_NE(wrapped.err.find("inventoryCount must be a 32-bit whole number"), std::string::npos);
+}
+
+TEST_F(ScriptTest, ApplyRefusesUnknownKeysKeepsHexEditsAndWritesNothingForNoChange) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    for (const auto& [text, key] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"slot": {"helm": {"ReqMagic": 3}}})", "an item set has no key \"slot\""},
+             {R"({"slots": {"helm": {"FinalItemName": {"text": "X", "hexx": "00"}}}})", "not \"hexx\""},
+         }) {
+        WriteBytes(Path("bad.json"), text.data(), text.size());
+        const Result run = Cli({"apply", Path("bad.json").string(), hero});
+        EXPECT_EQ(run.status, 2) << text;
+        EXPECT_NE(run.err.find(key), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before);
+    }
+    // An edit of a name's bytes alone, its text left as it was, is stored as given.
+    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
+    std::string hex = json["slots"]["helm"]["FinalItemName"]["hex"];
+    hex.replace(hex.size() - 2, 2, "7a");
+    json["slots"]["helm"]["FinalItemName"]["hex"] = hex;
+    std::string text = json.dump();
+    WriteBytes(Path("hex.json"), text.data(), text.size());
+    ASSERT_EQ(Cli({"apply", Path("hex.json").string(), hero}).status, 0);
+    EXPECT_EQ(ReadText(hero)[BodySlotOffset(BodySlot::Helm) + 125 + 63], 'z');
+    // Applying what is already there writes nothing: the file is not replaced.
+    const auto inode = [&] {
+        struct stat info {};
+        ::stat(hero.c_str(), &info);
+        return info.st_ino;
+    };
+    const auto first = inode();
+    ASSERT_EQ(Cli({"apply", Path("hex.json").string(), hero}).status, 0);
+    EXPECT_EQ(inode(), first);
+}
+
+TEST_F(ScriptTest, JsonHasOneShapeWhateverTheNumberOfFilesAndStreamsAsLines) {
+    const std::string a = Hero("a.CHA"), b = Hero("b.CHA");
+    for (const std::string& command : {"list", "show", "dump"}) {
+        std::vector<std::string> one{command, "--json", a}, two{command, "--json", a, b};
+        if (command == "dump") one.erase(one.begin() + 1), two.erase(two.begin() + 1);
+        if (command == "show") one.push_back("helm"), two.push_back("helm");
+        for (const auto& words : {one, two}) {
+            const auto json = cli::Json::parse(Cli(words).out);
+            ASSERT_TRUE(json.is_array()) << command;
+            EXPECT_EQ(json.size(), words.size() - (command == "dump" ? 1 : 2) - (command == "show" ? 1 : 0));
+            for (const auto& object : json) EXPECT_TRUE(object.contains("file")) << command;
+        }
+    }
+    const Result lines = Cli({"dump", "--jsonl", a, b});
+    std::istringstream in(lines.out);
+    std::string line;
+    std::vector<std::string> files;
+    while (std::getline(in, line)) files.push_back(cli::Json::parse(line)["file"]);
+    EXPECT_EQ(files, (std::vector<std::string>{a, b}));
+    EXPECT_EQ(
+        cli::Json::parse(Cli({"list", "--json", Path("missing.CHA").string()}).out), cli::Json::array()
+    );
+}
+
+TEST_F(ScriptTest, TheStandardStreamsStandInForFiles) {
+    const std::string hero = Hero();
+    // dump - < a.CHA
+    const Result dumped = Cli({"dump", "-"}, {hero, "", ""});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(cli::Json::parse(dumped.out)[0]["file"], "-");
+    EXPECT_EQ(cli::Json::parse(dumped.out)[0]["slots"]["helm"]["ArmorClass"], 14);
+    // export a.CHA weapon - > w.ITM, then import a.CHA belt1 - < w.ITM
+    ASSERT_EQ(
+        Cli({"export", "--format", "ITM", hero, "helm", "-"}, {"/dev/null", Path("w.ITM").string(), ""}).status, 0
+    );
+    const std::string item = ReadText(Path("w.ITM"));
+    ASSERT_EQ(item.size(), 32 + kItemSize);
+    EXPECT_EQ(item.substr(0, 5), "ITM01");
+    ASSERT_EQ(
+        Cli({"import", "--format", "itm", hero, "belt1", "-"}, {Path("w.ITM").string(), "", ""}).status, 0
+    );
+    const std::string after = ReadText(hero);
+    EXPECT_EQ(
+        after.substr(BeltOffset(1), kItemSize), after.substr(BodySlotOffset(BodySlot::Helm), kItemSize)
+    );
+    // apply - a.CHA < edits.json
+    WriteBytes(Path("edits.json"), R"({"slots": {"inv1": {"ReqMagic": 9}}})", 37);
+    ASSERT_EQ(Cli({"apply", "-", hero}, {Path("edits.json").string(), "", ""}).status, 0);
+    EXPECT_EQ(static_cast<unsigned char>(ReadText(hero)[InventoryOffset(1) + 353]), 9);
+    const Result badFormat = Cli({"export", "--format", "ZIP", hero, "helm", "-"});
+    EXPECT_EQ(badFormat.status, 2);
+    EXPECT_NE(badFormat.err.find("none of ITM, DID, MIF, DIE"), std::string::npos);
+}
+
+TEST_F(ScriptTest, DiffCoversEveryByteAndTellsByItsStatus) {
+    const std::string a = Hero("a.CHA"), b = Hero("b.CHA");
+    std::string bytes = ReadText(b);
+    bytes[0] = 'd';  // header
+    bytes[100] ^= 1; // character data
+    bytes[300] ^= 1;
+    bytes[kImageSize - 1] ^= 1; // tail
+    WriteBytes(b, bytes.data(), bytes.size());
+    const Result run = Cli({"diff", a, b});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(
+        run.out, "header: 1 bytes differ, at 0..0\n"
+                 "characterData: 2 bytes differ, at 100..300\n"
+                 "tail: 1 bytes differ, at 21063..21063\n"
+    );
+    const auto json = cli::Json::parse(Cli({"diff", "--json", a, b}).out);
+    EXPECT_EQ(json[1]["where"], "characterData");
+    EXPECT_EQ(json[1]["bytes"], 2);
+    EXPECT_EQ(Cli({"diff", a, a}).status, 0);
+    EXPECT_EQ(Cli({"diff", a, Path("missing.CHA").string()}).status, 1);
+}
+
+TEST_F(ScriptTest, GameUnitsAreShownOnRequestAndTheHelpNamesScaledFields) {
+    const std::string hero = Hero();
+    ASSERT_EQ(Cli({"set", hero, "helm", "AddToMana=768", "AddToHP=-192", "LightRadius=2"}).status, 0);
+    const std::string stored = Cli({"show", hero, "helm"}).out;
+    EXPECT_NE(stored.find("AddToMana:                768\n"), std::string::npos) << stored;
+    const std::string shown = Cli({"show", "--game-units", hero, "helm"}).out;
+    EXPECT_NE(shown.find("AddToMana:                12 points (stored 768)\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("AddToHP:                  -3 points (stored -192)\n"), std::string::npos);
+    EXPECT_NE(shown.find("LightRadius:              20 percent (stored 2)\n"), std::string::npos);
+    const auto json = cli::Json::parse(Cli({"show", "--json", "--game-units", hero, "helm"}).out)[0];
+    EXPECT_EQ(json["gameUnits"]["AddToMana"], 12);
+    EXPECT_EQ(json["fields"]["AddToMana"], 768);
+    const std::string help = Cli({"set", "--help"}).out;
+    EXPECT_NE(help.find("AddToHP hold 64 times the points"), std::string::npos) << help;
+    EXPECT_NE(help.find("LightRadius steps of 10 percent"), std::string::npos);
+}
+
+TEST_F(ScriptTest, ControlCharactersInNamesReachNoTerminal) {
+    const std::string hero = Hero();
+    // ESC [ 2 J clears a terminal; byte 0x81 reads as U+0081, a C1 control that some terminals act on.
+    std::array<std::uint8_t, 64> bytes{};
+    const std::string evil = "Evil\x81\x1b[2J";
+    std::copy(evil.begin(), evil.end(), bytes.begin());
+    cli::Json json = {
+        {"slots",
+         {{"helm", {{"FinalItemName", {{"text", "Evil\xc2\x81\x1b[2J"}, {"hex", cli::ToHex(bytes)}}}}}}}};
+    const std::string text = json.dump();
+    WriteBytes(Path("evil.json"), text.data(), text.size());
+    ASSERT_EQ(Cli({"apply", Path("evil.json").string(), hero}).status, 0);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+        {{"list", hero}, "Evil\\x81 "},                    // the menu's reading stops at the ESC
+        {{"show", hero, "helm"}, "\"Evil\\x81\\x1b[2J\""}, // the panel's reading goes on to the NUL
+    };
+    for (const auto& [words, expected] : runs) {
+        const std::string out = Cli(words).out;
+        EXPECT_EQ(out.find('\x1b'), std::string::npos) << words[0];
+        EXPECT_EQ(out.find("\xc2\x81"), std::string::npos) << words[0];
+        EXPECT_NE(out.find(expected), std::string::npos) << out;
     }
 }
 

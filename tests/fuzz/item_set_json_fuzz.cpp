@@ -8,9 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto json = qm::cli::Json::parse(data, data + size, nullptr, false);
     if (json.is_discarded()) return 0;
     qm::CharacterImage image;
-    if (qm::cli::ImageFromJson(image, json)) return 0;
+    if (qm::cli::ImageFromJson(image, json, /*raw=*/true)) return 0;
     qm::CharacterImage again;
-    if (qm::cli::ImageFromJson(again, qm::cli::ImageToJson(image))) __builtin_trap();
+    if (qm::cli::ImageFromJson(again, qm::cli::ImageToJson(image), /*raw=*/true)) __builtin_trap();
     if (std::memcmp(again.AllBytes().data(), image.AllBytes().data(), qm::kImageSize) != 0) __builtin_trap();
     return 0;
 }
