@@ -455,7 +455,7 @@ TEST_F(ScriptTest, ApplyRefusesUnknownKeysKeepsHexEditsAndWritesNothingForNoChan
 
 TEST_F(ScriptTest, JsonHasOneShapeWhateverTheNumberOfFilesAndStreamsAsLines) {
     const std::string a = Hero("a.CHA"), b = Hero("b.CHA");
-    for (const std::string& command : {"list", "show", "dump"}) {
+    for (const std::string command : {"list", "show", "dump"}) {
         std::vector<std::string> one{command, "--json", a}, two{command, "--json", a, b};
         if (command == "dump") one.erase(one.begin() + 1), two.erase(two.begin() + 1);
         if (command == "show") one.push_back("helm"), two.push_back("helm");
