@@ -19,27 +19,34 @@ CodedEarInputs MainWindow::CodedEarInputsFromPanel() const {
         panel_->Bounded("Sufix")->Value(), panel_->Bounded("OriginalItemGold")->Value()};
 }
 
-bool MainWindow::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs) {
+bool MainWindow::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs, const QString& storeAs) {
     const auto recipe = CodedEarRecipe(inputs, setInputs);
     if (const auto* refusal = std::get_if<CodedEarRefusal>(&recipe)) {
         prompts_->Inform(this, QString::fromStdString(refusal->message));
         return false;
     }
+    if (!storeAs.isEmpty()) CommitCurrentItem(); // the user's own edits are a step of their own
     panel_->Apply(std::get<PanelEdit>(recipe));
     emit panel_->RepaintPicture();
+    if (!storeAs.isEmpty()) CommitAs(storeAs);
     return true;
 }
 
 void MainWindow::MakeCodedEarFromPanel() {
-    BuildCodedEar(CodedEarInputsFromPanel(), false);
+    // Written into the panel only; the next store is its step.
+    if (BuildCodedEar(CodedEarInputsFromPanel(), false))
+        pendingEditName_ = QStringLiteral("Make Quillmarrow Item on ") + SlotTitle(currentItem_);
 }
 
 void MainWindow::MakeCatalogueItem() {
     const auto* action = qobject_cast<QAction*>(sender());
     const CatalogueEntry* entry = action ? FindCatalogueEntry(action->objectName().toStdString()) : nullptr;
     if (!entry || entry->kind != CatalogueKind::Direct) return;
-    // Written into the panel only; the record follows at the next store.
-    BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true);
+    // Written into the panel only; the record follows at the next store, which is its step.
+    if (BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true))
+        pendingEditName_ = QString::fromUtf8(entry->caption.data(), qsizetype(entry->caption.size()))
+                               .remove(QLatin1Char('&')) +
+                           QStringLiteral(" on ") + SlotTitle(currentItem_);
 }
 
 void MainWindow::MakeStandardCodedItem() {
@@ -49,22 +56,28 @@ void MainWindow::MakeStandardCodedItem() {
     );
     if (!choice) return;
     // The code carries the picture the item already shows.
-    if (BuildCodedEar(
-            {panel_->Graphic()->currentIndex(), choice->primary, choice->secondary, choice->level}, true
-        ))
-        CommitCurrentItem();
+    BuildCodedEar(
+        {panel_->Graphic()->currentIndex(), choice->primary, choice->secondary, choice->level}, true,
+        QStringLiteral("Make Standard Coded Item on ") + SlotTitle(currentItem_)
+    );
 }
 
 void MainWindow::MakeLevelUpAmulet() {
     const auto level = LevelUpDialog::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
-    if (level && BuildCodedEar({kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true))
-        CommitCurrentItem();
+    if (level)
+        BuildCodedEar(
+            {kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true,
+            QStringLiteral("Make Level Up Amulet on ") + SlotTitle(currentItem_)
+        );
 }
 
 void MainWindow::MakeSpellBoostAmulet() {
     const auto level = SpellBoostDialog::Ask(*prompts_, this, panel_->Bounded("Sufix")->Value());
-    if (level && BuildCodedEar({kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true))
-        CommitCurrentItem();
+    if (level)
+        BuildCodedEar(
+            {kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true,
+            QStringLiteral("Make Spell Boost Amulet on ") + SlotTitle(currentItem_)
+        );
 }
 
 } // namespace qm

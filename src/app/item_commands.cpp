@@ -35,8 +35,9 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
         ShowIoError(error);
         return false;
     }
+    const CharacterImage::Bytes before = image_.AllBytes();
     std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
-    MarkChanged();
+    RecordChange(QStringLiteral("Load Item into ") + SlotTitle(currentItem_), before);
     ReloadCurrentItem();
     return true;
 }
@@ -65,17 +66,27 @@ void MainWindow::CopyItem() {
 }
 
 void MainWindow::PasteItem() {
+    const CharacterImage::Bytes before = image_.AllBytes();
     std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
-    MarkChanged();
+    RecordChange(QStringLiteral("Paste Over ") + SlotTitle(currentItem_), before);
     ReloadCurrentItem();
 }
 
 void MainWindow::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
     CommitCurrentItem();
+    const CharacterImage::Bytes before = image_.AllBytes();
+    const bool inventory = firstDestination == InventoryOffset(1);
     Replicate(image_, currentItem_, firstDestination, count, increment);
-    MarkChanged();
+    if (inventory) FillInventoryGrid();
+    RecordChange(
+        QStringLiteral("Replicate%1 on %2")
+            .arg(
+                increment ? QStringLiteral("+Inc") : QString(),
+                inventory ? QStringLiteral("Inventory") : QStringLiteral("Belt")
+            ),
+        before
+    );
     ReloadCurrentItem();
-    if (firstDestination == InventoryOffset(1)) FillInventoryGrid();
 }
 
 void MainWindow::ReplicateOnBelt() {

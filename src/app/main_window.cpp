@@ -1,6 +1,7 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
 
+#include "app/image_step.h"
 #include "app/menus.h"
 #include "app/settings.h"
 #include "editor/file_names.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
@@ -56,6 +58,8 @@ constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
 constexpr int kInventoryMenuColumn = 20;
+// Steps the history keeps; the oldest go first.
+constexpr int kHistorySteps = 500;
 
 double LayoutScale(const QWidget& w) {
     return std::clamp(w.fontMetrics().averageCharWidth() / 6.0, 1.0, 3.0);
@@ -101,8 +105,12 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     // Minimise and maximise only: the window closes through the File menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
+    history_ = new QUndoStack(this);
+    history_->setUndoLimit(kHistorySteps);
+    connect(history_, &QUndoStack::cleanChanged, this, &MainWindow::ScheduleModifiedMark);
     CreateContents();
     BuildMenuBar(*this, *menuBar());
+    ConnectHistoryEntries();
     // Twenty entries to a column; entry 21 starts the second.
     inventoryColumns_ = std::make_unique<ColumnMenu>(*inventoryMenu_, kInventoryMenuColumn);
     // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
@@ -279,11 +287,27 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
     slotCount_ = count;
     if (!reload) {
         const auto stored = image_.Record(currentItem_);
+        ItemBytes before{};
+        std::copy(stored.begin(), stored.end(), before.begin());
         panel_->PanelToItem(stored);
+        // An edit of the user's (or a command's, in the panel) is one step; what the panel only
+        // brought into its bounds when it showed the record is none.
         if (!std::equal(stored.begin(), stored.end(), panelBaseline_.begin())) {
-            modified_ = true;
             std::copy(stored.begin(), stored.end(), panelBaseline_.begin());
+            if (!std::equal(stored.begin(), stored.end(), before.begin())) {
+                const bool edit = pendingEditName_.isEmpty();
+                ImageChange change;
+                change.regions.push_back(
+                    {currentItem_, {before.begin(), before.end()}, {stored.begin(), stored.end()}}
+                );
+                history_->push(new ImageStep(
+                    edit ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_,
+                    std::move(change), [this](const ImageChange& c, bool forward) { TakeChange(c, forward); },
+                    edit ? static_cast<int>(currentItem_) : -1
+                ));
+            }
         }
+        pendingEditName_.clear();
         inventoryMenuStale_ = true;
         RebuildInventoryMenu();
     }
@@ -324,16 +348,88 @@ ItemBytes MainWindow::SummarizedRecord() const {
 }
 
 bool MainWindow::IsModified() const {
-    return modified_ || PanelRecord() != panelBaseline_;
+    return !history_->isClean() || PanelRecord() != panelBaseline_;
 }
 
-void MainWindow::MarkChanged() {
-    modified_ = true;
-    ShowModifiedMark();
+void MainWindow::RecordChange(const QString& name, const CharacterImage::Bytes& before) {
+    ImageChange change = DiffImages(before, image_.AllBytes());
+    if (change.Empty()) return;
+    history_->push(new ImageStep(
+        name, std::move(change), [this](const ImageChange& c, bool forward) { TakeChange(c, forward); }, -1
+    ));
+}
+
+void MainWindow::TakeChange(const ImageChange& change, bool forward) {
+    ApplyChange(image_, change, forward);
+    // The slot it touched is shown, as a selection would show it, without storing the panel: the
+    // panel was stored before the history moved.
+    if (const auto record = change.FirstRecord()) {
+        for (const SlotRef& slot : AllSlots())
+            if (slot.offset == *record) {
+                slotKind_ = slot.kind;
+                slotNumber_ = slot.number;
+                slotCount_ = slot.kind == SlotKind::Body   ? 1
+                             : slot.kind == SlotKind::Belt ? kBeltSlots
+                                                           : kInventorySlots;
+                currentItem_ = *record;
+            }
+    }
+    ReloadCurrentItem();
+    emit panel_->RepaintPicture();
+}
+
+void MainWindow::CommitAs(const QString& name) {
+    pendingEditName_ = name;
+    CommitCurrentItem();
+}
+
+QString MainWindow::SlotTitle(std::size_t record) const {
+    static const char* const kBody[] = {"Helm",   "Left Ring", "Right Ring", "Amulet",
+                                        "Weapon", "Shield",    "Armor"};
+    for (const SlotRef& slot : AllSlots()) {
+        if (slot.offset != record) continue;
+        switch (slot.kind) {
+        case SlotKind::Body:
+            return QString::fromLatin1(kBody[slot.number - 1]);
+        case SlotKind::Inventory:
+            return QStringLiteral("Inventory %1").arg(slot.number);
+        case SlotKind::Belt:
+            return QStringLiteral("Belt %1").arg(slot.number);
+        }
+    }
+    return {};
+}
+
+void MainWindow::ConnectHistoryEntries() {
+    // The entries name the step they take back or do again: "Undo Paste Over Weapon".
+    QAction* undo = findChild<QAction*>(QStringLiteral("Undo"));
+    QAction* redo = findChild<QAction*>(QStringLiteral("Redo"));
+    const auto caption = [](QAction* action, const QString& verb, const QString& step) {
+        action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+    };
+    connect(history_, &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
+        caption(undo, QStringLiteral("&Undo"), step);
+    });
+    connect(history_, &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
+        caption(redo, QStringLiteral("&Redo"), step);
+    });
+    // Undo stays enabled: with no step yet it still takes back what the panel holds unstored.
+    connect(history_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    redo->setEnabled(false);
+}
+
+void MainWindow::UndoLastStep() {
+    CommitCurrentItem();
+    history_->undo();
+}
+
+void MainWindow::RedoStep() {
+    CommitCurrentItem();
+    history_->redo();
 }
 
 void MainWindow::SetUnmodified() {
-    modified_ = false;
+    history_->clear();
     panelBaseline_ = PanelRecord();
     ShowModifiedMark();
 }
@@ -355,6 +451,7 @@ void MainWindow::CommitCurrentItem() {
 }
 
 void MainWindow::ReloadCurrentItem() {
+    pendingEditName_.clear(); // the panel shows the record anew: what filled it is gone
     SelectItemSlot(currentItem_, true, slotKind_, slotCount_, slotNumber_);
     inventoryMenuStale_ = true;
     RebuildInventoryMenu();
@@ -383,9 +480,10 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     // The last "[*]" is where the platform shows that the character has unsaved changes.
     setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown + QStringLiteral("[*]"));
-    // The panel still shows the old file's item until the caller shows the new one: the new image
-    // is the unmodified state whatever the panel holds.
-    modified_ = false;
+    // Another file's history does not apply. The panel still shows the old file's item until the
+    // caller shows the new one: the new image is the unmodified state whatever the panel holds.
+    history_->clear();
+    pendingEditName_.clear();
     panelBaseline_ = PanelRecord();
     setWindowModified(false);
     inventoryMenuStale_ = true;
@@ -403,7 +501,8 @@ bool MainWindow::SaveCharacterFile() {
         ShowIoError(error);
         return false;
     }
-    SetUnmodified();
+    history_->setClean(); // the history stays: a save is a point in it, not its end
+    ShowModifiedMark();
     return true;
 }
 
@@ -608,7 +707,6 @@ void MainWindow::RebuildInventoryMenu() {
 }
 
 void MainWindow::FillInventoryGrid() {
-    MarkChanged();
     image_.SetInventoryCount(kInventorySlots);
     for (int k = 1; k <= kGridCells; ++k) image_.SetGridCell(k, static_cast<std::uint8_t>(k));
     inventoryMenuStale_ = true;

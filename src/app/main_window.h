@@ -6,6 +6,7 @@
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
 #include "model/file_io.h"
+#include "model/image_change.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -16,6 +17,7 @@
 
 class QMenu;
 class QMimeData;
+class QUndoStack;
 class QUrl;
 class QScrollArea;
 
@@ -49,9 +51,14 @@ public:
     bool OpenCharacterFile(const QString& fileName);
     bool LoadItemFileNamed(const QString& fileName);
     bool SaveCharacterFile();
-    // Whether the character differs from what was last loaded or saved: a command changed it, or
-    // the panel holds an edit that the next store will write.
+    // Whether the character differs from what was last loaded or saved: the history is away from
+    // that point, or the panel holds an edit that the next store will write.
     bool IsModified() const;
+
+    // Edit menu: the history. Pending panel edits are stored as their own step first.
+    void UndoLastStep();
+    void RedoStep();
+    QUndoStack& History() { return *history_; }
 
     // File menu.
     void ChooseAndLoadCharacterFile();
@@ -133,9 +140,16 @@ private:
     // Before the character is replaced by another file: asks to save unsaved changes first.
     // True when the replacing may go on (saved, discarded, or nothing to lose).
     bool SaveOrDiscardChanges();
-    // A command changed the image (records, the count or the grid) other than through the panel.
-    void MarkChanged();
+    // One step of the history: what a command changed since the image was as before.
+    void RecordChange(const QString& name, const CharacterImage::Bytes& before);
+    // Puts a step's change into the image (forward) or takes it back, and shows the slot it touched.
+    void TakeChange(const ImageChange& change, bool forward);
+    // Stores the panel as one step of the given name (a maker's), after the user's own edits.
+    void CommitAs(const QString& name);
+    // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
+    QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
+    void ConnectHistoryEntries();
     // The caption's modified mark, once the controls settle.
     void ScheduleModifiedMark();
     void ShowModifiedMark();
@@ -146,8 +160,9 @@ private:
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     CodedEarInputs CodedEarInputsFromPanel() const;
     // Puts a coded ear into the panel, with its inputs when asked; refuses, changing nothing,
-    // when the inputs have no code letters.
-    bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs);
+    // when the inputs have no code letters. With storeAs, the panel is stored as that step (after
+    // the user's own edits as theirs); without, it waits for the next store.
+    bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs, const QString& storeAs = {});
     void CloseWindow();
     void RefreshCharacterView();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
@@ -178,8 +193,9 @@ private:
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     bool summaryPending_ = false;
-    // Changed since the last load or save, other than by edits the panel still holds.
-    bool modified_ = false;
+    QUndoStack* history_ = nullptr;
+    // The name of the step the next store of the panel makes, when a command filled the panel.
+    QString pendingEditName_;
     bool modifiedMarkPending_ = false;
     // The current record as the panel stored it, or would store it unchanged, when it was shown:
     // the panel holds an edit while what it would store differs from this.

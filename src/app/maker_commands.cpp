@@ -25,8 +25,9 @@ void MainWindow::MakeComboItem() {
         ComboInitialResult(panel_->TransferCode()->currentIndex())
     );
     if (!choice) return;
-    panel_->Apply(ComboRecipe(choice->unique, choice->result));
     CommitCurrentItem();
+    panel_->Apply(ComboRecipe(choice->unique, choice->result));
+    CommitAs(QStringLiteral("Make Combo Item on ") + SlotTitle(currentItem_));
 }
 
 void MainWindow::MakeEar() {
@@ -36,28 +37,41 @@ void MainWindow::MakeEar() {
         EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value())
     );
     if (!choice) return;
-    panel_->Apply(EarRecipe(choice->name, choice->graphic, choice->level));
     CommitCurrentItem();
+    panel_->Apply(EarRecipe(choice->name, choice->graphic, choice->level));
+    CommitAs(QStringLiteral("Make Ear on ") + SlotTitle(currentItem_));
 }
 
 void MainWindow::MakeGold() {
     const auto amount =
         GoldDialog::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
     if (!amount) return;
-    panel_->Apply(GoldRecipe(*amount, Draw()));
     CommitCurrentItem();
+    panel_->Apply(GoldRecipe(*amount, Draw()));
+    CommitAs(QStringLiteral("Make Gold on ") + SlotTitle(currentItem_));
 }
 
 void MainWindow::MaximizeItem() {
+    // The panel only, as the panel's own button; the next store is its step.
+    const ItemBytes before = PanelRecord();
     panel_->MaximizeWeapon();
+    if (PanelRecord() != before)
+        pendingEditName_ = QStringLiteral("Maximize Item on ") + SlotTitle(currentItem_);
 }
 
 void MainWindow::FillBeltWithChosenRow() {
     const int row = SenderTag();
     if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
     CommitCurrentItem();
-    FillBelt(image_, kBeltFillers[static_cast<std::size_t>(row - 1)], Draw());
-    MarkChanged();
+    const CharacterImage::Bytes before = image_.AllBytes();
+    const BeltFillerRow& filler = kBeltFillers[static_cast<std::size_t>(row - 1)];
+    FillBelt(image_, filler, Draw());
+    RecordChange(
+        QStringLiteral("Fill Belt with ") +
+            QString::fromLatin1(filler.caption.data(), qsizetype(filler.caption.size()))
+                .remove(QLatin1Char('&')),
+        before
+    );
     ReloadCurrentItem();
 }
 

@@ -49,6 +49,10 @@ const MenuEntry kEdit[] = {
      &MainWindow::ReplicateIncrementingOnInventory},
     {K::EndSubmenu},
     {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &MainWindow::MakeCodedEarFromPanel},
+    // Beyond the original entries: the history.
+    {K::Separator, "N13"},
+    {K::Command, "Undo", "&Undo", "Ctrl+Z", &MainWindow::UndoLastStep},
+    {K::Command, "Redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep},
 };
 
 const MenuEntry kPermanents[] = {
@@ -188,9 +192,10 @@ void AddEntries(
             action->setObjectName(QString::fromLatin1(e.name));
             action->setData(e.tag);
             if (*e.shortcut) {
-                const QKeySequence keys(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
-                action->setShortcut(keys);
-                shortcuts.insert(keys[0]);
+                const QList<QKeySequence> keys =
+                    QKeySequence::listFromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
+                action->setShortcuts(keys);
+                for (const QKeySequence& k : keys) shortcuts.insert(k[0]);
             }
             QObject::connect(action, &QAction::triggered, &window, e.handler);
             break;

@@ -1,0 +1,242 @@
+// The history: every change to the character is one step, taken back and done again byte-exact,
+// from the Edit menu's keys.
+#include "gui_fixture.h"
+
+#include "editor/file_names.h"
+#include "exchange/item_files.h"
+#include "model/slot_names.h"
+
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QUndoStack>
+#include <QUrl>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+CharacterImage Hero() {
+    CharacterImage image;
+    image.WriteHeader();
+    NameRecord(image, BodySlotOffset(BodySlot::Helm), "Great Helm");
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 15);
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ClassCode, 51);
+    NameRecord(image, BodySlotOffset(BodySlot::Weapon), "Long Sword");
+    image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::MaxDamage, 12);
+    image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::ClassCode, 120);
+    image.Item(BodySlotOffset(BodySlot::Weapon)).Set(Field::Placement, 1);
+    NameRecord(image, InventoryOffset(3), "Potion");
+    NameRecord(image, BeltOffset(2), "Belt Potion");
+    // Inputs the coded-item builder takes.
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Prefix, 11);
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Sufix, 1);
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::OriginalItemGold, 60);
+    image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Graphic, 47);
+    image.SetInventoryCount(3);
+    image.SetGridCell(7, 3);
+    return image;
+}
+
+void Keys(MainWindow& w, QKeyCombination key) {
+    QWidget* focus = w.Panel().FinalItemName(); // keys reach the window through a text box, as typed
+    focus->setFocus();
+    QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+}
+
+// Every slot as the panel stores it, so that a test sees only the changes of its commands: a slot
+// first shown and left gains the editor's name marker, which is no step of the history.
+void StoreEverySlotOnce(MainWindow& w) {
+    for (const SlotRef& slot : AllSlots()) w.SelectSlot(slot.kind, slot.number);
+    w.SelectSlot(SlotKind::Body, 1);
+    w.History().clear();
+}
+
+QString UndoCaption(MainWindow& w) {
+    return FindAction(w, "Undo")->text();
+}
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Each command is one step: Ctrl+Z takes it back to the byte, Ctrl+Y does it again.
+    void everyCommandIsUndoneAndRedoneByteExact_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("paste over") << "paste"
+                                    << "Paste Over Weapon";
+        QTest::newRow("load item") << "load item"
+                                   << "Load Item into Belt 2";
+        QTest::newRow("a dropped item file") << "drop"
+                                             << "Load Item into Belt 2";
+        QTest::newRow("replicate on inventory") << "ReplicateInventory1"
+                                                << "Replicate on Inventory";
+        QTest::newRow("replicate+inc on belt") << "ReplicateIncOnBelt"
+                                               << "Replicate+Inc on Belt";
+        QTest::newRow("belt filler") << "FullManaPotions1"
+                                     << "Fill Belt with Full Mana Potions";
+        QTest::newRow("make gold") << "MakeGold"
+                                   << "Make Gold on Helm";
+        QTest::newRow("make ear") << "MakeEar"
+                                  << "Make Ear on Helm";
+        QTest::newRow("maximize, stored at the next slot") << "MaximizeItem1"
+                                                           << "Maximize Item on Weapon";
+        QTest::newRow("the coded-item builder") << "MakeQuillmarrowItem1"
+                                                << "Make Quillmarrow Item on Helm";
+        QTest::newRow("level up amulet") << "AmuletofLevelUp1"
+                                         << "Make Level Up Amulet on Helm";
+    }
+    void everyCommandIsUndoneAndRedoneByteExact() {
+        QFETCH(QString, command);
+        QFETCH(QString, step);
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", Hero())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        StoreEverySlotOnce(w);
+        if (command == "MaximizeItem1") Trigger(w, "Espada");
+        const QByteArray before = ImageBytes(w.Image());
+
+        if (command == "paste") {
+            Keys(w, Qt::ControlModifier | Qt::Key_C);
+            Keys(w, Qt::ControlModifier | Qt::Key_W);
+            Keys(w, Qt::ControlModifier | Qt::Key_V);
+        } else if (command == "load item" || command == "drop") {
+            CharacterImage source;
+            NameRecord(source, BodySlotOffset(BodySlot::Helm), "Loaded Crown");
+            const QString item = s.Path("crown.ITM");
+            QVERIFY(!WriteItemFile(
+                ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))
+            ));
+            Trigger(w, "Cinturon2");
+            if (command == "drop") {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(item)});
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&w, &enter);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&w, &drop);
+                QCoreApplication::processEvents();
+            } else {
+                s.prompts.fileAnswers.push_back(item);
+                Trigger(w, "LoadItem1");
+            }
+            QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Loaded Crown"));
+        } else if (command == "MakeGold" || command == "MakeEar" || command == "AmuletofLevelUp1") {
+            s.prompts.dialogScripts.push_back([](QDialog& d) {
+                if (auto* box = d.findChild<QSpinBox*>()) box->setValue(7);
+                d.accept();
+                return int(QDialog::Accepted);
+            });
+            Trigger(w, command.toLatin1().constData());
+        } else {
+            Trigger(w, command.toLatin1().constData());
+        }
+        // A command that fills the panel only is stored with the next slot chosen.
+        if (command == "MaximizeItem1" || command == "MakeQuillmarrowItem1")
+            Keys(w, Qt::ControlModifier | Qt::Key_B);
+        const QByteArray after = ImageBytes(w.Image());
+        QVERIFY(after != before);
+        QCOMPARE(UndoCaption(w), "&Undo " + step);
+
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QVERIFY(!w.IsModified());
+        QCOMPARE(FindAction(w, "Redo")->text(), "&Redo " + step);
+        Keys(w, Qt::ControlModifier | Qt::Key_Y);
+        QVERIFY(ImageBytes(w.Image()) == after);
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QVERIFY(ImageBytes(w.Image()) == before);
+        Keys(w, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+        QVERIFY(ImageBytes(w.Image()) == after);
+    }
+
+    // Undo shows the slot it changed; the panel's edits of one slot are one step, and edits that
+    // were never stored are stored as their own step first.
+    void panelEditsAreOneStepPerSlotAndUndoShowsTheSlot() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", Hero())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        StoreEverySlotOnce(w);
+        const QByteArray before = ImageBytes(w.Image());
+        QTest::keyClicks(s.Panel().FinalItemName(), " of Ages");
+        Keys(w, Qt::ControlModifier | Qt::Key_W);
+        Keys(w, Qt::ControlModifier | Qt::Key_H);
+        s.Box("ArmorClass")->setText(QStringLiteral("40"));
+        Keys(w, Qt::ControlModifier | Qt::Key_W); // stored: merged with the first edit of the helm
+        QCOMPARE(w.History().count(), 1);
+        QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Helm"));
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Helm)); // shows the slot it changed
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+
+        // An edit not yet stored: Ctrl+Z stores it as a step, then takes it back; Ctrl+Y brings it.
+        s.Box("ArmorClass")->setText(QStringLiteral("77"));
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("15"));
+        Keys(w, Qt::ControlModifier | Qt::Key_Y);
+        QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("77"));
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 77);
+    }
+
+    // The modified state follows the history: back at the saved point the character is unmodified.
+    // A save keeps the history; another file clears it.
+    void theModifiedStateFollowsTheHistory() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", Hero());
+        MainWindow& w = s.Open({path});
+        w.show();
+        StoreEverySlotOnce(w);
+        Trigger(w, "CopyItem");
+        Trigger(w, "PasteItem"); // the helm over itself: no change, no step
+        QCOMPARE(w.History().count(), 0);
+        Trigger(w, "Espada");
+        Trigger(w, "PasteItem"); // the clipboard's helm over the weapon
+        QVERIFY(w.IsModified());
+        s.prompts.fileAnswers.push_back(path);
+        Trigger(w, "Guardar");
+        QVERIFY(!w.IsModified());
+        Trigger(w, "ReplicateBelt1");
+        QVERIFY(w.IsModified());
+        Trigger(w, "Undo");
+        QVERIFY(!w.IsModified()); // the state last saved
+        Trigger(w, "Undo");
+        QVERIFY(w.IsModified()); // before the save: unsaved again
+        Trigger(w, "Redo");
+        QVERIFY(!w.IsModified());
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard);
+        s.prompts.fileAnswers.push_back(s.WriteCharacter("other.CHA", Hero()));
+        Trigger(w, "Redo");
+        Trigger(w, "Cargar");
+        QCOMPARE(w.History().count(), 0);
+        QVERIFY(!w.IsModified());
+    }
+
+    // The example of a user: copy the helm, paste it over the weapon, take it back, save and exit.
+    void aPasteTakenBackIsNotSaved() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", Hero());
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        const QByteArray weapon =
+            ReadAll(path).mid(qsizetype(BodySlotOffset(BodySlot::Weapon)), qsizetype(kItemSize));
+        for (auto key : {Qt::Key_C, Qt::Key_W, Qt::Key_V, Qt::Key_Z}) Keys(w, Qt::ControlModifier | key);
+        Keys(w, Qt::AltModifier | Qt::Key_X);
+        const QByteArray saved = ReadAll(path);
+        QVERIFY(!saved.isEmpty());
+        // The weapon as the panel stores it: its name gains the editor's marker, nothing else of it changes.
+        QCOMPARE(saved.mid(qsizetype(BodySlotOffset(BodySlot::Weapon)), 61), weapon.left(61));
+        QCOMPARE(saved.mid(qsizetype(BodySlotOffset(BodySlot::Weapon)) + 125, 10), QByteArray("Long Sword"));
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "history_test.moc"

@@ -1,0 +1,48 @@
+// Changes of the image as values: only what a command touched, taken back and done again exactly.
+#include "exchange/replicate.h"
+#include "model/image_change.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace qm {
+namespace {
+
+TEST(ImageChanges, HoldOnlyThePartsACommandTouchedAndGoBothWays) {
+    CharacterImage image;
+    std::mt19937 random(3);
+    for (auto& b : image.AllBytes()) b = static_cast<std::uint8_t>(random());
+    const CharacterImage::Bytes before = image.AllBytes();
+    Replicate(image, BodySlotOffset(BodySlot::Helm), InventoryOffset(1), kInventorySlots, 0);
+    image.SetInventoryCount(40);
+    image.SetGridCell(5, 9);
+    const CharacterImage::Bytes after = image.AllBytes();
+
+    const ImageChange change = DiffImages(before, after);
+    // The 40 inventory records, the count (4 bytes) and the grid (40 cells), each one region.
+    ASSERT_EQ(change.regions.size(), 42u);
+    EXPECT_EQ(change.regions.front().offset, InventoryOffset(1));
+    EXPECT_EQ(change.regions[40].offset, 18016u);
+    EXPECT_EQ(change.regions[40].after.size(), 4u);
+    EXPECT_EQ(change.regions[41].offset, 18020u);
+    EXPECT_EQ(change.regions[41].before.size(), 40u);
+    EXPECT_EQ(change.FirstRecord(), InventoryOffset(1));
+
+    ApplyChange(image, change, false);
+    EXPECT_EQ(image.AllBytes(), before);
+    ApplyChange(image, change, true);
+    EXPECT_EQ(image.AllBytes(), after);
+    EXPECT_TRUE(DiffImages(after, after).Empty());
+
+    // A byte outside every record is a region of its own, and names no record.
+    CharacterImage::Bytes tail = after;
+    tail[21063] ^= 1;
+    const ImageChange outside = DiffImages(after, tail);
+    ASSERT_EQ(outside.regions.size(), 1u);
+    EXPECT_EQ(outside.regions[0].offset, 21063u);
+    EXPECT_FALSE(outside.FirstRecord());
+}
+
+} // namespace
+} // namespace qm
