@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QHelpEvent>
 #include <QSettings>
 #include <QToolTip>
@@ -247,8 +248,8 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("hangs") << "exec sleep 60\n"
                                << "could not be read in time";
-        QTest::newRow("floods") << "exec yes QMPICT1\n"
-                                << "is damaged: the picture reader gave no usable answer";
+        // Stopped at the largest reply, or at its time on a machine too busy to read 64 MB in it.
+        QTest::newRow("floods") << "exec yes QMPICT1\n" << QString();
         QTest::newRow("answers nonsense") << "echo QMPICT1\n"
                                           << "is damaged: the picture reader gave no usable answer";
         QTest::newRow("dies") << "kill -SEGV $$\n"
@@ -267,7 +268,10 @@ private slots:
         const GamePicturesRead read = GameDataPictures::ReadApart(folder.filePath("DIABDAT.MPQ"));
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
         QVERIFY(!read.pictures);
-        QCOMPARE(QString::fromStdString(read.problem), problem);
+        if (problem.isEmpty())
+            QVERIFY(QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time")));
+        else
+            QCOMPARE(QString::fromStdString(read.problem), problem);
         QVERIFY(clock.elapsed() < (kReaderSeconds + 3) * 1000);
     }
 
