@@ -96,9 +96,16 @@ std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
 
 // A character file to write into: one of exactly 21064 bytes, unless --force. A longer file
 // loads (its first 21064 bytes), but writing would cut it and put the header over its start.
-std::unique_ptr<CharacterImage> LoadForWriting(Output io, const std::string& file, const Options& options) {
+// The lock is taken before the read and held through the write, so that runs at once on one file
+// each see the others' changes.
+std::unique_ptr<CharacterImage>
+LoadForWriting(Output io, const std::string& file, const Options& options, FileChangeLock& lock) {
     if (IsStandardStream(file)) {
         io.err << "quillmarrow-cli: a character file to write into must be a file, not \"-\"\n";
+        return nullptr;
+    }
+    if (!lock.Acquire(PathOf(file))) {
+        Report(io, file, "is being changed by another program for more than 5 seconds: nothing is written");
         return nullptr;
     }
     auto image = Load(io, file);
@@ -116,8 +123,18 @@ std::unique_ptr<CharacterImage> LoadForWriting(Output io, const std::string& fil
     return image;
 }
 
-// Saves as the window does: the header, then a replacing write.
-bool Save(Output io, const std::string& file, CharacterImage& image) {
+// Saves as the window does: the header, then a replacing write; with --backup the file as it was
+// is kept as NAME.bak first.
+bool Save(Output io, const std::string& file, CharacterImage& image, const Options& options) {
+    if (options.backup) {
+        std::vector<std::uint8_t> old;
+        IoError error = ReadWholeFile(PathOf(file), kMaxItemFile, old);
+        if (!error) error = WriteFileReplacing(PathOf(file + ".bak"), {std::span<const std::uint8_t>(old)});
+        if (error) {
+            Report(io, file + ".bak", IoErrorMessage(error) + " The backup failed: nothing is written");
+            return false;
+        }
+    }
     image.WriteHeader();
     if (const IoError error =
             WriteFileReplacing(PathOf(file), {std::span<const std::uint8_t>(image.AllBytes())})) {
@@ -370,7 +387,8 @@ int ImportItem(
     if (!slot) return kUsageError;
     const ItemFileFormat* format = FormatFor(io, itemFile, options);
     if (!format) return kUsageError;
-    const auto image = LoadForWriting(io, file, options);
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
     if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
     ItemBytes item{};
     if (IsStandardStream(itemFile)) {
@@ -388,7 +406,7 @@ int ImportItem(
         return kFileFailed;
     }
     std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
-    return Save(io, file, *image) ? kDone : kFileFailed;
+    return Save(io, file, *image, options) ? kDone : kFileFailed;
 }
 
 int SetFields(
@@ -397,7 +415,8 @@ int SetFields(
 ) {
     const auto slot = Slot(io, slotName);
     if (!slot) return kUsageError;
-    const auto image = LoadForWriting(io, file, options);
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
     if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
     const auto record = image->Record(slot->offset);
     for (const std::string& assignment : assignments) {
@@ -423,7 +442,7 @@ int SetFields(
             return kUsageError; // nothing is written
         }
     }
-    return Save(io, file, *image) ? kDone : kFileFailed;
+    return Save(io, file, *image, options) ? kDone : kFileFailed;
 }
 
 int DumpItems(Output io, const std::vector<std::string>& files, const Options& options) {
@@ -480,7 +499,8 @@ int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, 
         }
         json = Json(json[0]);
     }
-    const auto image = LoadForWriting(io, file, options);
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
     if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
     const CharacterImage before = *image;
     if (auto error = ImageFromJson(*image, json, options.raw)) {
@@ -488,7 +508,7 @@ int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, 
         return kUsageError; // nothing is written
     }
     if (image->AllBytes() == before.AllBytes()) return kDone; // nothing changes: nothing is written
-    return Save(io, file, *image) ? kDone : kFileFailed;
+    return Save(io, file, *image, options) ? kDone : kFileFailed;
 }
 
 int DiffItems(Output io, const std::string& first, const std::string& second, const Options& options) {

@@ -25,6 +25,7 @@ struct Options {
     bool force = false;     // write into a file that is not a character file, or over an item file
     bool raw = false;       // any value the field's bytes hold, not only the panel's
     bool gameUnits = false; // show: life, mana and light radius as the game shows them
+    bool backup = false;    // keep the file as it was as NAME.bak before writing into it
     std::string format;     // item files: ITM, DID, MIF or DIE; empty for the file name's extension
 };
 

@@ -92,12 +92,14 @@ int main(int argc, char** argv) {
     exportItem->callback([&] { status = ExportItem(io, file, slot, other, options); });
 
     const char* forceHelp = "Write into a file that is not exactly 21064 bytes, as a character file is";
+    const char* backupHelp = "Keep the file as it was as FILE.CHA.bak before writing into it";
     auto* importItem = app.add_subcommand("import", "Reads an item file into one slot (format by extension)");
     importItem->add_option("FILE.CHA", file)->required();
     importItem->add_option("SLOT", slot)->required();
     importItem->add_option("IN", other, "Item file (\"-\": standard input)")->required();
     importItem->add_option("--format", options.format, formatHelp);
     importItem->add_flag("--force", options.force, forceHelp);
+    importItem->add_flag("--backup", options.backup, backupHelp);
     importItem->callback([&] { status = ImportItem(io, file, slot, other, options); });
 
     const char* rawHelp =
@@ -113,6 +115,7 @@ int main(int argc, char** argv) {
         ->required();
     set->add_flag("--raw", options.raw, rawHelp);
     set->add_flag("--force", options.force, forceHelp);
+    set->add_flag("--backup", options.backup, backupHelp);
     set->callback([&] { status = SetFields(io, file, slot, assignments, options); });
 
     auto* dump = app.add_subcommand("dump", "The whole item set of each file as JSON, streamed");
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     apply->add_option("FILE.CHA", file)->required();
     apply->add_flag("--raw", options.raw, rawHelp);
     apply->add_flag("--force", options.force, forceHelp);
+    apply->add_flag("--backup", options.backup, backupHelp);
     apply->callback([&] { status = ApplyItems(io, other, file, options); });
 
     auto* diff = app.add_subcommand(

@@ -14,6 +14,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -328,6 +329,36 @@ IoError WriteInPlaceKeepingACopy(
 #endif
 
 } // namespace
+
+bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
+#ifdef _WIN32
+    (void)path;
+    (void)timeoutMs;
+    return true; // the Windows file layer locks the file itself
+#else
+    fs::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here (a network share)
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd_);
+            fd_ = -1;
+            return false;
+        }
+        ::usleep(5000);
+    }
+    return true;
+#endif
+}
+
+FileChangeLock::~FileChangeLock() {
+#ifndef _WIN32
+    if (fd_ >= 0) ::close(fd_); // closing lets the lock go
+#endif
+}
 
 void IgnoreFileSizeSignal() {
 #ifdef SIGXFSZ

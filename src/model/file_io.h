@@ -60,4 +60,20 @@ IoError WriteFileReplacing(
     const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> parts
 );
 
+// An advisory lock on the folder of a file that is read, changed and written back, so that two
+// programs (the editor, several runs of the command line) never both read the old content and each
+// write their own change over the other's. Held until destroyed.
+class FileChangeLock {
+public:
+    // Waits up to timeoutMs for the lock on path's folder; false when another holds it that long.
+    bool Acquire(const std::filesystem::path& path, int timeoutMs = 5000);
+    ~FileChangeLock();
+    FileChangeLock() = default;
+    FileChangeLock(const FileChangeLock&) = delete;
+    FileChangeLock& operator=(const FileChangeLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace qm

@@ -2,6 +2,7 @@
 #include "cli/item_json.h"
 #include "exchange/item_files.h"
 #include "model/character_image.h"
+#include "model/file_io.h"
 #include "model/slot_names.h"
 
 #include <gtest/gtest.h>
@@ -486,7 +487,9 @@ TEST_F(ScriptTest, TheStandardStreamsStandInForFiles) {
     EXPECT_EQ(cli::Json::parse(dumped.out)[0]["slots"]["helm"]["ArmorClass"], 14);
     // export a.CHA weapon - > w.ITM, then import a.CHA belt1 - < w.ITM
     ASSERT_EQ(
-        Cli({"export", "--format", "ITM", hero, "helm", "-"}, {"/dev/null", Path("w.ITM").string(), ""}).status, 0
+        Cli({"export", "--format", "ITM", hero, "helm", "-"}, {"/dev/null", Path("w.ITM").string(), ""})
+            .status,
+        0
     );
     const std::string item = ReadText(Path("w.ITM"));
     ASSERT_EQ(item.size(), 32 + kItemSize);
@@ -568,6 +571,51 @@ TEST_F(ScriptTest, ControlCharactersInNamesReachNoTerminal) {
         EXPECT_EQ(out.find("\xc2\x81"), std::string::npos) << words[0];
         EXPECT_NE(out.find(expected), std::string::npos) << out;
     }
+}
+
+} // namespace
+
+namespace {
+
+class SeveralWritersTest : public CliTest {};
+
+// Eight runs at once on one file: each reads, changes and writes under the lock, so all eight
+// changes are kept.
+TEST_F(SeveralWritersTest, EightSetsAtOnceKeepAllEightChanges) {
+    const std::string hero = Hero();
+    std::string script;
+    for (int i = 1; i <= 8; ++i)
+        script += Quote(QUILLMARROW_CLI) + " set " + Quote(hero) + " inv" + std::to_string(10 + i) +
+                  " ReqMagic=" + std::to_string(i) + " & ";
+    script += "wait";
+    ASSERT_EQ(std::system(("sh -c " + Quote(script)).c_str()), 0);
+    const std::string bytes = ReadText(hero);
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bytes[InventoryOffset(10 + i) + 353])), i) << i;
+}
+
+TEST_F(SeveralWritersTest, ALockHeldTooLongFailsClearly) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    FileChangeLock held;
+    ASSERT_TRUE(held.Acquire(hero));
+    const Result run = Cli({"set", hero, "inv1", "ReqMagic=3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is being changed by another program for more than 5 seconds"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadText(hero), before);
+}
+
+TEST_F(SeveralWritersTest, BackupKeepsTheFileAsItWasOnlyWhenAsked) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    ASSERT_EQ(Cli({"set", hero, "inv1", "ReqMagic=3"}).status, 0);
+    EXPECT_FALSE(fs::exists(hero + ".bak")); // scripts get no files they did not ask for
+    const std::string second = ReadText(hero);
+    ASSERT_EQ(Cli({"set", "--backup", hero, "inv1", "ReqMagic=4"}).status, 0);
+    EXPECT_EQ(ReadText(hero + ".bak"), second);
+    EXPECT_NE(ReadText(hero), second);
+    EXPECT_NE(before, second);
 }
 
 } // namespace
