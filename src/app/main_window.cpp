@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -34,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QUndoStack>
@@ -89,6 +92,7 @@ QSettings Settings() {
 const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
 const QString kViewOpenKey = QStringLiteral("characterView/open");
 const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
+const QString kBackupsKey = QStringLiteral("files/keepBackups");
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QStringList& pictureFolders)
@@ -105,12 +109,17 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     // Minimise and maximise only: the window closes through the File menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
+    watcher_ = new QFileSystemWatcher(this);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+        // A program that writes in several steps is let finish first.
+        QTimer::singleShot(200, this, &MainWindow::CheckFileOnDisk);
+    });
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kHistorySteps);
     connect(history_, &QUndoStack::cleanChanged, this, &MainWindow::ScheduleModifiedMark);
     CreateContents();
     BuildMenuBar(*this, *menuBar());
-    ConnectHistoryEntries();
+    SetUpStatefulEntries();
     // Twenty entries to a column; entry 21 starts the second.
     inventoryColumns_ = std::make_unique<ColumnMenu>(*inventoryMenu_, kInventoryMenuColumn);
     // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
@@ -400,7 +409,11 @@ QString MainWindow::SlotTitle(std::size_t record) const {
     return {};
 }
 
-void MainWindow::ConnectHistoryEntries() {
+void MainWindow::SetUpStatefulEntries() {
+    if (QAction* backups = findChild<QAction*>(QStringLiteral("KeepBackups"))) {
+        backups->setCheckable(true);
+        backups->setChecked(KeepsBackups());
+    }
     // The entries name the step they take back or do again: "Undo Paste Over Weapon".
     QAction* undo = findChild<QAction*>(QStringLiteral("Undo"));
     QAction* redo = findChild<QAction*>(QStringLiteral("Redo"));
@@ -486,6 +499,7 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     pendingEditName_.clear();
     panelBaseline_ = PanelRecord();
     setWindowModified(false);
+    NoteFileOnDisk();
     inventoryMenuStale_ = true;
     if (rebuildMenu) RebuildInventoryMenu();
     RefreshCharacterView();
@@ -494,16 +508,164 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
 
 bool MainWindow::SaveCharacterFile() {
     CommitCurrentItem();
+    // From the look at the file to its replacement no other writer gets in.
+    FileChangeLock lock;
+    if (!lock.Acquire(ToPath(characterFileName_))) {
+        prompts_->Error(
+            this, characterFileName_ + QStringLiteral(":\rAnother program is writing this file. Try again.")
+        );
+        return false;
+    }
+    // A save never overwrites a version another program wrote without asking.
+    if (characterFileName_ == notedFile_) {
+        const DiskState now = DiskStateNow();
+        if (now.exists && now != notedState_ && AskAboutChangedFile() != DiskAnswer::Overwrite) return false;
+    }
+    const qsizetype backupsBefore = backedUp_.size();
+    const bool hadBackup = QFileInfo::exists(characterFileName_ + QStringLiteral(".bak"));
+    if (!KeepBackupOnce()) return false;
     image_.WriteHeader();
     const auto& bytes = image_.AllBytes();
     if (const IoError error =
             WriteFileReplacing(ToPath(characterFileName_), {std::span<const std::uint8_t>(bytes)})) {
+        // The file is as it was: a backup made for this save is not needed, and the next save
+        // makes it again.
+        if (backedUp_.size() > backupsBefore) {
+            backedUp_.remove(QFileInfo(characterFileName_).canonicalFilePath());
+            if (!hadBackup) QFile::remove(characterFileName_ + QStringLiteral(".bak"));
+        }
         ShowIoError(error);
         return false;
     }
     history_->setClean(); // the history stays: a save is a point in it, not its end
+    NoteFileOnDisk();
     ShowModifiedMark();
     return true;
+}
+
+bool MainWindow::KeepBackupOnce() {
+    const QFileInfo target(characterFileName_);
+    const QString key = target.canonicalFilePath();
+    if (!KeepsBackups() || !target.isFile() || key.isEmpty() || backedUp_.contains(key)) return true;
+    std::vector<std::uint8_t> old;
+    IoError error = ReadWholeFile(ToPath(characterFileName_), std::size_t{1} << 20, old);
+    if (!error)
+        error = WriteFileReplacing(
+            ToPath(characterFileName_ + QStringLiteral(".bak")), {std::span<const std::uint8_t>(old)}
+        );
+    if (error) {
+        prompts_->Error(
+            this, characterFileName_ + QStringLiteral(".bak:\rThe backup could not be written: ") +
+                      QString::fromStdString(IoErrorMessage(error)) + QStringLiteral("\rNothing was saved.")
+        );
+        return false;
+    }
+    backedUp_.insert(key);
+    return true;
+}
+
+bool MainWindow::KeepsBackups() const {
+    return Settings().value(kBackupsKey, true).toBool();
+}
+
+void MainWindow::ToggleBackups() {
+    if (const auto* action = qobject_cast<QAction*>(sender()))
+        Settings().setValue(kBackupsKey, action->isChecked());
+}
+
+void MainWindow::RestoreBackup() {
+    const QString backup = characterFileName_ + QStringLiteral(".bak");
+    if (!QFileInfo(backup).isFile()) {
+        prompts_->Inform(this, QStringLiteral("There is no backup of this file:\r") + backup);
+        return;
+    }
+    if (!SaveOrDiscardChanges()) return;
+    CharacterImage::Bytes buffer{};
+    if (const IoError error = ReadFileAt(ToPath(backup), 0, buffer)) {
+        droppedFileName_ = backup;
+        ShowIoError(error);
+        droppedFileName_.clear();
+        return;
+    }
+    // Into the editor as one step: the file itself changes only when the user saves.
+    const CharacterImage::Bytes before = image_.AllBytes();
+    image_.AllBytes() = buffer;
+    RecordChange(QStringLiteral("Restore Backup"), before);
+    ReloadCurrentItem();
+    statusBar()->showMessage(QStringLiteral("Restored from %1: save to keep it.").arg(backup));
+}
+
+MainWindow::DiskState MainWindow::DiskStateNow() const {
+    DiskState state;
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(ToPath(characterFileName_), std::size_t{1} << 20, bytes)) return state;
+    state.exists = true;
+    state.size = static_cast<qint64>(bytes.size());
+    state.hash = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+        QCryptographicHash::Sha256
+    );
+    return state;
+}
+
+void MainWindow::NoteFileOnDisk() {
+    notedFile_ = characterFileName_;
+    notedState_ = DiskStateNow();
+    // A replacing write gives the name a new file: the watch goes with it.
+    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (notedState_.exists) watcher_->addPath(characterFileName_);
+}
+
+MainWindow::DiskAnswer MainWindow::AskAboutChangedFile() {
+    const auto answer = prompts_->Ask(
+        this, QStringLiteral("File Changed on Disk"),
+        characterFileName_ +
+            QStringLiteral(":\rAnother program changed this file after it was loaded.\r"
+                           "Reload it (your changes are lost), or overwrite it with your version?"),
+        QMessageBox::Reset | QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+        QMessageBox::Cancel,
+        {{QMessageBox::Reset, QStringLiteral("Reload")}, {QMessageBox::Save, QStringLiteral("Overwrite")}}
+    );
+    if (answer == QMessageBox::Reset) {
+        ReloadFromDisk();
+        return DiskAnswer::Reloaded;
+    }
+    if (answer == QMessageBox::Save) {
+        notedState_ = DiskStateNow(); // the user knows; the next save overwrites it
+        return DiskAnswer::Overwrite;
+    }
+    return DiskAnswer::Cancel;
+}
+
+void MainWindow::ReloadFromDisk() {
+    const std::size_t shown = currentItem_;
+    if (!LoadCharacterFile(characterFileName_, true)) return;
+    currentItem_ = shown;
+    ReloadCurrentItem();
+}
+
+void MainWindow::CheckFileOnDisk() {
+    if (checkingDisk_ || notedFile_.isEmpty() || notedFile_ != characterFileName_) return;
+    checkingDisk_ = true;
+    const DiskState now = DiskStateNow();
+    if (now != notedState_) {
+        if (!now.exists) {
+            notedState_ = now;
+            statusBar()->showMessage(
+                QStringLiteral("%1 was removed or renamed by another program; saving creates it again.")
+                    .arg(characterFileName_)
+            );
+        } else if (!IsModified()) {
+            ReloadFromDisk();
+            statusBar()->showMessage(QStringLiteral("%1 was changed by another program and is loaded again.")
+                                         .arg(characterFileName_));
+        } else {
+            AskAboutChangedFile();
+        }
+    }
+    // Watch the name again: a program that replaced the file gave it a new one.
+    if (now.exists && !watcher_->files().contains(characterFileName_)) watcher_->addPath(characterFileName_);
+    checkingDisk_ = false;
 }
 
 bool MainWindow::SaveOrDiscardChanges() {

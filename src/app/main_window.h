@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+class QFileSystemWatcher;
 class QMenu;
 class QMimeData;
 class QUndoStack;
@@ -86,9 +87,16 @@ public:
     void MakeStandardCodedItem();
     void MakeLevelUpAmulet();
     void MakeSpellBoostAmulet();
+    // File menu, beyond the original entries: the backup the first save of a run kept.
+    void RestoreBackup();
     // View menu.
     void ShowCharacterView();
     void ChooseGameDataFolder();
+    void ToggleBackups(); // whether the first save over a file keeps it as NAME.bak
+    bool KeepsBackups() const;
+    // The character file changed on disk, or was removed: reloads it when nothing is unsaved,
+    // else asks. Watched without polling; also run before every save.
+    void CheckFileOnDisk();
     // The one way every command, menu and view selects a slot: the panel is written back first.
     void SelectSlot(SlotKind kind, int number);
     CharacterView* CharacterViewWindow() const { return characterView_; }
@@ -149,7 +157,21 @@ private:
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
-    void ConnectHistoryEntries();
+    void SetUpStatefulEntries();
+    // What the character file on disk is, to tell when another program changed it.
+    struct DiskState {
+        bool exists = false;
+        qint64 size = -1;
+        QByteArray hash;
+        friend bool operator==(const DiskState&, const DiskState&) = default;
+    };
+    DiskState DiskStateNow() const;
+    void NoteFileOnDisk();
+    // "File Changed on Disk": true when the caller may go on writing its own version.
+    enum class DiskAnswer { Reloaded, Overwrite, Cancel };
+    DiskAnswer AskAboutChangedFile();
+    void ReloadFromDisk();
+    bool KeepBackupOnce(); // false when the backup could not be written
     // The caption's modified mark, once the controls settle.
     void ScheduleModifiedMark();
     void ShowModifiedMark();
@@ -194,6 +216,11 @@ private:
     CharacterView* characterView_ = nullptr;
     bool summaryPending_ = false;
     QUndoStack* history_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QString notedFile_;    // the file whose state was noted
+    DiskState notedState_; // as it was when last loaded, saved or accepted
+    bool checkingDisk_ = false;
+    QSet<QString> backedUp_; // files whose first save of this run kept a backup
     // The name of the step the next store of the panel makes, when a command filled the panel.
     QString pendingEditName_;
     bool modifiedMarkPending_ = false;

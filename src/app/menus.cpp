@@ -32,6 +32,9 @@ const MenuEntry kFile[] = {
     {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &MainWindow::SaveAndExit},
     {K::Separator, "N1"},
     {K::Command, "Salir", "Exit", "Alt+F4", &MainWindow::ExitAskingFirst},
+    // Beyond the original entries.
+    {K::Separator, "N14"},
+    {K::Command, "RestoreBackup", "Restore &Backup...", "", &MainWindow::RestoreBackup},
 };
 
 const MenuEntry kEdit[] = {
@@ -75,6 +78,7 @@ const MenuEntry kVornItems[] = {
 const MenuEntry kView[] = {
     {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ShowCharacterView},
     {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
+    {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups},
 };
 
 const MenuEntry kHelp[] = {

@@ -47,9 +47,12 @@ bool QtPrompts::Confirm(QWidget* parent, const QString& caption, const QString& 
 
 QMessageBox::StandardButton QtPrompts::Ask(
     QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
-    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton
+    QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
+    const QMap<QMessageBox::StandardButton, QString>& labels
 ) {
     QMessageBox box(QMessageBox::Warning, caption, ForDisplay(text), buttons, parent);
+    for (auto label = labels.begin(); label != labels.end(); ++label)
+        if (QAbstractButton* button = box.button(label.key())) button->setText(label.value());
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);
     const int answer = box.exec();

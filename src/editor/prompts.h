@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QMap>
 #include <QMessageBox>
 
 #include <functional>
@@ -30,11 +31,12 @@ public:
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // A Yes/No question, Yes the default and Escape answering No. True for Yes.
     virtual bool Confirm(QWidget* parent, const QString& caption, const QString& text) = 0;
-    // A question answered by one of buttons (standard buttons, shown as the platform labels them);
-    // Escape, or closing the box, answers escapeButton.
+    // A question answered by one of buttons (standard buttons, shown as the platform labels them
+    // unless labels names another text for one); Escape, or closing the box, answers escapeButton.
     virtual QMessageBox::StandardButton
     Ask(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) = 0;
+        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
+        const QMap<QMessageBox::StandardButton, QString>& labels = {}) = 0;
     // The chosen file name, or an empty string when the user cancelled.
     virtual QString ChooseFile(QWidget* parent, const FileDialogSpec& spec) = 0;
     // A folder, starting at start; an empty text when the user cancels.
@@ -52,7 +54,8 @@ public:
     bool Confirm(QWidget* parent, const QString& caption, const QString& text) override;
     QMessageBox::StandardButton
     Ask(QWidget* parent, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) override;
+        QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton,
+        const QMap<QMessageBox::StandardButton, QString>& labels = {}) override;
     QString ChooseFile(QWidget* parent, const FileDialogSpec& spec) override;
     QString ChooseFolder(QWidget* parent, const QString& caption, const QString& start) override;
     int Exec(QDialog& dialog) override;

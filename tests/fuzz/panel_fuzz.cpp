@@ -17,7 +17,7 @@ public:
     bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
     QMessageBox::StandardButton
     Ask(QWidget*, const QString&, const QString&, QMessageBox::StandardButtons, QMessageBox::StandardButton,
-        QMessageBox::StandardButton escape) override {
+        QMessageBox::StandardButton escape, const QMap<QMessageBox::StandardButton, QString>&) override {
         return escape;
     }
     QString ChooseFile(QWidget*, const qm::FileDialogSpec&) override { return {}; }

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -235,6 +236,98 @@ private slots:
         // The weapon as the panel stores it: its name gains the editor's marker, nothing else of it changes.
         QCOMPARE(saved.mid(qsizetype(BodySlotOffset(BodySlot::Weapon)), 61), weapon.left(61));
         QCOMPARE(saved.mid(qsizetype(BodySlotOffset(BodySlot::Weapon)) + 125, 10), QByteArray("Long Sword"));
+    }
+
+    // The first save over a file in a run keeps it as NAME.bak; later saves leave that alone.
+    void theFirstSaveOfARunKeepsABackup() {
+        Session s;
+        const QString path = s.WriteCharacter("Temp_DAD.cha", Hero());
+        const QByteArray original = ReadAll(path);
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(FindAction(w, "KeepBackups")->isChecked()); // on until the user turns it off
+        s.Box("ArmorClass")->setText(QStringLiteral("20"));
+        s.prompts.fileAnswers = {path, path};
+        Keys(w, Qt::AltModifier | Qt::Key_S);
+        QCOMPARE(ReadAll(path + ".bak"), original);
+        const QByteArray first = ReadAll(path);
+        QVERIFY(first != original);
+        s.Box("ArmorClass")->setText(QStringLiteral("30"));
+        Keys(w, Qt::AltModifier | Qt::Key_S);
+        QCOMPARE(ReadAll(path + ".bak"), original); // still the file as it was before this run
+        QVERIFY(ReadAll(path) != first);
+
+        // File, Restore Backup... brings it back as one step; saving keeps it.
+        Trigger(w, "RestoreBackup"); // nothing unsaved: no question
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 15);
+        QVERIFY(w.IsModified());
+        QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Restore Backup"));
+        QCOMPARE(w.CharacterFileName(), path);
+
+        // Turned off in the View menu, a new run keeps none.
+        QFile::remove(path + ".bak");
+        FindAction(w, "KeepBackups")->trigger();
+        Session again;
+        MainWindow& w2 = again.Open({path});
+        w2.show();
+        again.Box("ArmorClass")->setText(QStringLiteral("40"));
+        again.prompts.fileAnswers = {path};
+        Trigger(w2, "Guardar");
+        QVERIFY(!QFile::exists(path + ".bak"));
+        FindAction(w2, "KeepBackups")->trigger(); // back on for the other tests
+    }
+
+    // Another program's change to the file: reloaded when nothing is unsaved, else asked about;
+    // a save never overwrites it without asking.
+    void aFileChangedOnDiskIsReloadedOrAskedAbout() {
+        Session s;
+        const QString path = s.WriteCharacter("hero.CHA", Hero());
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        CharacterImage other = Hero();
+        other.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 99);
+        WriteAll(path, ImageBytes(other)); // the trainer writes the file
+        QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("99"));
+        QVERIFY(s.prompts.messages.empty());
+        QVERIFY(w.statusBar()->currentMessage().contains("changed by another program"));
+
+        // With an unsaved edit: the question; Cancel keeps the edit, and a save asks again.
+        s.Box("MinDamage")->setText(QStringLiteral("3"));
+        other.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 98);
+        WriteAll(path, ImageBytes(other));
+        QTRY_COMPARE(s.prompts.messages.size(), std::size_t{1});
+        QCOMPARE(s.prompts.messages[0].caption, QStringLiteral("File Changed on Disk"));
+        QCOMPARE(s.prompts.questionLabels[0].value(QMessageBox::Reset), QStringLiteral("Reload"));
+        QCOMPARE(s.prompts.questionLabels[0].value(QMessageBox::Save), QStringLiteral("Overwrite"));
+        QCOMPARE(s.Box("MinDamage")->text(), QStringLiteral("3"));
+        s.prompts.fileAnswers = {path};
+        Trigger(w, "Guardar"); // asked again; the answer is Cancel: nothing written
+        QCOMPARE(s.prompts.messages.back().caption, QStringLiteral("File Changed on Disk"));
+        QCOMPARE(ReadAll(path), ImageBytes(other));
+
+        // Overwrite: the user's version is written.
+        s.prompts.questionAnswers = {QMessageBox::Save};
+        s.prompts.fileAnswers = {path};
+        Trigger(w, "Guardar");
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::MinDamage), 3);
+        QCOMPARE(ReadAll(path), ImageBytes(w.Image()));
+
+        // Reload: the other program's version, the edit gone.
+        s.Box("MinDamage")->setText(QStringLiteral("4"));
+        other.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 97);
+        s.prompts.questionAnswers = {QMessageBox::Reset};
+        WriteAll(path, ImageBytes(other));
+        QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("97"));
+        QCOMPARE(s.Box("MinDamage")->text(), QStringLiteral("0"));
+
+        // Removed: reported; the next save writes it again.
+        QFile::remove(path);
+        QTRY_VERIFY(w.statusBar()->currentMessage().contains("removed"));
+        s.prompts.fileAnswers = {path};
+        Trigger(w, "Guardar");
+        QVERIFY(QFile::exists(path));
     }
 };
 

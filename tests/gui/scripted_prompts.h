@@ -22,8 +22,9 @@ public:
     std::vector<Message> messages;
     std::vector<FileDialogSpec> fileDialogs;
     std::vector<QMessageBox::StandardButtons> questionButtons;
-    std::deque<QString> fileAnswers; // empty string: the user cancels
-    std::deque<bool> confirmAnswers; // Yes or No, in order
+    std::vector<QMap<QMessageBox::StandardButton, QString>> questionLabels;
+    std::deque<QString> fileAnswers;                         // empty string: the user cancels
+    std::deque<bool> confirmAnswers;                         // Yes or No, in order
     std::deque<QMessageBox::StandardButton> questionAnswers; // none left: the escape button
     std::vector<QString> folderDialogs;
     std::deque<QString> folderAnswers; // empty string: the user cancels
@@ -45,9 +46,11 @@ public:
     }
     QMessageBox::StandardButton
     Ask(QWidget*, const QString& caption, const QString& text, QMessageBox::StandardButtons buttons,
-        QMessageBox::StandardButton, QMessageBox::StandardButton escapeButton) override {
+        QMessageBox::StandardButton, QMessageBox::StandardButton escapeButton,
+        const QMap<QMessageBox::StandardButton, QString>& labels = {}) override {
         messages.push_back({"question", caption, text});
         questionButtons.push_back(buttons);
+        questionLabels.push_back(labels);
         if (questionAnswers.empty()) return escapeButton;
         const auto answer = questionAnswers.front();
         questionAnswers.pop_front();
