@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -91,7 +92,8 @@ QSettings Settings() {
 }
 const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
 const QString kViewOpenKey = QStringLiteral("characterView/open");
-const QString kViewGeometryKey = QStringLiteral("characterView/geometry");
+const QString kWindowStateKey = QStringLiteral("window/state");
+const QString kViewFloatingKey = QStringLiteral("characterView/floatingGeometry");
 const QString kBackupsKey = QStringLiteral("files/keepBackups");
 } // namespace
 
@@ -137,11 +139,16 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (characterView_) {
-        characterView_->removeEventFilter(this);
-        if (characterView_->isVisible())
-            Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
-    }
+    if (viewDock_) viewDock_->removeEventFilter(this);
+    SaveWindowState(); // the program ends
+}
+
+void MainWindow::SaveWindowState() {
+    if (!viewDock_) return;
+    QSettings settings = Settings();
+    settings.setValue(kWindowStateKey, saveState());
+    if (!viewDock_->isHidden()) settings.setValue(kViewOpenKey, true);
+    settings.setValue(kViewFloatingKey, viewDock_->isFloating() ? viewDock_->saveGeometry() : QByteArray());
 }
 
 void MainWindow::CreateContents() {
@@ -160,9 +167,9 @@ void MainWindow::CreateContents() {
     // Many controls change at once when an item is shown: the summary follows once they settle.
     connect(panel_, &ItemPanel::Edited, this, &MainWindow::ScheduleModifiedMark);
     connect(panel_, &ItemPanel::Edited, this, [this] {
-        if (summaryPending_ || !characterView_ || !characterView_->isVisible()) return;
+        if (summaryPending_ || !viewDock_ || !viewDock_->isVisible()) return;
         summaryPending_ = true;
-        QTimer::singleShot(0, this, &MainWindow::RefreshSummary);
+        QTimer::singleShot(0, this, &MainWindow::RefreshCharacterView);
     });
     scrollBox_->setWidget(panel_);
     row->addWidget(scrollBox_, 1);
@@ -211,52 +218,54 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     SetUnmodified();
 }
 
-void MainWindow::ShowCharacterView() {
-    if (!characterView_) {
-        characterView_ = new CharacterView(image_, *pictures_, this);
-        connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {
-            SelectSlot(static_cast<SlotKind>(kind), number);
-        });
-        const QByteArray geometry = Settings().value(kViewGeometryKey).toByteArray();
-        if (geometry.isEmpty() || !characterView_->restoreGeometry(geometry)) {
-            // Beside the main window: on its right where the screen has room, else on its left,
-            // else as near as the screen allows.
-            characterView_->adjustSize();
-            const QRect frame = frameGeometry();
-            const QSize size = characterView_->frameGeometry().size();
-            QPoint place = frame.topRight() + QPoint(8, 0);
-            if (const QScreen* screen = this->screen()) {
-                const QRect room = screen->availableGeometry();
-                if (place.x() + size.width() > room.right()) place.setX(frame.left() - 8 - size.width());
-                place.setX(
-                    std::clamp(place.x(), room.left(), std::max(room.left(), room.right() - size.width()))
-                );
-                place.setY(
-                    std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() - size.height()))
-                );
-            }
-            characterView_->move(place);
-        }
-        characterView_->installEventFilter(this);
+void MainWindow::CreateCharacterView() {
+    if (viewDock_) return;
+    // A dock of the main window, on its right, which may float: it never covers the menus.
+    viewDock_ = new QDockWidget(QStringLiteral("Character View"), this);
+    viewDock_->setObjectName(QStringLiteral("CharacterViewDock"));
+    viewDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    characterView_ = new CharacterView(image_, *pictures_, viewDock_);
+    viewDock_->setWidget(characterView_);
+    connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {
+        SelectSlot(static_cast<SlotKind>(kind), number);
+    });
+    addDockWidget(Qt::RightDockWidgetArea, viewDock_);
+    restoreState(Settings().value(kWindowStateKey).toByteArray());
+    if (const QByteArray floating = Settings().value(kViewFloatingKey).toByteArray(); !floating.isEmpty()) {
+        viewDock_->setFloating(true);
+        viewDock_->restoreGeometry(floating);
     }
-    characterView_->show();
-    characterView_->raise();
-    characterView_->activateWindow();
+    QAction* entry = findChild<QAction*>(QStringLiteral("CharacterView"));
+    connect(viewDock_, &QDockWidget::visibilityChanged, this, [this, entry](bool visible) {
+        if (entry) entry->setChecked(!viewDock_->isHidden());
+        if (visible) RefreshCharacterView();
+    });
+    viewDock_->installEventFilter(this);
+}
+
+void MainWindow::ShowCharacterView() {
+    CreateCharacterView();
+    viewDock_->show();
+    viewDock_->raise();
     Settings().setValue(kViewOpenKey, true);
     RefreshCharacterView();
 }
 
-void MainWindow::RefreshCharacterView() {
-    if (!characterView_ || !characterView_->isVisible()) return;
-    for (const SlotRef& slot : AllSlots())
-        if (slot.offset == currentItem_) characterView_->ShowImage(slot);
-    RefreshSummary();
+void MainWindow::ToggleCharacterView() {
+    if (viewDock_ && !viewDock_->isHidden()) {
+        viewDock_->hide();
+        return;
+    }
+    ShowCharacterView();
 }
 
-void MainWindow::RefreshSummary() {
+void MainWindow::RefreshCharacterView() {
     summaryPending_ = false;
-    if (!characterView_ || !characterView_->isVisible()) return;
-    characterView_->ShowSummary(ItemSummary(SummarizedRecord()));
+    if (!viewDock_ || !viewDock_->isVisible()) return;
+    const ItemBytes shown = SummarizedRecord();
+    for (const SlotRef& slot : AllSlots())
+        if (slot.offset == currentItem_) characterView_->ShowImage(slot, shown);
+    characterView_->ShowSummary(ItemSummary(shown));
 }
 
 void MainWindow::ChooseGameDataFolder() {
@@ -280,12 +289,13 @@ void MainWindow::ChooseGameDataFolder() {
     Settings().setValue(kGameDataKey, chosen);
     gameData.SetChosenFolder(chosen);
     pictureBox_->update();
+    RefreshCharacterView();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     RebuildInventoryMenu();
-    if (!characterView_ && Settings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
+    if (!viewDock_ && Settings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
 }
 
 // ---- primitives ----
@@ -410,6 +420,7 @@ QString MainWindow::SlotTitle(std::size_t record) const {
 }
 
 void MainWindow::SetUpStatefulEntries() {
+    if (QAction* view = findChild<QAction*>(QStringLiteral("CharacterView"))) view->setCheckable(true);
     if (QAction* backups = findChild<QAction*>(QStringLiteral("KeepBackups"))) {
         backups->setCheckable(true);
         backups->setChecked(KeepsBackups());
@@ -878,16 +889,21 @@ void MainWindow::FillInventoryGrid() {
 // ---- keys ----
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // The view's place is written when it is hidden (closed by the user, or with the main window
+    // The view's state is written when it is hidden (closed by the user, or with the main window
     // as the program ends), not at every move.
-    if (watched == characterView_ && event->type() == QEvent::Hide) {
-        Settings().setValue(kViewGeometryKey, characterView_->saveGeometry());
-        // Closed by the user, not hidden with the main window as it closes.
-        if (event->type() == QEvent::Hide && isVisible() && !closeAllowed_)
-            Settings().setValue(kViewOpenKey, false);
+    if (watched == viewDock_ && event->type() == QEvent::Hide) {
+        SaveWindowState();
+        // Closed by the user, not hidden with the main window as it closes, nor for a moment as it
+        // starts or stops floating.
+        QTimer::singleShot(0, this, [this] {
+            if (viewDock_ && viewDock_->isHidden() && isVisible() && !closeAllowed_)
+                Settings().setValue(kViewOpenKey, false);
+        });
     }
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    // The window's own controls, and the view's also while it floats on its own.
+    if (!widget || (widget->window() != this && (!viewDock_ || widget->window() != viewDock_)))
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
         event->type() == QEvent::Drop) {
         // Files dropped anywhere on the window open as the window's own drop: the text boxes

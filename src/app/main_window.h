@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+class QDockWidget;
 class QFileSystemWatcher;
 class QMenu;
 class QMimeData;
@@ -91,6 +92,7 @@ public:
     void RestoreBackup();
     // View menu.
     void ShowCharacterView();
+    void ToggleCharacterView(); // F2: shows the view, or hides it when it is shown
     void ChooseGameDataFolder();
     void ToggleBackups(); // whether the first save over a file keeps it as NAME.bak
     bool KeepsBackups() const;
@@ -100,6 +102,7 @@ public:
     // The one way every command, menu and view selects a slot: the panel is written back first.
     void SelectSlot(SlotKind kind, int number);
     CharacterView* CharacterViewWindow() const { return characterView_; }
+    QDockWidget* CharacterViewDock() const { return viewDock_; }
     // Help menu.
     void ShowVornItemsInfo();
     void ShowHelpInfo();
@@ -186,10 +189,13 @@ private:
     // the user's own edits as theirs); without, it waits for the next store.
     bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs, const QString& storeAs = {});
     void CloseWindow();
+    // The one way the view learns of a change: the image, the current record as the panel holds
+    // it, the picture source.
     void RefreshCharacterView();
+    void CreateCharacterView();
+    void SaveWindowState();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
     void OpenDroppedFiles(const QList<QUrl>& urls);
-    void RefreshSummary();
 
     std::unique_ptr<Prompts> ownedPrompts_;
     Prompts* prompts_ = nullptr;
@@ -214,6 +220,7 @@ private:
     PictureBox* pictureBox_ = nullptr;
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
+    QDockWidget* viewDock_ = nullptr;
     bool summaryPending_ = false;
     QUndoStack* history_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;

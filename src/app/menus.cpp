@@ -76,7 +76,7 @@ const MenuEntry kVornItems[] = {
 
 // Commands beyond the eight menus of the original editor.
 const MenuEntry kView[] = {
-    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ShowCharacterView},
+    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ToggleCharacterView},
     {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
     {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups},
 };

@@ -27,7 +27,7 @@ Footprint FootprintFromGrid(const CharacterImage& image, int record, int column,
 } // namespace
 
 InventoryLayout LayOutInventory(
-    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& footprintOf
+    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& pictureFootprint
 ) {
     InventoryLayout layout;
     const int count = image.InventoryCount();
@@ -40,22 +40,37 @@ InventoryLayout LayOutInventory(
             continue;
         }
         const int column = (corner - 1) % kGridColumns, row = (corner - 1) / kGridColumns;
-        Footprint f = footprintOf
-                          ? footprintOf(record).value_or(FootprintFromGrid(image, record, column, row))
-                          : FootprintFromGrid(image, record, column, row);
+        Footprint f = FootprintFromGrid(image, record, column, row);
         f.columns = std::clamp(f.columns, 1, kGridColumns);
         f.rows = std::clamp(f.rows, 1, kGridRows);
-        layout.placed.push_back({record, column, row, f});
+        GridPlacement placement{record, column, row, f, {}};
+        int corners = 0;
+        for (int k = 1; k <= kGridCells; ++k) corners += image.GridCell(k) == record;
+        if (corners > 1)
+            placement.conflict = "The grid names it as the corner of " + std::to_string(corners) + " cells.";
+        if (const auto picture = pictureFootprint ? pictureFootprint(record) : std::nullopt;
+            picture && (picture->columns != f.columns || picture->rows != f.rows))
+            placement.conflict = "Its picture takes " + std::to_string(picture->columns) + "x" +
+                                 std::to_string(picture->rows) + " cells; the grid gives it " +
+                                 std::to_string(f.columns) + "x" + std::to_string(f.rows) + ".";
+        layout.placed.push_back(placement);
         for (int r = std::max(0, row - f.rows + 1); r <= row; ++r)
             for (int c = column; c < std::min(kGridColumns, column + f.columns); ++c)
                 layout.coveredBy[static_cast<std::size_t>(Cell(c, r))] = record;
     }
-    // Cells that say they hold the rest of a record are covered even where no picture reaches.
+    // Cells that say they hold the rest of a record its extent does not reach: covered all the
+    // same, and marked, with the record they name.
     for (int k = 1; k <= kGridCells; ++k) {
         const std::uint8_t byte = image.GridCell(k);
-        if (byte > 128 && layout.coveredBy[static_cast<std::size_t>(k - 1)] == 0 &&
-            256 - byte <= kInventorySlots)
-            layout.coveredBy[static_cast<std::size_t>(k - 1)] = 256 - byte;
+        if (byte <= 128 || 256 - byte > kInventorySlots) continue;
+        const int record = 256 - byte;
+        auto& covered = layout.coveredBy[static_cast<std::size_t>(k - 1)];
+        if (covered == record) continue;
+        if (covered == 0) covered = record;
+        layout.strayCell[static_cast<std::size_t>(k - 1)] = true;
+        for (GridPlacement& g : layout.placed)
+            if (g.record == record && g.conflict.empty())
+                g.conflict = "Cells away from its corner say they hold it.";
     }
     return layout;
 }

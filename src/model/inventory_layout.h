@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -22,10 +23,13 @@ struct Footprint {
 };
 
 struct GridPlacement {
-    int record; // 1..40
-    int column; // of the bottom-left corner, 0..9
-    int row;    // of the bottom-left corner, 0..3 from the top
-    Footprint footprint;
+    int record;          // 1..40
+    int column;          // of the bottom-left corner, 0..9
+    int row;             // of the bottom-left corner, 0..3 from the top
+    Footprint footprint; // as the grid bytes give it
+    // Where the grid and the item disagree (its picture takes other cells, the grid names it in
+    // several cells, cells away from its corner say they hold it): what is wrong; else empty.
+    std::string conflict;
 };
 
 struct InventoryLayout {
@@ -35,12 +39,15 @@ struct InventoryLayout {
     std::array<int, kGridCells> coveredBy{};
     // Named records that stand in no cell, or past the character's count, in record order.
     std::vector<int> unplaced;
+    // Cells whose byte says they hold the rest of a record that does not reach them.
+    std::array<bool, kGridCells> strayCell{};
 };
 
-// footprintOf: the cells a record's picture takes; nothing known gives the extent of its "rest
-// of" bytes above and to the right of its corner, else one cell.
+// The grid bytes decide each record's cells: its corner and the extent of its "rest of" bytes
+// above and to the right of it. pictureFootprint: the cells a record's picture takes, where known,
+// only to tell where grid and picture disagree.
 InventoryLayout LayOutInventory(
-    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& footprintOf
+    const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& pictureFootprint
 );
 
 } // namespace qm

@@ -44,16 +44,46 @@ std::string Fill(std::string_view text, const std::string& value) {
     return out;
 }
 
-// "08 Bear:      Knocks Target Back" -> "Bear: Knocks Target Back".
+// What each ability bit does, in a player's words; the panel's list keeps its own texts.
+constexpr std::array<std::string_view, kExtraAbilityBits> kAbilityWords = {
+    "Sees in the dark",
+    "Steals life at random",
+    "Arrows of random speed",
+    "Fires burning arrows",
+    "Adds fire damage",
+    "Adds lightning damage",
+    "Constantly loses life",
+    "",
+    "",
+    "",
+    "",
+    "Knocks the target back",
+    "",
+    "Steals 3% mana",
+    "Steals 5% mana",
+    "Steals 3% life",
+    "Steals 5% life",
+    "Quick attack",
+    "Fast attack",
+    "Faster attack",
+    "Fastest attack",
+    "Fast hit recovery",
+    "Faster hit recovery",
+    "Fastest hit recovery",
+    "Fast block",
+    "Fires lightning arrows",
+    "Attacker takes 1-3 damage",
+    "Loses all mana",
+    "Absorbs half of trap damage",
+    "",
+    "+200% damage to demons",
+    "All resistances are 0%",
+};
+
 std::string AbilityLine(int bit) {
-    std::string_view text = kAbilityTexts[static_cast<std::size_t>(bit)];
-    text.remove_prefix(std::min<std::size_t>(3, text.size()));
-    std::string out;
-    for (char c : text)
-        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    if (out == "???") return "Unknown power (ability bit " + std::to_string(bit) + ")";
-    return out;
+    const std::string_view words = kAbilityWords[static_cast<std::size_t>(bit)];
+    if (words.empty()) return "Unknown power (ability bit " + std::to_string(bit) + ")";
+    return std::string(words);
 }
 
 // A mark for a value outside what the panel keeps: the editor brings it into its bounds when it

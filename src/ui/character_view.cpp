@@ -2,36 +2,48 @@
 #include "ui/character_view.h"
 
 #include "editor/text_codec.h"
-#include "model/item_record.h"
+#include "model/item_summary.h"
 #include "ui/picture_source.h"
 
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qm {
 
 namespace {
 
-// One game cell of 28 pixels, drawn half as large again so that pictures and names can be read.
-constexpr int kCell = 42;
+// A game cell is 28 pixels; the view draws it twice as large, so that the game's pixel art scales
+// by a whole number (and stays sharp at scale factors 1, 1.5 and 2) and names can be read.
 constexpr int kGamePixelsPerCell = 28;
+constexpr int kCell = 2 * kGamePixelsPerCell;
 
 // The body slots in cells of the panel: where the game's character panel puts them.
 struct BodyBox {
     BodySlot slot;
     double x, y;
     int columns, rows;
+    const char* name;
 };
 constexpr BodyBox kBodyBoxes[] = {
-    {BodySlot::Helm, 4, 0, 2, 2},        {BodySlot::Amulet, 7, 0.5, 1, 1}, {BodySlot::Weapon, 0.5, 2, 2, 3},
-    {BodySlot::Armor, 4, 2.5, 2, 3},     {BodySlot::Shield, 7.5, 2, 2, 3}, {BodySlot::LeftRing, 2.5, 5, 1, 1},
-    {BodySlot::RightRing, 6.5, 5, 1, 1},
+    {BodySlot::Helm, 4, 0, 2, 2, "Helm"},
+    {BodySlot::Amulet, 7, 0.5, 1, 1, "Amulet"},
+    {BodySlot::Weapon, 0.5, 2, 2, 3, "Weapon"},
+    {BodySlot::Armor, 4, 2.5, 2, 3, "Armor"},
+    {BodySlot::Shield, 7.5, 2, 2, 3, "Shield"},
+    {BodySlot::LeftRing, 2.5, 5, 1, 1, "Left Ring"},
+    {BodySlot::RightRing, 6.5, 5, 1, 1, "Right Ring"},
 };
 constexpr double kGridTop = 6.5;
 constexpr double kBeltTop = kGridTop + kGridRows + 0.5;
@@ -41,107 +53,222 @@ QRect Cells(double x, double y, int columns, int rows) {
     return QRect(qRound(x * kCell) + 8, qRound(y * kCell) + 8, columns * kCell, rows * kCell);
 }
 
+// The colours the game gives names by quality: white, blue for magic, gold for unique.
+QColor QualityColour(std::int64_t format) {
+    if (format == 1) return QColor(105, 105, 255);
+    if (format == 2) return QColor(199, 179, 119);
+    return QColor(235, 235, 235);
+}
+
+QStringList WrapElided(const QString& text, const QFontMetrics& metrics, int width, int maxLines);
+
 } // namespace
 
-// The drawing of slots, grid, belt and list; every place a slot is drawn is a target in reading
-// order, which the arrow keys follow.
+QStringList WrapNameInBox(const QString& text, const QFontMetrics& metrics, int width, int maxLines) {
+    return WrapElided(text, metrics, width, maxLines);
+}
+
+namespace {
+
+QStringList WrapElided(const QString& text, const QFontMetrics& metrics, int width, int maxLines) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString fitted =
+            metrics.horizontalAdvance(word) > width ? metrics.elidedText(word, Qt::ElideRight, width) : word;
+        const QString longer = line.isEmpty() ? fitted : line + QLatin1Char(' ') + fitted;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= width) {
+            line = longer;
+        } else {
+            lines << line;
+            line = fitted;
+        }
+    }
+    if (!line.isEmpty()) lines << line;
+    if (maxLines > 0 && lines.size() > maxLines) {
+        const QString rest = lines.mid(maxLines - 1).join(QLatin1Char(' '));
+        lines = lines.mid(0, maxLines - 1);
+        lines << metrics.elidedText(rest + QStringLiteral(" \u2026"), Qt::ElideRight, width);
+        if (!lines.last().endsWith(QChar(0x2026))) lines.last() += QChar(0x2026);
+    }
+    return lines;
+}
+
+QString SlotLabel(const SlotRef& slot) {
+    switch (slot.kind) {
+    case SlotKind::Body:
+        for (const BodyBox& b : kBodyBoxes)
+            if (static_cast<int>(b.slot) + 1 == slot.number) return QString::fromLatin1(b.name);
+        return {};
+    case SlotKind::Inventory:
+        return QStringLiteral("Inventory %1").arg(slot.number);
+    case SlotKind::Belt:
+        return QStringLiteral("Belt %1").arg(slot.number);
+    }
+    return {};
+}
+
+} // namespace
+
+// The drawing of slots, grid, belt and list. Every place a slot is drawn is a target: clicked,
+// reached with the arrow keys, described to tooltips and accessibility tools.
 class SlotCanvas : public QWidget {
 public:
     SlotCanvas(const CharacterImage& image, PictureSource& pictures, CharacterView& view)
         : QWidget(&view), image_(image), pictures_(pictures), view_(view) {
         setObjectName(QStringLiteral("CharacterCanvas"));
         setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(sizeHint());
+        setMouseTracking(true);
+        Lay();
     }
 
     struct Target {
         SlotRef slot;
         QRect rect;
         bool listed = false; // a line of the list below the belt
+        QString conflict;    // where grid and item disagree
     };
 
-    void Show(const SlotRef& current) {
+    void Show(const SlotRef& current, const ItemBytes& live) {
+        current_ = current;
+        live_ = live;
+        if (!cursor_) cursor_ = current;
         Lay();
-        outline_ = current;
         update();
     }
 
     const std::vector<Target>& Targets() const { return targets_; }
-    std::optional<SlotRef> Outlined() const { return outline_; }
-
-    // The name as it was when the view last laid out the image: what is drawn.
+    std::optional<SlotRef> Selected() const { return current_; }
+    std::optional<SlotRef> Cursor() const { return cursor_; }
     QString NameOf(const SlotRef& slot) const { return names_.value(slot.offset); }
 
-    QSize sizeHint() const override {
-        const int lines = std::max(1, static_cast<int>(unplaced_));
-        return QSize(10 * kCell + 16, qRound(kListTop * kCell) + 16 + lines * fontMetrics().height() + 8);
+    QString ToolTipOf(const Target& t) const {
+        const auto record = Record(t.slot.offset);
+        QString html = QStringLiteral("<b>%1</b>").arg(SlotLabel(t.slot).toHtmlEscaped());
+        if (IsEmptyItem(record)) return html + QStringLiteral(": empty");
+        const std::vector<std::string> lines = ItemSummary(record);
+        html +=
+            QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                .arg(QualityColour(ReadField(record, Field::Format)).name(), NameOf(t.slot).toHtmlEscaped());
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            html += QStringLiteral("<br>") + FromCp1252(lines[i]).toHtmlEscaped();
+        if (!t.conflict.isEmpty())
+            html +=
+                QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
+        return html;
     }
 
+    QSize sizeHint() const override {
+        const int lines = std::max(1, static_cast<int>(layout_.unplaced.size()));
+        return QSize(10 * kCell + 16, qRound(kListTop * kCell) + 16 + lines * LineHeight() + 8);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (const Target* t = TargetAt(help->pos()))
+                QToolTip::showText(help->globalPos(), ToolTipOf(*t), this, t->rect);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(24, 20, 16));
         const bool pictures = pictures_.Available();
-        // Empty body boxes, grid and belt cells first; then what stands in them.
-        p.setPen(QColor(90, 80, 60));
-        for (const BodyBox& b : kBodyBoxes)
-            p.fillRect(Cells(b.x, b.y, b.columns, b.rows).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
+        const QColor empty(40, 34, 28), faint(95, 85, 70), text(220, 210, 190);
+        QFont small = font();
+        small.setPointSizeF(font().pointSizeF() * 0.85);
+
+        // Empty body slots show a faint outline of what goes there.
+        for (const BodyBox& b : kBodyBoxes) {
+            const QRect box = Cells(b.x, b.y, b.columns, b.rows).adjusted(1, 1, -1, -1);
+            p.fillRect(box, empty);
+            if (IsEmptyItem(Record(BodySlotOffset(b.slot)))) {
+                p.setPen(QPen(faint, 1, Qt::DashLine));
+                p.drawRect(box.adjusted(2, 2, -3, -3));
+                p.setFont(small);
+                p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(b.name));
+            }
+        }
         for (int k = 0; k < kGridCells; ++k) {
             const QRect cell =
                 Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1).adjusted(1, 1, -1, -1);
-            p.fillRect(
-                cell, layout_.coveredBy[static_cast<std::size_t>(k)] ? QColor(52, 40, 70) : QColor(40, 34, 28)
-            );
+            p.fillRect(cell, empty);
+            if (layout_.strayCell[static_cast<std::size_t>(k)])
+                p.fillRect(cell, QBrush(QColor(200, 60, 60), Qt::BDiagPattern));
         }
         for (int n = 0; n < kBeltSlots; ++n)
-            p.fillRect(Cells(1 + n, kBeltTop, 1, 1).adjusted(1, 1, -1, -1), QColor(40, 34, 28));
+            p.fillRect(Cells(1 + n, kBeltTop, 1, 1).adjusted(1, 1, -1, -1), empty);
 
-        QFont small = font();
-        small.setPointSizeF(font().pointSizeF() * 0.8);
         for (const Target& t : targets_) {
-            const auto record = image_.Record(t.slot.offset);
+            const auto record = Record(t.slot.offset);
+            const QColor quality = QualityColour(ReadField(record, Field::Format));
             if (t.listed) {
                 p.setFont(font());
-                p.setPen(QColor(220, 210, 190));
-                QString text = NameOf(t.slot) + QStringLiteral("  (inv%1)").arg(t.slot.number);
-                if (IsOldGhost(image_, t.slot.number)) text += FromUtf8(kOldGhostMark);
-                p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-            } else if (!NameOf(t.slot).isEmpty()) {
-                const auto picture =
-                    pictures ? pictures_.Picture(static_cast<int>(ReadField(record, Field::Graphic)))
-                             : std::nullopt;
-                if (picture) {
-                    const QSize size = picture->image.size() * kCell / kGamePixelsPerCell;
-                    const QSize fitted = size.boundedTo(t.rect.size()) == size
-                                             ? size
-                                             : size.scaled(t.rect.size(), Qt::KeepAspectRatio);
-                    const QRect into(
-                        t.rect.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted
-                    );
-                    p.setRenderHint(QPainter::SmoothPixmapTransform);
-                    p.drawImage(into, picture->image);
-                } else {
-                    p.setFont(small);
-                    p.setPen(QColor(220, 210, 190));
-                    // Words are kept whole where they fit; a word wider than its box is broken.
-                    const QRect room = t.rect.adjusted(3, 2, -3, -2);
-                    const int wrap =
-                        QFontMetrics(small).boundingRect(room, Qt::TextWordWrap, NameOf(t.slot)).width() >
-                                room.width()
-                            ? Qt::TextWrapAnywhere
-                            : Qt::TextWordWrap;
-                    p.drawText(room, Qt::AlignCenter | wrap, NameOf(t.slot));
-                }
+                p.setPen(quality);
+                QString line = NameOf(t.slot) + QStringLiteral("  (inventory %1)").arg(t.slot.number);
+                if (IsOldGhost(image_, t.slot.number)) line += FromUtf8(kOldGhostMark);
+                p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line);
+                continue;
+            }
+            if (NameOf(t.slot).isEmpty()) continue;
+            const auto picture = pictures
+                                     ? pictures_.Picture(static_cast<int>(ReadField(record, Field::Graphic)))
+                                     : std::nullopt;
+            if (picture && !picture->image.isNull()) {
+                // Whole-number scaling, nearest neighbour: the pixel art stays sharp.
+                const QSize size = picture->image.size();
+                const int scale = std::max(
+                    1, std::min(
+                           t.rect.width() / std::max(1, size.width()),
+                           t.rect.height() / std::max(1, size.height())
+                       )
+                );
+                const QSize drawn = size * scale;
+                const QRect into(t.rect.center() - QPoint(drawn.width() / 2, drawn.height() / 2), drawn);
+                p.save();
+                p.setClipRect(t.rect);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                p.drawImage(into, picture->image);
+                p.restore();
+            } else {
+                // One block over all the item's cells, its name set in it.
+                const QRect block = t.rect.adjusted(2, 2, -3, -3);
+                p.fillRect(block, QColor(58, 48, 38));
+                p.setPen(QPen(quality.darker(130), 1));
+                p.drawRect(block);
+                p.setFont(small);
+                p.setPen(quality);
+                const QFontMetrics metrics(small);
+                const QRect room = block.adjusted(3, 2, -3, -2);
+                const int maxLines = std::max(1, room.height() / metrics.lineSpacing());
+                const QStringList lines = WrapElided(NameOf(t.slot), metrics, room.width(), maxLines);
+                p.drawText(room, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+            }
+            if (!t.conflict.isEmpty()) {
+                p.setPen(QPen(QColor(230, 70, 70), 2, Qt::DashLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(t.rect.adjusted(2, 2, -3, -3));
             }
         }
-        if (outline_) {
-            for (const Target& t : targets_)
-                if (t.slot == *outline_) {
-                    p.setPen(QPen(palette().color(QPalette::Highlight), 3));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawRect(t.rect.adjusted(1, 1, -2, -2));
-                    break;
-                }
+        // The selected slot in the highlight colour; the keyboard cursor dotted, in another.
+        for (const Target& t : targets_) {
+            if (current_ && t.slot == *current_) {
+                p.setPen(QPen(palette().color(QPalette::Highlight), 3));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(t.rect.adjusted(1, 1, -2, -2));
+            }
+            if (cursor_ && t.slot == *cursor_ && hasFocus()) {
+                p.setPen(QPen(QColor(255, 220, 90), 2, Qt::DotLine));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(t.rect.adjusted(4, 4, -5, -5));
+            }
         }
         p.setPen(QColor(150, 140, 120));
         p.setFont(font());
@@ -154,46 +281,88 @@ protected:
 
     void mousePressEvent(QMouseEvent* event) override {
         setFocus(Qt::MouseFocusReason);
-        const QPoint at = event->position().toPoint();
-        // The last target drawn is the one on top.
-        for (auto t = targets_.rbegin(); t != targets_.rend(); ++t)
-            if (t->rect.contains(at)) {
-                outline_ = t->slot;
-                update();
-                Choose(t->slot);
-                return;
-            }
+        if (const Target* t = TargetAt(event->position().toPoint())) {
+            cursor_ = t->slot;
+            update();
+            Choose(t->slot);
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusOutEvent(event);
     }
 
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
-        if (targets_.empty()) return QWidget::keyPressEvent(event);
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (outline_) Choose(*outline_);
+            if (cursor_) Choose(*cursor_);
             return;
         }
-        int step = 0;
-        if (key == Qt::Key_Right || key == Qt::Key_Down) step = 1;
-        if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
-        if (step == 0) return QWidget::keyPressEvent(event);
-        const auto at = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) {
-            return outline_ && t.slot == *outline_;
-        });
-        const auto n = static_cast<int>(targets_.size());
-        const int from = at == targets_.end() ? (step > 0 ? -1 : 0) : static_cast<int>(at - targets_.begin());
-        outline_ = targets_[static_cast<std::size_t>((from + step + n) % n)].slot;
-        update();
+        const QPoint direction = key == Qt::Key_Right  ? QPoint(1, 0)
+                                 : key == Qt::Key_Left ? QPoint(-1, 0)
+                                 : key == Qt::Key_Down ? QPoint(0, 1)
+                                 : key == Qt::Key_Up   ? QPoint(0, -1)
+                                                       : QPoint();
+        if (direction.isNull() || targets_.empty()) return QWidget::keyPressEvent(event);
+        if (const auto next = NearestFrom(cursor_, direction)) {
+            cursor_ = *next;
+            update();
+        }
     }
 
 private:
+    // One line of the list, as drawn and as measured.
+    int LineHeight() const { return fontMetrics().height() + 4; }
+
+    std::span<const std::uint8_t, kItemSize> Record(std::size_t offset) const {
+        if (current_ && current_->offset == offset) return live_;
+        return image_.Record(offset);
+    }
+
+    const Target* TargetAt(QPoint at) const {
+        // The last target drawn is the one on top.
+        for (auto t = targets_.rbegin(); t != targets_.rend(); ++t)
+            if (t->rect.contains(at)) return &*t;
+        return nullptr;
+    }
+
+    // The nearest target in a direction on the screen: along it, and as little as may be across.
+    std::optional<SlotRef> NearestFrom(const std::optional<SlotRef>& from, QPoint direction) const {
+        const auto at = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) {
+            return from && t.slot == *from;
+        });
+        if (at == targets_.end()) return targets_.front().slot;
+        const QPoint origin = at->rect.center();
+        std::optional<SlotRef> best;
+        long bestScore = std::numeric_limits<long>::max();
+        for (const Target& t : targets_) {
+            if (&t == &*at) continue;
+            const QPoint d = t.rect.center() - origin;
+            const long along = d.x() * direction.x() + d.y() * direction.y();
+            if (along <= 0) continue;
+            const long across = std::abs(d.x() * direction.y()) + std::abs(d.y() * direction.x());
+            const long score = along + 2 * across;
+            if (score < bestScore) {
+                bestScore = score;
+                best = t.slot;
+            }
+        }
+        return best;
+    }
+
     void Choose(const SlotRef& slot) { emit view_.SlotChosen(static_cast<int>(slot.kind), slot.number); }
 
     std::optional<Footprint> PictureFootprint(int record) {
         if (!pictures_.Available()) return std::nullopt;
-        const auto picture = pictures_.Picture(
-            static_cast<int>(ReadField(image_.Record(InventoryOffset(record)), Field::Graphic))
-        );
-        if (!picture) return std::nullopt;
+        const auto picture =
+            pictures_.Picture(static_cast<int>(ReadField(Record(InventoryOffset(record)), Field::Graphic)));
+        // The library's bitmaps all have one size: only the game's own pictures tell their cells.
+        if (!picture || !picture->centred) return std::nullopt;
         return Footprint{
             std::max(1, picture->image.width() / kGamePixelsPerCell),
             std::max(1, picture->image.height() / kGamePixelsPerCell)};
@@ -204,71 +373,124 @@ private:
         for (const BodyBox& b : kBodyBoxes)
             targets_.push_back(
                 {{SlotKind::Body, static_cast<int>(b.slot) + 1, BodySlotOffset(b.slot)},
-                 Cells(b.x, b.y, b.columns, b.rows)}
+                 Cells(b.x, b.y, b.columns, b.rows),
+                 false,
+                 {}}
             );
         layout_ = LayOutInventory(image_, [this](int record) { return PictureFootprint(record); });
-        std::vector<GridPlacement> placed = layout_.placed;
-        std::stable_sort(placed.begin(), placed.end(), [](const GridPlacement& a, const GridPlacement& b) {
-            const int ta = a.row - a.footprint.rows + 1, tb = b.row - b.footprint.rows + 1;
-            return ta != tb ? ta < tb : a.column < b.column;
-        });
-        for (const GridPlacement& g : placed) {
+        for (const GridPlacement& g : layout_.placed) {
             const int top = std::max(0, g.row - g.footprint.rows + 1);
             const int columns = std::min(g.footprint.columns, kGridColumns - g.column);
             targets_.push_back(
                 {{SlotKind::Inventory, g.record, InventoryOffset(g.record)},
-                 Cells(g.column, kGridTop + top, columns, g.row - top + 1)}
+                 Cells(g.column, kGridTop + top, columns, g.row - top + 1),
+                 false,
+                 QString::fromStdString(g.conflict)}
             );
         }
         for (int n = 1; n <= kBeltSlots; ++n)
-            targets_.push_back({{SlotKind::Belt, n, BeltOffset(n)}, Cells(n, kBeltTop, 1, 1)});
-        const int line = fontMetrics().height() + 4;
+            targets_.push_back({{SlotKind::Belt, n, BeltOffset(n)}, Cells(n, kBeltTop, 1, 1), false, {}});
         int y = qRound(kListTop * kCell) + 8;
         for (int record : layout_.unplaced) {
             targets_.push_back(
-                {{SlotKind::Inventory, record, InventoryOffset(record)}, QRect(8, y, 10 * kCell, line), true}
+                {{SlotKind::Inventory, record, InventoryOffset(record)},
+                 QRect(8, y, 10 * kCell, LineHeight()),
+                 true,
+                 {}}
             );
-            y += line;
+            y += LineHeight();
         }
         names_.clear();
         for (const Target& t : targets_)
             names_.insert(
                 t.slot.offset,
-                FromCp1252(ItemNameText(NameBytes(image_.Record(t.slot.offset), Field::FinalItemName)))
+                FromCp1252(ItemNameText(NameBytes(Record(t.slot.offset), Field::FinalItemName)))
             );
-        if (unplaced_ != layout_.unplaced.size()) {
-            unplaced_ = layout_.unplaced.size();
-            setMinimumSize(sizeHint());
+        DescribeTargets();
+        if (size() != sizeHint()) {
+            resize(sizeHint());
             updateGeometry();
         }
+    }
+
+    // One invisible child per target carries its accessible name and description.
+    void DescribeTargets() {
+        std::size_t used = 0;
+        for (const Target& t : targets_) {
+            if (used == described_.size()) {
+                auto* child = new QWidget(this);
+                child->setAttribute(Qt::WA_TransparentForMouseEvents);
+                child->setFocusPolicy(Qt::NoFocus);
+                described_.push_back(child);
+            }
+            QWidget* child = described_[used++];
+            const QString name = NameOf(t.slot);
+            child->setObjectName(QStringLiteral("slot:") + QString::fromStdString(SlotName(t.slot)));
+            child->setAccessibleName(
+                SlotLabel(t.slot) + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("empty") : name)
+            );
+            QString description = ToolTipOf(t);
+            description.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+            description.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            child->setAccessibleDescription(description);
+            child->setGeometry(t.rect);
+            child->show();
+        }
+        // The grid's free cells are named too.
+        for (int k = 0; k < kGridCells; ++k) {
+            if (layout_.coveredBy[static_cast<std::size_t>(k)] != 0) continue;
+            if (used == described_.size()) {
+                auto* child = new QWidget(this);
+                child->setAttribute(Qt::WA_TransparentForMouseEvents);
+                child->setFocusPolicy(Qt::NoFocus);
+                described_.push_back(child);
+            }
+            QWidget* child = described_[used++];
+            child->setObjectName(QStringLiteral("cell:%1").arg(k + 1));
+            child->setAccessibleName(QStringLiteral("Inventory %1: empty").arg(k + 1));
+            child->setAccessibleDescription(QString());
+            child->setGeometry(Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1));
+            child->show();
+        }
+        for (; used < described_.size(); ++used) described_[used]->hide();
     }
 
     const CharacterImage& image_;
     PictureSource& pictures_;
     CharacterView& view_;
+    std::optional<SlotRef> current_;
+    ItemBytes live_{};
+    std::optional<SlotRef> cursor_;
     InventoryLayout layout_;
     std::vector<Target> targets_;
     QHash<std::size_t, QString> names_;
-    std::size_t unplaced_ = 0;
-    std::optional<SlotRef> outline_;
+    std::vector<QWidget*> described_;
 };
 
 CharacterView::CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent)
-    : QWidget(parent, Qt::Tool) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("CharacterView"));
     setWindowTitle(QStringLiteral("Character View"));
     auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("CharacterScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
     canvas_ = new SlotCanvas(image, pictures, *this);
-    column->addWidget(canvas_);
+    scroller_->setWidget(canvas_);
+    scroller_->setWidgetResizable(false);
+    scroller_->setMinimumWidth(std::min(canvas_->sizeHint().width(), 240));
+    column->addWidget(scroller_, 3);
     summary_ = new QPlainTextEdit(this);
     summary_->setObjectName(QStringLiteral("ItemSummary"));
     summary_->setReadOnly(true);
-    summary_->setMinimumHeight(fontMetrics().height() * 8);
+    summary_->setMinimumHeight(fontMetrics().height() * 4);
     column->addWidget(summary_, 1);
+    setFocusProxy(canvas_);
 }
 
-void CharacterView::ShowImage(const SlotRef& current) {
-    canvas_->Show(current);
+void CharacterView::ShowImage(const SlotRef& current, const ItemBytes& live) {
+    canvas_->Show(current, live);
 }
 
 void CharacterView::ShowSummary(const std::vector<std::string>& lines) {
@@ -288,8 +510,18 @@ QString CharacterView::ShownName(const SlotRef& slot) const {
     return canvas_->NameOf(slot);
 }
 
-std::optional<SlotRef> CharacterView::Outlined() const {
-    return canvas_->Outlined();
+std::optional<SlotRef> CharacterView::Selected() const {
+    return canvas_->Selected();
+}
+
+std::optional<SlotRef> CharacterView::Cursor() const {
+    return canvas_->Cursor();
+}
+
+QString CharacterView::ToolTipOf(const SlotRef& slot) const {
+    for (const auto& t : canvas_->Targets())
+        if (t.slot == slot) return canvas_->ToolTipOf(t);
+    return {};
 }
 
 } // namespace qm

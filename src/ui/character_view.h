@@ -1,11 +1,13 @@
-// The character at a glance: the seven body slots laid out as the game's character panel lays
-// them, the inventory grid of 10 by 4 cells with each record on its cells, the belt, the records
-// that stand in no cell, and below them what the current item does. It reads the image and never
-// writes it; a click (or Return on the outlined slot) asks the main window to select a slot.
+// The character at a glance, read like the game's panels: the seven body slots laid out as the
+// character panel lays them, the inventory grid of 10 by 4 cells with each item on the cells its
+// grid bytes give it, the belt, the records that stand in no cell, and below them what the current
+// item does. It reads the image, and the current record as the panel holds it, and never writes
+// either; a click (or Return on the keyboard cursor) asks the main window to select a slot.
 #pragma once
 
 #include "model/character_image.h"
 #include "model/inventory_layout.h"
+#include "model/item_record.h"
 #include "model/slot_names.h"
 
 #include <QWidget>
@@ -15,34 +17,45 @@
 #include <vector>
 
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace qm {
 
 class PictureSource;
 class SlotCanvas;
 
+// A name set in a box of width, at most maxLines lines: broken between words only; a word too
+// long for a line, and the last line when more would follow, end in "…".
+QStringList WrapNameInBox(const QString& text, const QFontMetrics& metrics, int width, int maxLines);
+
 class CharacterView : public QWidget {
     Q_OBJECT
 public:
     CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent = nullptr);
 
-    // Draws the image anew with `current` outlined.
-    void ShowImage(const SlotRef& current);
+    // Draws the image anew, `current` as the selected slot holding `live` (the record as the panel
+    // holds it, edits included).
+    void ShowImage(const SlotRef& current, const ItemBytes& live);
     // The lines of what the current item does (Windows-1252, as the core gives them).
     void ShowSummary(const std::vector<std::string>& lines);
 
-    // What the view shows, for tests and accessibility: where a slot is drawn (empty when it is
-    // not), the name written in it when there is no picture, and the outlined slot.
+    // What the view shows, for tests and accessibility: where a slot is drawn in the view (empty
+    // when it is not), the name it shows, the selected slot and the keyboard cursor, and the text
+    // of a slot's tooltip.
     QRect SlotRect(const SlotRef& slot) const;
     QString ShownName(const SlotRef& slot) const;
-    std::optional<SlotRef> Outlined() const;
+    std::optional<SlotRef> Selected() const;
+    std::optional<SlotRef> Cursor() const;
+    QString ToolTipOf(const SlotRef& slot) const;
     QPlainTextEdit* Summary() const { return summary_; }
+    QScrollArea* Scroller() const { return scroller_; }
 
 signals:
     void SlotChosen(int kind, int number);
 
 private:
     SlotCanvas* canvas_ = nullptr;
+    QScrollArea* scroller_ = nullptr;
     QPlainTextEdit* summary_ = nullptr;
 };
 

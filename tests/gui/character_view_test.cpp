@@ -1,13 +1,26 @@
 // The character view: what it shows of the image, choosing a slot in it, and keeping in step.
 #include "gui_fixture.h"
 
+#include "gamedata/cel_pictures.h"
+#include "gamedata/game_archive.h"
 #include "model/item_summary.h"
 #include "model/slot_names.h"
+#include "support/game_data_builder.h"
 #include "ui/character_view.h"
 
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QToolTip>
+#include <QUrl>
 
 using namespace qm;
 using namespace qm::test;
@@ -45,9 +58,8 @@ struct ViewSession : Session {
     void ClickSlot(CharacterView& view, const char* slot) {
         const QRect r = view.SlotRect(Slot(slot));
         QVERIFY2(!r.isEmpty(), slot);
-        QTest::mouseClick(
-            view.childAt(r.center()), Qt::LeftButton, {}, view.childAt(r.center())->mapFrom(&view, r.center())
-        );
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->mapFrom(&view, r.center()));
     }
 };
 
@@ -73,7 +85,7 @@ private slots:
         ); // the row above, further right
         // The ghost stands in no cell: it is a line below the belt.
         QVERIFY(view.SlotRect(Slot("inv3")).top() > view.SlotRect(Slot("belt3")).bottom());
-        QCOMPARE(view.Outlined(), std::optional(Slot("helm")));
+        QCOMPARE(view.Selected(), std::optional(Slot("helm")));
         QVERIFY(view.Summary()->toPlainText().startsWith(QStringLiteral("Great Helm\nArmor: 15")));
     }
 
@@ -85,26 +97,48 @@ private slots:
         QCOMPARE(s.window->CurrentItem(), InventoryOffset(1));
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
         QCOMPARE(view.ShownName(Slot("helm")), QStringLiteral("Edited Helm")); // written back, drawn anew
-        QCOMPARE(view.Outlined(), std::optional(Slot("inv1")));
+        QCOMPARE(view.Selected(), std::optional(Slot("inv1")));
         s.ClickSlot(view, "belt3");
         QCOMPARE(s.window->CurrentItem(), BeltOffset(3));
         s.ClickSlot(view, "inv3");
         QCOMPARE(s.window->CurrentItem(), InventoryOffset(3));
     }
 
-    void theKeyboardMovesTheOutlineAndReturnSelects() {
+    // The arrows move a keyboard cursor to the nearest item in their direction on the screen; the
+    // selected slot stays until Return selects the one under the cursor.
+    void theArrowsMoveToTheNearestItemAndReturnSelects_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("down from the helm: the armour below it") << QList<int>{Qt::Key_Down} << "armor";
+        QTest::newRow("then left: the weapon") << QList<int>{Qt::Key_Down, Qt::Key_Left} << "weapon";
+        QTest::newRow("then right twice: armour, shield")
+            << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right} << "shield";
+        QTest::newRow("right from the helm: the amulet") << QList<int>{Qt::Key_Right} << "amulet";
+    }
+    void theArrowsMoveToTheNearestItemAndReturnSelects() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, reached);
         ViewSession s;
         CharacterView& view = s.OpenWithView();
         QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
         canvas->setFocus();
-        // Reading order: helm, amulet, weapon, armour, shield, the rings, then the grid.
-        for (int i = 0; i < 7; ++i) QTest::keyClick(canvas, Qt::Key_Right);
-        QCOMPARE(view.Outlined(), std::optional(Slot("inv2"))); // the top row of the grid comes first
-        QTest::keyClick(canvas, Qt::Key_Down);
-        QCOMPARE(view.Outlined(), std::optional(Slot("inv1")));
-        QCOMPARE(s.window->CurrentItem(), BodySlotOffset(BodySlot::Helm)); // only moved
+        for (int key : keys) QTest::keyClick(canvas, Qt::Key(key));
+        QCOMPARE(view.Cursor(), std::optional(Slot(qPrintable(reached))));
+        QCOMPARE(view.Selected(), std::optional(Slot("helm"))); // only moved
+        QCOMPARE(s.window->CurrentItem(), BodySlotOffset(BodySlot::Helm));
         QTest::keyClick(canvas, Qt::Key_Return);
-        QCOMPARE(s.window->CurrentItem(), InventoryOffset(1));
+        QCOMPARE(s.window->CurrentItem(), Slot(qPrintable(reached)).offset);
+        QCOMPARE(view.Selected(), view.Cursor());
+    }
+
+    // Down from a tall item goes to what is below it, not to its neighbour on the right.
+    void downFromATallItemGoesBelowIt() {
+        ViewSession s;
+        CharacterView& view = s.OpenWithView();
+        s.ClickSlot(view, "inv1"); // the sword: first column, three cells tall
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        QTest::keyClick(canvas, Qt::Key_Down);
+        QCOMPARE(view.Cursor(), std::optional(Slot("belt1")));
     }
 
     void theViewKeepsInStepWithTheImage() {
@@ -117,7 +151,7 @@ private slots:
         QCOMPARE(view.ShownName(Slot("belt3")), QStringLiteral("Great Helm"));
         // The outline follows Page Down.
         QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_PageDown);
-        QCOMPARE(view.Outlined(), std::optional(Slot("belt4")));
+        QCOMPARE(view.Selected(), std::optional(Slot("belt4")));
         // A load.
         CharacterImage other;
         NameRecord(other, BeltOffset(3), "Another Potion");
@@ -163,32 +197,246 @@ private slots:
         );
     }
 
+    // A floating view's place, and whether it is open, are kept: written once as the program ends,
+    // not at every move.
     void openAndPlaceAreRemembered() {
         QSettings settings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
         QPoint place;
         {
             ViewSession s;
-            CharacterView& view = s.OpenWithView();
-            const QVariant before = settings.value(QStringLiteral("characterView/geometry"));
-            // Moving the view writes nothing; it is written once, as the program ends.
+            s.OpenWithView();
+            QDockWidget* dock = s.window->CharacterViewDock();
+            dock->setFloating(true);
+            const QVariant before = settings.value(QStringLiteral("window/state"));
             for (int i = 0; i < 100; ++i) {
-                view.move(view.pos() + QPoint(1, 0));
+                dock->move(dock->pos() + QPoint(1, 0));
                 QApplication::processEvents();
             }
-            QCOMPARE(settings.value(QStringLiteral("characterView/geometry")), before);
-            view.move(QPoint(123, 145));
-            place = view.pos();
+            QCOMPARE(settings.value(QStringLiteral("window/state")), before);
+            dock->move(QPoint(123, 145));
+            place = dock->pos();
         }
         ViewSession again;
         again.Open({again.WriteCharacter("hero.CHA", Hero())});
         again.window->show();
-        QVERIFY(again.window->CharacterViewWindow() && again.window->CharacterViewWindow()->isVisible());
-        QCOMPARE(again.window->CharacterViewWindow()->pos(), place);
-        again.window->CharacterViewWindow()->close();
+        QDockWidget* dock = again.window->CharacterViewDock();
+        QVERIFY(dock && dock->isVisible());
+        QVERIFY(dock->isFloating());
+        QCOMPARE(dock->pos(), place);
+        dock->close();
+        QCoreApplication::processEvents();
         ViewSession closed;
         closed.Open({closed.WriteCharacter("hero.CHA", Hero())});
         closed.window->show();
-        QVERIFY(!closed.window->CharacterViewWindow());
+        QVERIFY(!closed.window->CharacterViewDock());
+    }
+
+    // A dock of the main window: at 1366 by 768 the menus are not covered, whatever the view holds.
+    void theViewNeverCoversTheMenus() {
+        ViewSession s;
+        s.OpenWithView();
+        MainWindow& w = *s.window;
+        w.resize(1366, 768 - 40);
+        QApplication::processEvents();
+        QDockWidget* dock = w.CharacterViewDock();
+        QCOMPARE(w.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        QVERIFY(!dock->isFloating());
+        const QRect bar = w.menuBar()->geometry();
+        QVERIFY(!dock->geometry().intersects(bar));
+        // What the screen shows where the menus are is the menu bar itself.
+        const QImage shot = w.grab().toImage();
+        const QImage menus = w.menuBar()->grab().toImage();
+        QCOMPARE(shot.copy(bar), menus.convertToFormat(shot.format()));
+        QVERIFY(dock->geometry().right() <= w.rect().right());
+    }
+
+    // F2 shows and hides the view; the View menu's entry says whether it is open. Page Up and Down
+    // act with the focus in the view, and files dropped on it open as on the window.
+    void f2TogglesAndTheViewTakesTheWindowsKeys() {
+        ViewSession s;
+        s.OpenWithView();
+        MainWindow& w = *s.window;
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QAction* entry = FindAction(w, "CharacterView");
+        QVERIFY(entry->isCheckable());
+        QVERIFY(entry->isChecked());
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_F2);
+        QVERIFY(!w.CharacterViewDock()->isVisible());
+        QVERIFY(!entry->isChecked());
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_F2);
+        QVERIFY(w.CharacterViewDock()->isVisible());
+        QVERIFY(entry->isChecked());
+
+        Trigger(w, "Cinturon2");
+        QWidget* canvas = w.CharacterViewWindow()->findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_PageDown);
+        QCOMPARE(w.CurrentItem(), BeltOffset(3));
+
+        CharacterImage other;
+        NameRecord(other, BodySlotOffset(BodySlot::Helm), "Dropped Helm");
+        const QString path = s.WriteCharacter("other.CHA", other);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &drop);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.CharacterFileName(), path);
+    }
+
+    // Every change reaches the view at once: a name or picture typed in the panel, a new folder of
+    // game data.
+    void panelEditsAndANewPictureSourceReachTheViewAtOnce() {
+        ViewSession s;
+        CharacterView& view = s.OpenWithView();
+        s.Panel().FinalItemName()->setText(QStringLiteral("Renamed Helm"));
+        QTRY_COMPARE(view.ShownName(Slot("helm")), QStringLiteral("Renamed Helm"));
+        const QRect helm = view.SlotRect(Slot("helm"));
+        const QImage names = view.grab(helm).toImage();
+        // An archive of one-coloured pictures in the chosen folder: the helm is drawn from it.
+        QTemporaryDir folder;
+        std::vector<ByteVector> frames(kCursorFrames, EncodeCelFrame({{1}}, false));
+        for (int code = 0; code < kItemPictureCodes; ++code)
+            frames.push_back(EncodeCelFrame(
+                std::vector<std::vector<int>>(56, std::vector<int>(ItemPictureWidth(code), 40)), false
+            ));
+        QVERIFY(WriteArchive(
+            folder.filePath("DIABDAT.MPQ").toStdString(), {{std::string(kItemPicturesFile), CelFile(frames)},
+                                                           {std::string(kTownPaletteFile), TestPalette()}}
+        ));
+        s.prompts.folderAnswers = {folder.path()};
+        Trigger(*s.window, "GameDataFolder");
+        const QImage drawn = view.grab(helm).toImage();
+        QVERIFY(drawn != names);
+        QCOMPARE(drawn.pixel(helm.width() / 2, helm.height() / 2), qRgb(40, 215, 7));
+    }
+
+    // Forty records in no cell: every one is listed, and can be scrolled to.
+    void everyRecordInNoCellIsListedAndReachable() {
+        ViewSession s;
+        CharacterImage image;
+        for (int i = 1; i <= 40; ++i)
+            NameRecord(image, InventoryOffset(i), qPrintable(QStringLiteral("Lost %1").arg(i)));
+        image.SetInventoryCount(40);
+        s.Open({s.WriteCharacter("lost.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        int previous = -1;
+        for (int i = 1; i <= 40; ++i) {
+            const QRect line = view.SlotRect(Slot(qPrintable(QStringLiteral("inv%1").arg(i))));
+            QVERIFY2(!line.isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY(line.top() >= previous);
+            previous = line.bottom();
+            QCOMPARE(
+                view.ShownName(Slot(qPrintable(QStringLiteral("inv%1").arg(i)))),
+                QStringLiteral("Lost %1").arg(i)
+            );
+        }
+        QVERIFY(canvas->height() >= canvas->mapFrom(&view, QPoint(0, previous)).y());
+        view.Scroller()->ensureVisible(0, canvas->height() - 1);
+        QVERIFY(
+            view.Scroller()->verticalScrollBar()->value() > 0 ||
+            view.Scroller()->viewport()->height() >= canvas->height()
+        );
+    }
+
+    // The tooltip reads like the game's: the name in its quality's colour, then what it does; the
+    // same is each slot's accessible description, and every slot has an accessible name.
+    void hoverAndAccessibilityDescribeEachSlot() {
+        ViewSession s;
+        CharacterImage image = Hero();
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::Format, 1);
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::PlusStrength, 5);
+        s.Open({s.WriteCharacter("hero.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        const QString tip = view.ToolTipOf(Slot("helm"));
+        QVERIFY2(tip.contains("color:#6969ff\">Great Helm"), qPrintable(tip));
+        QVERIFY(tip.contains("Armor: 15"));
+        QVERIFY(tip.contains("+5 to strength"));
+        QCOMPARE(view.ToolTipOf(Slot("belt1")), QStringLiteral("<b>Belt 1</b>: empty"));
+        QWidget* helm = view.findChild<QWidget*>(QStringLiteral("slot:helm"));
+        QVERIFY(helm);
+        QCOMPARE(helm->accessibleName(), QStringLiteral("Helm: Great Helm"));
+        QVERIFY(helm->accessibleDescription().contains("+5 to strength"));
+        QCOMPARE(
+            view.findChild<QWidget*>(QStringLiteral("cell:7"))->accessibleName(),
+            QStringLiteral("Inventory 7: empty")
+        );
+        QCOMPARE(
+            view.findChild<QWidget*>(QStringLiteral("slot:belt1"))->accessibleName(),
+            QStringLiteral("Belt 1: empty")
+        );
+        // A real hover shows it.
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        const QPoint at = canvas->mapFrom(&view, view.SlotRect(Slot("helm")).center());
+        QHelpEvent hover(QEvent::ToolTip, at, canvas->mapToGlobal(at));
+        QApplication::sendEvent(canvas, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains("Great Helm"));
+        QToolTip::hideText();
+    }
+
+    // Without pictures a name is set in its block whole words at a time, and what does not fit
+    // ends in "…": never "Dagge r" or "Elixir o f Stren gth".
+    void namesAreWrappedAtWordsAndElided_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("expected");
+        const QFontMetrics m(QApplication::font());
+        const int wordy = m.horizontalAdvance("Elixir of") + 2;
+        QTest::newRow("fits in lines")
+            << "Elixir of Strength" << std::max(wordy, m.horizontalAdvance("Strength") + 2) << 3
+            << QStringList{"Elixir of", "Strength"};
+        QTest::newRow("too many lines"
+        ) << "Elixir of Strength"
+          << std::max(wordy, m.horizontalAdvance("Strength") + 2) << 1
+          << QStringList{m.elidedText(
+                 "Elixir of Strength …", Qt::ElideRight, std::max(wordy, m.horizontalAdvance("Strength") + 2)
+             )};
+    }
+    void namesAreWrappedAtWordsAndElided() {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        QFETCH(QStringList, expected);
+        const QFontMetrics m(QApplication::font());
+        const QStringList wrapped = WrapNameInBox(name, m, width, lines);
+        QCOMPARE(wrapped.size(), expected.size());
+        QCOMPARE(wrapped.first(), expected.first());
+        for (const QString& line : wrapped) {
+            QVERIFY(m.horizontalAdvance(line) <= width);
+            // Each line is whole words, or ends in the ellipsis.
+            const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+            for (const QString& word : words)
+                QVERIFY2(name.split(' ').contains(word) || word.endsWith(QChar(0x2026)), qPrintable(word));
+        }
+        // A word wider than its box is cut with the mark, not broken across lines.
+        const QStringList dagger = WrapNameInBox("Dagger", m, m.horizontalAdvance("Dag") + 2, 3);
+        QCOMPARE(dagger.size(), 1);
+        QVERIFY(dagger[0].endsWith(QChar(0x2026)));
+    }
+
+    // Where grid and picture disagree the cells are shown as found, marked, and the tooltip says why.
+    void aConflictBetweenGridAndPictureIsMarked() {
+        ViewSession s;
+        CharacterImage image = Hero();
+        image.SetGridCell(21, 0); // the sword loses the cells above its corner: the grid now gives it 1x1
+        image.SetGridCell(11, 0);
+        image.SetGridCell(9, 256 - 2); // and a cell far from the potion says it holds the potion
+        s.Open({s.WriteCharacter("hero.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        const QRect sword = view.SlotRect(Slot("inv1"));
+        QCOMPARE(sword.height(), sword.width()); // the grid decides
+        QVERIFY(view.ToolTipOf(Slot("inv2")).contains("Cells away from its corner say they hold it."));
     }
 };
 

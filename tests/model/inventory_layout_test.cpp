@@ -27,11 +27,12 @@ std::string Picture(const InventoryLayout& layout) {
 
 } // namespace
 
-TEST(InventoryLayoutTest, PicturesStandOnTheirCornerCellAndGrowUpAndRight) {
+TEST(InventoryLayoutTest, TheGridBytesDecideTheCellsAndAPictureThatDisagreesIsMarked) {
     CharacterImage image = WithRecords({1, 2, 3}, 3);
-    image.SetGridCell(31, 1); // bottom row, first column: a 2 by 3 weapon
+    image.SetGridCell(31, 1); // bottom row, first column: a 2 by 3 weapon, its rest above and right
+    for (int k : {21, 11, 32, 22, 12}) image.SetGridCell(k, 256 - 1);
     image.SetGridCell(14, 2); // second row, fourth column: a potion
-    image.SetGridCell(40, 3); // bottom-right corner: a 2 by 2 shield, cut at the grid's edge
+    image.SetGridCell(40, 3); // bottom-right corner: a shield whose picture takes 2 by 2, alone
     const auto footprint = [](int record) -> std::optional<Footprint> {
         switch (record) {
         case 1:
@@ -43,10 +44,13 @@ TEST(InventoryLayoutTest, PicturesStandOnTheirCornerCellAndGrowUpAndRight) {
         }
     };
     const InventoryLayout layout = LayOutInventory(image, footprint);
-    EXPECT_EQ(Picture(layout), "........../11.2....../11.......3/11.......3/");
+    EXPECT_EQ(Picture(layout), "........../11.2....../11......../11.......3/");
     ASSERT_EQ(layout.placed.size(), 3u);
     EXPECT_EQ(layout.placed[0].column, 0);
     EXPECT_EQ(layout.placed[0].row, 3);
+    EXPECT_EQ(layout.placed[0].conflict, "");
+    EXPECT_EQ(layout.placed[1].conflict, "");
+    EXPECT_EQ(layout.placed[2].conflict, "Its picture takes 2x2 cells; the grid gives it 1x1.");
     EXPECT_TRUE(layout.unplaced.empty());
 }
 
@@ -71,11 +75,14 @@ TEST(InventoryLayoutTest, RecordsInNoCellOrPastTheCountAreListedAndBadGridsDrawA
     image.SetGridCell(10, 256 - 9); // the rest of a record that stands nowhere: still occupied
     image.SetGridCell(11, 5);
     image.SetGridCell(20, 250); // -6: record 6 holds no item, the byte is still a covered cell
-    const auto big = [](int) -> std::optional<Footprint> { return Footprint{3, 4}; }; // runs off the top
-    const InventoryLayout layout = LayOutInventory(image, big);
+    const InventoryLayout layout = LayOutInventory(image, [](int) { return std::nullopt; });
     EXPECT_EQ(layout.unplaced, (std::vector<int>{2, 7}));
     ASSERT_EQ(layout.placed.size(), 2u);
+    EXPECT_EQ(layout.placed[0].conflict, "The grid names it as the corner of 2 cells.");
     EXPECT_EQ(layout.placed[1].record, 5);
-    // Overlapping pictures are drawn in record order, so the later one shows.
-    EXPECT_EQ(Picture(layout), "555......9/555......6/........../........../");
+    EXPECT_EQ(Picture(layout), "1........9/5........6/........../........../");
+    // The rest of records that reach nowhere near: covered, and marked.
+    EXPECT_TRUE(layout.strayCell[9]);
+    EXPECT_TRUE(layout.strayCell[19]);
+    EXPECT_FALSE(layout.strayCell[0]);
 }

@@ -69,8 +69,10 @@ TEST(ItemSummaryTest, LinesFollowTheRecordsFieldsThroughThePanelsConversions) {
           "-2 damage from enemies", "+20% light radius", "+1 to spell levels", "Fire damage: 1-6"}},
         {"ability bits, named and unknown",
          [](ItemView& i) { i.Set(Field::ExtraAbilities, (1 << 0) | (1 << 7) | (1 << 11)); },
-         {"Thing", "INFRAVISION *all the time*", "Unknown power (ability bit 7)",
-          "Bear: Knocks Target Back"}},
+         {"Thing", "Sees in the dark", "Unknown power (ability bit 7)", "Knocks the target back"}},
+        {"ability bits in plain words",
+         [](ItemView& i) { i.Set(Field::ExtraAbilities, (1u << 24) | (1u << 20) | (1u << 31)); },
+         {"Thing", "Fastest attack", "Fast block", "All resistances are 0%"}},
         {"a gold pile: its amount, and no identification",
          [](ItemView& i) {
              i.Set(Field::Graphic, 6);
