@@ -141,6 +141,13 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (viewDock_) viewDock_->removeEventFilter(this);
     SaveWindowState(); // the program ends
+    // The history goes first, and says nothing as it goes: the window is no longer whole enough to
+    // hear that it is clean again.
+    history_->disconnect();
+    delete history_;
+    watcher_->disconnect();
+    if (viewDock_) viewDock_->disconnect(this);
+    panel_->disconnect(this);
 }
 
 void MainWindow::SaveWindowState() {
@@ -230,7 +237,22 @@ void MainWindow::CreateCharacterView() {
         SelectSlot(static_cast<SlotKind>(kind), number);
     });
     addDockWidget(Qt::RightDockWidgetArea, viewDock_);
-    restoreState(Settings().value(kWindowStateKey).toByteArray());
+    const QByteArray state = Settings().value(kWindowStateKey).toByteArray();
+    if (state.isEmpty() || !restoreState(state)) {
+        // The first time, the window grows by the view's width where the screen has room, so that
+        // the panel keeps its own.
+        const int wanted = characterView_->sizeHint().width();
+        QRect frame = frameGeometry();
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            const int grow = std::min(wanted, std::max(0, room.width() - frame.width()));
+            resize(width() + grow, height());
+            frame = frameGeometry();
+            if (frame.right() > room.right())
+                move(std::max(room.left(), x() - (frame.right() - room.right())), y());
+            resizeDocks({viewDock_}, {std::max(grow, width() / 3)}, Qt::Horizontal);
+        }
+    }
     if (const QByteArray floating = Settings().value(kViewFloatingKey).toByteArray(); !floating.isEmpty()) {
         viewDock_->setFloating(true);
         viewDock_->restoreGeometry(floating);
@@ -289,6 +311,7 @@ void MainWindow::ChooseGameDataFolder() {
     Settings().setValue(kGameDataKey, chosen);
     gameData.SetChosenFolder(chosen);
     pictureBox_->update();
+    if (characterView_) characterView_->PicturesChanged();
     RefreshCharacterView();
 }
 

@@ -130,12 +130,25 @@ public:
     };
 
     void Show(const SlotRef& current, const ItemBytes& live) {
+        // A panel edit changes the current record alone: only its place is drawn again.
+        const bool onlyLive = current_ && *current_ == current && drawnImage_ == image_.AllBytes() &&
+                              drawnSource_ == pictures_.Available();
         current_ = current;
         live_ = live;
         if (!cursor_) cursor_ = current;
         Lay();
-        update();
+        drawnImage_ = image_.AllBytes();
+        drawnSource_ = pictures_.Available();
+        if (!onlyLive) {
+            update();
+            return;
+        }
+        for (const Target& t : targets_)
+            if (t.slot == current) update(t.rect);
     }
+
+    // Everything is drawn again at the next refresh: the pictures changed.
+    void ForgetDrawn() { drawnSource_ = !pictures_.Available(); }
 
     const std::vector<Target>& Targets() const { return targets_; }
     std::optional<SlotRef> Selected() const { return current_; }
@@ -248,7 +261,11 @@ protected:
                 const QFontMetrics metrics(small);
                 const QRect room = block.adjusted(3, 2, -3, -2);
                 const int maxLines = std::max(1, room.height() / metrics.lineSpacing());
-                const QStringList lines = WrapElided(NameOf(t.slot), metrics, room.width(), maxLines);
+                const QString key = QStringLiteral("%1:%2:").arg(room.width()).arg(maxLines) + NameOf(t.slot);
+                auto known = wrapped_.constFind(key);
+                if (known == wrapped_.constEnd())
+                    known = wrapped_.insert(key, WrapElided(NameOf(t.slot), metrics, room.width(), maxLines));
+                const QStringList& lines = *known;
                 p.drawText(room, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
             }
             if (!t.conflict.isEmpty()) {
@@ -413,6 +430,21 @@ private:
         }
     }
 
+    // The tooltip as plain text, made anew only when the record or its conflict changed: a panel
+    // edit changes one record, not forty.
+    QString Description(const Target& t) {
+        const auto record = Record(t.slot.offset);
+        Described& known = descriptions_[t.slot.offset];
+        if (known.text.isNull() || known.conflict != t.conflict ||
+            !std::equal(record.begin(), record.end(), known.record.begin())) {
+            static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+            std::copy(record.begin(), record.end(), known.record.begin());
+            known.conflict = t.conflict;
+            known.text = ToolTipOf(t).replace(QStringLiteral("<br>"), QStringLiteral("\n")).remove(tags);
+        }
+        return known.text;
+    }
+
     // One invisible child per target carries its accessible name and description.
     void DescribeTargets() {
         std::size_t used = 0;
@@ -429,10 +461,7 @@ private:
             child->setAccessibleName(
                 SlotLabel(t.slot) + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("empty") : name)
             );
-            QString description = ToolTipOf(t);
-            description.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-            description.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-            child->setAccessibleDescription(description);
+            child->setAccessibleDescription(Description(t));
             child->setGeometry(t.rect);
             child->show();
         }
@@ -460,11 +489,20 @@ private:
     CharacterView& view_;
     std::optional<SlotRef> current_;
     ItemBytes live_{};
+    CharacterImage::Bytes drawnImage_{}; // the image as last drawn
+    bool drawnSource_ = false;
     std::optional<SlotRef> cursor_;
     InventoryLayout layout_;
     std::vector<Target> targets_;
     QHash<std::size_t, QString> names_;
     std::vector<QWidget*> described_;
+    struct Described {
+        ItemBytes record{};
+        QString conflict;
+        QString text;
+    };
+    QHash<std::size_t, Described> descriptions_;
+    mutable QHash<QString, QStringList> wrapped_; // "width:lines:name" -> its lines
 };
 
 CharacterView::CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent)
@@ -491,6 +529,10 @@ CharacterView::CharacterView(const CharacterImage& image, PictureSource& picture
 
 void CharacterView::ShowImage(const SlotRef& current, const ItemBytes& live) {
     canvas_->Show(current, live);
+}
+
+void CharacterView::PicturesChanged() {
+    canvas_->ForgetDrawn();
 }
 
 void CharacterView::ShowSummary(const std::vector<std::string>& lines) {

@@ -36,6 +36,8 @@ public:
     // Draws the image anew, `current` as the selected slot holding `live` (the record as the panel
     // holds it, edits included).
     void ShowImage(const SlotRef& current, const ItemBytes& live);
+    // The picture source changed (another folder of game data): the next ShowImage draws it all.
+    void PicturesChanged();
     // The lines of what the current item does (Windows-1252, as the core gives them).
     void ShowSummary(const std::vector<std::string>& lines);
 
