@@ -445,6 +445,15 @@ private:
         return known.text;
     }
 
+    // Sets what changed only: each change is an event for the accessibility tools.
+    static void Describe(QWidget* child, const QString& object, const QString& name, const QString& description, const QRect& place) {
+        if (child->objectName() != object) child->setObjectName(object);
+        if (child->accessibleName() != name) child->setAccessibleName(name);
+        if (child->accessibleDescription() != description) child->setAccessibleDescription(description);
+        if (child->geometry() != place) child->setGeometry(place);
+        if (child->isHidden()) child->show();
+    }
+
     // One invisible child per target carries its accessible name and description.
     void DescribeTargets() {
         std::size_t used = 0;
@@ -455,15 +464,12 @@ private:
                 child->setFocusPolicy(Qt::NoFocus);
                 described_.push_back(child);
             }
-            QWidget* child = described_[used++];
             const QString name = NameOf(t.slot);
-            child->setObjectName(QStringLiteral("slot:") + QString::fromStdString(SlotName(t.slot)));
-            child->setAccessibleName(
-                SlotLabel(t.slot) + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("empty") : name)
+            Describe(
+                described_[used++], QStringLiteral("slot:") + QString::fromStdString(SlotName(t.slot)),
+                SlotLabel(t.slot) + QStringLiteral(": ") + (name.isEmpty() ? QStringLiteral("empty") : name),
+                Description(t), t.rect
             );
-            child->setAccessibleDescription(Description(t));
-            child->setGeometry(t.rect);
-            child->show();
         }
         // The grid's free cells are named too.
         for (int k = 0; k < kGridCells; ++k) {
@@ -474,14 +480,13 @@ private:
                 child->setFocusPolicy(Qt::NoFocus);
                 described_.push_back(child);
             }
-            QWidget* child = described_[used++];
-            child->setObjectName(QStringLiteral("cell:%1").arg(k + 1));
-            child->setAccessibleName(QStringLiteral("Inventory %1: empty").arg(k + 1));
-            child->setAccessibleDescription(QString());
-            child->setGeometry(Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1));
-            child->show();
+            Describe(
+                described_[used++], QStringLiteral("cell:%1").arg(k + 1), QStringLiteral("Inventory %1: empty").arg(k + 1),
+                QString(), Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1)
+            );
         }
-        for (; used < described_.size(); ++used) described_[used]->hide();
+        for (; used < described_.size(); ++used)
+            if (!described_[used]->isHidden()) described_[used]->hide();
     }
 
     const CharacterImage& image_;
