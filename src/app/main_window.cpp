@@ -93,7 +93,6 @@ QSettings Settings() {
 const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
 const QString kViewOpenKey = QStringLiteral("characterView/open");
 const QString kWindowStateKey = QStringLiteral("window/state");
-const QString kViewFloatingKey = QStringLiteral("characterView/floatingGeometry");
 const QString kBackupsKey = QStringLiteral("files/keepBackups");
 } // namespace
 
@@ -155,7 +154,6 @@ void MainWindow::SaveWindowState() {
     QSettings settings = Settings();
     settings.setValue(kWindowStateKey, saveState());
     if (!viewDock_->isHidden()) settings.setValue(kViewOpenKey, true);
-    settings.setValue(kViewFloatingKey, viewDock_->isFloating() ? viewDock_->saveGeometry() : QByteArray());
 }
 
 void MainWindow::CreateContents() {
@@ -252,10 +250,6 @@ void MainWindow::CreateCharacterView() {
                 move(std::max(room.left(), x() - (frame.right() - room.right())), y());
             resizeDocks({viewDock_}, {std::max(grow, width() / 3)}, Qt::Horizontal);
         }
-    }
-    if (const QByteArray floating = Settings().value(kViewFloatingKey).toByteArray(); !floating.isEmpty()) {
-        viewDock_->setFloating(true);
-        viewDock_->restoreGeometry(floating);
     }
     QAction* entry = findChild<QAction*>(QStringLiteral("CharacterView"));
     connect(viewDock_, &QDockWidget::visibilityChanged, this, [this, entry](bool visible) {
