@@ -24,36 +24,6 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     return out;
 }
 
-std::string Cp1252FromUtf8(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80         ? 1
-                           : (lead >> 5) == 6  ? 2
-                           : (lead >> 4) == 14 ? 3
-                           : (lead >> 3) == 30 ? 4
-                                               : 0;
-        char32_t c = length == 1   ? lead
-                     : length == 2 ? (lead & 0x1F)
-                     : length == 3 ? (lead & 0x0F)
-                                   : (lead & 0x07);
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += static_cast<char>(UnicodeToCp1252(c));
-        i += static_cast<std::size_t>(length);
-    }
-    return out;
-}
-
 namespace {
 
 // The length of the UTF-8 character at text[i] and its code point, or 0 when the bytes there
@@ -103,6 +73,22 @@ std::string Cleaned(std::string_view bytes, bool forTerminal) {
 }
 
 } // namespace
+
+std::string Cp1252FromUtf8(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const int length = Utf8CharacterAt(text, i, c);
+        if (length == 0) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        out += static_cast<char>(UnicodeToCp1252(c));
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
 
 std::string ValidUtf8(std::string_view bytes) {
     return Cleaned(bytes, false);

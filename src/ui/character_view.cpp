@@ -446,7 +446,10 @@ private:
     }
 
     // Sets what changed only: each change is an event for the accessibility tools.
-    static void Describe(QWidget* child, const QString& object, const QString& name, const QString& description, const QRect& place) {
+    static void Describe(
+        QWidget* child, const QString& object, const QString& name, const QString& description,
+        const QRect& place
+    ) {
         if (child->objectName() != object) child->setObjectName(object);
         if (child->accessibleName() != name) child->setAccessibleName(name);
         if (child->accessibleDescription() != description) child->setAccessibleDescription(description);
@@ -481,8 +484,9 @@ private:
                 described_.push_back(child);
             }
             Describe(
-                described_[used++], QStringLiteral("cell:%1").arg(k + 1), QStringLiteral("Inventory %1: empty").arg(k + 1),
-                QString(), Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1)
+                described_[used++], QStringLiteral("cell:%1").arg(k + 1),
+                QStringLiteral("Inventory %1: empty").arg(k + 1), QString(),
+                Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1)
             );
         }
         for (; used < described_.size(); ++used)

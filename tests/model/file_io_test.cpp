@@ -117,25 +117,29 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    // A save of bytes to target in a child process under a file-size limit of 1000 bytes: true when
+    // the child lived and was told "Disk full.".
+    static bool SaveUnderSizeLimitIsDiskFull(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
+        const pid_t child = ::fork();
+        if (child < 0) return false;
+        if (child == 0) {
+            IgnoreFileSizeSignal();
+            const rlimit limit{1000, 1000};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(bytes)});
+            ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     const std::vector<std::uint8_t> old_ = std::vector<std::uint8_t>(100, 7);
     const std::vector<std::uint8_t> new_ = std::vector<std::uint8_t>(21064, 9);
 };
 
 TEST_F(FaultTest, AFileSizeLimitIsDiskFullNotADeadProgram) {
     const fs::path target = Write("hero.CHA", old_);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        IgnoreFileSizeSignal();
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)});
-        ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(SaveUnderSizeLimitIsDiskFull(target, new_));
     EXPECT_EQ(Read(target), old_);
     EXPECT_EQ(Entries(), std::vector<fs::path>{"hero.CHA"});
 }
@@ -245,19 +249,7 @@ TEST_F(FaultTest, EveryHardLinkSeesTheSavedContent) {
     EXPECT_EQ(Read(target), old_);
 
     // A write in place that fails half-way puts the old content back.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        IgnoreFileSizeSignal();
-        const rlimit limit{1000, 1000};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)});
-        ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(SaveUnderSizeLimitIsDiskFull(target, new_));
     EXPECT_EQ(Read(dir_ / "also.CHA"), old_);
     EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
 }
