@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -534,6 +535,11 @@ CharacterView::CharacterView(const CharacterImage& image, PictureSource& picture
     summary_->setMinimumHeight(fontMetrics().height() * 4);
     column->addWidget(summary_, 1);
     setFocusProxy(canvas_);
+}
+
+QSize CharacterView::sizeHint() const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return QSize(canvas_->sizeHint().width() + scrollBar + 4, QWidget::sizeHint().height());
 }
 
 void CharacterView::ShowImage(const SlotRef& current, const ItemBytes& live) {

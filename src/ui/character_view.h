@@ -51,6 +51,8 @@ public:
     QString ToolTipOf(const SlotRef& slot) const;
     QPlainTextEdit* Summary() const { return summary_; }
     QScrollArea* Scroller() const { return scroller_; }
+    // As wide as the drawing and its scroll bar: a dock of this width shows the whole panel.
+    QSize sizeHint() const override;
 
 signals:
     void SlotChosen(int kind, int number);
