@@ -191,9 +191,10 @@ protected:
         return QWidget::event(event);
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(24, 20, 16));
+        const QRect dirty = event->rect(); // after a panel edit, the current slot's place alone
+        p.fillRect(dirty, QColor(24, 20, 16));
         const bool pictures = pictures_.Available();
         const QColor empty(40, 34, 28), faint(95, 85, 70), text(220, 210, 190);
         QFont small = font();
@@ -221,6 +222,7 @@ protected:
             p.fillRect(Cells(1 + n, kBeltTop, 1, 1).adjusted(1, 1, -1, -1), empty);
 
         for (const Target& t : targets_) {
+            if (!t.rect.intersects(dirty)) continue;
             const auto record = Record(t.slot.offset);
             const QColor quality = QualityColour(ReadField(record, Field::Format));
             if (t.listed) {
@@ -375,8 +377,8 @@ private:
 
     void Choose(const SlotRef& slot) { emit view_.SlotChosen(static_cast<int>(slot.kind), slot.number); }
 
-    std::optional<Footprint> PictureFootprint(int record) {
-        if (!pictures_.Available()) return std::nullopt;
+    std::optional<Footprint> PictureFootprint(int record, bool pictures) {
+        if (!pictures) return std::nullopt;
         const auto picture =
             pictures_.Picture(static_cast<int>(ReadField(Record(InventoryOffset(record)), Field::Graphic)));
         // The library's bitmaps all have one size: only the game's own pictures tell their cells.
@@ -395,7 +397,10 @@ private:
                  false,
                  {}}
             );
-        layout_ = LayOutInventory(image_, [this](int record) { return PictureFootprint(record); });
+        const bool pictures = pictures_.Available(); // a look at the folders: once a layout
+        layout_ = LayOutInventory(image_, [this, pictures](int record) {
+            return PictureFootprint(record, pictures);
+        });
         for (const GridPlacement& g : layout_.placed) {
             const int top = std::max(0, g.row - g.footprint.rows + 1);
             const int columns = std::min(g.footprint.columns, kGridColumns - g.column);
