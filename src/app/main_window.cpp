@@ -172,8 +172,8 @@ void MainWindow::CreateContents() {
     // Many controls change at once when an item is shown: the summary follows once they settle.
     connect(panel_, &ItemPanel::Edited, this, &MainWindow::ScheduleModifiedMark);
     connect(panel_, &ItemPanel::Edited, this, [this] {
-        if (summaryPending_ || !viewDock_ || !viewDock_->isVisible()) return;
-        summaryPending_ = true;
+        if (viewRefreshPending_ || !viewDock_ || !viewDock_->isVisible()) return;
+        viewRefreshPending_ = true;
         QTimer::singleShot(0, this, &MainWindow::RefreshCharacterView);
     });
     scrollBox_->setWidget(panel_);
@@ -276,7 +276,7 @@ void MainWindow::ToggleCharacterView() {
 }
 
 void MainWindow::RefreshCharacterView() {
-    summaryPending_ = false;
+    viewRefreshPending_ = false;
     if (!viewDock_ || !viewDock_->isVisible()) return;
     const ItemBytes shown = SummarizedRecord();
     for (const SlotRef& slot : AllSlots())
@@ -536,18 +536,19 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
 
 bool MainWindow::SaveCharacterFile() {
     CommitCurrentItem();
-    // From the look at the file to its replacement no other writer gets in.
+    // A save never overwrites a version another program wrote without asking (asked before the
+    // lock is taken: other writers need not wait for the user's answer).
+    if (characterFileName_ == notedFile_) {
+        const DiskState now = DiskStateNow();
+        if (now.exists && now != notedState_ && AskAboutChangedFile() != DiskAnswer::Overwrite) return false;
+    }
+    // From here to the replacement no other writer gets in.
     FileChangeLock lock;
     if (!lock.Acquire(ToPath(characterFileName_))) {
         prompts_->Error(
             this, characterFileName_ + QStringLiteral(":\rAnother program is writing this file. Try again.")
         );
         return false;
-    }
-    // A save never overwrites a version another program wrote without asking.
-    if (characterFileName_ == notedFile_) {
-        const DiskState now = DiskStateNow();
-        if (now.exists && now != notedState_ && AskAboutChangedFile() != DiskAnswer::Overwrite) return false;
     }
     const qsizetype backupsBefore = backedUp_.size();
     const bool hadBackup = QFileInfo::exists(characterFileName_ + QStringLiteral(".bak"));

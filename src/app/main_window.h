@@ -221,7 +221,7 @@ private:
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;
-    bool summaryPending_ = false;
+    bool viewRefreshPending_ = false;
     QUndoStack* history_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QString notedFile_;    // the file whose state was noted
