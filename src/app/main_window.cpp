@@ -399,17 +399,15 @@ void MainWindow::TakeChange(const ImageChange& change, bool forward) {
     ApplyChange(image_, change, forward);
     // The slot it touched is shown, as a selection would show it, without storing the panel: the
     // panel was stored before the history moved.
-    if (const auto record = change.FirstRecord()) {
-        for (const SlotRef& slot : AllSlots())
-            if (slot.offset == *record) {
-                slotKind_ = slot.kind;
-                slotNumber_ = slot.number;
-                slotCount_ = slot.kind == SlotKind::Body   ? 1
-                             : slot.kind == SlotKind::Belt ? kBeltSlots
-                                                           : kInventorySlots;
-                currentItem_ = *record;
-            }
-    }
+    if (const auto record = change.FirstRecord())
+        if (const auto slot = SlotAt(*record)) {
+            slotKind_ = slot->kind;
+            slotNumber_ = slot->number;
+            slotCount_ = slot->kind == SlotKind::Body   ? 1
+                         : slot->kind == SlotKind::Belt ? kBeltSlots
+                                                        : kInventorySlots;
+            currentItem_ = *record;
+        }
     ReloadCurrentItem();
     emit panel_->RepaintPicture();
 }
@@ -420,20 +418,8 @@ void MainWindow::CommitAs(const QString& name) {
 }
 
 QString MainWindow::SlotTitle(std::size_t record) const {
-    static const char* const kBody[] = {"Helm",   "Left Ring", "Right Ring", "Amulet",
-                                        "Weapon", "Shield",    "Armor"};
-    for (const SlotRef& slot : AllSlots()) {
-        if (slot.offset != record) continue;
-        switch (slot.kind) {
-        case SlotKind::Body:
-            return QString::fromLatin1(kBody[slot.number - 1]);
-        case SlotKind::Inventory:
-            return QStringLiteral("Inventory %1").arg(slot.number);
-        case SlotKind::Belt:
-            return QStringLiteral("Belt %1").arg(slot.number);
-        }
-    }
-    return {};
+    const auto slot = SlotAt(record);
+    return slot ? QString::fromStdString(qm::SlotTitle(*slot)) : QString();
 }
 
 void MainWindow::SetUpStatefulEntries() {

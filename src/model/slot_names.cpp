@@ -7,6 +7,8 @@ namespace {
 // Keep in order with BodySlot.
 constexpr std::array<std::string_view, kBodySlots> kBodySlotNames = {
     "helm", "left-ring", "right-ring", "amulet", "weapon", "shield", "armor"};
+constexpr std::array<std::string_view, kBodySlots> kBodySlotTitles = {
+    "Helm", "Left Ring", "Right Ring", "Amulet", "Weapon", "Shield", "Armor"};
 
 std::array<SlotRef, kSlotCount> MakeSlots() {
     std::array<SlotRef, kSlotCount> out{};
@@ -34,6 +36,24 @@ std::string SlotName(const SlotRef& slot) {
         return "belt" + std::to_string(slot.number);
     }
     return {};
+}
+
+std::string SlotTitle(const SlotRef& slot) {
+    switch (slot.kind) {
+    case SlotKind::Body:
+        return std::string(kBodySlotTitles[static_cast<std::size_t>(slot.number - 1)]);
+    case SlotKind::Inventory:
+        return "Inventory " + std::to_string(slot.number);
+    case SlotKind::Belt:
+        return "Belt " + std::to_string(slot.number);
+    }
+    return {};
+}
+
+std::optional<SlotRef> SlotAt(std::size_t offset) {
+    for (const SlotRef& slot : AllSlots())
+        if (slot.offset == offset) return slot;
+    return std::nullopt;
 }
 
 std::optional<SlotRef> FindSlot(std::string_view name) {

@@ -23,6 +23,10 @@ inline constexpr int kSlotCount = kBodySlots + kInventorySlots + kBeltSlots;
 // Every slot, in file order: the body slots, the inventory, the belt.
 const std::array<SlotRef, kSlotCount>& AllSlots();
 std::string SlotName(const SlotRef& slot);
+// As a player reads it: "Helm", "Left Ring", "Inventory 7", "Belt 3".
+std::string SlotTitle(const SlotRef& slot);
+// The slot of an item record's offset, if it is one.
+std::optional<SlotRef> SlotAt(std::size_t offset);
 std::optional<SlotRef> FindSlot(std::string_view name);
 
 } // namespace qm

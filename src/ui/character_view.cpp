@@ -35,16 +35,11 @@ struct BodyBox {
     BodySlot slot;
     double x, y;
     int columns, rows;
-    const char* name;
 };
 constexpr BodyBox kBodyBoxes[] = {
-    {BodySlot::Helm, 4, 0, 2, 2, "Helm"},
-    {BodySlot::Amulet, 7, 0.5, 1, 1, "Amulet"},
-    {BodySlot::Weapon, 0.5, 2, 2, 3, "Weapon"},
-    {BodySlot::Armor, 4, 2.5, 2, 3, "Armor"},
-    {BodySlot::Shield, 7.5, 2, 2, 3, "Shield"},
-    {BodySlot::LeftRing, 2.5, 5, 1, 1, "Left Ring"},
-    {BodySlot::RightRing, 6.5, 5, 1, 1, "Right Ring"},
+    {BodySlot::Helm, 4, 0, 2, 2},        {BodySlot::Amulet, 7, 0.5, 1, 1}, {BodySlot::Weapon, 0.5, 2, 2, 3},
+    {BodySlot::Armor, 4, 2.5, 2, 3},     {BodySlot::Shield, 7.5, 2, 2, 3}, {BodySlot::LeftRing, 2.5, 5, 1, 1},
+    {BodySlot::RightRing, 6.5, 5, 1, 1},
 };
 constexpr double kGridTop = 6.5;
 constexpr double kBeltTop = kGridTop + kGridRows + 0.5;
@@ -96,17 +91,7 @@ QStringList WrapElided(const QString& text, const QFontMetrics& metrics, int wid
 }
 
 QString SlotLabel(const SlotRef& slot) {
-    switch (slot.kind) {
-    case SlotKind::Body:
-        for (const BodyBox& b : kBodyBoxes)
-            if (static_cast<int>(b.slot) + 1 == slot.number) return QString::fromLatin1(b.name);
-        return {};
-    case SlotKind::Inventory:
-        return QStringLiteral("Inventory %1").arg(slot.number);
-    case SlotKind::Belt:
-        return QStringLiteral("Belt %1").arg(slot.number);
-    }
-    return {};
+    return QString::fromStdString(SlotTitle(slot));
 }
 
 } // namespace
@@ -208,7 +193,10 @@ protected:
                 p.setPen(QPen(faint, 1, Qt::DashLine));
                 p.drawRect(box.adjusted(2, 2, -3, -3));
                 p.setFont(small);
-                p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, QString::fromLatin1(b.name));
+                p.drawText(
+                    box, Qt::AlignCenter | Qt::TextWordWrap,
+                    SlotLabel({SlotKind::Body, static_cast<int>(b.slot) + 1, BodySlotOffset(b.slot)})
+                );
             }
         }
         for (int k = 0; k < kGridCells; ++k) {

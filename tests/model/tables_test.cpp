@@ -1,5 +1,6 @@
 // The code lists as the panel shows them.
 #include "model/code_tables.h"
+#include "model/slot_names.h"
 #include "model/value_tables.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,16 @@ TEST(ValueLists, HaveTheirLengthsAndKeepSpacing) {
     EXPECT_EQ(kSpellNames[16], "DoomSerpents  (unusable)");
     EXPECT_EQ(kAbilityTexts.size(), 40u);
     EXPECT_EQ(kAbilityTexts[32], "00000001 Danger! From this point-----");
+}
+
+TEST(SlotTitles, ReadAsAPlayerReadsThem) {
+    EXPECT_EQ(SlotTitle(*FindSlot("helm")), "Helm");
+    EXPECT_EQ(SlotTitle(*FindSlot("left-ring")), "Left Ring");
+    EXPECT_EQ(SlotTitle(*FindSlot("armor")), "Armor");
+    EXPECT_EQ(SlotTitle(*FindSlot("inv7")), "Inventory 7");
+    EXPECT_EQ(SlotTitle(*FindSlot("belt3")), "Belt 3");
+    EXPECT_EQ(SlotAt(2192), FindSlot("weapon"));
+    EXPECT_FALSE(SlotAt(2193));
 }
 
 } // namespace
