@@ -1,0 +1,28 @@
+# Turns text files into a C++ source that holds each one as an array of raw string pieces, so that
+# the program carries its data tables without reading files at run time. Pieces stay well below
+# the 16 KB that some compilers allow in one literal.
+#   cmake -DOUTPUT=file.cpp -DNAMESPACE=qm::data -DINPUTS="name=path|name=path" -P embed_text.cmake
+set(piece_size 8000)
+string(REPLACE "|" ";" INPUTS "${INPUTS}")
+set(out "// Generated from the files named below at build time; edit those, not this.\n")
+string(APPEND out "#include <string_view>\n\nnamespace ${NAMESPACE} {\n")
+foreach(input IN LISTS INPUTS)
+  string(REPLACE "=" ";" pair "${input}")
+  list(GET pair 0 name)
+  list(GET pair 1 path)
+  file(READ "${path}" text)
+  string(LENGTH "${text}" length)
+  get_filename_component(file_name "${path}" NAME)
+  string(APPEND out "\n// ${file_name}\nextern const std::string_view ${name}[];\nconst std::string_view ${name}[] = {\n")
+  set(start 0)
+  while(start LESS length)
+    string(SUBSTRING "${text}" ${start} ${piece_size} piece)
+    string(APPEND out "    R\"embedded(${piece})embedded\",\n")
+    math(EXPR start "${start} + ${piece_size}")
+  endwhile()
+  string(APPEND out "    {}};\n")
+endforeach()
+string(APPEND out "\n} // namespace ${NAMESPACE}\n")
+file(WRITE "${OUTPUT}.new" "${out}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,359 @@
+// Making an item from the game's tables, field by field as the game writes it.
+#include "items/game_items.h"
+
+#include "items/item_powers.h"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+// Spell levels are compared with half the item level, at least 1.
+int SpellLevelRoom(int itemLevel) {
+    return std::max(1, itemLevel / 2);
+}
+int LevelForSpellLevel(int spellLevel) {
+    return spellLevel <= 1 ? 1 : 2 * spellLevel;
+}
+
+bool IsStaff(const BaseItem& base) {
+    return base.kind == "staff";
+}
+bool IsBook(const BaseItem& base) {
+    return base.kind == "book";
+}
+bool IsJewelry(const BaseItem& base) {
+    return base.kind == "ring" || base.kind == "amulet";
+}
+// A staff that carries a spell the player chose (the starting staff has its own).
+bool ChargedStaff(const BaseItem& base, const ItemDesign& d) {
+    return IsStaff(base) && base.spell == 0 && d.spell != 0;
+}
+
+bool DropsAtRandom(const BaseItem& base) {
+    return base.drop == "regular" || base.drop == "double";
+}
+
+// Monsters drop items up to level 34; affixes above it come only on items Wirt sells, and he sells
+// no staves.
+constexpr int kHighestDropLevel = 34;
+bool AboveDropLevels(const Affix* a) {
+    return a && a->minLevel > kHighestDropLevel;
+}
+
+// What a roll's value is for: the order of RollsOf.
+enum class RollFor : std::uint8_t { Armor, Charges, PrefixValue, PrefixToHit, SuffixValue, UniquePower };
+
+struct PlannedRoll {
+    RollFor what;
+    int power = 0; // the unique power's index
+    Roll roll;
+};
+
+std::string Meaning(const std::string& effect) {
+    const Power* p = FindPower(effect);
+    return p ? p->meaning : effect;
+}
+
+std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
+    std::vector<PlannedRoll> rolls;
+    const BaseItem* base = FindBase(d.classCode);
+    if (!base) return rolls;
+    const bool armorFixed = d.unique && std::any_of(d.unique->powers.begin(), d.unique->powers.end(), [](const auto& p) {
+                                return p.effect == "armor_set";
+                            });
+    if (base->minArmor < base->maxArmor && !armorFixed)
+        rolls.push_back({RollFor::Armor, 0, {"Armor", base->minArmor, base->maxArmor}});
+    if (ChargedStaff(*base, d))
+        if (const Spell* s = FindSpell(d.spell))
+            rolls.push_back({RollFor::Charges, 0, {"Charges of " + s->name, s->staffMinCharges, s->staffMaxCharges}});
+    const auto affixRolls = [&](const Affix* a, RollFor value, RollFor toHit) {
+        if (!a || !PowerIsRolled(a->effect)) return;
+        if (a->minValue < a->maxValue)
+            rolls.push_back({value, 0, {a->name + ": " + Meaning(a->effect), a->minValue, a->maxValue}});
+        if (a->extraMin < a->extraMax) rolls.push_back({toHit, 0, {a->name + ": chance to hit (%)", a->extraMin, a->extraMax}});
+    };
+    if (d.quality == ItemQuality::Magic) {
+        affixRolls(d.prefix, RollFor::PrefixValue, RollFor::PrefixToHit);
+        affixRolls(d.suffix, RollFor::SuffixValue, RollFor::SuffixValue);
+    }
+    if (d.quality == ItemQuality::Unique && d.unique)
+        for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
+            const UniquePower& p = d.unique->powers[i];
+            if (PowerIsRolled(p.effect) && p.min < p.max)
+                rolls.push_back({RollFor::UniquePower, static_cast<int>(i), {Meaning(p.effect), p.min, p.max}});
+        }
+    return rolls;
+}
+
+int AffixPrice(const Affix& a, int v) {
+    if (a.minValue == a.maxValue || a.minPrice == a.maxPrice) return a.minPrice;
+    const int share = 100 * (v - a.minValue) / (a.maxValue - a.minValue);
+    return a.minPrice + (a.maxPrice - a.minPrice) * share / 100;
+}
+
+} // namespace
+
+std::vector<const BaseItem*> MakeableBases() {
+    std::vector<const BaseItem*> bases;
+    for (const BaseItem& b : ItemTables().bases)
+        if (b.Exists() && DropsAtRandom(b) && b.kind != "gold" && b.gameName != "Scroll of None")
+            bases.push_back(&b);
+    return bases;
+}
+
+bool AffixesCombine(const Affix& prefix, const Affix& suffix) {
+    return !(prefix.alignment == Alignment::Good && suffix.alignment == Alignment::Evil) &&
+           !(prefix.alignment == Alignment::Evil && suffix.alignment == Alignment::Good);
+}
+
+std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool staffSpell) {
+    std::vector<const Affix*> found;
+    const std::uint8_t cls = base.AffixClassBit();
+    if (cls == 0 || (IsStaff(base) && base.spell != 0)) return found;
+    for (const Affix& a : ItemTables().affixes) {
+        if (!a.prefix || !(a.allowedOn & cls) || a.minLevel > level) continue;
+        if (IsStaff(base) && AboveDropLevels(&a)) continue;
+        // More charges only for a staff that has a spell; such a staff takes no other prefix
+        // through the ordinary roll, but the game's staff roll offers every staff prefix.
+        if (a.effect == "charges_multiply" && !staffSpell) continue;
+        found.push_back(&a);
+    }
+    return found;
+}
+
+std::vector<const Affix*> AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix) {
+    std::vector<const Affix*> found;
+    const std::uint8_t cls = base.AffixClassBit();
+    if (cls == 0 || staffSpell || (IsStaff(base) && base.spell != 0)) return found;
+    for (const Affix& a : ItemTables().affixes)
+        if (!a.prefix && (a.allowedOn & cls) && a.minLevel <= level && (!prefix || AffixesCombine(*prefix, a)) &&
+            !(IsStaff(base) && AboveDropLevels(&a)))
+            found.push_back(&a);
+    return found;
+}
+
+std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level) {
+    std::vector<const UniqueItem*> found;
+    for (const UniqueItem& u : ItemTables().uniques)
+        if (u.minLevel <= level && std::find(u.classCodes.begin(), u.classCodes.end(), base.classCode) != u.classCodes.end())
+            found.push_back(&u);
+    return found;
+}
+
+std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level) {
+    std::vector<const Spell*> found;
+    if (!(IsBook(base) || (IsStaff(base) && base.spell == 0))) return found;
+    for (const Spell& s : ItemTables().spells) {
+        const auto& minLevel = IsBook(base) ? s.bookMinLevel : s.staffMinLevel;
+        if (s.number != 0 && minLevel && *minLevel <= SpellLevelRoom(level)) found.push_back(&s);
+    }
+    return found;
+}
+
+int LowestLevelFor(const ItemDesign& d) {
+    int level = 1;
+    const BaseItem* base = FindBase(d.classCode);
+    if (base && DropsAtRandom(*base)) level = std::max(level, base->qualityLevel);
+    if (d.quality == ItemQuality::Magic) {
+        if (d.prefix) level = std::max(level, d.prefix->minLevel);
+        if (d.suffix) level = std::max(level, d.suffix->minLevel);
+    }
+    if (d.quality == ItemQuality::Unique && d.unique) level = std::max(level, d.unique->minLevel);
+    if (const Spell* s = FindSpell(d.spell); s && base) {
+        const auto& minLevel = IsBook(*base) ? s->bookMinLevel : s->staffMinLevel;
+        if (minLevel) level = std::max(level, LevelForSpellLevel(*minLevel));
+    }
+    return std::min(level, kHighestItemLevel);
+}
+
+std::optional<std::string> DesignProblem(const ItemDesign& d) {
+    const BaseItem* base = FindBase(d.classCode);
+    const auto bases = MakeableBases();
+    if (!base || std::find(bases.begin(), bases.end(), base) == bases.end())
+        return "Class code " + std::to_string(d.classCode) + " is not an item the game makes here.";
+    if (d.level < 1 || d.level > kHighestItemLevel) return "The item level must lie in 1..63.";
+    if (d.level < LowestLevelFor(d))
+        return "The choices need an item level of at least " + std::to_string(LowestLevelFor(d)) + ".";
+    const bool staffSpell = ChargedStaff(*base, d);
+    if (IsBook(*base) || staffSpell) {
+        const auto spells = AllowedSpells(*base, d.level);
+        if (std::none_of(spells.begin(), spells.end(), [&](const Spell* s) { return s->number == d.spell; }))
+            return "The game puts no such spell on a " + base->gameName + " of that level.";
+    } else if (d.spell != 0 && d.spell != base->spell) {
+        return "A " + base->gameName + " carries no spell of its own choosing.";
+    }
+    if (IsBook(*base) && d.quality != ItemQuality::Normal) return "Books are never magic or unique.";
+    switch (d.quality) {
+    case ItemQuality::Normal:
+        if (d.prefix || d.suffix || d.unique) return "A normal item has no affixes and no unique powers.";
+        if (staffSpell) return "A staff with a spell is a magic item.";
+        if (IsJewelry(*base)) return "Rings and amulets always carry affixes or unique powers.";
+        return std::nullopt;
+    case ItemQuality::Magic: {
+        if (d.unique) return "A magic item has no unique powers.";
+        if (!d.prefix && !d.suffix && !staffSpell) return "A magic item needs a prefix or a suffix.";
+        const auto prefixes = AllowedPrefixes(*base, d.level, staffSpell);
+        if (d.prefix && std::find(prefixes.begin(), prefixes.end(), d.prefix) == prefixes.end())
+            return "The game never puts " + d.prefix->name + " on a " + base->gameName + " of that level.";
+        const auto suffixes = AllowedSuffixes(*base, d.level, staffSpell, d.prefix);
+        if (d.suffix && std::find(suffixes.begin(), suffixes.end(), d.suffix) == suffixes.end())
+            return "The game never puts \"of " + d.suffix->name + "\" on this " + base->gameName +
+                   (d.prefix ? " with " + d.prefix->name : std::string()) + ".";
+        return std::nullopt;
+    }
+    case ItemQuality::Unique: {
+        if (d.prefix || d.suffix) return "A unique item has no affixes.";
+        if (!d.unique) return "Choose the unique item.";
+        const auto uniques = AllowedUniques(*base, d.level);
+        if (std::find(uniques.begin(), uniques.end(), d.unique) == uniques.end())
+            return d.unique->gameName + " is never made on a " + base->gameName + " of that level.";
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+std::vector<Roll> RollsOf(const ItemDesign& design) {
+    std::vector<Roll> rolls;
+    for (auto& planned : PlanRolls(design)) rolls.push_back(std::move(planned.roll));
+    return rolls;
+}
+
+int MagicItemPrice(int baseValue, const Affix* prefix, int prefixValue, const Affix* suffix, int suffixValue) {
+    int multiplier = 0, added = 0;
+    if (prefix) {
+        multiplier += prefix->valueMultiplier;
+        added += AffixPrice(*prefix, prefixValue);
+    }
+    if (suffix) {
+        multiplier += suffix->valueMultiplier;
+        added += AffixPrice(*suffix, suffixValue);
+    }
+    int value = multiplier > 0 ? added + multiplier * baseValue : multiplier < 0 ? added + baseValue / multiplier : added;
+    return value <= 0 ? 1 : value;
+}
+
+std::string UnidentifiedName(const ItemDesign& d) {
+    const BaseItem* base = FindBase(d.classCode);
+    if (!base) return {};
+    const Spell* spell = FindSpell(d.spell);
+    if (IsBook(*base) && spell) return base->gameName + spell->name;
+    if (ChargedStaff(*base, d) && spell) return base->gameName + " of " + spell->name;
+    return base->gameName;
+}
+
+std::string IdentifiedName(const ItemDesign& d) {
+    if (d.quality == ItemQuality::Unique && d.unique) return d.unique->gameName;
+    std::string name = UnidentifiedName(d);
+    if (d.quality != ItemQuality::Magic) return name;
+    if (d.prefix) name = d.prefix->name + " " + name;
+    if (d.suffix) name += " of " + d.suffix->name;
+    return name;
+}
+
+ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
+    ItemBytes bytes{};
+    const BaseItem* base = FindBase(d.classCode);
+    if (!base) return bytes;
+    ItemView item(bytes);
+
+    // The drawn values by what they are for; a missing or stray value takes its range's bounds.
+    const auto plan = PlanRolls(d);
+    const auto value = [&](RollFor what, int power, int fallback) {
+        for (std::size_t i = 0; i < plan.size(); ++i)
+            if (plan[i].what == what && plan[i].power == power) {
+                const int v = i < values.size() ? values[i] : plan[i].roll.max;
+                return std::clamp(v, plan[i].roll.min, plan[i].roll.max);
+            }
+        return fallback;
+    };
+
+    const Spell* spell = FindSpell(d.spell);
+    const bool staffSpell = ChargedStaff(*base, d);
+    item.Set(Field::ItemGeneratorSeed, d.quality == ItemQuality::Unique && d.unique ? d.unique->code : d.seed);
+    const bool soldByWirt =
+        d.quality == ItemQuality::Magic && (AboveDropLevels(d.prefix) || AboveDropLevels(d.suffix));
+    item.Set(
+        Field::ControlCode,
+        (d.level & kLevelBits) | (d.quality == ItemQuality::Unique ? kUniqueFlag : 0) | (soldByWirt ? kWirtFlag : 0)
+    );
+    item.Set(Field::ItemUseClass, base->itemType);
+    item.Set(Field::Identified, d.identified ? 1 : 0);
+    item.Set(Field::Placement, base->placement);
+    item.Set(Field::ShowStats, base->showStats);
+    item.Set(Field::Graphic, base->picture);
+    item.Set(Field::MinDamage, base->minDamage);
+    item.Set(Field::MaxDamage, base->maxDamage);
+    item.Set(Field::ArmorClass, value(RollFor::Armor, 0, base->minArmor));
+    item.Set(Field::MagicalItem, base->miscCode);
+    item.Set(Field::CurrentDurability, base->durability);
+    item.Set(Field::MaxDurability, base->durability);
+    item.Set(Field::ReqStrength, base->reqStrength);
+    item.Set(Field::ReqMagic, base->reqMagic);
+    item.Set(Field::ReqDexterity, base->reqDexterity);
+    item.Set(Field::Usable, 1);
+    item.Set(Field::ClassCode, base->classCode);
+    bytes[kPrefixEffectOffset] = 0xFF;
+    bytes[kSuffixEffectOffset] = 0xFF;
+    if (!base->special.empty()) ApplyPower(item, base->special, 0, 0, 0);
+
+    int baseValue = base->baseValue;
+    if (IsBook(*base) && spell) {
+        item.Set(Field::Spell, spell->number);
+        item.Set(Field::ReqMagic, spell->reqMagic);
+        baseValue = spell->bookValue;
+        // Books show their school: magic, fire or lightning.
+        item.Set(Field::Graphic, spell->school == "fire" ? 87 : spell->school == "lightning" ? 88 : 86);
+    } else if (base->spell != 0) {
+        item.Set(Field::Spell, base->spell);
+        if (IsStaff(*base)) {
+            // The starting staff of the sorcerer.
+            item.Set(Field::CurrentCharges, 40);
+            item.Set(Field::MaxCharges, 40);
+        }
+    } else if (staffSpell && spell) {
+        const int charges = value(RollFor::Charges, 0, spell->staffMinCharges);
+        item.Set(Field::Spell, spell->number);
+        item.Set(Field::CurrentCharges, charges);
+        item.Set(Field::MaxCharges, charges);
+        item.Set(Field::ReqMagic, std::max(base->reqMagic, spell->reqMagic));
+        baseValue += charges * spell->staffChargeValue / 5;
+    }
+    item.Set(Field::OriginalItemGold, baseValue);
+    item.Set(Field::FinalItemGold, baseValue);
+
+    if (d.quality == ItemQuality::Magic) {
+        item.Set(Field::Format, 1);
+        int prefixValue = 0, suffixValue = 0;
+        if (d.prefix) {
+            prefixValue = value(RollFor::PrefixValue, 0, d.prefix->minValue);
+            ApplyPower(
+                item, d.prefix->effect, d.prefix->minValue, d.prefix->maxValue, prefixValue,
+                value(RollFor::PrefixToHit, 0, d.prefix->extraMin)
+            );
+            bytes[kPrefixEffectOffset] = static_cast<std::uint8_t>(d.prefix->effectCode);
+        }
+        if (d.suffix) {
+            suffixValue = value(RollFor::SuffixValue, 0, d.suffix->minValue);
+            ApplyPower(item, d.suffix->effect, d.suffix->minValue, d.suffix->maxValue, suffixValue);
+            bytes[kSuffixEffectOffset] = static_cast<std::uint8_t>(d.suffix->effectCode);
+        }
+        if (d.prefix || d.suffix)
+            item.Set(Field::FinalItemGold, MagicItemPrice(baseValue, d.prefix, prefixValue, d.suffix, suffixValue));
+    } else if (d.quality == ItemQuality::Unique && d.unique) {
+        item.Set(Field::Format, 2);
+        for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
+            const UniquePower& p = d.unique->powers[i];
+            ApplyPower(item, p.effect, p.min, p.max, value(RollFor::UniquePower, static_cast<int>(i), p.min));
+        }
+        item.Set(Field::FinalItemGold, d.unique->value);
+        item.Set(Field::UniqueItemWindow, d.unique->code);
+    }
+    StoreItemName(item.Name(Field::OriginalItemName), UnidentifiedName(d));
+    StoreItemName(item.Name(Field::FinalItemName), IdentifiedName(d));
+    return bytes;
+}
+
+} // namespace qm

@@ -1,0 +1,68 @@
+// Items made as the game makes them: a base item, its quality, a prefix and a suffix or a unique
+// item, the item level, and one number for every value the game would draw at random.
+#pragma once
+
+#include "items/game_tables.h"
+#include "model/item_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+enum class ItemQuality : std::uint8_t { Normal, Magic, Unique };
+
+struct ItemDesign {
+    int classCode = 0;
+    ItemQuality quality = ItemQuality::Normal;
+    const Affix* prefix = nullptr;
+    const Affix* suffix = nullptr;
+    const UniqueItem* unique = nullptr;
+    int spell = 0; // a staff's charged spell or a book's spell; 0 none
+    int level = 1; // the item level, 1..63
+    bool identified = true;
+    std::uint32_t seed = 0; // the generator seed of items other than uniques
+};
+
+// A value the game draws when it makes the item, with its range.
+struct Roll {
+    std::string label; // "Armor", "Cheetah's: to hit", ...
+    int min = 0;
+    int max = 0;
+};
+
+inline constexpr int kHighestItemLevel = 63;
+
+// The base items the maker offers: every item the game drops or sells, without gold (it has its
+// own maker). Starting and quest items are never made at random.
+std::vector<const BaseItem*> MakeableBases();
+// Prefixes and suffixes the game may put on the base at that level; for a staff, whether it
+// carries a spell decides. With a prefix given, only suffixes that combine with it.
+std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool staffSpell);
+std::vector<const Affix*> AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix);
+std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level);
+// Spells a staff (or a book) of that level may carry.
+std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level);
+// The lowest item level the choices need.
+int LowestLevelFor(const ItemDesign& design);
+bool AffixesCombine(const Affix& prefix, const Affix& suffix);
+
+// Why a design is not one the game could make, or nothing.
+std::optional<std::string> DesignProblem(const ItemDesign& design);
+
+// The values drawn at random, in the order MakeGameItem takes them.
+std::vector<Roll> RollsOf(const ItemDesign& design);
+enum class RollChoice : std::uint8_t { Min, Max, Mid, Random };
+// values: one per roll, each within its range (brought into it when not).
+ItemBytes MakeGameItem(const ItemDesign& design, const std::vector<int>& values);
+
+// The names the game gives the item: unidentified and identified.
+std::string UnidentifiedName(const ItemDesign& design);
+std::string IdentifiedName(const ItemDesign& design);
+
+// The price of a magic item from its affixes' drawn values (values[i] for affix i).
+int MagicItemPrice(int baseValue, const Affix* prefix, int prefixValue, const Affix* suffix, int suffixValue);
+
+} // namespace qm

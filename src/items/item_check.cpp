@@ -1,0 +1,405 @@
+// The check: what the game could have made, rule by rule.
+#include "items/item_check.h"
+
+#include "items/item_powers.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace qm {
+
+namespace {
+
+constexpr std::array kRules = {
+    RuleDesc{"class-code", Severity::Error, "a class code the game has no item for: the game crashes"},
+    RuleDesc{"picture", Severity::Error, "a picture code outside 0..167"},
+    RuleDesc{"quality-code", Severity::Error, "a quality other than normal, magic or unique"},
+    RuleDesc{"unique-code", Severity::Error, "a unique code outside the game's list of 90"},
+    RuleDesc{"unique-base", Severity::Error, "a unique item on a base it is never made on"},
+    RuleDesc{"combination-seed", Severity::Error, "a combination item whose seed lies outside the unique list"},
+    RuleDesc{"spell-code", Severity::Error, "a spell number the game does not have"},
+    RuleDesc{"durability-order", Severity::Error, "current durability above the maximum"},
+    RuleDesc{"damage-order", Severity::Error, "minimum damage above maximum"},
+    RuleDesc{"requirement-byte", Severity::Error, "a strength or dexterity requirement above 127: the game reads it as negative"},
+    RuleDesc{"value-range", Severity::Warning, "damage, armour, durability, requirements, bonuses or charges outside what the item allows"},
+    RuleDesc{"abilities", Severity::Warning, "abilities the base item, its affixes or its unique powers do not give"},
+    RuleDesc{"codes", Severity::Warning, "item type, placement, statistics, magic code or picture other than the game's for that item"},
+    RuleDesc{"price", Severity::Warning, "a price outside what the item is worth"},
+    RuleDesc{"item-level", Severity::Warning, "an item level below what the base item, its affixes, unique or spell need"},
+    RuleDesc{"affix-kind", Severity::Warning, "an affix on an item kind it never appears on"},
+    RuleDesc{"affix-combination", Severity::Warning, "a prefix and a suffix that never come together"},
+    RuleDesc{"affix-unknown", Severity::Warning, "a magic item whose prefix and suffix are not ones the game has"},
+    RuleDesc{"charges-order", Severity::Warning, "current charges above the maximum"},
+    RuleDesc{"spell-kind", Severity::Warning, "a spell the game never puts on that item at that level"},
+    RuleDesc{"plain-jewelry", Severity::Warning, "a ring or amulet without affixes or unique powers"},
+    RuleDesc{"gold-amount", Severity::Warning, "a gold pile outside 1..5000 or drawn as another pile"},
+    RuleDesc{"ear-picture", Severity::Warning, "an ear drawn with a picture other than the three ears"},
+    RuleDesc{"combination-control", Severity::Warning, "a combination item with ControlCode 0, which the game rebuilds as a plain item"},
+    RuleDesc{"wirt-only", Severity::Note, "an affix of a level that only items sold by Wirt reach, on an item not marked as his"},
+    RuleDesc{"never-dropped", Severity::Note, "a starting or quest item, which the game never drops or sells"},
+};
+
+Severity SeverityOf(std::string_view rule) {
+    for (const RuleDesc& r : kRules)
+        if (r.rule == rule) return r.severity;
+    return Severity::Note;
+}
+
+constexpr int kHighestPicture = 167;
+constexpr int kHighestMonsterItemLevel = 34;
+constexpr int kGoldMax = 5000;
+constexpr int kFirstEarPicture = 19, kLastEarPicture = 21;
+
+class Findings {
+public:
+    void Add(std::string_view rule, std::string field, std::string value, std::string allowed, std::string why) {
+        list_.push_back({SeverityOf(rule), rule, std::move(field), std::move(value), std::move(allowed), std::move(why)});
+    }
+    std::vector<Finding> Take() {
+        std::stable_sort(list_.begin(), list_.end(), [](const Finding& a, const Finding& b) {
+            const auto order = [](std::string_view rule) {
+                for (std::size_t i = 0; i < kRules.size(); ++i)
+                    if (kRules[i].rule == rule) return i;
+                return kRules.size();
+            };
+            return order(a.rule) < order(b.rule);
+        });
+        return std::move(list_);
+    }
+
+private:
+    std::vector<Finding> list_;
+};
+
+std::string Span(std::int64_t lo, std::int64_t hi) {
+    return lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
+}
+
+std::string BaseRow(const BaseItem& base) {
+    return "base item " + base.gameName + " (class code " + std::to_string(base.classCode) + ")";
+}
+
+// Which table rows decide the item's values.
+std::string Sources(const ItemIdentity& id) {
+    std::string why = BaseRow(*id.base);
+    const ItemDesign& d = id.design;
+    if (d.quality == ItemQuality::Magic) {
+        if (d.prefix) why += ", prefix " + d.prefix->name;
+        if (d.suffix) why += ", suffix of " + d.suffix->name;
+    }
+    if (d.quality == ItemQuality::Unique && d.unique)
+        why += ", unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")";
+    if (const Spell* s = FindSpell(d.spell); s && (id.base->kind == "staff" || id.base->kind == "book"))
+        why += ", spell " + s->name;
+    return why;
+}
+
+// A value of the record as the game reads it; spell levels and the target's armour live outside
+// the editor's fields.
+struct CheckedValue {
+    std::string_view field;
+    std::int64_t (*read)(std::span<const std::uint8_t, kItemSize>);
+};
+
+template <Field F>
+std::int64_t Read(std::span<const std::uint8_t, kItemSize> r) {
+    return ReadField(r, F);
+}
+
+constexpr std::array kRangedValues = {
+    CheckedValue{"MinDamage", Read<Field::MinDamage>},
+    CheckedValue{"MaxDamage", Read<Field::MaxDamage>},
+    CheckedValue{"ArmorClass", Read<Field::ArmorClass>},
+    CheckedValue{"MaxDurability", Read<Field::MaxDurability>},
+    CheckedValue{"MaxCharges", Read<Field::MaxCharges>},
+    CheckedValue{"ReqStrength", Read<Field::ReqStrength>},
+    CheckedValue{"ReqMagic", Read<Field::ReqMagic>},
+    CheckedValue{"ReqDexterity", Read<Field::ReqDexterity>},
+    CheckedValue{"IncDamage", Read<Field::IncDamage>},
+    CheckedValue{"IncToHit", Read<Field::IncToHit>},
+    CheckedValue{"IncArmor", Read<Field::IncArmor>},
+    CheckedValue{"PlusStrength", Read<Field::PlusStrength>},
+    CheckedValue{"PlusMagic", Read<Field::PlusMagic>},
+    CheckedValue{"PlusDexterity", Read<Field::PlusDexterity>},
+    CheckedValue{"PlusVitality", Read<Field::PlusVitality>},
+    CheckedValue{"PlusFireResistance", Read<Field::PlusFireResistance>},
+    CheckedValue{"PlusLightningResistance", Read<Field::PlusLightningResistance>},
+    CheckedValue{"PlusMagicResistance", Read<Field::PlusMagicResistance>},
+    CheckedValue{"AddToMana", Read<Field::AddToMana>},
+    CheckedValue{"AddToHP", Read<Field::AddToHP>},
+    CheckedValue{"AddDamage", Read<Field::AddDamage>},
+    CheckedValue{"DeflectionAbsorption", Read<Field::DeflectionAbsorption>},
+    CheckedValue{"LightRadius", Read<Field::LightRadius>},
+    CheckedValue{"AddToSpellLevel", [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t {
+                     return SpellLevelBonus(r);
+                 }},
+    CheckedValue{"MinFireDamage", Read<Field::MinFireDamage>},
+    CheckedValue{"MaxFireDamage", Read<Field::MaxFireDamage>},
+    CheckedValue{"MinLightningDamage", Read<Field::MinLightningDamage>},
+    CheckedValue{"MaxLightningDamage", Read<Field::MaxLightningDamage>},
+    CheckedValue{"Unknown2", [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t {
+                     return TargetArmorReduction(r);
+                 }},
+};
+
+constexpr std::array kPrices = {
+    CheckedValue{"OriginalItemGold", Read<Field::OriginalItemGold>},
+    CheckedValue{"FinalItemGold", Read<Field::FinalItemGold>},
+};
+
+constexpr std::array kCodes = {
+    CheckedValue{"ItemUseClass", Read<Field::ItemUseClass>},
+    CheckedValue{"Placement", Read<Field::Placement>},
+    CheckedValue{"ShowStats", Read<Field::ShowStats>},
+    CheckedValue{"MagicalItem", Read<Field::MagicalItem>},
+    CheckedValue{"Graphic", Read<Field::Graphic>},
+    CheckedValue{"Spell", Read<Field::Spell>},
+};
+
+// The records the game could make from the design with every drawn value at one end of its
+// range: all 2^n corners, so that values moved by two rolls in opposite directions are covered.
+std::vector<ItemBytes> Corners(const ItemDesign& d) {
+    const std::vector<Roll> rolls = RollsOf(d);
+    const std::size_t n = std::min<std::size_t>(rolls.size(), 10);
+    std::vector<ItemBytes> corners;
+    for (std::size_t mask = 0; mask < (std::size_t{1} << n); ++mask) {
+        std::vector<int> values;
+        for (std::size_t i = 0; i < rolls.size(); ++i)
+            values.push_back(i < n && ((mask >> i) & 1) ? rolls[i].max : rolls[i].min);
+        corners.push_back(MakeGameItem(d, values));
+    }
+    return corners;
+}
+
+void CheckRanges(
+    Findings& out, std::span<const std::uint8_t, kItemSize> record, const std::vector<ItemBytes>& corners,
+    std::span<const CheckedValue> values, std::string_view rule, const std::string& why
+) {
+    for (const CheckedValue& v : values) {
+        std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
+        for (const ItemBytes& c : corners) {
+            lo = std::min(lo, v.read(c));
+            hi = std::max(hi, v.read(c));
+        }
+        const std::int64_t value = v.read(record);
+        if (value < lo || value > hi) out.Add(rule, std::string(v.field), std::to_string(value), Span(lo, hi), why);
+    }
+}
+
+std::string AbilityBits(std::uint32_t bits) {
+    std::string text;
+    for (int bit = 0; bit < 32; ++bit)
+        if ((bits >> bit) & 1) text += (text.empty() ? "bit " : ", bit ") + std::to_string(bit);
+    return text.empty() ? "none" : text;
+}
+
+void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
+    const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
+    if (amount < 1 || amount > kGoldMax)
+        out.Add("gold-amount", "OriginalItemGold", std::to_string(amount), "1..5000", "a pile of gold holds at most 5000");
+    const int pile = amount <= 1000 ? 4 : amount < 2500 ? 5 : 6;
+    const std::int64_t picture = ReadField(record, Field::Graphic);
+    if (picture != pile)
+        out.Add(
+            "gold-amount", "Graphic", std::to_string(picture), std::to_string(pile),
+            "gold is drawn by amount: 4 up to 1000, 5 up to 2499, 6 from 2500"
+        );
+}
+
+void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record, const ItemIdentity& id) {
+    const ItemDesign& d = id.design;
+    const BaseItem& base = *id.base;
+    const std::uint8_t cls = base.AffixClassBit();
+    const bool wirt = (ReadField(record, Field::ControlCode) & kWirtFlag) != 0;
+    const bool staffSpell = base.kind == "staff" && base.spell == 0 && d.spell != 0;
+    const auto unknownCode = [&](bool prefix) {
+        const int code = prefix ? StoredPrefixEffect(record) : StoredSuffixEffect(record);
+        const Affix* found = prefix ? d.prefix : d.suffix;
+        if (id.affixCodesStored && code >= 0 && !found)
+            out.Add(
+                "affix-unknown", "Unknown3", std::to_string(code), "an effect code of a " + std::string(prefix ? "prefix" : "suffix"),
+                std::string("byte ") + (prefix ? "332" : "333") + " holds the game's " + (prefix ? "prefix" : "suffix") + " effect"
+            );
+    };
+    unknownCode(true);
+    unknownCode(false);
+    if (!d.prefix && !d.suffix && !staffSpell && !(id.affixCodesStored && (StoredPrefixEffect(record) >= 0 || StoredSuffixEffect(record) >= 0)))
+        out.Add("affix-unknown", "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
+                "a magic item carries a prefix or a suffix", "the affix tables");
+    for (const Affix* a : {d.prefix, d.suffix}) {
+        if (!a) continue;
+        const std::string which = a->prefix ? "prefix " + a->name : "suffix of " + a->name;
+        if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) || (!a->prefix && staffSpell))
+            out.Add("affix-kind", a->prefix ? "Prefix" : "Sufix", a->name, "affixes the game puts on a " + base.gameName, which + " appears on other kinds");
+        if (a->minLevel > kHighestMonsterItemLevel && (!wirt || base.kind == "staff"))
+            out.Add("wirt-only", "ControlCode", std::to_string(d.level), "items of level " + std::to_string(a->minLevel),
+                    which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
+                        (base.kind == "staff" ? " and Wirt sells no staves" : ", so only Wirt sells it"));
+        const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
+        if (d.level < needed)
+            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(needed),
+                    which + " has level " + std::to_string(a->minLevel));
+    }
+    if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
+        out.Add("affix-combination", "Sufix", d.suffix->name, "no evil suffix after a good prefix, and no good after an evil one",
+                "prefix " + d.prefix->name + " and suffix of " + d.suffix->name);
+}
+
+} // namespace
+
+std::string_view SeverityName(Severity s) {
+    switch (s) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "note";
+    }
+    return "note";
+}
+
+std::string Finding::Text() const {
+    std::string text = field.empty() ? std::string() : field + " " + value + ": ";
+    text += "the game allows " + allowed;
+    if (!why.empty()) text += " (" + why + ")";
+    return text;
+}
+
+std::span<const RuleDesc> CheckRules() {
+    return kRules;
+}
+
+std::optional<Severity> WorstSeverity(const std::vector<Finding>& findings) {
+    std::optional<Severity> worst;
+    for (const Finding& f : findings)
+        if (!worst || f.severity < *worst) worst = f.severity;
+    return worst;
+}
+
+std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) {
+    Findings out;
+    const ItemIdentity id = IdentifyItem(record);
+    if (id.kind == RecordKind::Empty) return {};
+    const auto get = [&](Field f) { return ReadField(record, f); };
+
+    // Faults whatever the item is.
+    if (id.kind == RecordKind::UnknownBase)
+        out.Add("class-code", "ClassCode", std::to_string(get(Field::ClassCode)), "one of the game's items: 0..155 but not 35..47",
+                FindBase(get(Field::ClassCode)) ? "class code " + std::to_string(get(Field::ClassCode)) + " is an empty entry"
+                                                : "the base item list ends at 155");
+    if (get(Field::Graphic) < 0 || get(Field::Graphic) > kHighestPicture)
+        out.Add("picture", "Graphic", std::to_string(get(Field::Graphic)), "0..167", "the game's item pictures");
+    if (get(Field::CurrentDurability) > get(Field::MaxDurability))
+        out.Add("durability-order", "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
+                "at most MaxDurability " + std::to_string(get(Field::MaxDurability)), "");
+    if (get(Field::MinDamage) > get(Field::MaxDamage))
+        out.Add("damage-order", "MinDamage", std::to_string(get(Field::MinDamage)),
+                "at most MaxDamage " + std::to_string(get(Field::MaxDamage)), "");
+    for (Field f : {Field::ReqStrength, Field::ReqDexterity})
+        if (get(f) > 127)
+            out.Add("requirement-byte", std::string(Describe(f).name), std::to_string(get(f)), "0..127",
+                    "the game keeps this requirement in a signed byte");
+    if (get(Field::Spell) < 0 || get(Field::Spell) >= static_cast<std::int64_t>(ItemTables().spells.size()))
+        out.Add("spell-code", "Spell", std::to_string(get(Field::Spell)), "0..36", "the game's spell list");
+    if (get(Field::CurrentCharges) > get(Field::MaxCharges))
+        out.Add("charges-order", "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
+                "at most MaxCharges " + std::to_string(get(Field::MaxCharges)), "");
+
+    switch (id.kind) {
+    case RecordKind::Empty:
+    case RecordKind::UnknownBase:
+    case RecordKind::CodedEar:
+        return out.Take();
+    case RecordKind::Gold:
+        CheckGold(out, record);
+        return out.Take();
+    case RecordKind::Ear:
+        if (get(Field::Graphic) < kFirstEarPicture || get(Field::Graphic) > kLastEarPicture)
+            out.Add("ear-picture", "Graphic", std::to_string(get(Field::Graphic)), "19..21", "an ear is drawn by the player's class");
+        return out.Take();
+    case RecordKind::Combination:
+        if (!id.design.unique)
+            out.Add("combination-seed", "ItemGeneratorSeed", std::to_string(get(Field::ItemGeneratorSeed)), "0..89",
+                    "the game rebuilds the unique whose code the seed holds");
+        if (get(Field::ControlCode) == 0)
+            out.Add("combination-control", "ControlCode", "0", "a value other than 0", "0 marks starting equipment");
+        return out.Take();
+    case RecordKind::GameItem:
+        break;
+    }
+
+    const ItemDesign& d = id.design;
+    const BaseItem& base = *id.base;
+    if (id.qualityCode < 0 || id.qualityCode > 2) {
+        out.Add("quality-code", "Format", std::to_string(id.qualityCode), "0 normal, 1 magic, 2 unique", "");
+        return out.Take();
+    }
+    if (d.quality == ItemQuality::Unique) {
+        if (!d.unique) {
+            out.Add("unique-code", "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)), "0..89", "the unique list");
+            return out.Take();
+        }
+        if (std::find(d.unique->classCodes.begin(), d.unique->classCodes.end(), base.classCode) == d.unique->classCodes.end()) {
+            std::string codes;
+            for (int c : d.unique->classCodes) codes += (codes.empty() ? "" : ", ") + std::to_string(c);
+            out.Add("unique-base", "ClassCode", std::to_string(base.classCode), "class code " + codes,
+                    "unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")");
+            return out.Take();
+        }
+        if (d.level < d.unique->minLevel)
+            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(d.unique->minLevel),
+                    "unique " + d.unique->gameName + " has level " + std::to_string(d.unique->minLevel));
+    }
+    if (d.quality == ItemQuality::Magic) CheckAffixes(out, record, id);
+    if (d.quality == ItemQuality::Normal && (base.kind == "ring" || base.kind == "amulet"))
+        out.Add("plain-jewelry", "Format", "0", "magic or unique", "rings and amulets always carry powers");
+
+    // Spells of staves and books.
+    const bool spellCarrier = base.kind == "book" || (base.kind == "staff" && base.spell == 0);
+    if (spellCarrier && d.spell > 0) {
+        const auto spells = AllowedSpells(base, kHighestItemLevel);
+        const Spell* spell = FindSpell(d.spell);
+        if (spell && std::find(spells.begin(), spells.end(), spell) == spells.end())
+            out.Add("spell-kind", "Spell", std::to_string(d.spell), "spells the game puts on a " + base.gameName,
+                    "no " + base.kind + " of " + spell->name + " is ever made");
+    }
+    if (base.kind == "book" && d.spell == 0)
+        out.Add("spell-kind", "Spell", "0", "a spell", "every book teaches one");
+
+    // Levels: the base item and a spell ask for their own.
+    const bool startingItem = base.drop == "never";
+    if (startingItem)
+        out.Add("never-dropped", "ClassCode", std::to_string(base.classCode), "as a starting or quest item", BaseRow(base));
+    else if (d.level < base.qualityLevel)
+        out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(base.qualityLevel),
+                BaseRow(base) + " drops from item level " + std::to_string(base.qualityLevel));
+    if (spellCarrier && FindSpell(d.spell)) {
+        const Spell& s = *FindSpell(d.spell);
+        const auto& minLevel = base.kind == "book" ? s.bookMinLevel : s.staffMinLevel;
+        if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
+            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(2 * *minLevel),
+                    "spell " + s.name + " needs spell level " + std::to_string(*minLevel) + ", half the item level");
+    }
+
+    // Values, abilities, codes and prices against everything the game could draw.
+    const std::vector<ItemBytes> corners = Corners(d);
+    const std::string why = Sources(id);
+    CheckRanges(out, record, corners, kRangedValues, "value-range", why);
+    const auto expectedBits = static_cast<std::uint32_t>(ReadField(corners.front(), Field::ExtraAbilities));
+    const auto bits = static_cast<std::uint32_t>(get(Field::ExtraAbilities));
+    if (bits != expectedBits)
+        out.Add("abilities", "ExtraAbilities", AbilityBits(bits), AbilityBits(expectedBits), why);
+    CheckRanges(out, record, corners, kCodes, "codes", why);
+    CheckRanges(out, record, corners, kPrices, "price", why);
+    return out.Take();
+}
+
+std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
+    std::vector<SlotFindings> all;
+    for (const SlotRef& slot : AllSlots()) {
+        auto findings = CheckItem(image.Record(slot.offset));
+        if (!findings.empty()) all.push_back({slot, std::move(findings)});
+    }
+    return all;
+}
+
+} // namespace qm

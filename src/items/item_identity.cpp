@@ -1,0 +1,213 @@
+// Recognising a record as one of the game's items.
+#include "items/item_identity.h"
+
+#include "items/item_powers.h"
+#include "makers/coded_ears.h"
+
+#include <algorithm>
+#include <array>
+
+namespace qm {
+
+namespace {
+
+bool StartsWithWord(std::string_view name, std::string_view word) {
+    return name.size() > word.size() && SameTextIgnoringCase(name.substr(0, word.size()), word) &&
+           name[word.size()] == ' ';
+}
+
+bool EndsWithSuffix(std::string_view name, std::string_view word) {
+    const std::string tail = " of " + std::string(word);
+    return name.size() > tail.size() && SameTextIgnoringCase(name.substr(name.size() - tail.size()), tail);
+}
+
+// The value of the record's field that an affix's power moves first, made positive.
+std::optional<std::int64_t> MainValue(std::span<const std::uint8_t, kItemSize> record, const std::string& effect) {
+    struct Main {
+        std::string_view effect;
+        Field field;
+        int scale;
+    };
+    static constexpr std::array kMains = {
+        Main{"to_hit", Field::IncToHit, 1},           Main{"to_hit_minus", Field::IncToHit, -1},
+        Main{"damage_pct", Field::IncDamage, 1},      Main{"damage_pct_minus", Field::IncDamage, -1},
+        Main{"damage_pct_and_to_hit", Field::IncDamage, 1},
+        Main{"damage_pct_and_to_hit_minus", Field::IncDamage, -1},
+        Main{"armor_pct", Field::IncArmor, 1},        Main{"armor_pct_minus", Field::IncArmor, -1},
+        Main{"resist_fire", Field::PlusFireResistance, 1},
+        Main{"resist_lightning", Field::PlusLightningResistance, 1},
+        Main{"resist_magic", Field::PlusMagicResistance, 1},
+        Main{"resist_all", Field::PlusMagicResistance, 1},
+        Main{"strength", Field::PlusStrength, 1},     Main{"strength_minus", Field::PlusStrength, -1},
+        Main{"magic", Field::PlusMagic, 1},           Main{"magic_minus", Field::PlusMagic, -1},
+        Main{"dexterity", Field::PlusDexterity, 1},   Main{"dexterity_minus", Field::PlusDexterity, -1},
+        Main{"vitality", Field::PlusVitality, 1},     Main{"vitality_minus", Field::PlusVitality, -1},
+        Main{"all_attributes", Field::PlusVitality, 1}, Main{"all_attributes_minus", Field::PlusVitality, -1},
+        Main{"damage_taken_plus", Field::DeflectionAbsorption, 1},
+        Main{"damage_taken_minus", Field::DeflectionAbsorption, -1},
+        Main{"life", Field::AddToHP, 64},             Main{"life_minus", Field::AddToHP, -64},
+        Main{"mana", Field::AddToMana, 64},           Main{"mana_minus", Field::AddToMana, -64},
+        Main{"damage_add", Field::AddDamage, 1},      Main{"light_radius", Field::LightRadius, 1},
+        Main{"light_radius_minus", Field::LightRadius, -1},
+    };
+    for (const Main& m : kMains)
+        if (m.effect == effect) return ReadField(record, m.field) / m.scale;
+    return std::nullopt;
+}
+
+// The affix a magic record carries, among those whose effect code the record stores (or, when it
+// stores none, those its name shows).
+const Affix* FindCarriedAffix(
+    std::span<const std::uint8_t, kItemSize> record, const BaseItem* base, bool prefix, bool codesStored,
+    std::string_view name
+) {
+    const int stored = prefix ? StoredPrefixEffect(record) : StoredSuffixEffect(record);
+    if (codesStored && stored < 0) return nullptr;
+    std::vector<const Affix*> candidates;
+    for (const Affix& a : ItemTables().affixes)
+        if (a.prefix == prefix && (!codesStored || a.effectCode == stored)) candidates.push_back(&a);
+    const auto named = [&](const Affix* a) {
+        return prefix ? StartsWithWord(name, a->name) : EndsWithSuffix(name, a->name);
+    };
+    // Affixes share words ("Fine", "Crimson") and effect codes: the best is the one the name shows,
+    // then the one whose range holds the record's value, then one the base may carry.
+    const std::uint8_t cls = base ? base->AffixClassBit() : 0;
+    const Affix* best = nullptr;
+    int bestScore = -1;
+    for (const Affix* a : candidates) {
+        if (!codesStored && !named(a)) continue;
+        const auto v = MainValue(record, a->effect);
+        const int score = (named(a) ? 4 : 0) + (v && *v >= a->minValue && *v <= a->maxValue ? 2 : 0) +
+                          ((a->allowedOn & cls) ? 1 : 0);
+        if (score > bestScore) {
+            best = a;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+// The quest unique whose own base a class code is, if any.
+const UniqueItem* OwnUnique(int classCode) {
+    for (const UniqueItem& u : ItemTables().uniques)
+        if (u.classCodes.size() == 1 && u.classCodes.front() == classCode) return &u;
+    return nullptr;
+}
+
+std::string Lowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+bool IsCombinationBase(int classCode) {
+    const BaseItem* base = FindBase(classCode);
+    return base && base->miscCode == 27;
+}
+
+ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
+    ItemIdentity id;
+    if (IsEmptyItem(record)) return id;
+    const auto get = [&](Field f) { return ReadField(record, f); };
+    const std::int64_t classCode = get(Field::ClassCode);
+    id.base = FindBase(classCode);
+    id.qualityCode = static_cast<int>(get(Field::Format));
+    id.design.classCode = static_cast<int>(classCode);
+    id.design.level = static_cast<int>(get(Field::ControlCode) & kLevelBits);
+    id.design.identified = get(Field::Identified) != 0;
+    id.design.spell = static_cast<int>(get(Field::Spell));
+    id.design.seed = static_cast<std::uint32_t>(get(Field::ItemGeneratorSeed));
+    const std::string name = PanelNameText(NameBytes(record, Field::FinalItemName));
+
+    if (!id.base || !id.base->Exists()) {
+        id.kind = RecordKind::UnknownBase;
+        return id;
+    }
+    if (id.base->kind == "gold") {
+        id.kind = RecordKind::Gold;
+        id.gameName = id.base->gameName;
+        return id;
+    }
+    if (id.base->kind == "ear") {
+        const std::string original = PanelNameText(NameBytes(record, Field::OriginalItemName));
+        id.kind = original.find(kCodedEarMarker) != std::string::npos || name.find(kCodedEarMarker) != std::string::npos
+                      ? RecordKind::CodedEar
+                      : RecordKind::Ear;
+        id.gameName = original;
+        return id;
+    }
+    id.kind = RecordKind::GameItem;
+    // The quest uniques' own bases carry their unique's code in the seed; another code there makes
+    // the game rebuild that unique instead.
+    const std::int64_t seed = get(Field::ItemGeneratorSeed);
+    const UniqueItem* own = nullptr;
+    if (IsCombinationBase(id.design.classCode)) {
+        own = OwnUnique(id.design.classCode);
+        if (!own || seed != own->code) {
+            id.kind = RecordKind::Combination;
+            id.design.quality = ItemQuality::Unique;
+            id.design.unique = FindUnique(seed);
+            id.gameName = id.design.unique ? id.design.unique->gameName : std::string();
+            return id;
+        }
+    }
+
+    // A record the game wrote keeps -1 (none) or an effect code in both bytes; records made by
+    // hand often keep zeros there, which tell nothing.
+    id.affixCodesStored = record[kPrefixEffectOffset] != 0 || record[kSuffixEffectOffset] != 0;
+    switch (id.qualityCode) {
+    case 1:
+        id.design.quality = ItemQuality::Magic;
+        id.design.prefix = FindCarriedAffix(record, id.base, true, id.affixCodesStored, name);
+        id.design.suffix = FindCarriedAffix(record, id.base, false, id.affixCodesStored, name);
+        break;
+    case 2:
+        id.design.quality = ItemQuality::Unique;
+        id.design.unique = own ? own : FindUnique(get(Field::UniqueItemWindow));
+        id.design.spell = 0; // a unique staff's spell is one of its powers
+        break;
+    default:
+        id.design.quality = ItemQuality::Normal;
+        break;
+    }
+    // A staff's spell is its own only when it is the starting staff's.
+    if (id.base->spell != 0 && id.design.spell == id.base->spell && id.base->kind == "staff") id.design.spell = 0;
+    id.gameName = IdentifiedName(id.design);
+    return id;
+}
+
+std::string IdentityLine(const ItemIdentity& id) {
+    static constexpr std::string_view kDash = " \x97 "; // an em dash in Windows-1252
+    const std::string level = ", item level " + std::to_string(id.design.level);
+    switch (id.kind) {
+    case RecordKind::Empty:
+        return {};
+    case RecordKind::UnknownBase:
+        return "Class code " + std::to_string(id.design.classCode) + std::string(kDash) + "not an item of the game";
+    case RecordKind::Gold:
+        return "Gold" + std::string(kDash) + "a pile of gold";
+    case RecordKind::Ear:
+        return id.gameName + std::string(kDash) + "a player's ear";
+    case RecordKind::CodedEar:
+        return id.gameName + std::string(kDash) + "an ear carrying one of the editor's coded items";
+    case RecordKind::Combination:
+        return (id.design.unique ? id.design.unique->gameName : "Unique code " + std::to_string(id.design.seed)) +
+               std::string(kDash) + "combination item on " + Lowercase(id.base->gameName);
+    case RecordKind::GameItem:
+        break;
+    }
+    std::string quality;
+    switch (id.qualityCode) {
+    case 0: quality = "normal "; break;
+    case 1: quality = "magic "; break;
+    case 2: quality = "unique "; break;
+    default: quality = "quality " + std::to_string(id.qualityCode) + " "; break;
+    }
+    std::string base = Lowercase(id.base->gameName);
+    if (id.base->kind == "book" && FindSpell(id.design.spell)) base = Lowercase(UnidentifiedName(id.design));
+    return id.gameName + std::string(kDash) + quality + base + level;
+}
+
+} // namespace qm

@@ -1,0 +1,504 @@
+// What a record is, items made as the game makes them, and the check.
+#include "items/game_items.h"
+#include "items/item_check.h"
+#include "items/item_identity.h"
+#include "items/item_powers.h"
+#include "makers/coded_ears.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+
+namespace qm {
+namespace {
+
+const Affix* Prefix(std::string_view name, int which = 0) {
+    return FindAffixes(true, name).at(static_cast<std::size_t>(which));
+}
+const Affix* Suffix(std::string_view name) {
+    return FindAffixes(false, name).at(0);
+}
+
+std::vector<int> Ends(const ItemDesign& d, bool max) {
+    std::vector<int> values;
+    for (const Roll& r : RollsOf(d)) values.push_back(max ? r.max : r.min);
+    return values;
+}
+
+ItemBytes Made(const ItemDesign& d, bool max = true) {
+    EXPECT_EQ(DesignProblem(d), std::nullopt) << IdentifiedName(d);
+    return MakeGameItem(d, Ends(d, max));
+}
+
+ItemDesign GreatHelm() {
+    ItemDesign d;
+    d.classCode = 53;
+    d.level = 20;
+    return d;
+}
+
+ItemDesign KingsLongSwordOfHaste() {
+    ItemDesign d;
+    d.classCode = 120;
+    d.quality = ItemQuality::Magic;
+    d.prefix = Prefix("King's");
+    d.suffix = Suffix("haste");
+    d.level = 28;
+    return d;
+}
+
+std::string Name(const ItemBytes& item, Field f) {
+    return PanelNameText(NameBytes(item, f));
+}
+
+TEST(GameItems, GreatHelmAtItsBestIsTheGamesRow) {
+    const ItemBytes helm = Made(GreatHelm());
+    const auto get = [&](Field f) { return ReadField(helm, f); };
+    EXPECT_EQ(get(Field::ClassCode), 53);
+    EXPECT_EQ(get(Field::Graphic), 98);
+    EXPECT_EQ(get(Field::ArmorClass), 15);
+    EXPECT_EQ(get(Field::CurrentDurability), 60);
+    EXPECT_EQ(get(Field::MaxDurability), 60);
+    EXPECT_EQ(get(Field::ReqStrength), 50);
+    EXPECT_EQ(get(Field::ItemUseClass), 7);
+    EXPECT_EQ(get(Field::Placement), 4);
+    EXPECT_EQ(get(Field::ShowStats), 2);
+    EXPECT_EQ(get(Field::Format), 0);
+    EXPECT_EQ(get(Field::ControlCode), 20);
+    EXPECT_EQ(get(Field::OriginalItemGold), 400);
+    EXPECT_EQ(get(Field::FinalItemGold), 400);
+    EXPECT_EQ(Name(helm, Field::FinalItemName), "Great Helm");
+    EXPECT_EQ(Name(helm, Field::OriginalItemName), "Great Helm");
+    // No prefix and no suffix: the game keeps -1 in both bytes.
+    EXPECT_EQ(helm[332], 0xFF);
+    EXPECT_EQ(helm[333], 0xFF);
+    EXPECT_EQ(ReadField(Made(GreatHelm(), false), Field::ArmorClass), 10);
+}
+
+TEST(GameItems, MagicItemTakesItsPowersCodesNameAndPrice) {
+    const ItemBytes best = Made(KingsLongSwordOfHaste(), true);
+    const auto get = [&](Field f) { return ReadField(best, f); };
+    EXPECT_EQ(Name(best, Field::FinalItemName), "King's Long Sword of haste");
+    EXPECT_EQ(Name(best, Field::OriginalItemName), "Long Sword");
+    EXPECT_EQ(get(Field::Format), 1);
+    EXPECT_EQ(get(Field::IncDamage), 175);
+    EXPECT_EQ(get(Field::IncToHit), 100);
+    EXPECT_EQ(get(Field::ExtraAbilities), 0x100000); // fastest attack
+    EXPECT_EQ(best[332], 4);
+    EXPECT_EQ(best[333], 58);
+    // (24100 + 10900) + 16000 + (38 + 16) x 350
+    EXPECT_EQ(get(Field::FinalItemGold), 69900);
+    EXPECT_EQ(get(Field::OriginalItemGold), 350);
+    EXPECT_EQ(get(Field::ControlCode), 28);
+
+    const ItemBytes least = Made(KingsLongSwordOfHaste(), false);
+    EXPECT_EQ(ReadField(least, Field::IncDamage), 151);
+    EXPECT_EQ(ReadField(least, Field::IncToHit), 76);
+    EXPECT_EQ(ReadField(least, Field::FinalItemGold), 24100 + 16000 + 54 * 350);
+}
+
+TEST(GameItems, UniqueStaffAndBookFollowTheirOwnRules) {
+    ItemDesign crown; // The Undead Crown on its own base: armour 8, random life steal
+    crown.classCode = 7;
+    crown.quality = ItemQuality::Unique;
+    crown.unique = FindUnique(1);
+    crown.level = 1;
+    // Its own base is a quest item: the game makes it when the Skeleton King falls.
+    EXPECT_NE(DesignProblem(crown), std::nullopt);
+
+    ItemDesign harlequin;
+    harlequin.classCode = 13;
+    EXPECT_NE(DesignProblem(harlequin), std::nullopt);
+
+    ItemDesign fools; // Fool's Crest on a Helm: armour 4..6, -4 to all, +100 life
+    fools.classCode = 50;
+    fools.quality = ItemQuality::Unique;
+    fools.unique = FindUniques("Fool's Crest").at(0);
+    fools.level = 12;
+    const ItemBytes crest = Made(fools);
+    EXPECT_EQ(Name(crest, Field::FinalItemName), "Fool's Crest");
+    EXPECT_EQ(ReadField(crest, Field::Format), 2);
+    EXPECT_EQ(ReadField(crest, Field::PlusStrength), -4);
+    EXPECT_EQ(ReadField(crest, Field::AddToHP), 100 * 64);
+    EXPECT_EQ(ReadField(crest, Field::UniqueItemWindow), fools.unique->code);
+    EXPECT_EQ(ReadField(crest, Field::ItemGeneratorSeed), fools.unique->code);
+    EXPECT_EQ(ReadField(crest, Field::ControlCode), 12 | 0x200);
+    EXPECT_EQ(ReadField(crest, Field::FinalItemGold), fools.unique->value);
+
+    ItemDesign staff; // a Long Staff of Fireball with 80 charges
+    staff.classCode = 147;
+    staff.quality = ItemQuality::Magic;
+    staff.spell = 12;
+    staff.level = 14;
+    const ItemBytes fireball = Made(staff);
+    EXPECT_EQ(Name(fireball, Field::FinalItemName), "Long Staff of Fireball");
+    EXPECT_EQ(Name(fireball, Field::OriginalItemName), "Long Staff of Fireball");
+    EXPECT_EQ(ReadField(fireball, Field::Spell), 12);
+    EXPECT_EQ(ReadField(fireball, Field::MaxCharges), 80);
+    EXPECT_EQ(ReadField(fireball, Field::ReqMagic), 48);
+    EXPECT_EQ(ReadField(fireball, Field::OriginalItemGold), 100 + 80 * 300 / 5);
+    staff.level = 13; // Fireball needs staff spell level 7: item level 14
+    EXPECT_NE(DesignProblem(staff), std::nullopt);
+
+    ItemDesign book;
+    book.classCode = 109;
+    book.spell = 15; // Flame Wave: a fire book
+    book.level = 18;
+    const ItemBytes flameWave = Made(book);
+    EXPECT_EQ(Name(flameWave, Field::FinalItemName), "Book of Flame Wave");
+    EXPECT_EQ(ReadField(flameWave, Field::Graphic), 87);
+    EXPECT_EQ(ReadField(flameWave, Field::ReqMagic), 54);
+    EXPECT_EQ(ReadField(flameWave, Field::OriginalItemGold), 10000);
+}
+
+TEST(GameItems, OnlyWhatTheGameAllowsIsOffered) {
+    const BaseItem& sword = *FindBase(120);
+    const auto prefixes = AllowedPrefixes(sword, 63, false);
+    EXPECT_NE(std::find(prefixes.begin(), prefixes.end(), Prefix("King's")), prefixes.end());
+    EXPECT_EQ(std::find(prefixes.begin(), prefixes.end(), Prefix("Saintly")), prefixes.end()); // armour only
+    EXPECT_EQ(
+        std::find(prefixes.begin(), prefixes.end(), Prefix("Plentiful")), prefixes.end()
+    ); // staves with a spell
+    const auto low = AllowedPrefixes(sword, 27, false);
+    EXPECT_EQ(std::find(low.begin(), low.end(), Prefix("King's")), low.end()); // level 28
+
+    // Good prefixes never meet evil suffixes.
+    const BaseItem& cap = *FindBase(48);
+    const auto afterSaintly = AllowedSuffixes(cap, 63, false, Prefix("Saintly"));
+    EXPECT_EQ(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("the fool")), afterSaintly.end());
+    EXPECT_NE(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("magic")), afterSaintly.end());
+
+    // A staff with a spell takes a prefix only; Wyrm's and Hydra's never reach a staff.
+    const BaseItem& staff = *FindBase(147);
+    EXPECT_TRUE(AllowedSuffixes(staff, 63, true, nullptr).empty());
+    const auto staffPrefixes = AllowedPrefixes(staff, 63, true);
+    EXPECT_NE(std::find(staffPrefixes.begin(), staffPrefixes.end(), Prefix("Plentiful")), staffPrefixes.end());
+    EXPECT_EQ(std::find(staffPrefixes.begin(), staffPrefixes.end(), Prefix("Wyrm's")), staffPrefixes.end());
+
+    const auto stormshield = AllowedUniques(*FindBase(76), 63);
+    ASSERT_EQ(stormshield.size(), 1u);
+    EXPECT_EQ(stormshield[0]->gameName, "Stormshield");
+
+    ItemDesign ring;
+    ring.classCode = 151;
+    ring.level = 5;
+    EXPECT_NE(DesignProblem(ring), std::nullopt); // rings always carry powers
+    ItemDesign sapphireSword = KingsLongSwordOfHaste();
+    sapphireSword.prefix = Prefix("Saintly");
+    EXPECT_NE(DesignProblem(sapphireSword), std::nullopt);
+}
+
+TEST(ItemIdentity, MadeItemsAreRecognisedWithTheirNames) {
+    const ItemIdentity sword = IdentifyItem(Made(KingsLongSwordOfHaste()));
+    EXPECT_EQ(sword.kind, RecordKind::GameItem);
+    EXPECT_EQ(sword.design.prefix, Prefix("King's"));
+    EXPECT_EQ(sword.design.suffix, Suffix("haste"));
+    EXPECT_EQ(IdentityLine(sword), "King's Long Sword of haste \x97 magic long sword, item level 28");
+    EXPECT_EQ(IdentityLine(IdentifyItem(Made(GreatHelm()))), "Great Helm \x97 normal great helm, item level 20");
+
+    // A record made by hand keeps zeros where the game keeps its effect codes: the name tells.
+    ItemBytes byHand = Made(KingsLongSwordOfHaste());
+    byHand[332] = byHand[333] = 0;
+    const ItemIdentity named = IdentifyItem(byHand);
+    EXPECT_EQ(named.design.prefix, Prefix("King's"));
+    EXPECT_EQ(named.design.suffix, Suffix("haste"));
+
+    // The armour "Fine" on a cap, told from the weapon's "Fine" by its effect code.
+    ItemDesign fineCap;
+    fineCap.classCode = 48;
+    fineCap.quality = ItemQuality::Magic;
+    fineCap.prefix = Prefix("Fine", 1);
+    fineCap.level = 1;
+    ItemBytes cap = Made(fineCap);
+    StoreItemName(ItemView(cap).Name(Field::FinalItemName), "Renamed Cap");
+    EXPECT_EQ(IdentifyItem(cap).design.prefix, Prefix("Fine", 1));
+    EXPECT_EQ(IdentifyItem(cap).gameName, "Fine Cap");
+}
+
+TEST(ItemIdentity, KnownKindsOtherThanGameItems) {
+    ItemBytes gold{};
+    StoreItemName(ItemView(gold).Name(Field::FinalItemName), "Gold");
+    ItemView(gold).Set(Field::Graphic, 5);
+    ItemView(gold).Set(Field::OriginalItemGold, 1200);
+    EXPECT_EQ(IdentifyItem(gold).kind, RecordKind::Gold);
+    EXPECT_TRUE(CheckItem(gold).empty());
+
+    ItemBytes ear{};
+    ItemView(ear).Set(Field::ClassCode, 23);
+    ItemView(ear).Set(Field::Graphic, 20);
+    StoreItemName(ItemView(ear).Name(Field::OriginalItemName), "Ear of Bob");
+    StoreItemName(ItemView(ear).Name(Field::FinalItemName), "Ear of Bob");
+    EXPECT_EQ(IdentifyItem(ear).kind, RecordKind::Ear);
+    EXPECT_EQ(IdentityLine(IdentifyItem(ear)), "Ear of Bob \x97 a player's ear");
+    EXPECT_TRUE(CheckItem(ear).empty());
+
+    ItemBytes coded = ear;
+    const std::string codedName = "Ear of 7A1x" + std::string(kCodedEarMarker);
+    StoreItemName(ItemView(coded).Name(Field::OriginalItemName), codedName);
+    ItemView(coded).Set(Field::Graphic, 6);
+    EXPECT_EQ(IdentifyItem(coded).kind, RecordKind::CodedEar);
+    EXPECT_TRUE(CheckItem(coded).empty());
+
+    // A Blue Jeweled Ring base (Ring of Truth's own) whose seed names Harlequin Crest (5).
+    ItemBytes combo{};
+    StoreItemName(ItemView(combo).Name(Field::FinalItemName), "Combo");
+    ItemView(combo).Set(Field::ClassCode, 11);
+    ItemView(combo).Set(Field::ItemGeneratorSeed, 5);
+    ItemView(combo).Set(Field::ControlCode, 1);
+    ItemView(combo).Set(Field::Format, 2);
+    const ItemIdentity id = IdentifyItem(combo);
+    EXPECT_EQ(id.kind, RecordKind::Combination);
+    EXPECT_EQ(IdentityLine(id), "Harlequin Crest \x97 combination item on ring of truth");
+    EXPECT_TRUE(CheckItem(combo).empty());
+}
+
+bool Trips(const ItemBytes& record, std::string_view rule) {
+    const auto findings = CheckItem(record);
+    return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) { return f.rule == rule; });
+}
+
+struct RuleCase {
+    std::string_view rule;
+    std::function<ItemBytes()> clean; // a record the rule passes
+    std::function<void(ItemView)> spoil;
+};
+
+ItemBytes Design(std::function<void(ItemDesign&)> change) {
+    ItemDesign d = GreatHelm();
+    change(d);
+    return Made(d);
+}
+
+TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
+    const auto helm = [] { return Made(GreatHelm()); };
+    const auto sword = [] { return Made(KingsLongSwordOfHaste()); };
+    const auto fireStaff = [] {
+        return Design([](ItemDesign& d) {
+            d.classCode = 147;
+            d.quality = ItemQuality::Magic;
+            d.spell = 1;
+            d.level = 4;
+        });
+    };
+    const auto capOfMagic = [] {
+        return Design([](ItemDesign& d) {
+            d.classCode = 48;
+            d.quality = ItemQuality::Magic;
+            d.prefix = Prefix("Saintly");
+            d.suffix = Suffix("magic");
+            d.level = 24;
+        });
+    };
+    const auto foolsCrest = [] {
+        return Design([](ItemDesign& d) {
+            d.classCode = 50;
+            d.quality = ItemQuality::Unique;
+            d.unique = FindUniques("Fool's Crest").at(0);
+            d.level = 12;
+        });
+    };
+    const auto ring = [] {
+        return Design([](ItemDesign& d) {
+            d.classCode = 151;
+            d.quality = ItemQuality::Magic;
+            d.suffix = Suffix("magic");
+            d.level = 5;
+        });
+    };
+    const auto gold = [] {
+        ItemBytes g{};
+        StoreItemName(ItemView(g).Name(Field::FinalItemName), "Gold");
+        ItemView(g).Set(Field::Graphic, 4);
+        ItemView(g).Set(Field::OriginalItemGold, 100);
+        return g;
+    };
+    const auto ear = [] {
+        ItemBytes e{};
+        StoreItemName(ItemView(e).Name(Field::FinalItemName), "Ear of Ann");
+        ItemView(e).Set(Field::ClassCode, 23);
+        ItemView(e).Set(Field::Graphic, 19);
+        return e;
+    };
+    const auto combo = [] {
+        ItemBytes c{};
+        StoreItemName(ItemView(c).Name(Field::FinalItemName), "Combo");
+        ItemView(c).Set(Field::ClassCode, 8);
+        ItemView(c).Set(Field::ItemGeneratorSeed, 40);
+        ItemView(c).Set(Field::ControlCode, 1);
+        ItemView(c).Set(Field::Format, 2);
+        return c;
+    };
+
+    const RuleCase cases[] = {
+        {"class-code", helm, [](ItemView i) { i.Set(Field::ClassCode, 40); }},
+        {"class-code", helm, [](ItemView i) { i.Set(Field::ClassCode, 200); }},
+        {"picture", helm, [](ItemView i) { i.Set(Field::Graphic, 168); }},
+        {"quality-code", helm, [](ItemView i) { i.Set(Field::Format, 3); }},
+        {"unique-code", foolsCrest, [](ItemView i) { i.Set(Field::UniqueItemWindow, 95); }},
+        {"unique-base", foolsCrest, [](ItemView i) { i.Set(Field::ClassCode, 120); }},
+        {"combination-seed", combo, [](ItemView i) { i.Set(Field::ItemGeneratorSeed, 90); }},
+        {"spell-code", fireStaff, [](ItemView i) { i.Set(Field::Spell, 37); }},
+        {"durability-order", helm, [](ItemView i) { i.Set(Field::CurrentDurability, 61); }},
+        {"damage-order", sword, [](ItemView i) { i.Set(Field::MinDamage, 11); }},
+        {"requirement-byte", helm, [](ItemView i) { i.Set(Field::ReqStrength, 128); }},
+        {"value-range", helm, [](ItemView i) { i.Set(Field::ArmorClass, 200); }},
+        {"value-range", sword, [](ItemView i) { i.Set(Field::IncDamage, 176); }},
+        {"value-range", capOfMagic, [](ItemView i) { i.Set(Field::PlusMagic, 6); }},
+        {"value-range", foolsCrest, [](ItemView i) { i.Set(Field::AddToHP, 101 * 64); }},
+        {"value-range", fireStaff, [](ItemView i) { i.Set(Field::MaxCharges, 81); }},
+        {"abilities", helm, [](ItemView i) { i.Set(Field::ExtraAbilities, 1 << 26); }},
+        {"abilities", sword, [](ItemView i) { i.Set(Field::ExtraAbilities, 0); }},
+        {"codes", helm, [](ItemView i) { i.Set(Field::Placement, 1); }},
+        {"codes", helm, [](ItemView i) { i.Set(Field::Graphic, 97); }},
+        {"price", helm, [](ItemView i) { i.Set(Field::FinalItemGold, 401); }},
+        {"price", sword, [](ItemView i) { i.Set(Field::FinalItemGold, 1); }},
+        {"item-level", helm, [](ItemView i) { i.Set(Field::ControlCode, 19); }},
+        {"item-level", sword, [](ItemView i) { i.Set(Field::ControlCode, 27); }},
+        {"item-level", foolsCrest, [](ItemView i) { i.Set(Field::ControlCode, 0x200 | 11); }},
+        {"affix-kind", helm, [](ItemView i) { // the weapon's "King's" on a helm
+             i.Set(Field::Format, 1);
+             i.Bytes()[332] = 4;
+             StoreItemName(i.Name(Field::FinalItemName), "King's Great Helm");
+         }},
+        {"affix-combination", capOfMagic, [](ItemView i) { // Saintly (good) with "of the fool" (evil)
+             i.Bytes()[333] = 22;
+             StoreItemName(i.Name(Field::FinalItemName), "Saintly Cap of the fool");
+         }},
+        {"affix-unknown", capOfMagic, [](ItemView i) { i.Bytes()[332] = 100; }},
+        {"affix-unknown", helm, [](ItemView i) { i.Set(Field::Format, 1); }},
+        {"charges-order", fireStaff, [](ItemView i) { i.Set(Field::CurrentCharges, 81); }},
+        {"spell-kind", fireStaff, [](ItemView i) { i.Set(Field::Spell, 5); }}, // no staff of Identify
+        {"plain-jewelry", ring, [](ItemView i) {
+             i.Set(Field::Format, 0);
+             i.Bytes()[333] = 0xFF;
+         }},
+        {"gold-amount", gold, [](ItemView i) { i.Set(Field::OriginalItemGold, 5001); }},
+        {"gold-amount", gold, [](ItemView i) { i.Set(Field::OriginalItemGold, 1001); }}, // drawn as a small pile
+        {"ear-picture", ear, [](ItemView i) { i.Set(Field::Graphic, 22); }},
+        {"combination-control", combo, [](ItemView i) { i.Set(Field::ControlCode, 0); }},
+        {"wirt-only", capOfMagic, [](ItemView i) { // Godly (level 60) without Wirt's mark
+             i.Bytes()[332] = 6;
+             StoreItemName(i.Name(Field::FinalItemName), "Godly Cap of magic");
+             i.Set(Field::ControlCode, 60);
+         }},
+        {"never-dropped", helm, [](ItemView i) { i.Set(Field::ClassCode, 1); }},
+    };
+    for (const RuleCase& c : cases) {
+        SCOPED_TRACE(c.rule);
+        ItemBytes record = c.clean();
+        ASSERT_TRUE(CheckItem(record).empty()) << CheckItem(record).front().Text();
+        c.spoil(ItemView(record));
+        EXPECT_TRUE(Trips(record, c.rule));
+    }
+    // Every rule has a case.
+    for (const RuleDesc& r : CheckRules())
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) { return c.rule == r.rule; }))
+            << r.rule;
+}
+
+TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
+    ItemBytes helm = Made(GreatHelm());
+    ItemView(helm).Set(Field::ArmorClass, 200);
+    const auto findings = CheckItem(helm);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].severity, Severity::Warning);
+    EXPECT_EQ(findings[0].field, "ArmorClass");
+    EXPECT_EQ(findings[0].value, "200");
+    EXPECT_EQ(findings[0].allowed, "10..15");
+    EXPECT_EQ(findings[0].Text(), "ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))");
+
+    // An item found in the dungeon wears down: less durability than its maximum is fine.
+    ItemBytes worn = Made(GreatHelm());
+    ItemView(worn).Set(Field::CurrentDurability, 16);
+    EXPECT_TRUE(CheckItem(worn).empty());
+    // Wirt's mark lets an item carry affixes up to twice its level.
+    ItemDesign godly;
+    godly.classCode = 48;
+    godly.quality = ItemQuality::Magic;
+    godly.prefix = Prefix("Godly");
+    godly.level = 60;
+    ItemBytes wirt = Made(godly);
+    EXPECT_EQ(ReadField(wirt, Field::ControlCode), 60 | 0x1000);
+    ItemView(wirt).Set(Field::ControlCode, 30 | 0x1000);
+    EXPECT_TRUE(CheckItem(wirt).empty());
+}
+
+TEST(ItemCheck, CharacterListsFindingsBySlot) {
+    CharacterImage image;
+    ItemBytes helm = Made(GreatHelm());
+    ItemView(helm).Set(Field::ArmorClass, 200);
+    std::copy(helm.begin(), helm.end(), image.Record(BodySlotOffset(BodySlot::Helm)).begin());
+    const ItemBytes sword = Made(KingsLongSwordOfHaste());
+    std::copy(sword.begin(), sword.end(), image.Record(BodySlotOffset(BodySlot::Weapon)).begin());
+    const auto all = CheckCharacter(image);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(SlotTitle(all[0].slot), "Helm");
+}
+
+// Whatever the choices, an item made from the tables is one the check finds nothing against.
+TEST(GameItems, EveryMadeItemChecksClean) {
+    const auto clean = [](const ItemDesign& d, const std::vector<int>& values) {
+        const ItemBytes item = MakeGameItem(d, values);
+        const auto findings = CheckItem(item);
+        EXPECT_TRUE(findings.empty()) << IdentifiedName(d) << " level " << d.level << ": " << findings.front().Text();
+        EXPECT_EQ(IdentifyItem(item).gameName, IdentifiedName(d));
+    };
+    for (const BaseItem* base : MakeableBases()) {
+        ItemDesign d;
+        d.classCode = base->classCode;
+        if (base->kind == "ring" || base->kind == "amulet") {
+            d.quality = ItemQuality::Magic;
+            d.suffix = AllowedSuffixes(*base, kHighestItemLevel, false, nullptr).front();
+        }
+        if (base->kind == "book") d.spell = AllowedSpells(*base, kHighestItemLevel).back()->number;
+        d.level = LowestLevelFor(d);
+        ASSERT_EQ(DesignProblem(d), std::nullopt) << base->gameName;
+        for (bool max : {false, true}) clean(d, Ends(d, max));
+    }
+
+    std::mt19937 random(20261213);
+    const auto pick = [&](const auto& list) { return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)]; };
+    const auto bases = MakeableBases();
+    int made = 0;
+    for (int attempt = 0; attempt < 4000 && made < 1500; ++attempt) {
+        const BaseItem& base = *pick(bases);
+        ItemDesign d;
+        d.classCode = base.classCode;
+        d.level = std::uniform_int_distribution<int>(1, kHighestItemLevel)(random);
+        d.quality = std::uniform_int_distribution<int>(0, 2)(random) == 2 ? ItemQuality::Unique : ItemQuality::Magic;
+        if (base.kind == "staff" && random() % 2) d.spell = [&] {
+            const auto spells = AllowedSpells(base, d.level);
+            return spells.empty() ? 0 : pick(spells)->number;
+        }();
+        if (d.quality == ItemQuality::Unique) {
+            const auto uniques = AllowedUniques(base, d.level);
+            if (uniques.empty()) continue;
+            d.unique = pick(uniques);
+            d.spell = 0;
+        } else {
+            const auto prefixes = AllowedPrefixes(base, d.level, d.spell != 0);
+            if (!prefixes.empty() && random() % 3) d.prefix = pick(prefixes);
+            const auto suffixes = AllowedSuffixes(base, d.level, d.spell != 0, d.prefix);
+            if (!suffixes.empty() && random() % 3) d.suffix = pick(suffixes);
+        }
+        if (base.kind == "book") {
+            d.quality = ItemQuality::Normal;
+            d.prefix = d.suffix = nullptr;
+            d.unique = nullptr;
+            const auto spells = AllowedSpells(base, d.level);
+            if (spells.empty()) continue;
+            d.spell = pick(spells)->number;
+        }
+        if (DesignProblem(d)) continue;
+        std::vector<int> values;
+        for (const Roll& r : RollsOf(d)) values.push_back(std::uniform_int_distribution<int>(r.min, r.max)(random));
+        clean(d, values);
+        ++made;
+    }
+    EXPECT_GT(made, 1000);
+}
+
+} // namespace
+} // namespace qm
