@@ -9,7 +9,7 @@
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
-#include "model/item_summary.h"
+#include "items/item_description.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
@@ -281,7 +281,7 @@ void MainWindow::RefreshCharacterView() {
     const ItemBytes shown = SummarizedRecord();
     for (const SlotRef& slot : AllSlots())
         if (slot.offset == currentItem_) characterView_->ShowImage(slot, shown);
-    characterView_->ShowSummary(ItemSummary(shown));
+    characterView_->ShowSummary(DescribeItem(shown));
 }
 
 void MainWindow::ChooseGameDataFolder() {

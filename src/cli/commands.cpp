@@ -4,8 +4,10 @@
 #include "cli/item_json.h"
 #include "cli/utf8.h"
 #include "exchange/item_files.h"
+#include "items/game_items.h"
+#include "items/item_check.h"
 #include "model/file_io.h"
-#include "model/item_summary.h"
+#include "items/item_description.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 
@@ -15,6 +17,7 @@
 #include <iomanip>
 #include <istream>
 #include <memory>
+#include <random>
 #include <ostream>
 #include <sstream>
 
@@ -182,7 +185,7 @@ std::string Padded(std::string text, std::size_t width) {
 
 Json SummaryJson(std::span<const std::uint8_t, kItemSize> record) {
     Json lines = Json::array();
-    for (const std::string& line : ItemSummary(record)) lines.push_back(Utf8FromCp1252(line));
+    for (const std::string& line : DescribeItem(record)) lines.push_back(Utf8FromCp1252(line));
     return lines;
 }
 
@@ -324,7 +327,7 @@ int ShowSlot(
                         unit->unit + " (stored " + value + ")";
             io.out << std::left << std::setw(26) << (std::string(f.name) + ":") << value << '\n';
         }
-        const auto summary = ItemSummary(record);
+        const auto summary = DescribeItem(record);
         if (!summary.empty()) {
             io.out << "\nWhat it does:\n";
             for (const std::string& line : summary)
@@ -573,6 +576,244 @@ int DiffItems(Output io, const std::string& first, const std::string& second, co
                << '\n';
     }
     return status;
+}
+
+int CheckItems(Output io, const std::vector<std::string>& files, const Options& options) {
+    int status = kDone;
+    bool found = false;
+    const bool asJson = options.json || options.jsonl;
+    JsonResults results(io.out, options.jsonl);
+    for (const std::string& file : files) {
+        if (!io.out) break;
+        const auto image = Load(io, file);
+        if (!image) {
+            status = kFileFailed;
+            continue;
+        }
+        Json listed = Json::array();
+        std::string text;
+        for (const SlotFindings& slot : CheckCharacter(*image)) {
+            for (const Finding& f : slot.findings) {
+                found = found || f.severity != Severity::Note;
+                if (asJson) {
+                    listed.push_back(
+                        {{"slot", SlotName(slot.slot)},
+                         {"severity", SeverityName(f.severity)},
+                         {"rule", f.rule},
+                         {"field", f.field},
+                         {"value", Utf8FromCp1252(f.value)},
+                         {"allowed", f.allowed},
+                         {"why", f.why}}
+                    );
+                    continue;
+                }
+                text += Padded(SlotName(slot.slot), 11) + Padded(std::string(SeverityName(f.severity)), 9) +
+                        TerminalText(Utf8FromCp1252(f.Text())) + "  [" + std::string(f.rule) + "]\n";
+            }
+        }
+        if (asJson) {
+            results.Add({{"file", ValidUtf8(file)}, {"findings", listed}});
+            continue;
+        }
+        if (files.size() > 1) io.out << FileLabel(file) << ":\n";
+        io.out << (text.empty() ? std::string("No findings: the game could have made every item.\n") : text);
+    }
+    if (asJson) results.Finish();
+    if (status != kDone) return status;
+    return found ? kFindings : kDone;
+}
+
+namespace {
+
+// Names without regard to case, and for base items the trailing blank of "Book of " left out.
+std::string Trimmed(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return std::string(text);
+}
+
+std::optional<int> WholeNumberOf(const std::string& text) {
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    if (part.size() > text.size()) return false;
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
+        if (SameTextIgnoringCase(text.substr(i, part.size()), part)) return true;
+    return false;
+}
+
+// A wrong request that names what would have fitted.
+void Candidates(Output io, const std::string& what, const std::string& given, const std::vector<std::string>& names) {
+    io.err << "quillmarrow-cli: " << what << " \"" << TerminalText(given) << "\" ";
+    std::vector<std::string> near;
+    for (const std::string& n : names)
+        if (ContainsIgnoringCase(n, Trimmed(given)) && std::find(near.begin(), near.end(), n) == near.end())
+            near.push_back(n);
+    const bool unknown = near.empty();
+    if (unknown)
+        for (const std::string& n : names)
+            if (std::find(near.begin(), near.end(), n) == near.end()) near.push_back(n);
+    io.err << (unknown ? "is not one the game has here; it has: " : "is not one name; it may be: ");
+    for (std::size_t i = 0; i < near.size(); ++i) io.err << (i ? ", " : "") << TerminalText(near[i]);
+    io.err << '\n';
+}
+
+// Base items share names where only their level differs (Ring, Book of): the highest the level
+// allows, or the lowest when no level is given.
+const BaseItem* ChooseBase(Output io, const std::string& given, int level) {
+    std::vector<const BaseItem*> bases = MakeableBases();
+    std::vector<const BaseItem*> matches;
+    const auto number = WholeNumberOf(given);
+    for (const BaseItem* b : bases)
+        if (number ? b->classCode == *number : SameTextIgnoringCase(Trimmed(b->gameName), Trimmed(given)))
+            matches.push_back(b);
+    if (matches.empty()) {
+        std::vector<std::string> names;
+        for (const BaseItem* b : bases) names.push_back(Trimmed(b->gameName));
+        Candidates(io, "base item", given, names);
+        return nullptr;
+    }
+    const BaseItem* chosen = matches.front();
+    for (const BaseItem* b : matches)
+        if (level > 0 && b->qualityLevel <= level) chosen = b;
+    return chosen;
+}
+
+// An affix by its word: where several share it, the one the base may carry, unless more than one.
+const Affix* ChooseAffix(Output io, bool prefix, const std::string& given, const std::vector<const Affix*>& allowed, bool& failed) {
+    if (given.empty()) return nullptr;
+    std::vector<const Affix*> matches;
+    for (const Affix* a : allowed)
+        if (SameTextIgnoringCase(a->name, Trimmed(given))) matches.push_back(a);
+    if (matches.size() == 1) return matches.front();
+    failed = true;
+    std::vector<std::string> names;
+    if (matches.size() > 1)
+        for (const Affix* a : matches) names.push_back(a->name + " (" + a->display + ", level " + std::to_string(a->minLevel) + ")");
+    else
+        for (const Affix* a : allowed) names.push_back(a->name);
+    Candidates(io, prefix ? "prefix" : "suffix", given, names);
+    return nullptr;
+}
+
+const Affix* ChooseAffixAnyLevel(Output io, bool prefix, const std::string& given, const BaseItem& base, bool staffSpell, bool& failed) {
+    const auto allowed = prefix ? AllowedPrefixes(base, kHighestItemLevel, staffSpell)
+                                : AllowedSuffixes(base, kHighestItemLevel, staffSpell, nullptr);
+    return ChooseAffix(io, prefix, given, allowed, failed);
+}
+
+} // namespace
+
+int NewItem(
+    Output io, const std::string& file, const std::string& slotName, const NewItemRequest& request,
+    const Options& options
+) {
+    const auto slot = Slot(io, slotName);
+    if (!slot) return kUsageError;
+    const RollChoice roll = request.roll == "min"      ? RollChoice::Min
+                            : request.roll == "mid"    ? RollChoice::Mid
+                            : request.roll == "random" ? RollChoice::Random
+                                                       : RollChoice::Max;
+    if (request.roll != "min" && request.roll != "mid" && request.roll != "random" && request.roll != "max") {
+        io.err << "quillmarrow-cli: --roll takes max, min, mid or random, not \"" << TerminalText(request.roll) << "\"\n";
+        return kUsageError;
+    }
+    if (request.level < 0 || request.level > kHighestItemLevel) {
+        io.err << "quillmarrow-cli: --level takes 1..63\n";
+        return kUsageError;
+    }
+    const BaseItem* base = ChooseBase(io, request.base, request.level);
+    if (!base) return kUsageError;
+
+    ItemDesign d;
+    d.classCode = base->classCode;
+    d.identified = !request.unidentified;
+    if (!request.spell.empty()) {
+        const auto spells = AllowedSpells(*base, kHighestItemLevel);
+        const auto number = WholeNumberOf(request.spell);
+        for (const Spell* s : spells)
+            if (number ? s->number == *number : SameTextIgnoringCase(s->name, Trimmed(request.spell))) d.spell = s->number;
+        if (d.spell == 0) {
+            std::vector<std::string> names;
+            for (const Spell* s : spells) names.push_back(s->name);
+            Candidates(io, "spell", request.spell, names);
+            return kUsageError;
+        }
+    }
+    const bool staffSpell = base->kind == "staff" && base->spell == 0 && d.spell != 0;
+    bool failed = false;
+    if (!request.unique.empty()) {
+        if (!request.prefix.empty() || !request.suffix.empty()) {
+            io.err << "quillmarrow-cli: a unique item takes no prefix or suffix\n";
+            return kUsageError;
+        }
+        const auto uniques = AllowedUniques(*base, kHighestItemLevel);
+        const auto number = WholeNumberOf(request.unique);
+        for (const UniqueItem* u : uniques)
+            if (number ? u->code == *number
+                       : SameTextIgnoringCase(u->gameName, Trimmed(request.unique)) ||
+                             SameTextIgnoringCase(u->editorName, Trimmed(request.unique)))
+                d.unique = u;
+        if (!d.unique) {
+            std::vector<std::string> names;
+            for (const UniqueItem* u : uniques) names.push_back(u->gameName);
+            if (names.empty()) {
+                io.err << "quillmarrow-cli: the game makes no unique item on a " << base->gameName << '\n';
+                return kUsageError;
+            }
+            Candidates(io, "unique item", request.unique, names);
+            return kUsageError;
+        }
+        d.quality = ItemQuality::Unique;
+    } else {
+        d.prefix = ChooseAffixAnyLevel(io, true, request.prefix, *base, staffSpell, failed);
+        d.suffix = ChooseAffixAnyLevel(io, false, request.suffix, *base, staffSpell, failed);
+        if (failed) return kUsageError;
+        if (d.prefix || d.suffix || staffSpell) d.quality = ItemQuality::Magic;
+    }
+    if (base->kind == "book" && d.spell == 0) {
+        io.err << "quillmarrow-cli: a book needs --spell\n";
+        return kUsageError;
+    }
+    d.level = request.level > 0 ? request.level : LowestLevelFor(d);
+    if (const auto problem = DesignProblem(d)) {
+        io.err << "quillmarrow-cli: " << TerminalText(*problem) << '\n';
+        return kUsageError;
+    }
+    std::random_device device;
+    std::mt19937 random(device());
+    d.seed = static_cast<std::uint32_t>(random());
+    std::vector<int> values;
+    for (const Roll& r : RollsOf(d))
+        values.push_back(
+            roll == RollChoice::Min   ? r.min
+            : roll == RollChoice::Max ? r.max
+            : roll == RollChoice::Mid ? r.min + (r.max - r.min) / 2
+                                      : std::uniform_int_distribution<int>(r.min, r.max)(random)
+        );
+    const ItemBytes item = MakeGameItem(d, values);
+
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
+    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
+    std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
+    if (!Save(io, file, *image, options)) return kFileFailed;
+    if (options.json) {
+        io.out << Dumped(
+                      {{"file", ValidUtf8(file)},
+                       {"slot", SlotName(*slot)},
+                       {"fields", RecordToJson(item)},
+                       {"summary", SummaryJson(item)}},
+                      2
+                  )
+               << '\n';
+    } else {
+        for (const std::string& line : DescribeItem(item)) io.out << TerminalText(Utf8FromCp1252(line)) << '\n';
+    }
+    return kDone;
 }
 
 int FinishOutput(Output io, int status) {

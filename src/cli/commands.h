@@ -1,7 +1,7 @@
 // The command-line program's commands over the Qt-free core. Each writes what it shows to out,
 // what went wrong to err, and returns the exit status: 0 done, 1 a file could not be read or
 // written (standard output included), 2 the request itself was wrong (a slot, field or value that
-// does not exist or fit), 3 the files differ (diff).
+// does not exist or fit), 3 the files differ (diff) or the check found errors or warnings.
 #pragma once
 
 #include <iosfwd>
@@ -10,7 +10,7 @@
 
 namespace qm::cli {
 
-enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2, kDiffers = 3 };
+enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2, kDiffers = 3, kFindings = 3 };
 
 struct Output {
     std::ostream& out;
@@ -50,6 +50,25 @@ int SetFields(
 );
 int DumpItems(Output io, const std::vector<std::string>& files, const Options& options);
 int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, const Options& options);
+// The check's findings for every record; kFindings when any is an error or a warning.
+int CheckItems(Output io, const std::vector<std::string>& files, const Options& options);
+
+// An item made from the game's tables into one slot.
+struct NewItemRequest {
+    std::string base;   // a name or a class code
+    std::string prefix; // names; empty for none
+    std::string suffix;
+    std::string unique; // a name or a unique code
+    std::string spell;  // a staff's or a book's spell: a name or a number
+    std::string roll = "max"; // max, min, mid, random
+    int level = 0;            // 0: the lowest the choices need
+    bool unidentified = false;
+};
+int NewItem(
+    Output io, const std::string& file, const std::string& slot, const NewItemRequest& request,
+    const Options& options
+);
+
 int DiffItems(Output io, const std::string& first, const std::string& second, const Options& options);
 
 // After a command: standard output flushed, and a failed write (a full disk, a closed pipe, a

@@ -2,7 +2,7 @@
 #include "ui/character_view.h"
 
 #include "editor/text_codec.h"
-#include "model/item_summary.h"
+#include "items/item_description.h"
 #include "ui/picture_source.h"
 
 #include <QHash>
@@ -145,11 +145,11 @@ public:
         const auto record = Record(t.slot.offset);
         QString html = QStringLiteral("<b>%1</b>").arg(SlotLabel(t.slot).toHtmlEscaped());
         if (IsEmptyItem(record)) return html + QStringLiteral(": empty");
-        const std::vector<std::string> lines = ItemSummary(record);
+        const std::vector<std::string> lines = DescribeItem(record);
         html +=
             QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                 .arg(QualityColour(ReadField(record, Field::Format)).name(), NameOf(t.slot).toHtmlEscaped());
-        for (std::size_t i = 1; i < lines.size(); ++i)
+        for (std::size_t i = 0; i < lines.size(); ++i)
             html += QStringLiteral("<br>") + FromCp1252(lines[i]).toHtmlEscaped();
         if (!t.conflict.isEmpty())
             html +=

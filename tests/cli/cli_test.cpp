@@ -285,6 +285,90 @@ TEST_F(CliTest, DiffNamesTheSlotsAndFieldsThatDiffer) {
     );
 }
 
+TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    const Result made = Cli({"new", hero, "helm", "--base", "great helm", "--roll", "max"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(made.out.substr(0, made.out.find('\n')), "Great Helm \u2014 normal great helm, item level 20");
+    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0]["fields"];
+    EXPECT_EQ(json["ClassCode"], 53);
+    EXPECT_EQ(json["Graphic"], 98);
+    EXPECT_EQ(json["ArmorClass"], 15);
+    EXPECT_EQ(json["CurrentDurability"], 60);
+    EXPECT_EQ(json["MaxDurability"], 60);
+    EXPECT_EQ(json["ReqStrength"], 50);
+    EXPECT_EQ(json["FinalItemName"]["text"], "Great Helm");
+    // Only the helm's record changed.
+    const std::string after = ReadText(hero);
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t helm = BodySlotOffset(BodySlot::Helm);
+    EXPECT_EQ(after.substr(0, helm), before.substr(0, helm));
+    EXPECT_EQ(after.substr(helm + kItemSize), before.substr(helm + kItemSize));
+
+    // The other slots of this small character are names without items of the game: only the helm
+    // is the game's, so check it alone by clearing the rest.
+    CharacterImage image;
+    std::copy(after.begin(), after.end(), image.AllBytes().begin());
+    CharacterImage helmOnly;
+    std::copy_n(image.Record(helm).begin(), kItemSize, helmOnly.Record(helm).begin());
+    helmOnly.WriteHeader();
+    WriteBytes(Path("helm.CHA"), helmOnly.AllBytes().data(), kImageSize);
+    const Result clean = Cli({"check", Path("helm.CHA").string()});
+    EXPECT_EQ(clean.status, 0) << clean.out;
+    EXPECT_EQ(clean.out, "No findings: the game could have made every item.\n");
+
+    ASSERT_EQ(Cli({"set", Path("helm.CHA").string(), "helm", "ArmorClass=200"}).status, 0);
+    const Result warned = Cli({"check", Path("helm.CHA").string()});
+    EXPECT_EQ(warned.status, 3);
+    EXPECT_EQ(
+        warned.out, "helm       warning  ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
+                    "  [value-range]\n"
+    );
+    const auto findings = cli::Json::parse(Cli({"check", "--json", Path("helm.CHA").string()}).out)[0]["findings"];
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0]["severity"], "warning");
+    EXPECT_EQ(findings[0]["field"], "ArmorClass");
+    EXPECT_EQ(findings[0]["allowed"], "10..15");
+    EXPECT_EQ(Cli({"check", Path("missing.CHA").string()}).status, 1);
+}
+
+TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
+    const std::string hero = Hero();
+    struct Case {
+        std::vector<std::string> words;
+        std::string message; // a part of what it says
+    };
+    const std::vector<Case> cases = {
+        {{"new", hero, "inv1", "--base", "Great Hat"}, "base item \"Great Hat\" is not one the game has here"},
+        {{"new", hero, "inv1", "--base", "Helm", "--prefix", "King's"}, "prefix \"King's\" is not one the game has here"},
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "haste"},
+         ""}, // Fine for weapons: the armour's Fine is not offered on a sword
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "Cr"}, "it may be: Crimson"},
+        {{"new", hero, "inv1", "--base", "Helm", "--unique", "Stormshield"}, "unique item \"Stormshield\""},
+        {{"new", hero, "inv1", "--base", "Great Helm", "--level", "19"}, "at least 20"},
+        {{"new", hero, "inv1", "--base", "Great Helm", "--roll", "most"}, "--roll takes max, min, mid or random"},
+        {{"new", hero, "nowhere", "--base", "Great Helm"}, "no slot is called"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[4]);
+        const std::string before = ReadText(hero);
+        const Result run = Cli(c.words);
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            continue;
+        }
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before); // nothing is written
+    }
+    // The fine sword was made with the weapon's Fine, at its level.
+    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
+    EXPECT_EQ(json["FinalItemName"]["text"], "Fine Long Sword of haste");
+    EXPECT_EQ(json["IncDamage"], 50);
+    EXPECT_EQ(json["ControlCode"], 27);
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(Cli({"--version"}).status, 0);
     EXPECT_NE(Cli({"--version"}).out.find("Build 5"), std::string::npos);
