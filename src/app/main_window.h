@@ -80,6 +80,7 @@ public:
     void MakeComboItem();
     void MakeEar();
     void MakeGold();
+    void MakeItemFromTables();
     void MaximizeItem();
     void FillBeltWithChosenRow(); // the eight fillers, told apart by the entry's tag
     // Coded ears: the builder (Edit menu) and the Vorn-Items menu.

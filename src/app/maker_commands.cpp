@@ -5,6 +5,8 @@
 #include "editor/text_codec.h"
 #include "makers/belt_fillers.h"
 #include "makers/permanents.h"
+#include "ui/game_item_dialog.h"
+#include "ui/item_pictures.h"
 #include "ui/maker_dialogs.h"
 
 #include <QAction>
@@ -49,6 +51,16 @@ void MainWindow::MakeGold() {
     CommitCurrentItem();
     panel_->Apply(GoldRecipe(*amount, Draw()));
     CommitAs(QStringLiteral("Make Gold on ") + SlotTitle(currentItem_));
+}
+
+void MainWindow::MakeItemFromTables() {
+    const auto made = GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu));
+    if (!made) return;
+    CommitCurrentItem();
+    const CharacterImage::Bytes before = image_.AllBytes();
+    std::copy(made->begin(), made->end(), image_.Record(currentItem_).begin());
+    RecordChange(QStringLiteral("New Item on ") + SlotTitle(currentItem_), before);
+    ReloadCurrentItem();
 }
 
 void MainWindow::MaximizeItem() {

@@ -68,6 +68,9 @@ const MenuEntry kPermanents[] = {
     {K::Submenu, "FillBeltwith1", "&Fill Belt With..."},
     {K::BeltFillers, "", "", "", &MainWindow::FillBeltWithChosenRow},
     {K::EndSubmenu},
+    // Beyond the original entries: items made from the game's own tables.
+    {K::Separator, "N15"},
+    {K::Command, "NewItemFromTables", "&New Item from the Game's Tables...", "", &MainWindow::MakeItemFromTables},
 };
 
 const MenuEntry kVornItems[] = {

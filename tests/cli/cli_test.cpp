@@ -135,7 +135,8 @@ TEST_F(CliTest, ShowPrintsEveryFieldAndWhatTheItemDoes) {
     // Described as stored, as the window describes it: a value beyond the panel's bounds is marked.
     EXPECT_NE(
         run.out.find(
-            "What it does:\n  Great Helm\n  Armor: 14\n  +300 to strength (outside the editor's -255..255)\n"
+            "What it does:\n  Cape \u2014 normal cape, item level 0\n  Named \"Great Helm\"\n  Armor: 14\n"
+            "  +300 to strength (outside the editor's -255..255)\n"
         ),
         std::string::npos
     ) << run.out;
@@ -143,7 +144,8 @@ TEST_F(CliTest, ShowPrintsEveryFieldAndWhatTheItemDoes) {
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0]["fields"]["ClassCode"], 54);
     EXPECT_EQ(json[0]["fields"]["FinalItemName"]["text"], "Great Helm");
-    EXPECT_EQ(json[0]["summary"][1], "Armor: 14");
+    EXPECT_EQ(json[0]["summary"][0], "Cape \u2014 normal cape, item level 0"); // class code 54
+    EXPECT_EQ(json[0]["summary"][2], "Armor: 14");
 }
 
 TEST_F(CliTest, ExportThenImportCarriesTheRecordByExtension) {

@@ -3,7 +3,8 @@
 
 #include "gamedata/cel_pictures.h"
 #include "gamedata/game_archive.h"
-#include "model/item_summary.h"
+#include "items/item_description.h"
+#include "editor/text_codec.h"
 #include "model/slot_names.h"
 #include "support/game_data_builder.h"
 #include "ui/character_view.h"
@@ -86,7 +87,7 @@ private slots:
         // The ghost stands in no cell: it is a line below the belt.
         QVERIFY(view.SlotRect(Slot("inv3")).top() > view.SlotRect(Slot("belt3")).bottom());
         QCOMPARE(view.Selected(), std::optional(Slot("helm")));
-        QVERIFY(view.Summary()->toPlainText().startsWith(QStringLiteral("Great Helm\nArmor: 15")));
+        QVERIFY(view.Summary()->toPlainText().contains(QStringLiteral("\"Great Helm\"\nArmor: 15")));
     }
 
     void clickingASlotSelectsItThroughTheWindowWritingTheOldOneBack() {
@@ -165,7 +166,7 @@ private slots:
         s.Box("ArmorClass")->setText(QStringLiteral("33"));
         s.Panel().FinalItemName()->setText(QStringLiteral("Typed Helm"));
         QTRY_VERIFY(
-            view.Summary()->toPlainText().startsWith(QStringLiteral("Typed Helm\nNot identified\nArmor: 33"))
+            view.Summary()->toPlainText().contains(QStringLiteral("\"Typed Helm\"\nNot identified\nArmor: 33"))
         );
     }
 
@@ -184,8 +185,8 @@ private slots:
         ));
         const QString expected = [&] {
             QStringList lines;
-            for (const std::string& l : ItemSummary(image.Record(BodySlotOffset(BodySlot::Helm))))
-                lines << QString::fromStdString(l);
+            for (const std::string& l : DescribeItem(image.Record(BodySlotOffset(BodySlot::Helm))))
+                lines << FromCp1252(l);
             return lines.join('\n');
         }();
         QCOMPARE(view.Summary()->toPlainText(), expected);

@@ -7,7 +7,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -226,6 +228,58 @@ private slots:
             ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
             std::string("Great Helm")
         ); // names stay
+    }
+
+    // "New Item from the Game's Tables...": the last entry of the Permanents menu, after a separator;
+    // the dialog offers what the game allows, previews the item and the check, and "Make It !"
+    // replaces the current slot's record as one step of the history.
+    void newItemFromTheGamesTables() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ArmorClass, 3))});
+        QMenu* permanents = w.findChild<QMenu*>(QStringLiteral("Permanents1"));
+        QVERIFY(permanents);
+        const auto entries = permanents->actions();
+        QCOMPARE(entries.back()->objectName(), QStringLiteral("NewItemFromTables"));
+        QCOMPARE(entries.back()->text(), QStringLiteral("&New Item from the Game's Tables..."));
+        QVERIFY(entries[entries.size() - 2]->isSeparator());
+
+        QString preview;
+        int lowestSwordLevel = 0;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            // A King's long sword needs item level 28.
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
+            auto* base = Child<QComboBox>(d, "BaseItem");
+            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
+            auto* prefix = Child<QComboBox>(d, "Prefix");
+            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
+            lowestSwordLevel = Child<QSpinBox>(d, "ItemLevel")->value();
+
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
+            base->setCurrentIndex(base->findText(QStringLiteral("Great Helm"), Qt::MatchStartsWith));
+            Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Normal"));
+            Child<QPushButton>(d, "AllMinimum")->click();
+            if (Child<QSpinBox>(d, "Roll1")->value() != 10) return int(QDialog::Rejected);
+            Child<QPushButton>(d, "AllMaximum")->click();
+            preview = Child<QLabel>(d, "Preview")->text();
+            Child<QPushButton>(d, "MakeIt")->click();
+            return d.result();
+        });
+        Trigger(w, "NewItemFromTables");
+        QCOMPARE(lowestSwordLevel, 28);
+        // The level the sword needed stays: it is one a Great Helm may have.
+        QVERIFY2(preview.startsWith(QStringLiteral("Great Helm \u2014 normal great helm, item level 28")), qPrintable(preview));
+        QVERIFY(preview.contains(QStringLiteral("The check finds nothing")));
+        QCOMPARE(Helm(w, Field::ClassCode), 53);
+        QCOMPARE(Helm(w, Field::Graphic), 98);
+        QCOMPARE(Helm(w, Field::ArmorClass), 15);
+        QCOMPARE(Helm(w, Field::MaxDurability), 60);
+        QCOMPARE(Helm(w, Field::ReqStrength), 50);
+        QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("15")); // the panel shows the new item
+        QVERIFY(w.isWindowModified());
+        Trigger(w, "Undo");
+        QCOMPARE(Helm(w, Field::ArmorClass), 3);
+        QCOMPARE(Helm(w, Field::ClassCode), 0);
     }
 
     // A cleared number counts as the field's minimum, not as the value the dialog opened on, whether

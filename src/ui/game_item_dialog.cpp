@@ -1,0 +1,323 @@
+// The dialog that makes an item from the game's tables.
+#include "ui/game_item_dialog.h"
+
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "items/item_check.h"
+#include "items/item_description.h"
+#include "ui/picture_source.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace qm {
+
+namespace {
+
+struct KindFilter {
+    const char* caption;
+    std::vector<std::string_view> kinds; // empty: every kind
+};
+
+const std::vector<KindFilter>& KindFilters() {
+    static const std::vector<KindFilter> filters = {
+        {"All items", {}},
+        {"Swords", {"sword"}},
+        {"Axes", {"axe"}},
+        {"Maces and clubs", {"mace"}},
+        {"Bows", {"bow"}},
+        {"Staves", {"staff"}},
+        {"Shields", {"shield"}},
+        {"Helms", {"helm"}},
+        {"Body armour", {"light_armor", "medium_armor", "heavy_armor"}},
+        {"Rings and amulets", {"ring", "amulet"}},
+        {"Potions and elixirs", {"potion", "elixir"}},
+        {"Scrolls and books", {"scroll", "book"}},
+    };
+    return filters;
+}
+
+const char* const kQualityNames[] = {"Normal", "Magic", "Unique"};
+
+QComboBox* NamedCombo(QWidget* parent, const char* name) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return box;
+}
+
+// Fills a list with "(none)" first when optional, keeping the current entry where it is still offered.
+template <typename Row>
+void Refill(QComboBox* box, const std::vector<const Row*>& rows, auto captionOf, bool optional) {
+    const QVariant kept = box->currentData();
+    box->clear();
+    if (optional) box->addItem(QStringLiteral("(none)"), QVariant());
+    for (const Row* row : rows) box->addItem(captionOf(*row), QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(row)));
+    const int at = kept.isValid() ? box->findData(kept) : -1;
+    box->setCurrentIndex(at >= 0 ? at : 0);
+}
+
+template <typename Row>
+const Row* Chosen(const QComboBox* box) {
+    const QVariant v = box->currentData();
+    return v.isValid() ? reinterpret_cast<const Row*>(v.value<quintptr>()) : nullptr;
+}
+
+QString AffixCaption(const Affix& a) {
+    return FromUtf8(a.prefix ? a.name : "of " + a.name) + QStringLiteral("  (") + FromUtf8(a.display) +
+           QStringLiteral(", level %1)").arg(a.minLevel);
+}
+
+} // namespace
+
+GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures) : QDialog(parent), pictures_(pictures) {
+    setObjectName(QStringLiteral("GameItemDialog"));
+    setWindowTitle(QStringLiteral("New Item from the Game's Tables"));
+
+    kind_ = NamedCombo(this, "Kind");
+    for (const KindFilter& f : KindFilters()) kind_->addItem(QString::fromLatin1(f.caption));
+    base_ = NamedCombo(this, "BaseItem");
+    quality_ = NamedCombo(this, "Quality");
+    spell_ = NamedCombo(this, "Spell");
+    prefix_ = NamedCombo(this, "Prefix");
+    suffix_ = NamedCombo(this, "Suffix");
+    unique_ = NamedCombo(this, "UniqueItem");
+    level_ = new QSpinBox(this);
+    level_->setObjectName(QStringLiteral("ItemLevel"));
+    level_->setRange(1, kHighestItemLevel);
+    identified_ = new QCheckBox(QStringLiteral("&Identified"), this);
+    identified_->setObjectName(QStringLiteral("Identified"));
+    identified_->setChecked(true);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("BasePicture"));
+    picture_->setFixedSize(2 * 28 + 8, 3 * 28 + 8);
+    picture_->setAlignment(Qt::AlignCenter);
+
+    auto* choices = new QFormLayout();
+    choices->addRow(QStringLiteral("&Kind:"), kind_);
+    choices->addRow(QStringLiteral("&Base item:"), base_);
+    choices->addRow(QStringLiteral("&Quality:"), quality_);
+    choices->addRow(QStringLiteral("&Spell:"), spell_);
+    choices->addRow(QStringLiteral("&Prefix:"), prefix_);
+    choices->addRow(QStringLiteral("Su&ffix:"), suffix_);
+    choices->addRow(QStringLiteral("&Unique item:"), unique_);
+    choices->addRow(QStringLiteral("Item &level:"), level_);
+    choices->addRow(QString(), identified_);
+
+    rollsBox_ = new QGroupBox(QStringLiteral("Values the game draws"), this);
+    rollsBox_->setObjectName(QStringLiteral("Rolls"));
+    auto* rollsLayout = new QVBoxLayout(rollsBox_);
+    rollsForm_ = new QFormLayout();
+    rollsLayout->addLayout(rollsForm_);
+    auto* rollButtons = new QHBoxLayout();
+    for (auto [name, caption, choice] :
+         {std::tuple{"AllMinimum", "Mi&nimum", RollChoice::Min}, std::tuple{"AllMaximum", "Ma&ximum", RollChoice::Max},
+          std::tuple{"AllRandom", "&Random", RollChoice::Random}}) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), rollsBox_);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, choice] { SetRolls(choice); });
+        rollButtons->addWidget(button);
+    }
+    rollsLayout->addLayout(rollButtons);
+
+    preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("Preview"));
+    preview_->setTextFormat(Qt::PlainText);
+    preview_->setWordWrap(true);
+    preview_->setMinimumWidth(320);
+    preview_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    preview_->setFrameShape(QFrame::StyledPanel);
+    preview_->setMargin(6);
+
+    auto* makeIt = new QPushButton(QStringLiteral("Make It !"), this);
+    makeIt->setObjectName(QStringLiteral("MakeIt"));
+    makeIt->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("Cancel"));
+    connect(makeIt, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* left = new QVBoxLayout();
+    auto* top = new QHBoxLayout();
+    top->addLayout(choices);
+    top->addWidget(picture_, 0, Qt::AlignTop);
+    left->addLayout(top);
+    left->addWidget(rollsBox_);
+    left->addStretch();
+    auto* right = new QVBoxLayout();
+    right->addWidget(new QLabel(QStringLiteral("The item:"), this));
+    right->addWidget(preview_, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(makeIt);
+    buttons->addWidget(cancel);
+    right->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] { FillBases(); });
+    connect(base_, &QComboBox::currentIndexChanged, this, [this] { BaseChanged(); });
+    for (QComboBox* box : {quality_, spell_, prefix_, suffix_, unique_})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(); });
+    connect(level_, &QSpinBox::valueChanged, this, [this] { ChoicesChanged(); });
+    connect(identified_, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+    FillBases();
+}
+
+void GameItemDialog::FillBases() {
+    const KindFilter& filter = KindFilters()[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
+    std::vector<const BaseItem*> shown;
+    for (const BaseItem* b : MakeableBases())
+        if (filter.kinds.empty() || std::find(filter.kinds.begin(), filter.kinds.end(), b->kind) != filter.kinds.end())
+            shown.push_back(b);
+    updating_ = true;
+    Refill(base_, shown, [](const BaseItem& b) {
+        return FromUtf8(b.gameName) + QStringLiteral("  (class %1, level %2)").arg(b.classCode).arg(b.qualityLevel);
+    }, false);
+    updating_ = false;
+    BaseChanged();
+}
+
+void GameItemDialog::BaseChanged() {
+    if (updating_) return;
+    const BaseItem* base = Chosen<BaseItem>(base_);
+    if (!base) return;
+    updating_ = true;
+    // Qualities the base may have: rings and amulets always carry powers, books never do.
+    const QString kept = quality_->currentText();
+    quality_->clear();
+    const bool jewelry = base->kind == "ring" || base->kind == "amulet";
+    if (!jewelry) quality_->addItem(QString::fromLatin1(kQualityNames[0]), 0);
+    if (base->AffixClassBit() != 0) quality_->addItem(QString::fromLatin1(kQualityNames[1]), 1);
+    if (!AllowedUniques(*base, kHighestItemLevel).empty()) quality_->addItem(QString::fromLatin1(kQualityNames[2]), 2);
+    const int at = quality_->findText(kept);
+    quality_->setCurrentIndex(at >= 0 ? at : 0);
+    Refill(spell_, AllowedSpells(*base, kHighestItemLevel), [](const Spell& s) { return FromUtf8(s.name); },
+           base->kind != "book");
+    updating_ = false;
+    if (pictures_ && pictures_->Available())
+        if (const auto image = pictures_->Picture(base->picture)) picture_->setPixmap(QPixmap::fromImage(image->image));
+    ChoicesChanged();
+}
+
+void GameItemDialog::ChoicesChanged() {
+    if (updating_) return;
+    const BaseItem* base = Chosen<BaseItem>(base_);
+    if (!base) return;
+    updating_ = true;
+    const int quality = quality_->currentData().toInt();
+    const bool staffSpell = base->kind == "staff" && base->spell == 0 && Chosen<Spell>(spell_) != nullptr;
+    // Lists offer what any level allows; the level follows the choices upwards.
+    Refill(prefix_, AllowedPrefixes(*base, kHighestItemLevel, staffSpell), AffixCaption, true);
+    Refill(suffix_, AllowedSuffixes(*base, kHighestItemLevel, staffSpell, Chosen<Affix>(prefix_)), AffixCaption, true);
+    Refill(unique_, AllowedUniques(*base, kHighestItemLevel), [](const UniqueItem& u) {
+        return FromUtf8(u.gameName) + QStringLiteral("  (level %1)").arg(u.minLevel);
+    }, false);
+    prefix_->setEnabled(quality == 1 && prefix_->count() > 1);
+    suffix_->setEnabled(quality == 1 && suffix_->count() > 1);
+    unique_->setEnabled(quality == 2);
+    spell_->setEnabled(spell_->count() > 0 && quality != 2 && (base->kind == "book" || quality == 1));
+    if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) && suffix_->count() > 1)
+        suffix_->setCurrentIndex(1);
+    level_->setMinimum(LowestLevelFor(Design()));
+    updating_ = false;
+    RebuildRolls();
+}
+
+ItemDesign GameItemDialog::Design() const {
+    ItemDesign d;
+    const BaseItem* base = Chosen<BaseItem>(base_);
+    if (!base) return d;
+    d.classCode = base->classCode;
+    d.quality = static_cast<ItemQuality>(quality_->currentData().toInt());
+    if (spell_->isEnabled())
+        if (const Spell* s = Chosen<Spell>(spell_)) d.spell = s->number;
+    if (d.quality == ItemQuality::Magic) {
+        d.prefix = Chosen<Affix>(prefix_);
+        d.suffix = Chosen<Affix>(suffix_);
+    }
+    if (d.quality == ItemQuality::Unique) d.unique = Chosen<UniqueItem>(unique_);
+    d.level = level_->value();
+    d.identified = identified_->isChecked();
+    d.seed = seed_;
+    return d;
+}
+
+void GameItemDialog::RebuildRolls() {
+    for (QSpinBox* box : rolls_) {
+        rollsForm_->removeRow(box);
+    }
+    rolls_.clear();
+    int row = 0;
+    for (const Roll& r : RollsOf(Design())) {
+        auto* box = new QSpinBox(rollsBox_);
+        box->setObjectName(QStringLiteral("Roll%1").arg(++row));
+        box->setRange(r.min, r.max);
+        box->setValue(r.max);
+        box->setSuffix(QStringLiteral("   (%1..%2)").arg(r.min).arg(r.max));
+        connect(box, &QSpinBox::valueChanged, this, [this] { UpdatePreview(); });
+        rollsForm_->addRow(FromUtf8(r.label) + QLatin1Char(':'), box);
+        rolls_.push_back(box);
+    }
+    rollsBox_->setVisible(!rolls_.empty());
+    UpdatePreview();
+}
+
+void GameItemDialog::SetRolls(RollChoice choice) {
+    for (QSpinBox* box : rolls_) {
+        const QSignalBlocker quiet(box);
+        box->setValue(
+            choice == RollChoice::Min   ? box->minimum()
+            : choice == RollChoice::Max ? box->maximum()
+                                        : QRandomGenerator::global()->bounded(box->minimum(), box->maximum() + 1)
+        );
+    }
+    UpdatePreview();
+}
+
+ItemBytes GameItemDialog::Made() const {
+    std::vector<int> values;
+    for (const QSpinBox* box : rolls_) values.push_back(box->value());
+    return MakeGameItem(Design(), values);
+}
+
+void GameItemDialog::UpdatePreview() {
+    const ItemDesign d = Design();
+    auto* makeIt = findChild<QPushButton*>(QStringLiteral("MakeIt"));
+    if (const auto problem = DesignProblem(d)) {
+        preview_->setText(FromUtf8(*problem));
+        makeIt->setEnabled(false);
+        return;
+    }
+    makeIt->setEnabled(true);
+    const ItemBytes item = Made();
+    QStringList lines;
+    for (const std::string& line : DescribeItem(item)) lines << FromCp1252(line);
+    const auto findings = CheckItem(item);
+    lines << QString();
+    if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
+    for (const Finding& f : findings)
+        lines << FromUtf8(std::string(SeverityName(f.severity))) + QStringLiteral(": ") + FromCp1252(f.Text());
+    preview_->setText(lines.join(QLatin1Char('\n')));
+}
+
+std::optional<ItemBytes> GameItemDialog::Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed) {
+    GameItemDialog dialog(parent, pictures);
+    dialog.seed_ = seed;
+    dialog.UpdatePreview();
+    if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
+    if (DesignProblem(dialog.Design())) return std::nullopt;
+    return dialog.Made();
+}
+
+} // namespace qm

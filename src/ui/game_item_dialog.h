@@ -1,0 +1,63 @@
+// "New Item from the Game's Tables...": a base item, its quality, a prefix and a suffix or a
+// unique item, a spell for staves and books, the item level and every value the game would draw,
+// with a preview of the item and of what the check says about it.
+#pragma once
+
+#include "items/game_items.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QLabel;
+class QSpinBox;
+
+namespace qm {
+
+class PictureSource;
+class Prompts;
+
+class GameItemDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The record made, or nothing when cancelled. pictures may be null.
+    static std::optional<ItemBytes> Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed);
+
+    // The record the dialog would make now.
+    ItemBytes Made() const;
+
+private:
+    GameItemDialog(QWidget* parent, PictureSource* pictures);
+
+    void FillBases();
+    void BaseChanged();
+    void ChoicesChanged();
+    void RebuildRolls();
+    void SetRolls(RollChoice choice);
+    void UpdatePreview();
+    ItemDesign Design() const;
+
+    PictureSource* pictures_;
+    std::uint32_t seed_ = 0;
+    bool updating_ = false;
+    QComboBox* kind_ = nullptr;
+    QComboBox* base_ = nullptr;
+    QLabel* picture_ = nullptr;
+    QComboBox* quality_ = nullptr;
+    QComboBox* spell_ = nullptr;
+    QComboBox* prefix_ = nullptr;
+    QComboBox* suffix_ = nullptr;
+    QComboBox* unique_ = nullptr;
+    QSpinBox* level_ = nullptr;
+    QCheckBox* identified_ = nullptr;
+    QFormLayout* rollsForm_ = nullptr;
+    QWidget* rollsBox_ = nullptr;
+    std::vector<QSpinBox*> rolls_;
+    QLabel* preview_ = nullptr;
+};
+
+} // namespace qm
