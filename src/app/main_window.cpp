@@ -7,8 +7,10 @@
 #include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
+#include "editor/bounded_number_edit.h"
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
+#include "items/item_check.h"
 #include "items/item_description.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
@@ -39,6 +41,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QLabel>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -169,6 +172,18 @@ void MainWindow::CreateContents() {
     pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
+    // Under the picture: what the check says about the item as it stands in the panel.
+    checkFindings_ = new QLabel(panel_->PictureHost());
+    checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
+    checkFindings_->setWordWrap(true);
+    checkFindings_->setTextFormat(Qt::RichText);
+    checkFindings_->setMaximumWidth(pictureBox_->sizeHint().width() * 3);
+    panel_->PictureHost()->layout()->addWidget(checkFindings_);
+    connect(panel_, &ItemPanel::Edited, this, [this] {
+        if (findingsRefreshPending_) return;
+        findingsRefreshPending_ = true;
+        QTimer::singleShot(0, this, &MainWindow::RefreshCheckFindings);
+    });
     // Many controls change at once when an item is shown: the summary follows once they settle.
     connect(panel_, &ItemPanel::Edited, this, &MainWindow::ScheduleModifiedMark);
     connect(panel_, &ItemPanel::Edited, this, [this] {
@@ -273,6 +288,31 @@ void MainWindow::ToggleCharacterView() {
         return;
     }
     ShowCharacterView();
+}
+
+void MainWindow::RefreshCheckFindings() {
+    findingsRefreshPending_ = false;
+    const auto findings = CheckItem(SummarizedRecord());
+    QStringList lines;
+    for (const Finding& f : findings)
+        lines << QStringLiteral("<span style=\"color:%1\">%2</span>")
+                     .arg(f.severity == Severity::Error     ? QStringLiteral("#c02020")
+                          : f.severity == Severity::Warning ? QStringLiteral("#a06000")
+                                                            : QStringLiteral("#606060"),
+                          (QString::fromLatin1(SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size())) +
+                           QStringLiteral(": ") + FromCp1252(f.Text()))
+                              .toHtmlEscaped());
+    checkFindings_->setText(lines.join(QStringLiteral("<br>")));
+    checkFindings_->setVisible(!lines.isEmpty());
+    // The fields at fault are marked where the panel shows them.
+    for (const BoundedFieldDesc& d : kBoundedFields) {
+        QWidget* box = panel_->Bounded(d.name);
+        QStringList faults;
+        for (const Finding& f : findings)
+            if (f.field == d.name && f.severity != Severity::Note) faults << FromCp1252(f.Text());
+        box->setStyleSheet(faults.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d08000;"));
+        box->setToolTip(faults.join(QLatin1Char('\n')));
+    }
 }
 
 void MainWindow::RefreshCharacterView() {

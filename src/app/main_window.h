@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 
+class QLabel;
 class QDockWidget;
 class QFileSystemWatcher;
 class QMenu;
@@ -193,6 +194,7 @@ private:
     // The one way the view learns of a change: the image, the current record as the panel holds
     // it, the picture source.
     void RefreshCharacterView();
+    void RefreshCheckFindings();
     void CreateCharacterView();
     void SaveWindowState();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
@@ -219,6 +221,8 @@ private:
     std::unique_ptr<ItemPictures> pictures_;
     ItemPanel* panel_ = nullptr;
     PictureBox* pictureBox_ = nullptr;
+    QLabel* checkFindings_ = nullptr; // the check's findings under the picture
+    bool findingsRefreshPending_ = false;
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;

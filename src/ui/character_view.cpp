@@ -2,6 +2,7 @@
 #include "ui/character_view.h"
 
 #include "editor/text_codec.h"
+#include "items/item_check.h"
 #include "items/item_description.h"
 #include "ui/picture_source.h"
 
@@ -154,7 +155,32 @@ public:
         if (!t.conflict.isEmpty())
             html +=
                 QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
+        for (const Finding& f : CheckOf(t.slot.offset).findings)
+            html += QStringLiteral("<br><span style=\"color:%1\">%2: %3</span>")
+                        .arg(f.severity == Severity::Error     ? QStringLiteral("#ff6060")
+                             : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
+                                                               : QStringLiteral("#a0a0a0"),
+                             FromUtf8(std::string(SeverityName(f.severity))), FromCp1252(f.Text()).toHtmlEscaped());
         return html;
+    }
+
+    // The check's findings for a record, worked out again only when its bytes changed.
+    struct CheckedRecord {
+        ItemBytes bytes{};
+        bool known = false;
+        std::vector<Finding> findings;
+        std::optional<Severity> worst;
+    };
+    const CheckedRecord& CheckOf(std::size_t offset) const {
+        CheckedRecord& c = checked_[offset];
+        const auto record = Record(offset);
+        if (!c.known || !std::equal(record.begin(), record.end(), c.bytes.begin())) {
+            std::copy(record.begin(), record.end(), c.bytes.begin());
+            c.findings = CheckItem(record);
+            c.worst = WorstSeverity(c.findings);
+            c.known = true;
+        }
+        return c;
     }
 
     QSize sizeHint() const override {
@@ -263,6 +289,15 @@ protected:
                 p.setPen(QPen(QColor(230, 70, 70), 2, Qt::DashLine));
                 p.setBrush(Qt::NoBrush);
                 p.drawRect(t.rect.adjusted(2, 2, -3, -3));
+            }
+            // Items the game could not have made: a corner, red for errors, amber for warnings.
+            if (const auto worst = CheckOf(t.slot.offset).worst; worst && *worst != Severity::Note) {
+                const int side = std::max(8, t.rect.width() / 4);
+                const QPoint corner = t.rect.topRight() + QPoint(-1, 1);
+                const QPolygon flag({corner, corner - QPoint(side, 0), corner + QPoint(0, side)});
+                p.setPen(Qt::NoPen);
+                p.setBrush(*worst == Severity::Error ? QColor(230, 50, 50) : QColor(240, 170, 30));
+                p.drawPolygon(flag);
             }
         }
         // The selected slot in the highlight colour; the keyboard cursor dotted, in another.
@@ -506,6 +541,7 @@ private:
     };
     QHash<std::size_t, Described> descriptions_;
     mutable QHash<QString, QStringList> wrapped_; // "width:lines:name" -> its lines
+    mutable QHash<std::size_t, CheckedRecord> checked_;
 };
 
 CharacterView::CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent)

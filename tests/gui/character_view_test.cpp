@@ -3,6 +3,7 @@
 
 #include "gamedata/cel_pictures.h"
 #include "gamedata/game_archive.h"
+#include "items/game_items.h"
 #include "items/item_description.h"
 #include "editor/text_codec.h"
 #include "model/slot_names.h"
@@ -343,6 +344,37 @@ private slots:
             view.Scroller()->verticalScrollBar()->value() > 0 ||
             view.Scroller()->viewport()->height() >= canvas->height()
         );
+    }
+
+    // Items the game could not have made carry a corner in the check's colour and list the findings
+    // in their tooltip; the game's own items carry none.
+    void itemsWithFindingsAreMarked() {
+        ViewSession s;
+        CharacterImage image = Hero();
+        ItemDesign helm;
+        helm.classCode = 53;
+        helm.level = 20;
+        const ItemBytes made = MakeGameItem(helm, {15});
+        std::copy(made.begin(), made.end(), image.Record(BodySlotOffset(BodySlot::Helm)).begin());
+        std::copy(made.begin(), made.end(), image.Record(BodySlotOffset(BodySlot::Armor)).begin());
+        image.Item(BodySlotOffset(BodySlot::Armor)).Set(Field::ArmorClass, 200);
+        s.Open({s.WriteCharacter("hero.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        QVERIFY(!view.ToolTipOf(Slot("helm")).contains("warning"));
+        QVERIFY2(
+            view.ToolTipOf(Slot("armor")).contains("warning: ArmorClass 200: the game allows 10..15"),
+            qPrintable(view.ToolTipOf(Slot("armor")))
+        );
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        const QImage shot = canvas->grab().toImage();
+        const auto cornerOf = [&](const char* slot) {
+            const QRect r = view.SlotRect(Slot(slot));
+            return QColor(shot.pixel(canvas->mapFrom(&view, r.topRight() + QPoint(-3, 3))));
+        };
+        QCOMPARE(cornerOf("armor"), QColor(240, 170, 30));
+        QVERIFY(cornerOf("helm") != QColor(240, 170, 30));
     }
 
     // The tooltip reads like the game's: the name in its quality's colour, then what it does; the

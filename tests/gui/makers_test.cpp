@@ -277,6 +277,21 @@ private slots:
         QCOMPARE(Helm(w, Field::ReqStrength), 50);
         QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("15")); // the panel shows the new item
         QVERIFY(w.isWindowModified());
+        // Under the picture, the check: nothing for the made helm, a warning once its armour is 200,
+        // with the armour's field marked.
+        auto* findings = w.findChild<QLabel*>(QStringLiteral("CheckFindings"));
+        QVERIFY(findings);
+        QTRY_VERIFY(findings->text().isEmpty());
+        s.Box("ArmorClass")->setFocus();
+        s.Box("ArmorClass")->selectAll();
+        QTest::keyClicks(s.Box("ArmorClass"), QStringLiteral("200"));
+        QTest::keyClick(s.Box("ArmorClass"), Qt::Key_Return);
+        QTRY_VERIFY(findings->text().contains(QStringLiteral("ArmorClass 200: the game allows 10..15")));
+        QVERIFY(findings->text().startsWith(QStringLiteral("<span")));
+        QCOMPARE(s.Box("ArmorClass")->toolTip(),
+                 QStringLiteral("ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"));
+        QVERIFY(s.Box("MinDamage")->toolTip().isEmpty()); // only the field at fault
+        Trigger(w, "Undo");
         Trigger(w, "Undo");
         QCOMPARE(Helm(w, Field::ArmorClass), 3);
         QCOMPARE(Helm(w, Field::ClassCode), 0);
