@@ -173,12 +173,7 @@ void MainWindow::CreateContents() {
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
     // Under the picture: what the check says about the item as it stands in the panel.
-    checkFindings_ = new QLabel(panel_->PictureHost());
-    checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
-    checkFindings_->setWordWrap(true);
-    checkFindings_->setTextFormat(Qt::RichText);
-    checkFindings_->setMaximumWidth(pictureBox_->sizeHint().width() * 3);
-    panel_->PictureHost()->layout()->addWidget(checkFindings_);
+    checkFindings_ = panel_->CheckFindings();
     connect(panel_, &ItemPanel::Edited, this, [this] {
         if (findingsRefreshPending_) return;
         findingsRefreshPending_ = true;
@@ -300,9 +295,13 @@ void MainWindow::RefreshCheckFindings() {
                           : f.severity == Severity::Warning ? QStringLiteral("#a06000")
                                                             : QStringLiteral("#606060"),
                           (QString::fromLatin1(SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size())) +
-                           QStringLiteral(": ") + FromCp1252(f.Text()))
+                           QStringLiteral(": ") + FromCp1252(f.field + " " + f.value + ": the game allows " + f.allowed))
                               .toHtmlEscaped());
+    // The lines stay short; the table rows behind them are in the tooltip.
+    QStringList why;
+    for (const Finding& f : findings) why << FromCp1252(f.Text());
     checkFindings_->setText(lines.join(QStringLiteral("<br>")));
+    checkFindings_->setToolTip(why.join(QLatin1Char('\n')));
     checkFindings_->setVisible(!lines.isEmpty());
     // The fields at fault are marked where the panel shows them.
     for (const BoundedFieldDesc& d : kBoundedFields) {

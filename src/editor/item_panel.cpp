@@ -232,6 +232,13 @@ void ItemPanel::CreateControls() {
     pictureHost_->setFixedSize(kPictureWidth, kPictureHeight);
     auto* hostLayout = new QVBoxLayout(pictureHost_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
+
+    // What the check says about the item, under the picture's row; the window fills it.
+    checkFindings_ = new QLabel(this);
+    checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
+    checkFindings_->setWordWrap(true);
+    checkFindings_->setTextFormat(Qt::RichText);
+    checkFindings_->hide();
 }
 
 QWidget* ItemPanel::Control(std::string_view name) const {
@@ -284,6 +291,7 @@ void ItemPanel::LayOut() {
     block->addWidget(new QLabel(QStringLiteral("Graphic->"), this), 0, Qt::AlignTop);
     block->addWidget(pictureHost_, 0, Qt::AlignTop);
     column->addLayout(block);
+    column->addWidget(checkFindings_);
 
     for (const Row& row : kRowsBelow) addRow(column, row);
 

@@ -15,6 +15,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -51,6 +52,7 @@ public:
     QListWidget* ExtraAbilities() const { return abilities_; }
     // The 69 by 89 place beside "Graphic->" that holds the item picture.
     QWidget* PictureHost() const { return pictureHost_; }
+    QLabel* CheckFindings() const { return checkFindings_; }
 
     int FormatChoice() const;
     void SetFormatChoice(int choice);
@@ -102,6 +104,7 @@ private:
     QPushButton* indestructible_ = nullptr;
     QPushButton* maximize_ = nullptr;
     QWidget* pictureHost_ = nullptr;
+    QLabel* checkFindings_ = nullptr;
 };
 
 } // namespace qm

@@ -56,6 +56,11 @@ std::string Meaning(const std::string& effect) {
     return p ? p->meaning : effect;
 }
 
+// An affix as it reads in the item's name: "King's", "of haste".
+std::string Word(const Affix& a) {
+    return a.prefix ? a.name : "of " + a.name;
+}
+
 std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
     std::vector<PlannedRoll> rolls;
     const BaseItem* base = FindBase(d.classCode);
@@ -71,8 +76,9 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
     const auto affixRolls = [&](const Affix* a, RollFor value, RollFor toHit) {
         if (!a || !PowerIsRolled(a->effect)) return;
         if (a->minValue < a->maxValue)
-            rolls.push_back({value, 0, {a->name + ": " + Meaning(a->effect), a->minValue, a->maxValue}});
-        if (a->extraMin < a->extraMax) rolls.push_back({toHit, 0, {a->name + ": chance to hit (%)", a->extraMin, a->extraMax}});
+            rolls.push_back({value, 0, {Word(*a) + ": " + Meaning(a->effect), a->minValue, a->maxValue}});
+        if (a->extraMin < a->extraMax)
+            rolls.push_back({toHit, 0, {Word(*a) + ": chance to hit (%)", a->extraMin, a->extraMax}});
     };
     if (d.quality == ItemQuality::Magic) {
         affixRolls(d.prefix, RollFor::PrefixValue, RollFor::PrefixToHit);

@@ -295,9 +295,11 @@ protected:
                 const int side = std::max(8, t.rect.width() / 4);
                 const QPoint corner = t.rect.topRight() + QPoint(-1, 1);
                 const QPolygon flag({corner, corner - QPoint(side, 0), corner + QPoint(0, side)});
+                p.save();
                 p.setPen(Qt::NoPen);
                 p.setBrush(*worst == Severity::Error ? QColor(230, 50, 50) : QColor(240, 170, 30));
                 p.drawPolygon(flag);
+                p.restore();
             }
         }
         // The selected slot in the highlight colour; the keyboard cursor dotted, in another.

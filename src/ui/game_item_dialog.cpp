@@ -226,7 +226,8 @@ void GameItemDialog::ChoicesChanged() {
     prefix_->setEnabled(quality == 1 && prefix_->count() > 1);
     suffix_->setEnabled(quality == 1 && suffix_->count() > 1);
     unique_->setEnabled(quality == 2);
-    spell_->setEnabled(spell_->count() > 0 && quality != 2 && (base->kind == "book" || quality == 1));
+    const bool spellChoice = base->kind == "book" ? spell_->count() > 0 : spell_->count() > 1;
+    spell_->setEnabled(spellChoice && quality != 2 && (base->kind == "book" || quality == 1));
     if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) && suffix_->count() > 1)
         suffix_->setCurrentIndex(1);
     level_->setMinimum(LowestLevelFor(Design()));

@@ -375,6 +375,11 @@ private slots:
         };
         QCOMPARE(cornerOf("armor"), QColor(240, 170, 30));
         QVERIFY(cornerOf("helm") != QColor(240, 170, 30));
+        // The mark is a corner: the boxes drawn after it keep their own colours.
+        for (const char* slot : {"armor", "helm", "weapon", "inv1"}) {
+            const QPoint centre = canvas->mapFrom(&view, view.SlotRect(Slot(slot)).center() + QPoint(0, 20));
+            QVERIFY2(QColor(shot.pixel(centre)) != QColor(240, 170, 30), slot);
+        }
     }
 
     // The tooltip reads like the game's: the name in its quality's colour, then what it does; the
