@@ -2,7 +2,7 @@
 // a dozen inventory records (two of them old ghosts) and a belt of potions.
 // Usage: make_examples OUTPUT_FOLDER
 #include "model/character_image.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "model/item_record.h"
 
 #include <cstdio>

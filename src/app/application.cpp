@@ -4,7 +4,7 @@
 #include "app/main_window.h"
 #include "editor/file_names.h"
 #include "editor/prompts.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 
 #include <QApplication>
 #include <QFont>

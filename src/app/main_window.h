@@ -5,7 +5,7 @@
 #include "makers/coded_ears.h"
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "model/image_change.h"
 
 #include <QMainWindow>

@@ -6,7 +6,7 @@
 #include "exchange/item_files.h"
 #include "items/game_items.h"
 #include "items/item_check.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "items/item_description.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"

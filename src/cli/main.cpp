@@ -1,7 +1,7 @@
 // quillmarrow-cli: every item of every character file from a shell or a script.
 #include "cli/commands.h"
 #include "model/app_identity.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 // Item files: one item record behind a header fixed by the file name's extension.
 #pragma once
 
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "model/item_record.h"
 
 #include <array>

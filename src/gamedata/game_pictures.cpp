@@ -3,7 +3,7 @@
 
 #include "gamedata/archive_layout.h"
 #include "gamedata/game_archive.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 
 namespace qm {
 

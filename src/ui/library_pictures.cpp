@@ -3,7 +3,7 @@
 
 #include "editor/file_names.h"
 #include "gamedata/pe_resources.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>

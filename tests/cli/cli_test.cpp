@@ -2,7 +2,7 @@
 #include "cli/item_json.h"
 #include "exchange/item_files.h"
 #include "model/character_image.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "model/slot_names.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // bytes or fails; every slot is read through every field, both name readings, the count and the
 // grid, its layout and summary; a save gives back every byte but the header.
 #include "model/character_image.h"
-#include "model/file_io.h"
+#include "platform/file_io.h"
 #include "model/inventory_layout.h"
 #include "model/item_summary.h"
 #include "model/slot_names.h"

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qm {
@@ -32,6 +33,8 @@ struct IoError {
 };
 
 IoError IoErrorFromErrno(int err);
+// A std::filesystem error, through its portable condition (Windows' "access denied" is 5 there).
+IoError IoErrorFromErrorCode(std::error_code ec);
 
 // The text the user sees, with a full stop appended when the text does not already end in one.
 std::string IoErrorMessage(const IoError& error);
@@ -73,7 +76,7 @@ public:
     FileChangeLock& operator=(const FileChangeLock&) = delete;
 
 private:
-    int fd_ = -1;
+    std::intptr_t handle_ = -1; // the folder's descriptor, or a Windows mutex handle
 };
 
 } // namespace qm

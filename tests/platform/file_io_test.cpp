@@ -1,5 +1,5 @@
 // Whole-file reads and replacing writes, and the error texts the user sees.
-#include "model/file_io.h"
+#include "platform/file_io.h"
 
 #include <gtest/gtest.h>
 

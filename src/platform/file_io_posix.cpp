@@ -1,5 +1,7 @@
-// File access through the C runtime, so errors carry the system's own codes on every platform.
-#include "model/file_io.h"
+// The file layer on POSIX systems: reads that never wait on a FIFO or a device, replacing writes
+// through a temporary file, hard links written in place, and a lock on the folder.
+#include "platform/file_io.h"
+#include "platform/file_io_detail.h"
 
 #include <cctype>
 #include <cerrno>
@@ -10,14 +12,10 @@
 #include <string_view>
 #include <system_error>
 
-#ifdef _WIN32
-#include <io.h>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace qm {
 
@@ -27,27 +25,12 @@ namespace {
 
 std::FILE* OpenFile(const fs::path& path, const char* mode) {
     errno = 0;
-#ifdef _WIN32
-    std::wstring wmode(mode, mode + std::char_traits<char>::length(mode));
-    return _wfopen(path.c_str(), wmode.c_str());
-#else
     return std::fopen(path.c_str(), mode);
-#endif
 }
 
 // Opens a file for reading only if it is a regular file. The open never waits: a FIFO with no
 // writer, or a device, would otherwise hold the editor forever.
 std::FILE* OpenForReading(const fs::path& path, IoError& error) {
-#ifdef _WIN32
-    std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
-        error = {IoErrorKind::AccessDenied};
-        return nullptr;
-    }
-    std::FILE* f = OpenFile(path, "rb");
-    if (!f) error = IoErrorFromErrno(errno != 0 ? errno : EIO);
-    return f;
-#else
     errno = 0;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
@@ -67,7 +50,6 @@ std::FILE* OpenForReading(const fs::path& path, IoError& error) {
         ::close(fd);
     }
     return f;
-#endif
 }
 
 IoError LastError() {
@@ -82,65 +64,6 @@ struct Closer {
 };
 
 } // namespace
-
-IoError IoErrorFromErrno(int err) {
-    switch (err) {
-    case 0:
-        return {};
-    case ENOENT:
-        return {IoErrorKind::NotFound};
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-    case EINVAL:
-    case EILSEQ:
-        return {IoErrorKind::InvalidName};
-    case EMFILE:
-    case ENFILE:
-        return {IoErrorKind::TooManyOpenFiles};
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
-        return {IoErrorKind::AccessDenied};
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-    case EFBIG:
-        return {IoErrorKind::DiskFull};
-    default:
-        return {IoErrorKind::Other, err};
-    }
-}
-
-std::string WithFullStop(std::string text) {
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-std::string IoErrorMessage(const IoError& error) {
-    switch (error.kind) {
-    case IoErrorKind::None:
-        return {};
-    case IoErrorKind::NotFound:
-        return WithFullStop("File not found");
-    case IoErrorKind::InvalidName:
-        return WithFullStop("Invalid filename");
-    case IoErrorKind::TooManyOpenFiles:
-        return WithFullStop("Too many open files");
-    case IoErrorKind::AccessDenied:
-        return WithFullStop("File access denied");
-    case IoErrorKind::ReadBeyondEnd:
-        return WithFullStop("Read beyond end of file");
-    case IoErrorKind::DiskFull:
-        return WithFullStop("Disk full");
-    case IoErrorKind::Other:
-        return WithFullStop("I/O error " + std::to_string(error.code));
-    }
-    return {};
-}
 
 IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
     IoError error;
@@ -172,20 +95,6 @@ IoError ReadWholeFile(const fs::path& path, std::size_t maxSize, std::vector<std
 
 namespace {
 
-// The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands
-// for, which need not exist yet (a dangling link creates its target). A loop is an error.
-IoError ResolveSaveTarget(fs::path& target) {
-    std::error_code ec;
-    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
-        if (hops == 40) return IoErrorFromErrno(ELOOP);
-        const fs::path next = fs::read_symlink(target, ec);
-        if (ec) return IoErrorFromErrno(ec.value());
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
-    return {};
-}
-
-#ifndef _WIN32
 // The permissions a new file gets here: everyone's read and write, less the process's mask.
 fs::perms NewFilePermissions() {
     const mode_t mask = ::umask(0);
@@ -200,13 +109,9 @@ void SyncFolder(const fs::path& folder) {
     ::fsync(fd);
     ::close(fd);
 }
-#endif
 
 // A new temporary file that only its owner can read until it is complete.
 std::FILE* CreateTemporary(const fs::path& path) {
-#ifdef _WIN32
-    return OpenFile(path, "wbx");
-#else
     errno = 0;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) return nullptr;
@@ -218,34 +123,13 @@ std::FILE* CreateTemporary(const fs::path& path) {
         errno = err;
     }
     return f;
-#endif
-}
-
-// Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp": a name of
-// fixed length, so that a target of the longest name the system allows still has one beside it,
-// and one that tells our own leftovers from anybody else's files.
-constexpr std::string_view kTemporaryPrefix = ".quillmarrow-";
-constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::size_t kTemporaryDigits = 8;
-
-bool IsOurTemporaryName(const std::string& name) {
-    if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
-    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
-    for (std::size_t i = kTemporaryPrefix.size(); i < kTemporaryPrefix.size() + kTemporaryDigits; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
-    return true;
 }
 
 // Creates a new temporary file in folder; its name is left in temp.
 std::FILE* CreateTemporaryIn(const fs::path& folder, fs::path& temp, IoError& error) {
     std::random_device entropy;
-    static constexpr char kHex[] = "0123456789abcdef";
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::string name(kTemporaryPrefix);
-        const std::uint32_t draw = entropy();
-        for (std::size_t i = 0; i < kTemporaryDigits; ++i) name += kHex[(draw >> (4 * i)) & 0xF];
-        name += kTemporarySuffix;
-        temp = folder / name;
+        temp = folder / detail::TemporaryName(entropy());
         if (std::FILE* f = CreateTemporary(temp)) return f;
         if (errno != EEXIST) {
             error = LastError();
@@ -256,7 +140,6 @@ std::FILE* CreateTemporaryIn(const fs::path& folder, fs::path& temp, IoError& er
     return nullptr;
 }
 
-#ifndef _WIN32
 // A save that was killed leaves its temporary file behind. The next save into the folder takes
 // away those of ours that belong to this user and are over a minute old: younger ones may belong
 // to a save still running.
@@ -265,7 +148,7 @@ void RemoveStaleTemporaries(const fs::path& folder) {
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& entry = it->path();
-        if (!IsOurTemporaryName(entry.filename().string())) continue;
+        if (!detail::IsOurTemporaryName(entry.filename().string())) continue;
         struct stat info {};
         if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
@@ -274,19 +157,15 @@ void RemoveStaleTemporaries(const fs::path& folder) {
         if (!timeError && now - modified > std::chrono::minutes(1)) fs::remove(entry, timeError);
     }
 }
-#endif
 
 IoError WriteParts(std::FILE* f, std::initializer_list<std::span<const std::uint8_t>> parts) {
     for (auto part : parts)
         if (!part.empty() && std::fwrite(part.data(), 1, part.size(), f) != part.size()) return LastError();
     if (std::fflush(f) != 0) return LastError();
-#ifndef _WIN32
     if (::fsync(fileno(f)) != 0) return LastError();
-#endif
     return {};
 }
 
-#ifndef _WIN32
 // A file with several names (hard links) is written in place, so that every name sees the new
 // content; a copy of it is kept first, and put back should the write fail half-way.
 IoError WriteInPlaceKeepingACopy(
@@ -326,38 +205,30 @@ IoError WriteInPlaceKeepingACopy(
     fs::remove(copyPath, ec);
     return {};
 }
-#endif
 
 } // namespace
 
 bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
-#ifdef _WIN32
-    (void)path;
-    (void)timeoutMs;
-    return true; // the Windows file layer locks the file itself
-#else
     fs::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
-    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
+    handle_ = fd;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here (a network share)
         if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd_);
-            fd_ = -1;
+            ::close(fd);
+            handle_ = -1;
             return false;
         }
         ::usleep(5000);
     }
     return true;
-#endif
 }
 
 FileChangeLock::~FileChangeLock() {
-#ifndef _WIN32
-    if (fd_ >= 0) ::close(fd_); // closing lets the lock go
-#endif
+    if (handle_ >= 0) ::close(static_cast<int>(handle_)); // closing lets the lock go
 }
 
 void IgnoreFileSizeSignal() {
@@ -372,7 +243,7 @@ IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::error_code ec;
     fs::path target = requested;
-    if (const IoError error = ResolveSaveTarget(target)) return error;
+    if (const IoError error = detail::ResolveSaveTarget(target)) return error;
 
     const bool existed = fs::exists(target, ec);
     if (existed) {
@@ -392,12 +263,10 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) return {IoErrorKind::InvalidName};
-#ifndef _WIN32
     RemoveStaleTemporaries(folder);
     struct stat old {};
     const bool haveOld = existed && ::stat(target.c_str(), &old) == 0;
     if (haveOld && old.st_nlink > 1) return WriteInPlaceKeepingACopy(target, folder, parts);
-#endif
 
     fs::path temp;
     IoError failure;
@@ -406,12 +275,9 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     failure = WriteParts(raw, parts);
     if (std::fclose(raw) != 0 && !failure) failure = LastError();
 
-        // The finished copy takes the owner, group and permissions the file had, or those of a new
-        // file. The owner is kept where the system allows it (an administrator saving a user's file);
-        // the permissions come after, as a change of owner may clear some of them.
-#ifdef _WIN32
-    if (!failure && existed) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-#else
+    // The finished copy takes the owner, group and permissions the file had, or those of a new
+    // file. The owner is kept where the system allows it (an administrator saving a user's file);
+    // the permissions come after, as a change of owner may clear some of them.
     if (!failure && haveOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
         // Where the owner cannot be given back, the group may still be.
         if (::chown(temp.c_str(), old.st_uid, old.st_gid) != 0)
@@ -419,19 +285,16 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     }
     if (!failure)
         fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
-#endif
     ec.clear();
     if (!failure) {
         fs::rename(temp, target, ec);
-        if (ec) failure = IoErrorFromErrno(ec.value());
+        if (ec) failure = IoErrorFromErrorCode(ec);
     }
     if (failure) {
         fs::remove(temp, ec);
         return failure;
     }
-#ifndef _WIN32
     SyncFolder(folder);
-#endif
     return {};
 }
 

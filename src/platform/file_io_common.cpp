@@ -1,0 +1,121 @@
+// The parts of the file layer that are the same on every system: error kinds and their texts,
+// the names of temporary files, and where a save through a symbolic link writes.
+#include "platform/file_io.h"
+#include "platform/file_io_detail.h"
+
+#include <cctype>
+#include <cerrno>
+#include <system_error>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+IoError IoErrorFromErrno(int err) {
+    switch (err) {
+    case 0:
+        return {};
+    case ENOENT:
+        return {IoErrorKind::NotFound};
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+    case EILSEQ:
+        return {IoErrorKind::InvalidName};
+    case EMFILE:
+    case ENFILE:
+        return {IoErrorKind::TooManyOpenFiles};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ETXTBSY:
+        return {IoErrorKind::AccessDenied};
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case EFBIG:
+        return {IoErrorKind::DiskFull};
+    default:
+        return {IoErrorKind::Other, err};
+    }
+}
+
+std::string WithFullStop(std::string text) {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+std::string IoErrorMessage(const IoError& error) {
+    switch (error.kind) {
+    case IoErrorKind::None:
+        return {};
+    case IoErrorKind::NotFound:
+        return WithFullStop("File not found");
+    case IoErrorKind::InvalidName:
+        return WithFullStop("Invalid filename");
+    case IoErrorKind::TooManyOpenFiles:
+        return WithFullStop("Too many open files");
+    case IoErrorKind::AccessDenied:
+        return WithFullStop("File access denied");
+    case IoErrorKind::ReadBeyondEnd:
+        return WithFullStop("Read beyond end of file");
+    case IoErrorKind::DiskFull:
+        return WithFullStop("Disk full");
+    case IoErrorKind::Other:
+        return WithFullStop("I/O error " + std::to_string(error.code));
+    }
+    return {};
+}
+
+IoError IoErrorFromErrorCode(std::error_code ec) {
+    if (!ec) return {};
+    // Through the portable condition, so that Windows' own codes map as POSIX ones do.
+    const std::error_condition c = ec.default_error_condition();
+    if (c.category() == std::generic_category()) return IoErrorFromErrno(c.value());
+    return {IoErrorKind::Other, ec.value()};
+}
+
+namespace detail {
+
+// Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp": a name of
+// fixed length, so that a target of the longest name the system allows still has one beside it,
+// and one that tells our own leftovers from anybody else's files.
+constexpr std::string_view kTemporaryPrefix = ".quillmarrow-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;
+
+bool IsOurTemporaryName(const std::string& name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
+    for (std::size_t i = kTemporaryPrefix.size(); i < kTemporaryPrefix.size() + kTemporaryDigits; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+std::string TemporaryName(std::uint32_t draw) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name(kTemporaryPrefix);
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i) name += kHex[(draw >> (4 * i)) & 0xF];
+    name += kTemporarySuffix;
+    return name;
+}
+
+// The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands
+// for, which need not exist yet (a dangling link creates its target). A loop is an error.
+IoError ResolveSaveTarget(fs::path& target) {
+    std::error_code ec;
+    for (int hops = 0; fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        if (hops == 40) return IoErrorFromErrno(ELOOP);
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) return IoErrorFromErrorCode(ec);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {};
+}
+
+} // namespace detail
+
+} // namespace qm

@@ -1,0 +1,20 @@
+// What the two implementations of the file layer share.
+#pragma once
+
+#include "platform/file_io.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace qm::detail {
+
+// Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp".
+std::string TemporaryName(std::uint32_t draw);
+bool IsOurTemporaryName(const std::string& name);
+
+// The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands
+// for, which need not exist yet. A loop is an error.
+IoError ResolveSaveTarget(std::filesystem::path& target);
+
+} // namespace qm::detail

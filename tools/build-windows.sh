@@ -1,0 +1,158 @@
+#!/usr/bin/env bash
+# Builds the portable Windows programs on Debian 12 by cross-compiling with MinGW-w64, and writes
+# build-windows/quillmarrow-windows-x64.zip (quillmarrow.exe, quillmarrow-cli.exe,
+# quillmarrow-pictures.exe, the licence and a README for Windows users).
+#
+#   tools/build-windows.sh            the programs and the zip
+#   tools/build-windows.sh --tests    also the test programs (./test --windows runs them under Wine)
+#
+# Debian has no Qt for MinGW, so the first run builds a static Qt 6.4 (qtbase only) from Debian's
+# own qt6-base source: about 1100 build steps, 40 to 70 minutes on two cores. It lands in a cache
+# outside the tree, keyed by Qt's version and the options below; later runs reuse it, and
+# StormLib and GoogleTest too.
+#   QUILLMARROW_CACHE  the cache (default ~/.cache/quillmarrow)
+#   STORMLIB_SOURCE    StormLib's release tarball (default ../shared/third_party/StormLib-9.22.tar.gz)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root="$PWD"
+jobs="$(nproc 2>/dev/null || echo 2)"
+with_tests=OFF
+[ "${1:-}" = --tests ] && with_tests=ON
+
+cache="${QUILLMARROW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmarrow}"
+stormlib_source="${STORMLIB_SOURCE:-$root/../shared/third_party/StormLib-9.22.tar.gz}"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+qt_version=6.4.2
+
+step() { printf '\n== %s\n' "$*"; }
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# --- What the cross build needs from Debian -------------------------------------------------------
+step "Checking the tools"
+tools/ensure-deps.sh
+needed=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest)
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+case "$host_qt" in
+  "$qt_version"*) ;;
+  *) echo "The host's Qt is $host_qt; the Windows Qt is built from the same source, $qt_version." >&2
+     exit 1 ;;
+esac
+
+# --- Qt, static, for MinGW ------------------------------------------------------------------------
+# Only what the programs and their tests use. OpenGL stays on: the Windows platform plugin of 6.4.2
+# does not compile without it. Tablet events are off because Debian's source leaves out the header
+# the Windows plugin needs for them.
+qt_options=(
+  -DBUILD_SHARED_LIBS=OFF -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF -DFEATURE_xml=OFF -DFEATURE_testlib_selfcover=OFF
+  -DFEATURE_sql_sqlite=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+qt_key="$(printf '%s\n' "$qt_version" "${qt_options[@]}" | sha256sum | cut -c1-10)"
+qt_prefix="$cache/qt-$qt_version-mingw-static-$qt_key"
+if [ ! -f "$qt_prefix/.complete" ]; then
+  step "Building Qt $qt_version for Windows into $qt_prefix (once; 40 to 70 minutes on two cores)"
+  work="$cache/qt-$qt_version-work"
+  mkdir -p "$work"
+  source_dir="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+  if [ -z "$source_dir" ]; then
+    # Debian's own source package, through a deb-src list kept only while it is fetched.
+    list=/etc/apt/sources.list.d/quillmarrow-deb-src.sources
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+      $sudo tee "$list" >/dev/null
+    trap '$sudo rm -f "$list"' EXIT
+    $sudo apt-get update -qq
+    (cd "$work" && apt-get source -qq "qt6-base=$host_qt")
+    $sudo rm -f "$list"
+    $sudo apt-get update -qq || true
+    trap - EXIT
+    source_dir="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
+  fi
+  cmake -S "$source_dir" -B "$work/build-$qt_key" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}"
+  # Ninja's own progress line ([n/1100]) is the progress report.
+  cmake --build "$work/build-$qt_key" --parallel "$jobs"
+  cmake --install "$work/build-$qt_key" >/dev/null
+  touch "$qt_prefix/.complete"
+fi
+
+# --- StormLib, with wide (UNICODE) paths ----------------------------------------------------------
+storm_prefix="$cache/stormlib-9.22-mingw"
+if [ ! -f "$storm_prefix/.complete" ]; then
+  step "Building StormLib for Windows"
+  if [ ! -f "$stormlib_source" ]; then
+    echo "StormLib's source is missing: $stormlib_source" >&2
+    echo "Get the 9.22 release tarball of StormLib (MIT licence, the version Debian ships) and" >&2
+    echo "point STORMLIB_SOURCE at it." >&2
+    exit 1
+  fi
+  work="$cache/stormlib-work"
+  rm -rf "$work" && mkdir -p "$work"
+  tar -xzf "$stormlib_source" -C "$work"
+  src="$(find "$work" -maxdepth 1 -type d -name 'StormLib*' | head -n1)"
+  cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-DUNICODE -D_UNICODE" -DCMAKE_CXX_FLAGS="-DUNICODE -D_UNICODE" >/dev/null
+  cmake --build "$work/build" --target storm --parallel "$jobs"
+  mkdir -p "$storm_prefix/include" "$storm_prefix/lib"
+  cp "$src/src/StormLib.h" "$src/src/StormPort.h" "$storm_prefix/include/"
+  cp "$work/build/libstorm.a" "$storm_prefix/lib/"
+  touch "$storm_prefix/.complete"
+fi
+
+# --- GoogleTest from Debian's source; CLI11 and nlohmann-json are headers -------------------------
+gtest_prefix="$cache/googletest-mingw"
+if [ "$with_tests" = ON ] && [ ! -f "$gtest_prefix/.complete" ]; then
+  step "Building GoogleTest for Windows"
+  cmake -S /usr/src/googletest -B "$cache/googletest-work" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest_prefix" -DBUILD_GMOCK=OFF \
+    -Dgtest_disable_pthreads=OFF >/dev/null
+  cmake --build "$cache/googletest-work" --parallel "$jobs"
+  cmake --install "$cache/googletest-work" >/dev/null
+  touch "$gtest_prefix/.complete"
+fi
+headers_prefix="$cache/headers"
+rm -rf "$headers_prefix" && mkdir -p "$headers_prefix/include" "$headers_prefix/share/cmake"
+cp -r /usr/include/CLI /usr/include/nlohmann "$headers_prefix/include/"
+cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$headers_prefix/share/cmake/"
+
+# --- The programs ---------------------------------------------------------------------------------
+step "Building Quillmarrow for Windows"
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$qt_prefix;$storm_prefix;$gtest_prefix;$headers_prefix" \
+  -DQUILLMARROW_BUILD_TESTS="$with_tests" -DQUILLMARROW_BUILD_BENCH=OFF >/dev/null
+cmake --build build-windows --parallel "$jobs"
+
+step "Packing build-windows/quillmarrow-windows-x64.zip"
+stage=build-windows/zip/Quillmarrow
+rm -rf build-windows/zip && mkdir -p "$stage"
+cp build-windows/quillmarrow.exe build-windows/quillmarrow-cli.exe build-windows/quillmarrow-pictures.exe "$stage/"
+x86_64-w64-mingw32-strip "$stage"/*.exe
+cp LICENSE "$stage/LICENSE.txt"
+sed 's/$/\r/' data/windows/README-Windows.txt >"$stage/README.txt"
+rm -f build-windows/quillmarrow-windows-x64.zip
+(cd build-windows/zip && zip -q -r ../quillmarrow-windows-x64.zip Quillmarrow)
+# The programs stand alone: nothing but Windows' own DLLs may be imported.
+for exe in "$stage"/*.exe; do
+  foreign="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
+    grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|uuid|comdlg32|winmm|imm32|ws2_32|version|dwmapi|uxtheme|shlwapi|netapi32|userenv|wtsapi32|setupapi|winspool\.drv|wininet|mpr|opengl32|d3d9|d3d11|dxgi|dxguid|authz|rpcrt4|crypt32|bcrypt|msvcrt|api-ms-win-.*)\.dll$' || true)"
+  if [ -n "$foreign" ]; then
+    echo "$(basename "$exe") needs DLLs that are not part of Windows: $foreign" >&2
+    exit 1
+  fi
+done
+ls -l build-windows/quillmarrow-windows-x64.zip
