@@ -65,14 +65,17 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
     std::vector<PlannedRoll> rolls;
     const BaseItem* base = FindBase(d.classCode);
     if (!base) return rolls;
-    const bool armorFixed = d.unique && std::any_of(d.unique->powers.begin(), d.unique->powers.end(), [](const auto& p) {
-                                return p.effect == "armor_set";
-                            });
+    const bool armorFixed =
+        d.unique && std::any_of(d.unique->powers.begin(), d.unique->powers.end(), [](const auto& p) {
+            return p.effect == "armor_set";
+        });
     if (base->minArmor < base->maxArmor && !armorFixed)
         rolls.push_back({RollFor::Armor, 0, {"Armor", base->minArmor, base->maxArmor}});
     if (ChargedStaff(*base, d))
         if (const Spell* s = FindSpell(d.spell))
-            rolls.push_back({RollFor::Charges, 0, {"Charges of " + s->name, s->staffMinCharges, s->staffMaxCharges}});
+            rolls.push_back(
+                {RollFor::Charges, 0, {"Charges of " + s->name, s->staffMinCharges, s->staffMaxCharges}}
+            );
     const auto affixRolls = [&](const Affix* a, RollFor value, RollFor toHit) {
         if (!a || !PowerIsRolled(a->effect)) return;
         if (a->minValue < a->maxValue)
@@ -88,7 +91,8 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
         for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
             const UniquePower& p = d.unique->powers[i];
             if (PowerIsRolled(p.effect) && p.min < p.max)
-                rolls.push_back({RollFor::UniquePower, static_cast<int>(i), {Meaning(p.effect), p.min, p.max}});
+                rolls.push_back({RollFor::UniquePower, static_cast<int>(i), {Meaning(p.effect), p.min, p.max}}
+                );
         }
     return rolls;
 }
@@ -129,13 +133,14 @@ std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool 
     return found;
 }
 
-std::vector<const Affix*> AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix) {
+std::vector<const Affix*>
+AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix) {
     std::vector<const Affix*> found;
     const std::uint8_t cls = base.AffixClassBit();
     if (cls == 0 || staffSpell || (IsStaff(base) && base.spell != 0)) return found;
     for (const Affix& a : ItemTables().affixes)
-        if (!a.prefix && (a.allowedOn & cls) && a.minLevel <= level && (!prefix || AffixesCombine(*prefix, a)) &&
-            !(IsStaff(base) && AboveDropLevels(&a)))
+        if (!a.prefix && (a.allowedOn & cls) && a.minLevel <= level &&
+            (!prefix || AffixesCombine(*prefix, a)) && !(IsStaff(base) && AboveDropLevels(&a)))
             found.push_back(&a);
     return found;
 }
@@ -143,7 +148,8 @@ std::vector<const Affix*> AllowedSuffixes(const BaseItem& base, int level, bool 
 std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level) {
     std::vector<const UniqueItem*> found;
     for (const UniqueItem& u : ItemTables().uniques)
-        if (u.minLevel <= level && std::find(u.classCodes.begin(), u.classCodes.end(), base.classCode) != u.classCodes.end())
+        if (u.minLevel <= level &&
+            std::find(u.classCodes.begin(), u.classCodes.end(), base.classCode) != u.classCodes.end())
             found.push_back(&u);
     return found;
 }
@@ -227,7 +233,9 @@ std::vector<Roll> RollsOf(const ItemDesign& design) {
     return rolls;
 }
 
-int MagicItemPrice(int baseValue, const Affix* prefix, int prefixValue, const Affix* suffix, int suffixValue) {
+int MagicItemPrice(
+    int baseValue, const Affix* prefix, int prefixValue, const Affix* suffix, int suffixValue
+) {
     int multiplier = 0, added = 0;
     if (prefix) {
         multiplier += prefix->valueMultiplier;
@@ -237,7 +245,9 @@ int MagicItemPrice(int baseValue, const Affix* prefix, int prefixValue, const Af
         multiplier += suffix->valueMultiplier;
         added += AffixPrice(*suffix, suffixValue);
     }
-    int value = multiplier > 0 ? added + multiplier * baseValue : multiplier < 0 ? added + baseValue / multiplier : added;
+    int value = multiplier > 0   ? added + multiplier * baseValue
+                : multiplier < 0 ? added + baseValue / multiplier
+                                 : added;
     return value <= 0 ? 1 : value;
 }
 
@@ -278,12 +288,14 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
 
     const Spell* spell = FindSpell(d.spell);
     const bool staffSpell = ChargedStaff(*base, d);
-    item.Set(Field::ItemGeneratorSeed, d.quality == ItemQuality::Unique && d.unique ? d.unique->code : d.seed);
+    item.Set(
+        Field::ItemGeneratorSeed, d.quality == ItemQuality::Unique && d.unique ? d.unique->code : d.seed
+    );
     const bool soldByWirt =
         d.quality == ItemQuality::Magic && (AboveDropLevels(d.prefix) || AboveDropLevels(d.suffix));
     item.Set(
-        Field::ControlCode,
-        (d.level & kLevelBits) | (d.quality == ItemQuality::Unique ? kUniqueFlag : 0) | (soldByWirt ? kWirtFlag : 0)
+        Field::ControlCode, (d.level & kLevelBits) | (d.quality == ItemQuality::Unique ? kUniqueFlag : 0) |
+                                (soldByWirt ? kWirtFlag : 0)
     );
     item.Set(Field::ItemUseClass, base->itemType);
     item.Set(Field::Identified, d.identified ? 1 : 0);
@@ -347,7 +359,9 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
             bytes[kSuffixEffectOffset] = static_cast<std::uint8_t>(d.suffix->effectCode);
         }
         if (d.prefix || d.suffix)
-            item.Set(Field::FinalItemGold, MagicItemPrice(baseValue, d.prefix, prefixValue, d.suffix, suffixValue));
+            item.Set(
+                Field::FinalItemGold, MagicItemPrice(baseValue, d.prefix, prefixValue, d.suffix, suffixValue)
+            );
     } else if (d.quality == ItemQuality::Unique && d.unique) {
         item.Set(Field::Format, 2);
         for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {

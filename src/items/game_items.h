@@ -41,7 +41,8 @@ std::vector<const BaseItem*> MakeableBases();
 // Prefixes and suffixes the game may put on the base at that level; for a staff, whether it
 // carries a spell decides. With a prefix given, only suffixes that combine with it.
 std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool staffSpell);
-std::vector<const Affix*> AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix);
+std::vector<const Affix*>
+AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* prefix);
 std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level);
 // Spells a staff (or a book) of that level may carry.
 std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level);

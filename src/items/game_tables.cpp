@@ -50,7 +50,9 @@ public:
         if (cell.empty()) return std::nullopt;
         return ParseNumber(cell, column);
     }
-    std::string Text(std::size_t row, std::string_view column) const { return std::string(Cell(row, column)); }
+    std::string Text(std::size_t row, std::string_view column) const {
+        return std::string(Cell(row, column));
+    }
     bool Yes(std::size_t row, std::string_view column) const { return Cell(row, column) == "yes"; }
 
 private:
@@ -58,7 +60,9 @@ private:
         int value = 0;
         const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
         if (error != std::errc{} || end != cell.data() + cell.size())
-            throw std::logic_error("not a number in column " + std::string(column) + ": " + std::string(cell));
+            throw std::logic_error(
+                "not a number in column " + std::string(column) + ": " + std::string(cell)
+            );
         return value;
     }
     std::string text_;
@@ -70,13 +74,20 @@ std::uint8_t AffixClasses(std::string_view list) {
     while (!list.empty()) {
         const auto comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        if (word == "weapon") bits |= kOnWeapon;
-        else if (word == "bow") bits |= kOnBow;
-        else if (word == "staff") bits |= kOnStaff;
-        else if (word == "armor") bits |= kOnArmor;
-        else if (word == "shield") bits |= kOnShield;
-        else if (word == "jewelry") bits |= kOnJewelry;
-        else throw std::logic_error("unknown affix class " + std::string(word));
+        if (word == "weapon")
+            bits |= kOnWeapon;
+        else if (word == "bow")
+            bits |= kOnBow;
+        else if (word == "staff")
+            bits |= kOnStaff;
+        else if (word == "armor")
+            bits |= kOnArmor;
+        else if (word == "shield")
+            bits |= kOnShield;
+        else if (word == "jewelry")
+            bits |= kOnJewelry;
+        else
+            throw std::logic_error("unknown affix class " + std::string(word));
         list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
     }
     return bits;
@@ -143,7 +154,9 @@ GameTables ReadTables() {
         a.minLevel = affixes.Number(r, "min_level");
         a.allowedOn = AffixClasses(affixes.Cell(r, "allowed_on"));
         const std::string_view alignment = affixes.Cell(r, "alignment");
-        a.alignment = alignment == "good" ? Alignment::Good : alignment == "evil" ? Alignment::Evil : Alignment::Any;
+        a.alignment = alignment == "good"   ? Alignment::Good
+                      : alignment == "evil" ? Alignment::Evil
+                                            : Alignment::Any;
         a.valueMultiplier = affixes.Number(r, "value_multiplier");
         a.minPrice = affixes.Number(r, "min_price");
         a.maxPrice = affixes.Number(r, "max_price");
@@ -220,7 +233,8 @@ std::uint8_t BaseItem::AffixClassBit() const {
     if (kind == "bow") return kOnBow;
     if (kind == "staff") return kOnStaff;
     if (kind == "shield") return kOnShield;
-    if (kind == "helm" || kind == "light_armor" || kind == "medium_armor" || kind == "heavy_armor") return kOnArmor;
+    if (kind == "helm" || kind == "light_armor" || kind == "medium_armor" || kind == "heavy_armor")
+        return kOnArmor;
     if (kind == "ring" || kind == "amulet") return kOnJewelry;
     return 0;
 }
@@ -259,14 +273,16 @@ const BaseItem* FindBase(std::int64_t classCode) {
 
 const UniqueItem* FindUnique(std::int64_t code) {
     const auto& uniques = ItemTables().uniques;
-    return code >= 0 && code < static_cast<std::int64_t>(uniques.size()) ? &uniques[static_cast<std::size_t>(code)]
-                                                                          : nullptr;
+    return code >= 0 && code < static_cast<std::int64_t>(uniques.size())
+               ? &uniques[static_cast<std::size_t>(code)]
+               : nullptr;
 }
 
 const Spell* FindSpell(std::int64_t number) {
     const auto& spells = ItemTables().spells;
-    return number > 0 && number < static_cast<std::int64_t>(spells.size()) ? &spells[static_cast<std::size_t>(number)]
-                                                                            : nullptr;
+    return number > 0 && number < static_cast<std::int64_t>(spells.size())
+               ? &spells[static_cast<std::size_t>(number)]
+               : nullptr;
 }
 
 const Power* FindPower(std::string_view effect) {
@@ -289,13 +305,19 @@ std::vector<const Affix*> FindAffixes(bool prefix, std::string_view name) {
 }
 
 std::vector<const BaseItem*> FindBases(std::string_view name) {
-    return Matching(ItemTables().bases, name, [](const BaseItem& b) -> std::string_view { return b.gameName; });
+    return Matching(ItemTables().bases, name, [](const BaseItem& b) -> std::string_view {
+        return b.gameName;
+    });
 }
 
 std::vector<const UniqueItem*> FindUniques(std::string_view name) {
-    auto found = Matching(ItemTables().uniques, name, [](const UniqueItem& u) -> std::string_view { return u.gameName; });
+    auto found = Matching(ItemTables().uniques, name, [](const UniqueItem& u) -> std::string_view {
+        return u.gameName;
+    });
     if (found.empty())
-        found = Matching(ItemTables().uniques, name, [](const UniqueItem& u) -> std::string_view { return u.editorName; });
+        found = Matching(ItemTables().uniques, name, [](const UniqueItem& u) -> std::string_view {
+            return u.editorName;
+        });
     return found;
 }
 

@@ -14,10 +14,10 @@ namespace qm {
 
 // Where an affix may appear, as the game's affix tables mark it.
 enum AffixClass : std::uint8_t {
-    kOnWeapon = 1 << 0,  // swords, axes, maces
+    kOnWeapon = 1 << 0, // swords, axes, maces
     kOnBow = 1 << 1,
     kOnStaff = 1 << 2,
-    kOnArmor = 1 << 3,   // body armour and helms
+    kOnArmor = 1 << 3, // body armour and helms
     kOnShield = 1 << 4,
     kOnJewelry = 1 << 5, // rings and amulets
 };
@@ -37,11 +37,11 @@ struct BaseItem {
     int spell = 0;
     int baseValue = 0;
     std::string special; // a power the base item always carries
-    int itemType = 0;  // ItemUseClass
-    int showStats = 0; // ShowStats
-    int placement = 0; // Placement; 7 marks items that are never worn, -1 the list's end
-    int miscCode = 0;  // MagicalItem
-    std::string drop;  // never, regular, double
+    int itemType = 0;    // ItemUseClass
+    int showStats = 0;   // ShowStats
+    int placement = 0;   // Placement; 7 marks items that are never worn, -1 the list's end
+    int miscCode = 0;    // MagicalItem
+    std::string drop;    // never, regular, double
     bool usable = false;
     std::string shortName;   // the base word of long magic names
     int uniqueBaseType = -1; // the unique items' base type this item belongs to; -1 none
@@ -64,7 +64,7 @@ struct Affix {
     Alignment alignment = Alignment::Any;
     int valueMultiplier = 0;
     int minPrice = 0, maxPrice = 0;
-    int effectCode = 0;         // the byte the game keeps for the item's prefix or suffix
+    int effectCode = 0;             // the byte the game keeps for the item's prefix or suffix
     int extraMin = 0, extraMax = 0; // the to-hit band of the combined damage and to-hit prefixes
     bool doubleChance = false;
     bool goodOnly = false; // may come when the game asks for good affixes only
@@ -92,7 +92,7 @@ struct UniqueItem {
 struct Spell {
     int number = 0;
     std::string name;
-    std::string school; // magic, fire, lightning
+    std::string school;               // magic, fire, lightning
     std::optional<int> bookMinLevel;  // none: no book of it is ever made
     std::optional<int> staffMinLevel; // none: no staff carries it
     int reqMagic = 0;

@@ -17,27 +17,44 @@ constexpr std::array kRules = {
     RuleDesc{"quality-code", Severity::Error, "a quality other than normal, magic or unique"},
     RuleDesc{"unique-code", Severity::Error, "a unique code outside the game's list of 90"},
     RuleDesc{"unique-base", Severity::Error, "a unique item on a base it is never made on"},
-    RuleDesc{"combination-seed", Severity::Error, "a combination item whose seed lies outside the unique list"},
+    RuleDesc{
+        "combination-seed", Severity::Error, "a combination item whose seed lies outside the unique list"},
     RuleDesc{"spell-code", Severity::Error, "a spell number the game does not have"},
     RuleDesc{"durability-order", Severity::Error, "current durability above the maximum"},
     RuleDesc{"damage-order", Severity::Error, "minimum damage above maximum"},
-    RuleDesc{"requirement-byte", Severity::Error, "a strength or dexterity requirement above 127: the game reads it as negative"},
-    RuleDesc{"value-range", Severity::Warning, "damage, armour, durability, requirements, bonuses or charges outside what the item allows"},
-    RuleDesc{"abilities", Severity::Warning, "abilities the base item, its affixes or its unique powers do not give"},
-    RuleDesc{"codes", Severity::Warning, "item type, placement, statistics, magic code or picture other than the game's for that item"},
+    RuleDesc{
+        "requirement-byte", Severity::Error,
+        "a strength or dexterity requirement above 127: the game reads it as negative"},
+    RuleDesc{
+        "value-range", Severity::Warning,
+        "damage, armour, durability, requirements, bonuses or charges outside what the item allows"},
+    RuleDesc{
+        "abilities", Severity::Warning,
+        "abilities the base item, its affixes or its unique powers do not give"},
+    RuleDesc{
+        "codes", Severity::Warning,
+        "item type, placement, statistics, magic code or picture other than the game's for that item"},
     RuleDesc{"price", Severity::Warning, "a price outside what the item is worth"},
-    RuleDesc{"item-level", Severity::Warning, "an item level below what the base item, its affixes, unique or spell need"},
+    RuleDesc{
+        "item-level", Severity::Warning,
+        "an item level below what the base item, its affixes, unique or spell need"},
     RuleDesc{"affix-kind", Severity::Warning, "an affix on an item kind it never appears on"},
     RuleDesc{"affix-combination", Severity::Warning, "a prefix and a suffix that never come together"},
-    RuleDesc{"affix-unknown", Severity::Warning, "a magic item whose prefix and suffix are not ones the game has"},
+    RuleDesc{
+        "affix-unknown", Severity::Warning, "a magic item whose prefix and suffix are not ones the game has"},
     RuleDesc{"charges-order", Severity::Warning, "current charges above the maximum"},
     RuleDesc{"spell-kind", Severity::Warning, "a spell the game never puts on that item at that level"},
     RuleDesc{"plain-jewelry", Severity::Warning, "a ring or amulet without affixes or unique powers"},
     RuleDesc{"gold-amount", Severity::Warning, "a gold pile outside 1..5000 or drawn as another pile"},
     RuleDesc{"ear-picture", Severity::Warning, "an ear drawn with a picture other than the three ears"},
-    RuleDesc{"combination-control", Severity::Warning, "a combination item with ControlCode 0, which the game rebuilds as a plain item"},
-    RuleDesc{"wirt-only", Severity::Note, "an affix of a level that only items sold by Wirt reach, on an item not marked as his"},
-    RuleDesc{"never-dropped", Severity::Note, "a starting or quest item, which the game never drops or sells"},
+    RuleDesc{
+        "combination-control", Severity::Warning,
+        "a combination item with ControlCode 0, which the game rebuilds as a plain item"},
+    RuleDesc{
+        "wirt-only", Severity::Note,
+        "an affix of a level that only items sold by Wirt reach, on an item not marked as his"},
+    RuleDesc{
+        "never-dropped", Severity::Note, "a starting or quest item, which the game never drops or sells"},
 };
 
 Severity SeverityOf(std::string_view rule) {
@@ -53,8 +70,11 @@ constexpr int kFirstEarPicture = 19, kLastEarPicture = 21;
 
 class Findings {
 public:
-    void Add(std::string_view rule, std::string field, std::string value, std::string allowed, std::string why) {
-        list_.push_back({SeverityOf(rule), rule, std::move(field), std::move(value), std::move(allowed), std::move(why)});
+    void
+    Add(std::string_view rule, std::string field, std::string value, std::string allowed, std::string why) {
+        list_.push_back(
+            {SeverityOf(rule), rule, std::move(field), std::move(value), std::move(allowed), std::move(why)}
+        );
     }
     std::vector<Finding> Take() {
         std::stable_sort(list_.begin(), list_.end(), [](const Finding& a, const Finding& b) {
@@ -102,8 +122,7 @@ struct CheckedValue {
     std::int64_t (*read)(std::span<const std::uint8_t, kItemSize>);
 };
 
-template <Field F>
-std::int64_t Read(std::span<const std::uint8_t, kItemSize> r) {
+template <Field F> std::int64_t Read(std::span<const std::uint8_t, kItemSize> r) {
     return ReadField(r, F);
 }
 
@@ -131,16 +150,16 @@ constexpr std::array kRangedValues = {
     CheckedValue{"AddDamage", Read<Field::AddDamage>},
     CheckedValue{"DeflectionAbsorption", Read<Field::DeflectionAbsorption>},
     CheckedValue{"LightRadius", Read<Field::LightRadius>},
-    CheckedValue{"AddToSpellLevel", [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t {
-                     return SpellLevelBonus(r);
-                 }},
+    CheckedValue{
+        "AddToSpellLevel",
+        [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t { return SpellLevelBonus(r); }},
     CheckedValue{"MinFireDamage", Read<Field::MinFireDamage>},
     CheckedValue{"MaxFireDamage", Read<Field::MaxFireDamage>},
     CheckedValue{"MinLightningDamage", Read<Field::MinLightningDamage>},
     CheckedValue{"MaxLightningDamage", Read<Field::MaxLightningDamage>},
-    CheckedValue{"Unknown2", [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t {
-                     return TargetArmorReduction(r);
-                 }},
+    CheckedValue{
+        "Unknown2",
+        [](std::span<const std::uint8_t, kItemSize> r) -> std::int64_t { return TargetArmorReduction(r); }},
 };
 
 constexpr std::array kPrices = {
@@ -177,13 +196,15 @@ void CheckRanges(
     std::span<const CheckedValue> values, std::string_view rule, const std::string& why
 ) {
     for (const CheckedValue& v : values) {
-        std::int64_t lo = std::numeric_limits<std::int64_t>::max(), hi = std::numeric_limits<std::int64_t>::min();
+        std::int64_t lo = std::numeric_limits<std::int64_t>::max(),
+                     hi = std::numeric_limits<std::int64_t>::min();
         for (const ItemBytes& c : corners) {
             lo = std::min(lo, v.read(c));
             hi = std::max(hi, v.read(c));
         }
         const std::int64_t value = v.read(record);
-        if (value < lo || value > hi) out.Add(rule, std::string(v.field), std::to_string(value), Span(lo, hi), why);
+        if (value < lo || value > hi)
+            out.Add(rule, std::string(v.field), std::to_string(value), Span(lo, hi), why);
     }
 }
 
@@ -197,7 +218,10 @@ std::string AbilityBits(std::uint32_t bits) {
 void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
     const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
     if (amount < 1 || amount > kGoldMax)
-        out.Add("gold-amount", "OriginalItemGold", std::to_string(amount), "1..5000", "a pile of gold holds at most 5000");
+        out.Add(
+            "gold-amount", "OriginalItemGold", std::to_string(amount), "1..5000",
+            "a pile of gold holds at most 5000"
+        );
     const int pile = amount <= 1000 ? 4 : amount < 2500 ? 5 : 6;
     const std::int64_t picture = ReadField(record, Field::Graphic);
     if (picture != pile)
@@ -218,41 +242,61 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         const Affix* found = prefix ? d.prefix : d.suffix;
         if (id.affixCodesStored && code >= 0 && !found)
             out.Add(
-                "affix-unknown", "Unknown3", std::to_string(code), "an effect code of a " + std::string(prefix ? "prefix" : "suffix"),
-                std::string("byte ") + (prefix ? "332" : "333") + " holds the game's " + (prefix ? "prefix" : "suffix") + " effect"
+                "affix-unknown", "Unknown3", std::to_string(code),
+                "an effect code of a " + std::string(prefix ? "prefix" : "suffix"),
+                std::string("byte ") + (prefix ? "332" : "333") + " holds the game's " +
+                    (prefix ? "prefix" : "suffix") + " effect"
             );
     };
     unknownCode(true);
     unknownCode(false);
-    if (!d.prefix && !d.suffix && !staffSpell && !(id.affixCodesStored && (StoredPrefixEffect(record) >= 0 || StoredSuffixEffect(record) >= 0)))
-        out.Add("affix-unknown", "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
-                "a magic item carries a prefix or a suffix", "the affix tables");
+    if (!d.prefix && !d.suffix && !staffSpell &&
+        !(id.affixCodesStored && (StoredPrefixEffect(record) >= 0 || StoredSuffixEffect(record) >= 0)))
+        out.Add(
+            "affix-unknown", "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
+            "a magic item carries a prefix or a suffix", "the affix tables"
+        );
     for (const Affix* a : {d.prefix, d.suffix}) {
         if (!a) continue;
         const std::string which = a->prefix ? "prefix " + a->name : "suffix of " + a->name;
-        if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) || (!a->prefix && staffSpell))
-            out.Add("affix-kind", a->prefix ? "Prefix" : "Sufix", a->name, "affixes the game puts on a " + base.gameName, which + " appears on other kinds");
+        if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) ||
+            (!a->prefix && staffSpell))
+            out.Add(
+                "affix-kind", a->prefix ? "Prefix" : "Sufix", a->name,
+                "affixes the game puts on a " + base.gameName, which + " appears on other kinds"
+            );
         if (a->minLevel > kHighestMonsterItemLevel && (!wirt || base.kind == "staff"))
-            out.Add("wirt-only", "ControlCode", std::to_string(d.level), "items of level " + std::to_string(a->minLevel),
-                    which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
-                        (base.kind == "staff" ? " and Wirt sells no staves" : ", so only Wirt sells it"));
+            out.Add(
+                "wirt-only", "ControlCode", std::to_string(d.level),
+                "items of level " + std::to_string(a->minLevel),
+                which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
+                    (base.kind == "staff" ? " and Wirt sells no staves" : ", so only Wirt sells it")
+            );
         const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
         if (d.level < needed)
-            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(needed),
-                    which + " has level " + std::to_string(a->minLevel));
+            out.Add(
+                "item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(needed),
+                which + " has level " + std::to_string(a->minLevel)
+            );
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
-        out.Add("affix-combination", "Sufix", d.suffix->name, "no evil suffix after a good prefix, and no good after an evil one",
-                "prefix " + d.prefix->name + " and suffix of " + d.suffix->name);
+        out.Add(
+            "affix-combination", "Sufix", d.suffix->name,
+            "no evil suffix after a good prefix, and no good after an evil one",
+            "prefix " + d.prefix->name + " and suffix of " + d.suffix->name
+        );
 }
 
 } // namespace
 
 std::string_view SeverityName(Severity s) {
     switch (s) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        return "note";
     }
     return "note";
 }
@@ -283,26 +327,40 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
 
     // Faults whatever the item is.
     if (id.kind == RecordKind::UnknownBase)
-        out.Add("class-code", "ClassCode", std::to_string(get(Field::ClassCode)), "one of the game's items: 0..155 but not 35..47",
-                FindBase(get(Field::ClassCode)) ? "class code " + std::to_string(get(Field::ClassCode)) + " is an empty entry"
-                                                : "the base item list ends at 155");
+        out.Add(
+            "class-code", "ClassCode", std::to_string(get(Field::ClassCode)),
+            "one of the game's items: 0..155 but not 35..47",
+            FindBase(get(Field::ClassCode))
+                ? "class code " + std::to_string(get(Field::ClassCode)) + " is an empty entry"
+                : "the base item list ends at 155"
+        );
     if (get(Field::Graphic) < 0 || get(Field::Graphic) > kHighestPicture)
-        out.Add("picture", "Graphic", std::to_string(get(Field::Graphic)), "0..167", "the game's item pictures");
+        out.Add(
+            "picture", "Graphic", std::to_string(get(Field::Graphic)), "0..167", "the game's item pictures"
+        );
     if (get(Field::CurrentDurability) > get(Field::MaxDurability))
-        out.Add("durability-order", "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
-                "at most MaxDurability " + std::to_string(get(Field::MaxDurability)), "");
+        out.Add(
+            "durability-order", "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
+            "at most MaxDurability " + std::to_string(get(Field::MaxDurability)), ""
+        );
     if (get(Field::MinDamage) > get(Field::MaxDamage))
-        out.Add("damage-order", "MinDamage", std::to_string(get(Field::MinDamage)),
-                "at most MaxDamage " + std::to_string(get(Field::MaxDamage)), "");
+        out.Add(
+            "damage-order", "MinDamage", std::to_string(get(Field::MinDamage)),
+            "at most MaxDamage " + std::to_string(get(Field::MaxDamage)), ""
+        );
     for (Field f : {Field::ReqStrength, Field::ReqDexterity})
         if (get(f) > 127)
-            out.Add("requirement-byte", std::string(Describe(f).name), std::to_string(get(f)), "0..127",
-                    "the game keeps this requirement in a signed byte");
+            out.Add(
+                "requirement-byte", std::string(Describe(f).name), std::to_string(get(f)), "0..127",
+                "the game keeps this requirement in a signed byte"
+            );
     if (get(Field::Spell) < 0 || get(Field::Spell) >= static_cast<std::int64_t>(ItemTables().spells.size()))
         out.Add("spell-code", "Spell", std::to_string(get(Field::Spell)), "0..36", "the game's spell list");
     if (get(Field::CurrentCharges) > get(Field::MaxCharges))
-        out.Add("charges-order", "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
-                "at most MaxCharges " + std::to_string(get(Field::MaxCharges)), "");
+        out.Add(
+            "charges-order", "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
+            "at most MaxCharges " + std::to_string(get(Field::MaxCharges)), ""
+        );
 
     switch (id.kind) {
     case RecordKind::Empty:
@@ -314,14 +372,22 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         return out.Take();
     case RecordKind::Ear:
         if (get(Field::Graphic) < kFirstEarPicture || get(Field::Graphic) > kLastEarPicture)
-            out.Add("ear-picture", "Graphic", std::to_string(get(Field::Graphic)), "19..21", "an ear is drawn by the player's class");
+            out.Add(
+                "ear-picture", "Graphic", std::to_string(get(Field::Graphic)), "19..21",
+                "an ear is drawn by the player's class"
+            );
         return out.Take();
     case RecordKind::Combination:
         if (!id.design.unique)
-            out.Add("combination-seed", "ItemGeneratorSeed", std::to_string(get(Field::ItemGeneratorSeed)), "0..89",
-                    "the game rebuilds the unique whose code the seed holds");
+            out.Add(
+                "combination-seed", "ItemGeneratorSeed", std::to_string(get(Field::ItemGeneratorSeed)),
+                "0..89", "the game rebuilds the unique whose code the seed holds"
+            );
         if (get(Field::ControlCode) == 0)
-            out.Add("combination-control", "ControlCode", "0", "a value other than 0", "0 marks starting equipment");
+            out.Add(
+                "combination-control", "ControlCode", "0", "a value other than 0",
+                "0 marks starting equipment"
+            );
         return out.Take();
     case RecordKind::GameItem:
         break;
@@ -335,19 +401,28 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     }
     if (d.quality == ItemQuality::Unique) {
         if (!d.unique) {
-            out.Add("unique-code", "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)), "0..89", "the unique list");
+            out.Add(
+                "unique-code", "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)), "0..89",
+                "the unique list"
+            );
             return out.Take();
         }
-        if (std::find(d.unique->classCodes.begin(), d.unique->classCodes.end(), base.classCode) == d.unique->classCodes.end()) {
+        if (std::find(d.unique->classCodes.begin(), d.unique->classCodes.end(), base.classCode) ==
+            d.unique->classCodes.end()) {
             std::string codes;
             for (int c : d.unique->classCodes) codes += (codes.empty() ? "" : ", ") + std::to_string(c);
-            out.Add("unique-base", "ClassCode", std::to_string(base.classCode), "class code " + codes,
-                    "unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")");
+            out.Add(
+                "unique-base", "ClassCode", std::to_string(base.classCode), "class code " + codes,
+                "unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")"
+            );
             return out.Take();
         }
         if (d.level < d.unique->minLevel)
-            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(d.unique->minLevel),
-                    "unique " + d.unique->gameName + " has level " + std::to_string(d.unique->minLevel));
+            out.Add(
+                "item-level", "ControlCode", std::to_string(d.level),
+                "at least " + std::to_string(d.unique->minLevel),
+                "unique " + d.unique->gameName + " has level " + std::to_string(d.unique->minLevel)
+            );
     }
     if (d.quality == ItemQuality::Magic) CheckAffixes(out, record, id);
     if (d.quality == ItemQuality::Normal && (base.kind == "ring" || base.kind == "amulet"))
@@ -359,8 +434,10 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const auto spells = AllowedSpells(base, kHighestItemLevel);
         const Spell* spell = FindSpell(d.spell);
         if (spell && std::find(spells.begin(), spells.end(), spell) == spells.end())
-            out.Add("spell-kind", "Spell", std::to_string(d.spell), "spells the game puts on a " + base.gameName,
-                    "no " + base.kind + " of " + spell->name + " is ever made");
+            out.Add(
+                "spell-kind", "Spell", std::to_string(d.spell), "spells the game puts on a " + base.gameName,
+                "no " + base.kind + " of " + spell->name + " is ever made"
+            );
     }
     if (base.kind == "book" && d.spell == 0)
         out.Add("spell-kind", "Spell", "0", "a spell", "every book teaches one");
@@ -368,16 +445,26 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     // Levels: the base item and a spell ask for their own.
     const bool startingItem = base.drop == "never";
     if (startingItem)
-        out.Add("never-dropped", "ClassCode", std::to_string(base.classCode), "as a starting or quest item", BaseRow(base));
+        out.Add(
+            "never-dropped", "ClassCode", std::to_string(base.classCode), "as a starting or quest item",
+            BaseRow(base)
+        );
     else if (d.level < base.qualityLevel)
-        out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(base.qualityLevel),
-                BaseRow(base) + " drops from item level " + std::to_string(base.qualityLevel));
+        out.Add(
+            "item-level", "ControlCode", std::to_string(d.level),
+            "at least " + std::to_string(base.qualityLevel),
+            BaseRow(base) + " drops from item level " + std::to_string(base.qualityLevel)
+        );
     if (spellCarrier && FindSpell(d.spell)) {
         const Spell& s = *FindSpell(d.spell);
         const auto& minLevel = base.kind == "book" ? s.bookMinLevel : s.staffMinLevel;
         if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
-            out.Add("item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(2 * *minLevel),
-                    "spell " + s.name + " needs spell level " + std::to_string(*minLevel) + ", half the item level");
+            out.Add(
+                "item-level", "ControlCode", std::to_string(d.level),
+                "at least " + std::to_string(2 * *minLevel),
+                "spell " + s.name + " needs spell level " + std::to_string(*minLevel) +
+                    ", half the item level"
+            );
     }
 
     // Values, abilities, codes and prices against everything the game could draw.

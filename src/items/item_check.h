@@ -22,11 +22,11 @@ std::string_view SeverityName(Severity s); // "error", "warning", "note"
 
 struct Finding {
     Severity severity = Severity::Note;
-    std::string_view rule;   // the rule's short name, "damage-range"
-    std::string field;       // the record field at fault, by its name; empty for the item as a whole
-    std::string value;       // the value found
-    std::string allowed;     // what the game allows
-    std::string why;         // which table row says so
+    std::string_view rule;    // the rule's short name, "damage-range"
+    std::string field;        // the record field at fault, by its name; empty for the item as a whole
+    std::string value;        // the value found
+    std::string allowed;      // what the game allows
+    std::string why;          // which table row says so
     std::string Text() const; // one line: "MaxDamage 40: the game allows 8..16 (base item ...)"
 };
 

@@ -15,7 +15,8 @@ std::vector<std::string> DescribeItem(std::span<const std::uint8_t, kItemSize> r
     if (summary.front() != id.gameName) lines.push_back("Named \"" + summary.front() + "\"");
     for (std::size_t i = 1; i < summary.size(); ++i) {
         // The identity already says the quality of the game's own items.
-        if (id.kind == RecordKind::GameItem && (summary[i] == "Magic item" || summary[i] == "Unique item")) continue;
+        if (id.kind == RecordKind::GameItem && (summary[i] == "Magic item" || summary[i] == "Unique item"))
+            continue;
         lines.push_back(std::move(summary[i]));
     }
     return lines;

@@ -22,32 +22,44 @@ bool EndsWithSuffix(std::string_view name, std::string_view word) {
 }
 
 // The value of the record's field that an affix's power moves first, made positive.
-std::optional<std::int64_t> MainValue(std::span<const std::uint8_t, kItemSize> record, const std::string& effect) {
+std::optional<std::int64_t>
+MainValue(std::span<const std::uint8_t, kItemSize> record, const std::string& effect) {
     struct Main {
         std::string_view effect;
         Field field;
         int scale;
     };
     static constexpr std::array kMains = {
-        Main{"to_hit", Field::IncToHit, 1},           Main{"to_hit_minus", Field::IncToHit, -1},
-        Main{"damage_pct", Field::IncDamage, 1},      Main{"damage_pct_minus", Field::IncDamage, -1},
+        Main{"to_hit", Field::IncToHit, 1},
+        Main{"to_hit_minus", Field::IncToHit, -1},
+        Main{"damage_pct", Field::IncDamage, 1},
+        Main{"damage_pct_minus", Field::IncDamage, -1},
         Main{"damage_pct_and_to_hit", Field::IncDamage, 1},
         Main{"damage_pct_and_to_hit_minus", Field::IncDamage, -1},
-        Main{"armor_pct", Field::IncArmor, 1},        Main{"armor_pct_minus", Field::IncArmor, -1},
+        Main{"armor_pct", Field::IncArmor, 1},
+        Main{"armor_pct_minus", Field::IncArmor, -1},
         Main{"resist_fire", Field::PlusFireResistance, 1},
         Main{"resist_lightning", Field::PlusLightningResistance, 1},
         Main{"resist_magic", Field::PlusMagicResistance, 1},
         Main{"resist_all", Field::PlusMagicResistance, 1},
-        Main{"strength", Field::PlusStrength, 1},     Main{"strength_minus", Field::PlusStrength, -1},
-        Main{"magic", Field::PlusMagic, 1},           Main{"magic_minus", Field::PlusMagic, -1},
-        Main{"dexterity", Field::PlusDexterity, 1},   Main{"dexterity_minus", Field::PlusDexterity, -1},
-        Main{"vitality", Field::PlusVitality, 1},     Main{"vitality_minus", Field::PlusVitality, -1},
-        Main{"all_attributes", Field::PlusVitality, 1}, Main{"all_attributes_minus", Field::PlusVitality, -1},
+        Main{"strength", Field::PlusStrength, 1},
+        Main{"strength_minus", Field::PlusStrength, -1},
+        Main{"magic", Field::PlusMagic, 1},
+        Main{"magic_minus", Field::PlusMagic, -1},
+        Main{"dexterity", Field::PlusDexterity, 1},
+        Main{"dexterity_minus", Field::PlusDexterity, -1},
+        Main{"vitality", Field::PlusVitality, 1},
+        Main{"vitality_minus", Field::PlusVitality, -1},
+        Main{"all_attributes", Field::PlusVitality, 1},
+        Main{"all_attributes_minus", Field::PlusVitality, -1},
         Main{"damage_taken_plus", Field::DeflectionAbsorption, 1},
         Main{"damage_taken_minus", Field::DeflectionAbsorption, -1},
-        Main{"life", Field::AddToHP, 64},             Main{"life_minus", Field::AddToHP, -64},
-        Main{"mana", Field::AddToMana, 64},           Main{"mana_minus", Field::AddToMana, -64},
-        Main{"damage_add", Field::AddDamage, 1},      Main{"light_radius", Field::LightRadius, 1},
+        Main{"life", Field::AddToHP, 64},
+        Main{"life_minus", Field::AddToHP, -64},
+        Main{"mana", Field::AddToMana, 64},
+        Main{"mana_minus", Field::AddToMana, -64},
+        Main{"damage_add", Field::AddDamage, 1},
+        Main{"light_radius", Field::LightRadius, 1},
         Main{"light_radius_minus", Field::LightRadius, -1},
     };
     for (const Main& m : kMains)
@@ -132,7 +144,8 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
     }
     if (id.base->kind == "ear") {
         const std::string original = PanelNameText(NameBytes(record, Field::OriginalItemName));
-        id.kind = original.find(kCodedEarMarker) != std::string::npos || name.find(kCodedEarMarker) != std::string::npos
+        id.kind = original.find(kCodedEarMarker) != std::string::npos ||
+                          name.find(kCodedEarMarker) != std::string::npos
                       ? RecordKind::CodedEar
                       : RecordKind::Ear;
         id.gameName = original;
@@ -173,7 +186,8 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
         break;
     }
     // A staff's spell is its own only when it is the starting staff's.
-    if (id.base->spell != 0 && id.design.spell == id.base->spell && id.base->kind == "staff") id.design.spell = 0;
+    if (id.base->spell != 0 && id.design.spell == id.base->spell && id.base->kind == "staff")
+        id.design.spell = 0;
     id.gameName = IdentifiedName(id.design);
     return id;
 }
@@ -185,7 +199,8 @@ std::string IdentityLine(const ItemIdentity& id) {
     case RecordKind::Empty:
         return {};
     case RecordKind::UnknownBase:
-        return "Class code " + std::to_string(id.design.classCode) + std::string(kDash) + "not an item of the game";
+        return "Class code " + std::to_string(id.design.classCode) + std::string(kDash) +
+               "not an item of the game";
     case RecordKind::Gold:
         return "Gold" + std::string(kDash) + "a pile of gold";
     case RecordKind::Ear:
@@ -193,17 +208,26 @@ std::string IdentityLine(const ItemIdentity& id) {
     case RecordKind::CodedEar:
         return id.gameName + std::string(kDash) + "an ear carrying one of the editor's coded items";
     case RecordKind::Combination:
-        return (id.design.unique ? id.design.unique->gameName : "Unique code " + std::to_string(id.design.seed)) +
+        return (id.design.unique ? id.design.unique->gameName
+                                 : "Unique code " + std::to_string(id.design.seed)) +
                std::string(kDash) + "combination item on " + Lowercase(id.base->gameName);
     case RecordKind::GameItem:
         break;
     }
     std::string quality;
     switch (id.qualityCode) {
-    case 0: quality = "normal "; break;
-    case 1: quality = "magic "; break;
-    case 2: quality = "unique "; break;
-    default: quality = "quality " + std::to_string(id.qualityCode) + " "; break;
+    case 0:
+        quality = "normal ";
+        break;
+    case 1:
+        quality = "magic ";
+        break;
+    case 2:
+        quality = "unique ";
+        break;
+    default:
+        quality = "quality " + std::to_string(id.qualityCode) + " ";
+        break;
     }
     std::string base = Lowercase(id.base->gameName);
     if (id.base->kind == "book" && FindSpell(id.design.spell)) base = Lowercase(UnidentifiedName(id.design));

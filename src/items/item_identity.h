@@ -12,7 +12,7 @@ namespace qm {
 
 enum class RecordKind : std::uint8_t {
     Empty,
-    GameItem,    // an item the game's tables describe
+    GameItem, // an item the game's tables describe
     Gold,
     Ear,         // a player's ear
     CodedEar,    // an ear that carries one of the editor's coded items

@@ -60,13 +60,13 @@ void Refill(QComboBox* box, const std::vector<const Row*>& rows, auto captionOf,
     const QVariant kept = box->currentData();
     box->clear();
     if (optional) box->addItem(QStringLiteral("(none)"), QVariant());
-    for (const Row* row : rows) box->addItem(captionOf(*row), QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(row)));
+    for (const Row* row : rows)
+        box->addItem(captionOf(*row), QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(row)));
     const int at = kept.isValid() ? box->findData(kept) : -1;
     box->setCurrentIndex(at >= 0 ? at : 0);
 }
 
-template <typename Row>
-const Row* Chosen(const QComboBox* box) {
+template <typename Row> const Row* Chosen(const QComboBox* box) {
     const QVariant v = box->currentData();
     return v.isValid() ? reinterpret_cast<const Row*>(v.value<quintptr>()) : nullptr;
 }
@@ -78,7 +78,8 @@ QString AffixCaption(const Affix& a) {
 
 } // namespace
 
-GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures) : QDialog(parent), pictures_(pictures) {
+GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
+    : QDialog(parent), pictures_(pictures) {
     setObjectName(QStringLiteral("GameItemDialog"));
     setWindowTitle(QStringLiteral("New Item from the Game's Tables"));
 
@@ -119,7 +120,8 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures) : QDial
     rollsLayout->addLayout(rollsForm_);
     auto* rollButtons = new QHBoxLayout();
     for (auto [name, caption, choice] :
-         {std::tuple{"AllMinimum", "Mi&nimum", RollChoice::Min}, std::tuple{"AllMaximum", "Ma&ximum", RollChoice::Max},
+         {std::tuple{"AllMinimum", "Mi&nimum", RollChoice::Min},
+          std::tuple{"AllMaximum", "Ma&ximum", RollChoice::Max},
           std::tuple{"AllRandom", "&Random", RollChoice::Random}}) {
         auto* button = new QPushButton(QString::fromLatin1(caption), rollsBox_);
         button->setObjectName(QString::fromLatin1(name));
@@ -178,12 +180,18 @@ void GameItemDialog::FillBases() {
     const KindFilter& filter = KindFilters()[static_cast<std::size_t>(std::max(0, kind_->currentIndex()))];
     std::vector<const BaseItem*> shown;
     for (const BaseItem* b : MakeableBases())
-        if (filter.kinds.empty() || std::find(filter.kinds.begin(), filter.kinds.end(), b->kind) != filter.kinds.end())
+        if (filter.kinds.empty() ||
+            std::find(filter.kinds.begin(), filter.kinds.end(), b->kind) != filter.kinds.end())
             shown.push_back(b);
     updating_ = true;
-    Refill(base_, shown, [](const BaseItem& b) {
-        return FromUtf8(b.gameName) + QStringLiteral("  (class %1, level %2)").arg(b.classCode).arg(b.qualityLevel);
-    }, false);
+    Refill(
+        base_, shown,
+        [](const BaseItem& b) {
+            return FromUtf8(b.gameName) +
+                   QStringLiteral("  (class %1, level %2)").arg(b.classCode).arg(b.qualityLevel);
+        },
+        false
+    );
     updating_ = false;
     BaseChanged();
 }
@@ -199,14 +207,18 @@ void GameItemDialog::BaseChanged() {
     const bool jewelry = base->kind == "ring" || base->kind == "amulet";
     if (!jewelry) quality_->addItem(QString::fromLatin1(kQualityNames[0]), 0);
     if (base->AffixClassBit() != 0) quality_->addItem(QString::fromLatin1(kQualityNames[1]), 1);
-    if (!AllowedUniques(*base, kHighestItemLevel).empty()) quality_->addItem(QString::fromLatin1(kQualityNames[2]), 2);
+    if (!AllowedUniques(*base, kHighestItemLevel).empty())
+        quality_->addItem(QString::fromLatin1(kQualityNames[2]), 2);
     const int at = quality_->findText(kept);
     quality_->setCurrentIndex(at >= 0 ? at : 0);
-    Refill(spell_, AllowedSpells(*base, kHighestItemLevel), [](const Spell& s) { return FromUtf8(s.name); },
-           base->kind != "book");
+    Refill(
+        spell_, AllowedSpells(*base, kHighestItemLevel), [](const Spell& s) { return FromUtf8(s.name); },
+        base->kind != "book"
+    );
     updating_ = false;
     if (pictures_ && pictures_->Available())
-        if (const auto image = pictures_->Picture(base->picture)) picture_->setPixmap(QPixmap::fromImage(image->image));
+        if (const auto image = pictures_->Picture(base->picture))
+            picture_->setPixmap(QPixmap::fromImage(image->image));
     ChoicesChanged();
 }
 
@@ -219,16 +231,24 @@ void GameItemDialog::ChoicesChanged() {
     const bool staffSpell = base->kind == "staff" && base->spell == 0 && Chosen<Spell>(spell_) != nullptr;
     // Lists offer what any level allows; the level follows the choices upwards.
     Refill(prefix_, AllowedPrefixes(*base, kHighestItemLevel, staffSpell), AffixCaption, true);
-    Refill(suffix_, AllowedSuffixes(*base, kHighestItemLevel, staffSpell, Chosen<Affix>(prefix_)), AffixCaption, true);
-    Refill(unique_, AllowedUniques(*base, kHighestItemLevel), [](const UniqueItem& u) {
-        return FromUtf8(u.gameName) + QStringLiteral("  (level %1)").arg(u.minLevel);
-    }, false);
+    Refill(
+        suffix_, AllowedSuffixes(*base, kHighestItemLevel, staffSpell, Chosen<Affix>(prefix_)), AffixCaption,
+        true
+    );
+    Refill(
+        unique_, AllowedUniques(*base, kHighestItemLevel),
+        [](const UniqueItem& u) {
+            return FromUtf8(u.gameName) + QStringLiteral("  (level %1)").arg(u.minLevel);
+        },
+        false
+    );
     prefix_->setEnabled(quality == 1 && prefix_->count() > 1);
     suffix_->setEnabled(quality == 1 && suffix_->count() > 1);
     unique_->setEnabled(quality == 2);
     const bool spellChoice = base->kind == "book" ? spell_->count() > 0 : spell_->count() > 1;
     spell_->setEnabled(spellChoice && quality != 2 && (base->kind == "book" || quality == 1));
-    if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) && suffix_->count() > 1)
+    if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) &&
+        suffix_->count() > 1)
         suffix_->setCurrentIndex(1);
     level_->setMinimum(LowestLevelFor(Design()));
     updating_ = false;
@@ -278,9 +298,10 @@ void GameItemDialog::SetRolls(RollChoice choice) {
     for (QSpinBox* box : rolls_) {
         const QSignalBlocker quiet(box);
         box->setValue(
-            choice == RollChoice::Min   ? box->minimum()
-            : choice == RollChoice::Max ? box->maximum()
-                                        : QRandomGenerator::global()->bounded(box->minimum(), box->maximum() + 1)
+            choice == RollChoice::Min ? box->minimum()
+            : choice == RollChoice::Max
+                ? box->maximum()
+                : QRandomGenerator::global()->bounded(box->minimum(), box->maximum() + 1)
         );
     }
     UpdatePreview();
@@ -308,11 +329,13 @@ void GameItemDialog::UpdatePreview() {
     lines << QString();
     if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
-        lines << FromUtf8(std::string(SeverityName(f.severity))) + QStringLiteral(": ") + FromCp1252(f.Text());
+        lines << FromUtf8(std::string(SeverityName(f.severity))) + QStringLiteral(": ") +
+                     FromCp1252(f.Text());
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 
-std::optional<ItemBytes> GameItemDialog::Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed) {
+std::optional<ItemBytes>
+GameItemDialog::Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed) {
     GameItemDialog dialog(parent, pictures);
     dialog.seed_ = seed;
     dialog.UpdatePreview();

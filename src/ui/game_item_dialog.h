@@ -25,7 +25,8 @@ class GameItemDialog : public QDialog {
     Q_OBJECT
 public:
     // The record made, or nothing when cancelled. pictures may be null.
-    static std::optional<ItemBytes> Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed);
+    static std::optional<ItemBytes>
+    Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed);
 
     // The record the dialog would make now.
     ItemBytes Made() const;
