@@ -62,7 +62,13 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     // File names are bytes here: taken from argv as they are, so that a name that is not UTF-8
     // still opens (Qt's own list would have decoded it lossily).
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // Windows hands argv over in the ANSI code page, where a name outside it is lost: Qt reads the
+    // Unicode command line.
+    arguments = QCoreApplication::arguments().mid(1);
+#else
     for (int i = 1; i < argc; ++i) arguments << FileNameFromNative(argv[i]);
+#endif
     MainWindow window(arguments);
     window.show();
     if (exitWhenShown) {

@@ -908,6 +908,7 @@ void MainWindow::RebuildInventoryMenu() {
         QAction*& action = inventoryActions_[static_cast<std::size_t>(i - 1)];
         if (!action) {
             action = new QAction(this);
+            action->setMenuRole(QAction::NoRole);
             action->setData(i);
             connect(action, &QAction::triggered, this, &MainWindow::SelectInventorySlot);
         }

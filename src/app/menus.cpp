@@ -198,9 +198,17 @@ void AddEntries(
             QAction* action = into->addAction(QString::fromUtf8(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));
             action->setData(e.tag);
+            // Every entry stays where the menus put it: on macOS, Qt would otherwise move Exit and
+            // the About entry into the application menu by their captions.
+            action->setMenuRole(QAction::NoRole);
             if (*e.shortcut) {
-                const QList<QKeySequence> keys =
-                    QKeySequence::listFromString(QString::fromLatin1(e.shortcut), QKeySequence::PortableText);
+                QString text = QString::fromLatin1(e.shortcut);
+#ifdef Q_OS_MACOS
+                // The physical Control key, as on the other systems: Qt's Ctrl is Command there, and
+                // Command+H and Command+M hide and minimise every program.
+                text.replace(QStringLiteral("Ctrl+"), QStringLiteral("Meta+"));
+#endif
+                const QList<QKeySequence> keys = QKeySequence::listFromString(text, QKeySequence::PortableText);
                 action->setShortcuts(keys);
                 for (const QKeySequence& k : keys) shortcuts.insert(k[0]);
             }

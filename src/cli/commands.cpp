@@ -31,8 +31,13 @@ namespace fs = std::filesystem;
 constexpr std::size_t kMaxItemFile = 1u << 20;
 constexpr std::size_t kMaxItemSet = 256u << 20;
 
+// Names arrive as the system's bytes, which on Windows the program has made UTF-8.
 fs::path PathOf(const std::string& name) {
+#ifdef _WIN32
+    return fs::path(std::u8string(name.begin(), name.end()));
+#else
     return fs::path(name);
+#endif
 }
 
 bool IsStandardStream(const std::string& name) {

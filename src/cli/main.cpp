@@ -6,10 +6,14 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+#include <shellapi.h>
 #endif
 
 namespace {
@@ -32,9 +36,30 @@ constexpr const char* kExitStatus =
 int main(int argc, char** argv) {
     qm::IgnoreFileSizeSignal();
 #ifdef _WIN32
-    // Item files and character files pass through the standard streams byte for byte.
+    // Item files and character files pass through the standard streams byte for byte, and what is
+    // printed is UTF-8: the console is told so, for names to read right in cmd.exe and PowerShell.
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
+    ::SetConsoleOutputCP(CP_UTF8);
+    // argv is in the ANSI code page, where a name outside it is lost: the words are read from the
+    // Unicode command line and handed on as UTF-8, which PathOf turns back into wide paths.
+    std::vector<std::string> utf8Words;
+    if (int count = 0; LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) {
+            const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+            std::string word(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+            if (size > 1) ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, word.data(), size, nullptr, nullptr);
+            utf8Words.push_back(std::move(word));
+        }
+        ::LocalFree(wide);
+    }
+    std::vector<char*> utf8Argv;
+    for (std::string& word : utf8Words) utf8Argv.push_back(word.data());
+    utf8Argv.push_back(nullptr);
+    if (!utf8Words.empty()) {
+        argc = static_cast<int>(utf8Words.size());
+        argv = utf8Argv.data();
+    }
 #endif
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;

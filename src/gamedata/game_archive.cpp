@@ -12,7 +12,9 @@ std::unique_ptr<GameArchive> GameArchive::Open(const std::filesystem::path& path
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
     HANDLE handle = nullptr;
-    if (!SFileOpenArchive(path.string().c_str(), 0, MPQ_OPEN_READ_ONLY, &handle)) return nullptr;
+    // StormLib takes TCHAR paths: wide where it is built with UNICODE (Windows), bytes elsewhere;
+    // the path's native form is the right one for both.
+    if (!SFileOpenArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY, &handle)) return nullptr;
     return std::unique_ptr<GameArchive>(new GameArchive(handle));
 }
 

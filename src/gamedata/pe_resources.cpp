@@ -125,7 +125,7 @@ std::optional<std::uint32_t> FindEntry(
 } // namespace
 
 std::optional<std::span<const std::uint8_t>>
-FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier) {
+FindResourceData(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier) {
     std::uint32_t rva = 0, size = 0;
     const auto image = ParseHeaders(file, rva, size);
     if (!image) return std::nullopt;

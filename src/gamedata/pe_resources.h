@@ -15,7 +15,7 @@ inline constexpr std::uint32_t kBitmapResourceType = 2;
 // The bytes of the resource of the given type with an integer identifier, in any language;
 // nothing when the file holds none or is not a well-formed PE32 or PE32+ file.
 std::optional<std::span<const std::uint8_t>>
-FindResource(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier);
+FindResourceData(std::span<const std::uint8_t> file, std::uint32_t type, std::uint32_t identifier);
 
 // Whether the file is a well-formed PE32 or PE32+ file whose resources include the given type.
 bool HasResourcesOfType(std::span<const std::uint8_t> file, std::uint32_t type);

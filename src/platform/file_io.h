@@ -21,6 +21,7 @@ enum class IoErrorKind : std::uint8_t {
     AccessDenied,     // 5
     ReadBeyondEnd,    // 100
     DiskFull,         // 101
+    InUse,            // another program holds the file (Windows)
     Other,            // any other failure, reported with its system code
 };
 

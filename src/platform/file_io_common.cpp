@@ -64,6 +64,8 @@ std::string IoErrorMessage(const IoError& error) {
         return WithFullStop("Read beyond end of file");
     case IoErrorKind::DiskFull:
         return WithFullStop("Disk full");
+    case IoErrorKind::InUse:
+        return WithFullStop("The file is in use by another program; it was left as it was");
     case IoErrorKind::Other:
         return WithFullStop("I/O error " + std::to_string(error.code));
     }

@@ -3,6 +3,7 @@
 
 #include "editor/file_names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,17 @@
 #endif
 
 namespace qm {
+
+QStringList ProgramFolders() {
+    QStringList folders;
+#ifdef Q_OS_MACOS
+    QDir bundle(QCoreApplication::applicationDirPath());
+    if (bundle.cdUp() && bundle.cdUp() && bundle.dirName().endsWith(QStringLiteral(".app")) && bundle.cdUp())
+        folders << bundle.path();
+#endif
+    folders << QCoreApplication::applicationDirPath() << QDir::currentPath();
+    return folders;
+}
 
 FileStamp FileStamp::Of(const QString& path) {
     const QFileInfo info(path);

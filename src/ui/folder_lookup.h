@@ -23,6 +23,10 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// The folders beside the program, then the working folder. On macOS the program sits inside its
+// bundle (Quillmarrow.app/Contents/MacOS): the folder that holds the bundle comes first there.
+QStringList ProgramFolders();
+
 class FolderLookup {
 public:
     explicit FolderLookup(QString name) : name_(std::move(name)) {}

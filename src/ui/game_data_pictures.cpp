@@ -18,11 +18,21 @@ GameDataPictures::GameDataPictures(QStringList folders)
       search_(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())) {}
 
 QStringList GameDataPictures::UsualFolders() {
-    QStringList folders{QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    QStringList folders = ProgramFolders();
 #ifdef Q_OS_WIN
-    for (const char* base :
-         {"C:/Program Files/Diablo", "C:/Program Files (x86)/Diablo", "C:/GOG Games/Diablo", "C:/Diablo"})
-        folders << QString::fromLatin1(base);
+    // The program folders where Windows says they are, then GOG's and Steam's own defaults.
+    QStringList programFolders;
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty() && !programFolders.contains(folder, Qt::CaseInsensitive)) programFolders << folder;
+    }
+    for (const QString& base : programFolders) {
+        folders << QDir(base).filePath(QStringLiteral("Diablo"));
+        folders << QDir(base).filePath(QStringLiteral("GOG Galaxy/Games/Diablo"));
+        folders << QDir(base).filePath(QStringLiteral("Steam/steamapps/common/Diablo"));
+    }
+    const QString systemDrive = qEnvironmentVariable("SystemDrive", QStringLiteral("C:")) + QLatin1Char('/');
+    folders << systemDrive + QStringLiteral("GOG Games/Diablo") << systemDrive + QStringLiteral("Diablo");
 #else
     QString prefix = qEnvironmentVariable("WINEPREFIX");
     if (prefix.isEmpty()) prefix = QDir::homePath() + QStringLiteral("/.wine");

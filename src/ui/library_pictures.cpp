@@ -22,7 +22,7 @@ LibraryPictures::LibraryPictures(QStringList folders)
 bool LibraryPictures::Available() {
     if (library_) return true;
     QStringList folders = folders_;
-    if (folders.isEmpty()) folders = {QCoreApplication::applicationDirPath(), QDir::currentPath()};
+    if (folders.isEmpty()) folders = ProgramFolders();
     return search_.Find(folders, [this](const QString& path) {
         std::vector<std::uint8_t> bytes;
         if (ReadWholeFile(ToPath(path), kMaxLibrarySize, bytes) ||
@@ -36,7 +36,7 @@ bool LibraryPictures::Available() {
 std::optional<ItemImage> LibraryPictures::Picture(int code) {
     if (!Available() || code + kIdentifierBase < 0) return std::nullopt;
     const auto identifier = static_cast<std::uint32_t>(code + kIdentifierBase);
-    const auto resource = FindResource(*library_, kBitmapResourceType, identifier);
+    const auto resource = FindResourceData(*library_, kBitmapResourceType, identifier);
     if (!resource) return std::nullopt;
     const auto bmp = BmpFileFromResource(*resource);
     if (!bmp) return std::nullopt;

@@ -13,7 +13,7 @@ const Blob kRed = test::MakeDib(3, 2, [](int, int) { return 0xFF0000u; });
 const Blob kBlue = test::MakeDib(2, 2, [](int, int) { return 0x0000FFu; });
 
 Blob Found(const Blob& file, std::uint32_t id) {
-    const auto r = FindResource(file, kBitmapResourceType, id);
+    const auto r = FindResourceData(file, kBitmapResourceType, id);
     return r ? Blob(r->begin(), r->end()) : Blob{};
 }
 
@@ -22,8 +22,8 @@ TEST(PeResources, FindsBitmapsByIdentifierInPe32AndPe32Plus) {
         const Blob file = test::BuildPe(plus, {{1000, kRed}, {1002, kBlue}, {1167, kBlue}});
         EXPECT_EQ(Found(file, 1000), kRed) << plus;
         EXPECT_EQ(Found(file, 1167), kBlue) << plus;
-        EXPECT_FALSE(FindResource(file, kBitmapResourceType, 999)) << plus;
-        EXPECT_FALSE(FindResource(file, 3, 1000)) << plus; // icons are another type
+        EXPECT_FALSE(FindResourceData(file, kBitmapResourceType, 999)) << plus;
+        EXPECT_FALSE(FindResourceData(file, 3, 1000)) << plus; // icons are another type
     }
 }
 
@@ -53,12 +53,12 @@ TEST(PeResources, DamagedFilesGiveNothingAndNeverReadOutside) {
     for (const Case& c : cases) {
         Blob file = good;
         c.damage(file);
-        EXPECT_FALSE(FindResource(file, kBitmapResourceType, 1000)) << c.what;
+        EXPECT_FALSE(FindResourceData(file, kBitmapResourceType, 1000)) << c.what;
     }
     // Every truncation of a good file either finds the whole bitmap or nothing.
     for (std::size_t n = 0; n < good.size(); n += 3) {
         const Blob cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
-        const auto r = FindResource(cut, kBitmapResourceType, 1000);
+        const auto r = FindResourceData(cut, kBitmapResourceType, 1000);
         if (r) {
             EXPECT_EQ(Blob(r->begin(), r->end()), kRed) << n;
         }
