@@ -17,4 +17,12 @@ bool IsOurTemporaryName(const std::string& name);
 // for, which need not exist yet. A loop is an error.
 IoError ResolveSaveTarget(std::filesystem::path& target);
 
+#ifdef _WIN32
+// Writes the target in place after keeping a copy of it in the user's temporary folder: what a save
+// does where the target's folder takes no new file.
+IoError WriteInPlaceKeepingACopy(
+    const std::filesystem::path& target, std::initializer_list<std::span<const std::uint8_t>> parts
+);
+#endif
+
 } // namespace qm::detail

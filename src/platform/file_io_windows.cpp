@@ -160,10 +160,40 @@ fs::path UserTemporaryFolder() {
     return n > 0 && n <= MAX_PATH + 1 ? fs::path(buffer) : fs::temp_directory_path();
 }
 
+} // namespace
+
+IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
+    IoError error;
+    Handle file(OpenForReading(path, error));
+    if (!file) return error;
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (offset > 0 && !::SetFilePointerEx(file.get(), at, nullptr, FILE_BEGIN)) return LastError();
+    return ReadExactly(file.get(), out);
+}
+
+IoError ReadWholeFile(const fs::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out) {
+    IoError error;
+    Handle file(OpenForReading(path, error));
+    if (!file) return error;
+    out.clear();
+    std::uint8_t chunk[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return LastError();
+        if (out.size() + got > maxSize) return {IoErrorKind::Other, ERROR_FILE_TOO_LARGE};
+        out.insert(out.end(), chunk, chunk + got);
+        if (got == 0) break;
+    }
+    return {};
+}
+
 // Where the folder takes no new file (a standard user's C:\ holding the trainer's file), the target
 // is written in place, after a copy of it is kept in the user's temporary folder; should the write
 // fail half-way the copy is put back.
-IoError WriteInPlaceKeepingACopy(const fs::path& target, std::initializer_list<std::span<const std::uint8_t>> parts) {
+IoError detail::WriteInPlaceKeepingACopy(
+    const fs::path& target, std::initializer_list<std::span<const std::uint8_t>> parts
+) {
     std::vector<std::uint8_t> old;
     if (const IoError error = ReadWholeFile(target, std::size_t{1} << 30, old)) return error;
     fs::path copyPath;
@@ -201,34 +231,6 @@ IoError WriteInPlaceKeepingACopy(const fs::path& target, std::initializer_list<s
     return {};
 }
 
-} // namespace
-
-IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
-    IoError error;
-    Handle file(OpenForReading(path, error));
-    if (!file) return error;
-    LARGE_INTEGER at{};
-    at.QuadPart = static_cast<LONGLONG>(offset);
-    if (offset > 0 && !::SetFilePointerEx(file.get(), at, nullptr, FILE_BEGIN)) return LastError();
-    return ReadExactly(file.get(), out);
-}
-
-IoError ReadWholeFile(const fs::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out) {
-    IoError error;
-    Handle file(OpenForReading(path, error));
-    if (!file) return error;
-    out.clear();
-    std::uint8_t chunk[65536];
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) return LastError();
-        if (out.size() + got > maxSize) return {IoErrorKind::Other, ERROR_FILE_TOO_LARGE};
-        out.insert(out.end(), chunk, chunk + got);
-        if (got == 0) break;
-    }
-    return {};
-}
-
 void IgnoreFileSizeSignal() {}
 
 IoError
@@ -258,7 +260,7 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     IoError failure;
     Handle file(CreateTemporaryIn(folder, temp, failure));
     if (!file) {
-        if (existed && failure.kind == IoErrorKind::AccessDenied) return WriteInPlaceKeepingACopy(target, parts);
+        if (existed && failure.kind == IoErrorKind::AccessDenied) return detail::WriteInPlaceKeepingACopy(target, parts);
         return failure;
     }
     failure = WriteParts(file.get(), parts);

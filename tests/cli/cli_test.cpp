@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -47,8 +52,14 @@ void WriteBytes(const fs::path& path, const void* data, std::size_t size) {
 
 // How a run is wired: standard input from a file, standard output to another place (then not read
 // back; empty for the test's own), and shell words before the command (a ulimit, say).
+#ifdef _WIN32
+constexpr const char* kNullDevice = "NUL";
+#else
+constexpr const char* kNullDevice = "/dev/null";
+#endif
+
 struct Wiring {
-    std::string input = "/dev/null";
+    std::string input = kNullDevice;
     std::string output;
     std::string before;
 };
@@ -56,7 +67,7 @@ struct Wiring {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("qm_cli_" + std::to_string(::getpid()) + "_" +
+        dir_ = fs::temp_directory_path() / ("qm_cli_" + std::to_string(ProcessNumber()) + "_" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -64,6 +75,65 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
+
+#ifdef _WIN32
+    static unsigned long ProcessNumber() { return ::GetCurrentProcessId(); }
+
+    // The program started as Windows starts it: one command line of quoted words (the program
+    // reads it as Unicode), its standard streams on files.
+    static std::wstring Wide(const std::string& utf8) {
+        const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        std::wstring w(static_cast<std::size_t>(n), L'\0');
+        ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
+        return w;
+    }
+    static std::wstring QuoteWindows(const std::wstring& word) {
+        std::wstring out = L"\"";
+        std::size_t slashes = 0;
+        for (wchar_t c : word) {
+            if (c == L'\\') {
+                ++slashes;
+                continue;
+            }
+            out.append(c == L'"' ? 2 * slashes + 1 : slashes, L'\\');
+            slashes = 0;
+            out += c;
+        }
+        out.append(2 * slashes, L'\\');
+        return out + L"\"";
+    }
+    Result Cli(const std::vector<std::string>& words, const Wiring& wiring = Wiring()) const {
+        std::wstring command = QuoteWindows(Wide(QUILLMARROW_CLI));
+        for (const auto& w : words) command += L" " + QuoteWindows(Wide(w));
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        const auto open = [&](const std::wstring& path, bool write) {
+            return ::CreateFileW(
+                path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr
+            );
+        };
+        const fs::path out = wiring.output.empty() ? Path("stdout") : fs::path(Wide(wiring.output));
+        STARTUPINFOW start{};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = open(Wide(wiring.input), false);
+        start.hStdOutput = open(out.wstring(), true);
+        start.hStdError = open(Path("stderr").wstring(), true);
+        PROCESS_INFORMATION process{};
+        DWORD status = static_cast<DWORD>(-1);
+        if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            ::GetExitCodeProcess(process.hProcess, &status);
+            ::CloseHandle(process.hProcess);
+            ::CloseHandle(process.hThread);
+        }
+        for (HANDLE h : {start.hStdInput, start.hStdOutput, start.hStdError}) ::CloseHandle(h);
+        return {
+            static_cast<int>(status), wiring.output.empty() ? ReadText(Path("stdout")) : std::string(),
+            ReadText(Path("stderr"))};
+    }
+#else
+    static long ProcessNumber() { return ::getpid(); }
 
     Result Cli(const std::vector<std::string>& words, const Wiring& wiring = Wiring()) const {
         std::string command = wiring.before + Quote(QUILLMARROW_CLI);
@@ -75,6 +145,7 @@ protected:
             WIFEXITED(raw) ? WEXITSTATUS(raw) : -1,
             wiring.output.empty() ? ReadText(Path("stdout")) : std::string(), ReadText(Path("stderr"))};
     }
+#endif
 
     // A small character: a named helm, two inventory records (the second past the count), a belt potion.
     std::string Hero(const std::string& name = "hero.CHA") const {
@@ -371,6 +442,19 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     EXPECT_EQ(json["ControlCode"], 27);
 }
 
+// A name outside the ANSI code page, as Explorer hands it over: read, written and named back.
+TEST_F(CliTest, ANameOutsideTheCodePageOpensAndSaves) {
+    const fs::path unicode = Path("x").parent_path() / fs::path(u8"\u00c6r\u00f8 \u9b54.CHA");
+    fs::copy_file(fs::path(Hero()), unicode);
+    const std::u8string utf8 = unicode.u8string();
+    const std::string name(utf8.begin(), utf8.end());
+    const Result set = Cli({"set", name, "inv1", "ReqMagic=7"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    const auto json = cli::Json::parse(Cli({"show", "--json", name, "inv1"}).out)[0];
+    EXPECT_EQ(json["file"], name);
+    EXPECT_EQ(json["fields"]["ReqMagic"], 7);
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(Cli({"--version"}).status, 0);
     EXPECT_NE(Cli({"--version"}).out.find("Build 5"), std::string::npos);
@@ -389,6 +473,7 @@ namespace {
 // output shape, and the standard streams as files.
 class ScriptTest : public CliTest {};
 
+#ifndef _WIN32 // names that are not UTF-8, FIFOs, /proc, /dev/full, ulimit and sh are POSIX
 TEST_F(ScriptTest, FileNamesThatAreNotUtf8AreEscapedInJsonAndNothingAborts) {
     const std::string latin1 = Hero("caf\xe9.CHA"), good = Hero("good.CHA");
     for (const auto& words : std::vector<std::vector<std::string>>{
@@ -403,7 +488,9 @@ TEST_F(ScriptTest, FileNamesThatAreNotUtf8AreEscapedInJsonAndNothingAborts) {
         EXPECT_EQ(json[1]["file"], good) << words[0];
     }
 }
+#endif
 
+#ifndef _WIN32 // names that are not UTF-8, FIFOs, /proc, /dev/full, ulimit and sh are POSIX
 TEST_F(ScriptTest, EveryFileArgumentIsCheckedAsCharacterFilesAre) {
     const std::string hero = Hero();
     const std::string before = ReadText(hero);
@@ -419,7 +506,9 @@ TEST_F(ScriptTest, EveryFileArgumentIsCheckedAsCharacterFilesAre) {
         EXPECT_EQ(ReadText(hero), before);
     }
 }
+#endif
 
+#ifndef _WIN32 // names that are not UTF-8, FIFOs, /proc, /dev/full, ulimit and sh are POSIX
 TEST_F(ScriptTest, AFailedWriteToStandardOutputIsAFailure) {
     const std::string hero = Hero();
     const Result full = Cli({"dump", hero}, {"/dev/null", "/dev/full", ""});
@@ -434,6 +523,7 @@ TEST_F(ScriptTest, AFailedWriteToStandardOutputIsAFailure) {
     EXPECT_EQ(Cli(words, {"/dev/null", Path("whole.json").string(), ""}).status, 0);
     EXPECT_GT(fs::file_size(Path("whole.json")), 131000u);
 }
+#endif
 
 TEST_F(ScriptTest, ExportNeverWritesOverACharacterAndOverAnItemOnlyWhenForced) {
     const std::string hero = Hero();
@@ -573,7 +663,7 @@ TEST_F(ScriptTest, TheStandardStreamsStandInForFiles) {
     EXPECT_EQ(cli::Json::parse(dumped.out)[0]["slots"]["helm"]["ArmorClass"], 14);
     // export a.CHA weapon - > w.ITM, then import a.CHA belt1 - < w.ITM
     ASSERT_EQ(
-        Cli({"export", "--format", "ITM", hero, "helm", "-"}, {"/dev/null", Path("w.ITM").string(), ""})
+        Cli({"export", "--format", "ITM", hero, "helm", "-"}, {kNullDevice, Path("w.ITM").string(), ""})
             .status,
         0
     );
@@ -667,6 +757,7 @@ class SeveralWritersTest : public CliTest {};
 
 // Eight runs at once on one file: each reads, changes and writes under the lock, so all eight
 // changes are kept.
+#ifndef _WIN32 // names that are not UTF-8, FIFOs, /proc, /dev/full, ulimit and sh are POSIX
 TEST_F(SeveralWritersTest, EightSetsAtOnceKeepAllEightChanges) {
     const std::string hero = Hero();
     std::string script;
@@ -679,6 +770,7 @@ TEST_F(SeveralWritersTest, EightSetsAtOnceKeepAllEightChanges) {
     for (int i = 1; i <= 8; ++i)
         EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(bytes[InventoryOffset(10 + i) + 353])), i) << i;
 }
+#endif
 
 TEST_F(SeveralWritersTest, ALockHeldTooLongFailsClearly) {
     const std::string hero = Hero();

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <process.h>
+#define getpid _getpid
+#else
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path ScratchFolder() {
-    return fs::temp_directory_path() / ("qm_archive_" + std::to_string(::getpid()));
+    return fs::temp_directory_path() / ("qm_archive_" + std::to_string(getpid()));
 }
 fs::path Scratch(const char* name) {
     fs::create_directories(ScratchFolder());
@@ -50,8 +56,10 @@ TEST(GameArchiveTest, WhatIsNoArchiveDoesNotOpen) {
     EXPECT_FALSE(GameArchive::Open(junk));
     EXPECT_FALSE(GameArchive::Open(Scratch("missing.MPQ")));
     EXPECT_FALSE(GameArchive::Open(junk.parent_path())) << "a folder";
+#ifndef _WIN32
     const fs::path fifo = Scratch("fifo.MPQ");
     fs::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(GameArchive::Open(fifo)) << "a FIFO, without waiting for a writer";
+#endif
 }

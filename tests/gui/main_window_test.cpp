@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <QWindow>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <cstdio>
 
@@ -234,6 +236,9 @@ private slots:
 
     // Nothing outside may hold the editor: a FIFO is refused at once wherever a file is read.
     void aFifoIsRefusedWithoutWaiting() {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are a POSIX matter");
+#else
         Session s;
         const QString fifo = s.Path("fifo.CHA");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -250,11 +255,15 @@ private slots:
         QCOMPARE(s.prompts.LastText(), QStringLiteral("File access denied."));
         QVERIFY(ImageBytes(w.Image()) == image);
         QCOMPARE(w.CharacterFileName(), hero);
+#endif
     }
 
     // A FIFO in place of the settings file is left alone: the window opens with the defaults, and
     // what it would keep does not wait for a reader either.
     void aFifoInPlaceOfTheSettingsIsLeftAlone() {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are a POSIX matter");
+#else
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quillmarrow";
         QVERIFY(QDir().mkpath(folder));
@@ -272,6 +281,7 @@ private slots:
         }
         QVERIFY(!QFileInfo(file).isFile()); // still the FIFO, never written through
         QFile::remove(file);
+#endif
     }
 
     // A name that is not UTF-8 (a Latin-1 byte) opens: the argument's bytes are the path.

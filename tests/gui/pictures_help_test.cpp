@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -172,12 +174,16 @@ private slots:
     }
 
     void aFifoNamedLikeTheLibraryIsNoLibrary() {
+#ifdef Q_OS_WIN
+        QSKIP("FIFOs are a POSIX matter");
+#else
         PictureSession s;
         QCOMPARE(::mkfifo(QFile::encodeName(s.libraryFolder.filePath("pxbmp.dll")).constData(), 0600), 0);
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
         QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
         w.Picture().grab(); // the paint does not wait for a writer either
+#endif
     }
 
     void theBoxFollowsTheCurrentItem() {

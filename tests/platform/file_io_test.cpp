@@ -1,51 +1,15 @@
-// Whole-file reads and replacing writes, and the error texts the user sees.
-#include "platform/file_io.h"
+// Whole-file reads and replacing writes, and the error texts the user sees: what holds on every
+// system.
+#include "file_io_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <sys/mount.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstring>
-
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <array>
+#include <cerrno>
 
 namespace qm {
 namespace {
 
+using test::FileIoTest;
 namespace fs = std::filesystem;
-
-class FileIoTest : public testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("qm_file_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
-    fs::path Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return dir_ / name;
-    }
-    static std::vector<std::uint8_t> Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    fs::path dir_;
-};
 
 TEST_F(FileIoTest, ReadsTheRequestedBytesAndReportsAShortFile) {
     const fs::path p = Write("a.bin", {1, 2, 3, 4, 5});
@@ -92,185 +56,6 @@ TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(WriteFileReplacing(dir_ / "no" / "such" / "x.CHA", {data}).kind, IoErrorKind::InvalidName);
 }
 
-TEST_F(FileIoTest, ALinkedTargetKeepsItsLinkAndTheFileItsPermissions) {
-    const fs::path real = Write("real.CHA", {1, 2, 3});
-    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const fs::path link = dir_ / "link.CHA";
-    fs::create_symlink(real, link);
-    const std::array<std::uint8_t, 2> data{9, 9};
-    ASSERT_FALSE(WriteFileReplacing(link, {data}));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Read(real), (std::vector<std::uint8_t>{9, 9}));
-    EXPECT_EQ(
-        fs::status(real).permissions() & fs::perms::all,
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-    );
-}
-
-// Faults a save or a load meets outside the program: each is an error value, the old file stays
-// byte-identical and nothing is left behind.
-class FaultTest : public FileIoTest {
-protected:
-    std::vector<fs::path> Entries() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    // A save of bytes to target in a child process under a file-size limit of 1000 bytes: true when
-    // the child lived and was told "Disk full.".
-    static bool SaveUnderSizeLimitIsDiskFull(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
-        const pid_t child = ::fork();
-        if (child < 0) return false;
-        if (child == 0) {
-            IgnoreFileSizeSignal();
-            const rlimit limit{1000, 1000};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(bytes)});
-            ::_exit(error.kind == IoErrorKind::DiskFull ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    const std::vector<std::uint8_t> old_ = std::vector<std::uint8_t>(100, 7);
-    const std::vector<std::uint8_t> new_ = std::vector<std::uint8_t>(21064, 9);
-};
-
-TEST_F(FaultTest, AFileSizeLimitIsDiskFullNotADeadProgram) {
-    const fs::path target = Write("hero.CHA", old_);
-    EXPECT_TRUE(SaveUnderSizeLimitIsDiskFull(target, new_));
-    EXPECT_EQ(Read(target), old_);
-    EXPECT_EQ(Entries(), std::vector<fs::path>{"hero.CHA"});
-}
-
-TEST_F(FaultTest, AFullFilesystemIsDiskFull) {
-    const fs::path mounted = dir_ / "small";
-    fs::create_directories(mounted);
-    if (::mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=32k") != 0)
-        GTEST_SKIP() << "mounting a small tmpfs is not permitted here: " << std::strerror(errno);
-    const fs::path target = mounted / "hero.CHA";
-    std::ofstream(target, std::ios::binary).write(reinterpret_cast<const char*>(new_.data()), 21064);
-    const auto before = Read(target);
-    const IoError error =
-        WriteFileReplacing(target, {std::span<const std::uint8_t>(std::vector<std::uint8_t>(21064, 1))});
-    EXPECT_EQ(error.kind, IoErrorKind::DiskFull);
-    EXPECT_EQ(Read(target), before);
-    std::vector<fs::path> left;
-    for (const auto& e : fs::directory_iterator(mounted)) left.push_back(e.path().filename());
-    EXPECT_EQ(left, std::vector<fs::path>{"hero.CHA"});
-    ::umount(mounted.c_str());
-}
-
-TEST_F(FaultTest, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
-    const fs::path fifo = dir_ / "fifo.CHA";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::vector<std::uint8_t> buffer(21064);
-    EXPECT_EQ(ReadFileAt(fifo, 0, buffer).kind, IoErrorKind::AccessDenied);
-    EXPECT_EQ(ReadFileAt(dir_, 0, buffer).kind, IoErrorKind::AccessDenied);
-    std::vector<std::uint8_t> whole;
-    EXPECT_EQ(ReadWholeFile(fifo, 1 << 20, whole).kind, IoErrorKind::AccessDenied);
-    // Nor is one replaced by a save.
-    EXPECT_EQ(
-        WriteFileReplacing(fifo, {std::span<const std::uint8_t>(new_)}).kind, IoErrorKind::AccessDenied
-    );
-    EXPECT_TRUE(fs::is_fifo(fifo));
-}
-
-TEST_F(FaultTest, ASaveThroughADanglingLinkCreatesItsTargetAndALoopIsAnError) {
-    fs::create_directories(dir_ / "saves");
-    fs::create_symlink("saves/hero.CHA", dir_ / "link.CHA");
-    ASSERT_FALSE(WriteFileReplacing(dir_ / "link.CHA", {std::span<const std::uint8_t>(new_)}));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "link.CHA"));
-    EXPECT_EQ(Read(dir_ / "saves" / "hero.CHA"), new_);
-
-    fs::create_symlink("b.CHA", dir_ / "a.CHA");
-    fs::create_symlink("a.CHA", dir_ / "b.CHA");
-    const auto before = Entries();
-    EXPECT_EQ(
-        WriteFileReplacing(dir_ / "a.CHA", {std::span<const std::uint8_t>(new_)}).kind,
-        IoErrorKind::InvalidName
-    );
-    EXPECT_EQ(Entries(), before);
-    EXPECT_TRUE(fs::is_symlink(dir_ / "a.CHA"));
-}
-
-TEST_F(FaultTest, ASavedFileHasTheOldPermissionsOrThoseOfANewFile) {
-    const fs::path kept = Write("kept.CHA", old_);
-    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_FALSE(WriteFileReplacing(kept, {std::span<const std::uint8_t>(new_)}));
-    EXPECT_EQ(
-        fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
-    );
-    const mode_t mask = ::umask(022);
-    ASSERT_FALSE(WriteFileReplacing(dir_ / "new.CHA", {std::span<const std::uint8_t>(new_)}));
-    ::umask(mask);
-    EXPECT_EQ(
-        fs::status(dir_ / "new.CHA").permissions(),
-        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read
-    );
-}
-
-TEST_F(FaultTest, TheLongestNamesTheSystemAllowsSave) {
-    for (std::size_t length : {244u, 250u, 255u}) {
-        const std::string name = std::string(length - 4, 'n') + ".CHA";
-        const fs::path target = Write(name.c_str(), old_);
-        EXPECT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)})) << length;
-        EXPECT_EQ(Read(target), new_) << length;
-        fs::remove(target);
-    }
-    EXPECT_TRUE(Entries().empty());
-}
-
-TEST_F(FaultTest, AnotherUsersFileKeepsItsOwnerAndGroup) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only an administrator can save another user's file";
-    const fs::path target = Write("theirs.CHA", old_);
-    ASSERT_EQ(::chown(target.c_str(), 4321, 4322), 0);
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
-    struct stat info {};
-    ASSERT_EQ(::stat(target.c_str(), &info), 0);
-    EXPECT_EQ(info.st_uid, 4321u);
-    EXPECT_EQ(info.st_gid, 4322u);
-    EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(Read(target), new_);
-}
-
-TEST_F(FaultTest, EveryHardLinkSeesTheSavedContent) {
-    const fs::path target = Write("hero.CHA", old_);
-    fs::create_hard_link(target, dir_ / "also.CHA");
-    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
-    EXPECT_EQ(Read(target), new_);
-    EXPECT_EQ(Read(dir_ / "also.CHA"), new_);
-    EXPECT_EQ(fs::hard_link_count(target), 2u);
-    EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
-    // Shorter content leaves no tail of the old.
-    ASSERT_FALSE(WriteFileReplacing(dir_ / "also.CHA", {std::span<const std::uint8_t>(old_)}));
-    EXPECT_EQ(Read(target), old_);
-
-    // A write in place that fails half-way puts the old content back.
-    EXPECT_TRUE(SaveUnderSizeLimitIsDiskFull(target, new_));
-    EXPECT_EQ(Read(dir_ / "also.CHA"), old_);
-    EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
-}
-
-TEST_F(FaultTest, ASaveTakesAwayOnlyOurOwnOldTemporaries) {
-    const fs::path target = Write("hero.CHA", old_);
-    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    for (const char* name :
-         {".quillmarrow-0123abcd.tmp", ".quillmarrow-fffffff0.tmp", ".quillmarrow-notours.tmp",
-          "notes.tmp"}) {
-        Write(name, {1, 2, 3});
-        fs::last_write_time(dir_ / name, old);
-    }
-    Write(".quillmarrow-00000001.tmp", {4}); // young: a save that may still be running
-    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
-    EXPECT_EQ(
-        Entries(), (std::vector<fs::path>{
-                       ".quillmarrow-00000001.tmp", ".quillmarrow-notours.tmp", "hero.CHA", "notes.tmp"})
-    );
-}
-
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
     struct Case {
         IoError error;
@@ -283,6 +68,7 @@ TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
         {{IoErrorKind::AccessDenied}, "File access denied."},
         {{IoErrorKind::ReadBeyondEnd}, "Read beyond end of file."},
         {{IoErrorKind::DiskFull}, "Disk full."},
+        {{IoErrorKind::InUse}, "The file is in use by another program; it was left as it was."},
         {{IoErrorKind::Other, 23}, "I/O error 23."},
     };
     for (const Case& c : cases) EXPECT_EQ(IoErrorMessage(c.error), c.text);
@@ -290,6 +76,11 @@ TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
     EXPECT_EQ(WithFullStop("Hm!"), "Hm!"); // "!" sorts before the full stop
     EXPECT_EQ(IoErrorFromErrno(ENOSPC).kind, IoErrorKind::DiskFull);
     EXPECT_EQ(IoErrorFromErrno(EACCES).kind, IoErrorKind::AccessDenied);
+    // Filesystem errors through their portable condition, whatever the system's own number.
+    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::permission_denied)).kind, IoErrorKind::AccessDenied);
+    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::no_such_file_or_directory)).kind, IoErrorKind::NotFound);
+    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::no_space_on_device)).kind, IoErrorKind::DiskFull);
+    EXPECT_FALSE(IoErrorFromErrorCode({}));
 }
 
 } // namespace
