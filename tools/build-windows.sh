@@ -132,8 +132,9 @@ cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$headers_prefix/sha
 
 # --- The programs ---------------------------------------------------------------------------------
 step "Building Quillmarrow for Windows"
+prefixes="$qt_prefix;$storm_prefix;$gtest_prefix;$headers_prefix"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_PREFIX_PATH="$qt_prefix;$storm_prefix;$gtest_prefix;$headers_prefix" \
+  -DQUILLMARROW_WINDOWS_PREFIXES="$prefixes" -DCMAKE_PREFIX_PATH="$prefixes" \
   -DQUILLMARROW_BUILD_TESTS="$with_tests" -DQUILLMARROW_BUILD_BENCH=OFF >/dev/null
 cmake --build build-windows --parallel "$jobs"
 
