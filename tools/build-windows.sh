@@ -131,6 +131,8 @@ cp -r /usr/include/CLI /usr/include/nlohmann "$headers_prefix/include/"
 cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$headers_prefix/share/cmake/"
 
 # --- The programs ---------------------------------------------------------------------------------
+# Wine runs the test programs (and lists their tests at build time) in a prefix of its own.
+export WINEDEBUG="${WINEDEBUG:--all}" WINEPREFIX="${WINEPREFIX:-$cache/wine}"
 step "Building Quillmarrow for Windows"
 prefixes="$qt_prefix;$storm_prefix;$gtest_prefix;$headers_prefix"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
