@@ -303,14 +303,21 @@ void MainWindow::RefreshCheckFindings() {
     checkFindings_->setText(lines.join(QStringLiteral("<br>")));
     checkFindings_->setToolTip(why.join(QLatin1Char('\n')));
     checkFindings_->setVisible(!lines.isEmpty());
-    // The fields at fault are marked where the panel shows them.
-    for (const BoundedFieldDesc& d : kBoundedFields) {
-        QWidget* box = panel_->Bounded(d.name);
-        QStringList faults;
-        for (const Finding& f : findings)
-            if (f.field == d.name && f.severity != Severity::Note) faults << FromCp1252(f.Text());
-        box->setStyleSheet(faults.isEmpty() ? QString() : QStringLiteral("border: 2px solid #d08000;"));
-        box->setToolTip(faults.join(QLatin1Char('\n')));
+    // The fields at fault are marked where the panel shows them: a number box or a list.
+    QHash<QWidget*, QStringList> faults;
+    for (const Finding& f : findings)
+        if (f.severity != Severity::Note)
+            if (QWidget* control = panel_->ControlOfField(f.field)) faults[control] << FromCp1252(f.Text());
+    for (QWidget* control : std::as_const(markedControls_))
+        if (!faults.contains(control)) {
+            control->setStyleSheet(QString());
+            control->setToolTip(QString());
+        }
+    markedControls_.clear();
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
+        it.key()->setStyleSheet(QStringLiteral("border: 2px solid #d08000;"));
+        it.key()->setToolTip(it.value().join(QLatin1Char('\n')));
+        markedControls_ << it.key();
     }
 }
 

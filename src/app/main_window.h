@@ -223,6 +223,7 @@ private:
     PictureBox* pictureBox_ = nullptr;
     QLabel* checkFindings_ = nullptr; // the check's findings under the picture
     bool findingsRefreshPending_ = false;
+    QList<QWidget*> markedControls_; // the controls the check marks now
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;

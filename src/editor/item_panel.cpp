@@ -316,6 +316,21 @@ void ItemPanel::LayOut() {
     for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
+QWidget* ItemPanel::ControlOfField(std::string_view field) const {
+    QWidget* found = nullptr;
+    for (std::size_t i = 0; i < kBoundedFields.size(); ++i)
+        if (Describe(kBoundedFields[i].field).name == field) found = bounded_[i];
+    if (found) return found;
+    const std::pair<std::string_view, QWidget*> others[] = {
+        {"FinalItemName", finalName_}, {"OriginalItemName", originalName_}, {"Identified", identified_},
+        {"Format", formatBox_},        {"Placement", placement_},           {"ShowStats", showStats_},
+        {"Spell", spell_},             {"Graphic", graphic_},               {"ExtraAbilities", abilities_},
+        {"ItemUseClass", abilities_}};
+    for (const auto& [name, control] : others)
+        if (name == field) return control;
+    return nullptr;
+}
+
 BoundedNumberEdit* ItemPanel::Bounded(std::string_view name) const {
     for (std::size_t i = 0; i < kBoundedFields.size(); ++i)
         if (kBoundedFields[i].name == name) return bounded_[i];

@@ -53,6 +53,9 @@ public:
     // The 69 by 89 place beside "Graphic->" that holds the item picture.
     QWidget* PictureHost() const { return pictureHost_; }
     QLabel* CheckFindings() const { return checkFindings_; }
+    // The control that shows a record field, by the field's name; the last byte's box for a field
+    // edited byte by byte. Null for a field the panel does not show.
+    QWidget* ControlOfField(std::string_view field) const;
 
     int FormatChoice() const;
     void SetFormatChoice(int choice);

@@ -291,6 +291,12 @@ private slots:
         QCOMPARE(s.Box("ArmorClass")->toolTip(),
                  QStringLiteral("ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"));
         QVERIFY(s.Box("MinDamage")->toolTip().isEmpty()); // only the field at fault
+        // A list at fault is marked as well, and a mark goes once its fault is mended.
+        s.Panel().Placement()->setCurrentIndex(1);
+        QTRY_VERIFY(s.Panel().Placement()->toolTip().startsWith(QStringLiteral("Placement 1: the game allows 4")));
+        s.Panel().Placement()->setCurrentIndex(4);
+        QTRY_VERIFY(s.Panel().Placement()->toolTip().isEmpty());
+        Trigger(w, "Undo");
         Trigger(w, "Undo");
         Trigger(w, "Undo");
         QCOMPARE(Helm(w, Field::ArmorClass), 3);
