@@ -152,7 +152,7 @@ rm -f build-windows/quillmarrow-windows-x64.zip
 # The programs stand alone: nothing but Windows' own DLLs may be imported.
 for exe in "$stage"/*.exe; do
   foreign="$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
-    grep -viE '^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|uuid|comdlg32|winmm|imm32|ws2_32|version|dwmapi|uxtheme|shlwapi|netapi32|userenv|wtsapi32|setupapi|winspool\.drv|wininet|mpr|opengl32|d3d9|d3d11|dxgi|dxguid|authz|rpcrt4|crypt32|bcrypt|msvcrt|api-ms-win-.*)\.dll$' || true)"
+    grep -viE '^(dwrite|shcore|d2d1|kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|uuid|comdlg32|winmm|imm32|ws2_32|version|dwmapi|uxtheme|shlwapi|netapi32|userenv|wtsapi32|setupapi|winspool\.drv|wininet|mpr|opengl32|d3d9|d3d11|dxgi|dxguid|authz|rpcrt4|crypt32|bcrypt|msvcrt|api-ms-win-.*)\.dll$' || true)"
   if [ -n "$foreign" ]; then
     echo "$(basename "$exe") needs DLLs that are not part of Windows: $foreign" >&2
     exit 1

@@ -6,6 +6,7 @@
 #include <StormLib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +62,9 @@ inline ByteVector TestPalette() {
 inline bool
 WriteArchive(const std::string& path, const std::vector<std::pair<std::string, ByteVector>>& files) {
     HANDLE archive = nullptr;
-    if (!SFileCreateArchive(path.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, 16, &archive))
+    // StormLib's TCHAR paths: the path's native form fits them everywhere.
+    const std::filesystem::path native(path);
+    if (!SFileCreateArchive(native.c_str(), MPQ_CREATE_ARCHIVE_V1 | MPQ_CREATE_LISTFILE, 16, &archive))
         return false;
     bool ok = true;
     for (const auto& [name, bytes] : files) {
