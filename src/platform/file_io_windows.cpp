@@ -236,7 +236,9 @@ void IgnoreFileSizeSignal() {}
 IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::error_code ec;
-    fs::path target = requested;
+    // Whole paths from here on: ReplaceFileW does not take every relative form.
+    fs::path target = fs::absolute(requested, ec);
+    if (ec) target = requested;
     if (const IoError error = detail::ResolveSaveTarget(target)) return error;
 
     const DWORD attributes = ::GetFileAttributesW(target.c_str());

@@ -28,6 +28,17 @@ TEST_F(FileIoTest, ANameOutsideTheCodePageReadsAndSaves) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+// A name relative to the working folder, as a command line gives it, replaces as a whole path does.
+TEST_F(FileIoTest, ARelativeNameSaves) {
+    const fs::path target = Write("rel.CHA", kOld);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const IoError error = WriteFileReplacing("rel.CHA", {std::span<const std::uint8_t>(kNew)});
+    fs::current_path(before);
+    EXPECT_FALSE(error) << IoErrorMessage(error);
+    EXPECT_EQ(Read(target), kNew);
+}
+
 TEST_F(FileIoTest, AReadOnlyFileReadsButIsNotReplaced) {
     const fs::path target = Write("ro.CHA", kOld);
     ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
