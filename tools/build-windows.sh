@@ -31,7 +31,11 @@ sudo=""
 # --- What the cross build needs from Debian -------------------------------------------------------
 step "Checking the tools"
 tools/ensure-deps.sh
-needed=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest)
+# Wine draws through X even for programs that show no window (Qt's event loop on Windows uses hidden
+# windows): its X driver's libraries and a virtual display for the tests.
+needed=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest xvfb xauth
+  libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
+  libfreetype6 libfontconfig1)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
