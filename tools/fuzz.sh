@@ -17,7 +17,7 @@ rm -rf "$corpus"
 build-fuzz/tests/fuzz/make_seed_corpus "$corpus"
 fuzzers=("$@")
 [ ${#fuzzers[@]} -gt 0 ] || fuzzers=(pe_resources_fuzz cel_pictures_fuzz archive_fuzz character_file_fuzz
-  item_files_fuzz item_record_fuzz coded_ears_fuzz panel_fuzz item_set_json_fuzz)
+  item_files_fuzz item_record_fuzz coded_ears_fuzz panel_fuzz item_set_json_fuzz item_knowledge_fuzz)
 export QT_QPA_PLATFORM=offscreen
 # Qt and the system's libraries keep some memory to the end; the fuzzers' own code may not.
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"

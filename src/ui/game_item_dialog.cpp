@@ -126,7 +126,8 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
         auto* button = new QPushButton(QString::fromLatin1(caption), rollsBox_);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, choice] { SetRolls(choice); });
+        const RollChoice which = choice; // a structured binding is not captured everywhere
+        connect(button, &QPushButton::clicked, this, [this, which] { SetRolls(which); });
         rollButtons->addWidget(button);
     }
     rollsLayout->addLayout(rollButtons);

@@ -6,6 +6,7 @@
 #include "support/raw_archive.h"
 
 #include "gamedata/picture_transfer.h"
+#include "items/game_items.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     using namespace qm::test;
+    using namespace qm;
     const fs::path root = argv[1];
 
     const Blob small = MakeDib(3, 2, [](int, int) { return 0xFF0000u; });
@@ -111,6 +113,23 @@ int main(int argc, char** argv) {
         input.insert(input.end(), 8 * 40, 0x5A);
         input.insert(input.end(), text.begin(), text.end());
         Put(root / "item_record_fuzz", "record" + std::to_string(text.size()), input);
+    }
+
+    // Items of the game, made from its tables, followed by choices for the next one to make.
+    for (int classCode : {53, 120, 147, 151}) {
+        ItemDesign d;
+        d.classCode = classCode;
+        if (classCode == 151) {
+            d.quality = ItemQuality::Magic;
+            d.suffix = FindAffixes(false, "magic").at(0);
+        }
+        d.level = LowestLevelFor(d);
+        std::vector<int> values;
+        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+        const ItemBytes item = MakeGameItem(d, values);
+        Bytes input(item.begin(), item.end());
+        for (int i = 0; i < 24; ++i) input.push_back(static_cast<std::uint8_t>(classCode * 7 + i * 13));
+        Put(root / "item_knowledge_fuzz", "item" + std::to_string(classCode), input);
     }
 
     const std::int32_t ears[][4] = {{7, 1, 1, 0}, {47, 10, 25, 60}, {-1, 300, 2147483647, -5}};
