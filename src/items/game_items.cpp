@@ -35,9 +35,7 @@ bool DropsAtRandom(const BaseItem& base) {
     return base.drop == "regular" || base.drop == "double";
 }
 
-// Monsters drop items up to level 34; affixes above it come only on items Wirt sells, and he sells
-// no staves.
-constexpr int kHighestDropLevel = 34;
+// Wirt, the only seller of affixes above the drop levels, sells no staves.
 bool AboveDropLevels(const Affix* a) {
     return a && a->minLevel > kHighestDropLevel;
 }

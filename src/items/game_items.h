@@ -34,6 +34,8 @@ struct Roll {
 };
 
 inline constexpr int kHighestItemLevel = 63;
+// Monsters drop items up to level 34; affixes above it come only on items Wirt sells.
+inline constexpr int kHighestDropLevel = 34;
 
 // The base items the maker offers: every item the game drops or sells, without gold (it has its
 // own maker). Starting and quest items are never made at random.

@@ -2,6 +2,7 @@
 #include "items/item_check.h"
 
 #include "items/item_powers.h"
+#include "makers/permanents.h"
 
 #include <algorithm>
 #include <array>
@@ -64,9 +65,7 @@ Severity SeverityOf(std::string_view rule) {
 }
 
 constexpr int kHighestPicture = 167;
-constexpr int kHighestMonsterItemLevel = 34;
-constexpr int kGoldMax = 5000;
-constexpr int kFirstEarPicture = 19, kLastEarPicture = 21;
+constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the three classes
 
 class Findings {
 public:
@@ -217,12 +216,12 @@ std::string AbilityBits(std::uint32_t bits) {
 
 void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
     const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
-    if (amount < 1 || amount > kGoldMax)
+    if (amount < kGoldMin || amount > kGoldMax)
         out.Add(
             "gold-amount", "OriginalItemGold", std::to_string(amount), "1..5000",
             "a pile of gold holds at most 5000"
         );
-    const int pile = amount <= 1000 ? 4 : amount < 2500 ? 5 : 6;
+    const int pile = GoldPictureCode(static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax)));
     const std::int64_t picture = ReadField(record, Field::Graphic);
     if (picture != pile)
         out.Add(
@@ -265,7 +264,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
                 "affix-kind", a->prefix ? "Prefix" : "Sufix", a->name,
                 "affixes the game puts on a " + base.gameName, which + " appears on other kinds"
             );
-        if (a->minLevel > kHighestMonsterItemLevel && (!wirt || base.kind == "staff"))
+        if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == "staff"))
             out.Add(
                 "wirt-only", "ControlCode", std::to_string(d.level),
                 "items of level " + std::to_string(a->minLevel),
@@ -371,7 +370,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         CheckGold(out, record);
         return out.Take();
     case RecordKind::Ear:
-        if (get(Field::Graphic) < kFirstEarPicture || get(Field::Graphic) > kLastEarPicture)
+        if (get(Field::Graphic) < kEarFirstPicture || get(Field::Graphic) > kLastEarPicture)
             out.Add(
                 "ear-picture", "Graphic", std::to_string(get(Field::Graphic)), "19..21",
                 "an ear is drawn by the player's class"
