@@ -22,6 +22,10 @@ GameArchive::~GameArchive() {
     SFileCloseArchive(static_cast<HANDLE>(handle_));
 }
 
+bool GameArchive::Contains(std::string_view name) const {
+    return SFileHasFile(static_cast<HANDLE>(handle_), std::string(name).c_str());
+}
+
 std::optional<std::vector<std::uint8_t>> GameArchive::Read(std::string_view name, std::size_t maxSize) const {
     HANDLE file = nullptr;
     if (!SFileOpenFileEx(static_cast<HANDLE>(handle_), std::string(name).c_str(), SFILE_OPEN_FROM_MPQ, &file))

@@ -23,6 +23,9 @@ public:
     GameArchive(const GameArchive&) = delete;
     GameArchive& operator=(const GameArchive&) = delete;
 
+    // Whether the archive lists a file by that name, readable or not.
+    bool Contains(std::string_view name) const;
+
     // The whole file, or nothing when the archive has none by that name, it is larger than
     // maxSize, or it does not read back whole.
     std::optional<std::vector<std::uint8_t>>

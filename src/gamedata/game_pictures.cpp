@@ -25,9 +25,14 @@ GamePicturesRead ReadGamePictures(const std::filesystem::path& archive) {
         return {std::nullopt, problem};
     const auto opened = GameArchive::Open(archive);
     if (!opened) return {std::nullopt, "is damaged or is not the game's archive"};
+    // A file that is listed but does not unpack is damage, not absence.
     auto pictures = opened->Read(kItemPicturesFile);
-    if (!pictures) return {std::nullopt, "holds no item pictures"};
+    if (!pictures)
+        return {std::nullopt, opened->Contains(kItemPicturesFile) ? "is damaged: its item pictures do not unpack"
+                                                                  : "holds no item pictures"};
     const auto colours = opened->Read(kTownPaletteFile);
+    if (!colours && opened->Contains(kTownPaletteFile))
+        return {std::nullopt, "is damaged: its town palette does not unpack"};
     const auto palette = colours ? ParsePalette(*colours) : std::nullopt;
     if (!palette) return {std::nullopt, "holds no town palette"};
     if (!CelFrames(*pictures)) return {std::nullopt, "holds item pictures that do not decode"};

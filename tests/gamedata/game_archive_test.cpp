@@ -1,7 +1,9 @@
 // The game's archive, opened read-only: an archive of the test's own, built with StormLib.
 #include "gamedata/game_archive.h"
+#include "gamedata/game_pictures.h"
 
 #include "support/game_data_builder.h"
+#include "support/raw_archive.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +64,39 @@ TEST(GameArchiveTest, WhatIsNoArchiveDoesNotOpen) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(GameArchive::Open(fifo)) << "a FIFO, without waiting for a writer";
 #endif
+}
+
+// A file the archive lists but whose one sector is no zlib stream: damage, named as such.
+TEST(GameArchiveTest, AListedFileThatDoesNotUnpackIsDamageNotAbsence) {
+    const std::vector<std::uint8_t> garbled = {8, 0, 0, 0, 19, 0, 0, 0, 0x02, 0xFF, 0xFF, 0xFF, 0xFF,
+                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const ByteVector cel = CelFile({EncodeCelFrame({{1, 2, 3}}, true)});
+    const struct {
+        const char* what;
+        std::vector<RawFile> files;
+        const char* problem;
+    } cases[] = {
+        {"pictures", {{std::string(kItemPicturesFile), garbled, 100, 0x80000200}},
+         "is damaged: its item pictures do not unpack"},
+        {"palette",
+         {{std::string(kItemPicturesFile), cel, static_cast<std::uint32_t>(cel.size())},
+          {std::string(kTownPaletteFile), garbled, 768, 0x80000200}},
+         "is damaged: its town palette does not unpack"},
+    };
+    for (const auto& c : cases) {
+        RawArchive raw;
+        raw.files = c.files;
+        const fs::path path = Scratch("garbled.MPQ");
+        const std::vector<std::uint8_t> bytes = raw.Bytes();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        const auto archive = GameArchive::Open(path);
+        ASSERT_TRUE(archive) << c.what;
+        EXPECT_TRUE(archive->Contains(c.files.back().name)) << c.what;
+        EXPECT_FALSE(archive->Read(c.files.back().name)) << c.what;
+        EXPECT_FALSE(archive->Contains("data\\inv\\none.cel")) << c.what;
+        const GamePicturesRead read = ReadGamePictures(path);
+        EXPECT_FALSE(read.pictures) << c.what;
+        EXPECT_EQ(read.problem, c.problem) << c.what;
+    }
 }
