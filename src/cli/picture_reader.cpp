@@ -21,6 +21,9 @@ namespace {
 
 void LimitThisProcess() {
 #ifdef _WIN32
+    // A crash ends the process at once, without the error dialog that would hold it until the
+    // editor's time runs out.
+    ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     // The same limits through a job object that this process puts itself in: past them Windows
     // ends the process.
     if (const HANDLE job = ::CreateJobObjectW(nullptr, nullptr)) {
