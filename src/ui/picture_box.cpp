@@ -32,6 +32,8 @@ PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* 
 #endif
     font.setPixelSize(13);
     font.setBold(true);
+    // Notices are drawn scaled to fit: unhinted glyphs grow and shrink exactly as their measures do.
+    font.setHintingPreference(QFont::PreferNoHinting);
     setFont(font);
 }
 
