@@ -32,10 +32,11 @@ sudo=""
 step "Checking the tools"
 tools/ensure-deps.sh
 # Wine draws through X even for programs that show no window (Qt's event loop on Windows uses hidden
-# windows): its X driver's libraries and a virtual display for the tests.
+# windows): its X driver's libraries and a virtual display for the tests. The window tests draw with
+# the DejaVu fonts, as they do on Linux.
 needed=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest xvfb xauth
   libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
-  libfreetype6 libfontconfig1)
+  libfreetype6 libfontconfig1 fonts-dejavu-core)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -137,6 +138,10 @@ cp -r /usr/share/cmake/CLI11 /usr/share/cmake/nlohmann_json "$headers_prefix/sha
 # --- The programs ---------------------------------------------------------------------------------
 # Wine runs the test programs (and lists their tests at build time) in a prefix of its own.
 export WINEDEBUG="${WINEDEBUG:--all}" WINEPREFIX="${WINEPREFIX:-$cache/wine}"
+# A program that crashes ends at once, as on Windows without its error dialog, instead of waiting
+# in Wine's debugger: the picture reader's crash must reach the editor as a crash.
+wine="$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /d false /f >/dev/null
 step "Building Quillmarrow for Windows"
 prefixes="$qt_prefix;$storm_prefix;$gtest_prefix;$headers_prefix"
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
