@@ -215,6 +215,8 @@ private slots:
                 QApplication::processEvents();
             }
             QCOMPARE(settings.value(QStringLiteral("window/state")), before);
+            // A size that fits any test screen, so that the place is not moved to fit it.
+            dock->resize(300, 400);
             dock->move(QPoint(123, 145));
             place = dock->pos();
         }

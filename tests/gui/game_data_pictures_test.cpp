@@ -17,10 +17,44 @@
 #include <QSettings>
 #include <QToolTip>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 using namespace qm;
 using namespace qm::test;
 
 namespace {
+
+// Started with QUILLMARROW_STAND_IN_READER set, this program stands in for a picture reader that
+// misbehaves in the way it names, and never reaches its tests.
+constexpr const char* kStandInVariable = "QUILLMARROW_STAND_IN_READER";
+[[maybe_unused]] const bool kStandInReader = [] {
+    const char* how = std::getenv(kStandInVariable);
+    if (!how) return false;
+    const std::string mode = how;
+    if (mode == "hangs") std::this_thread::sleep_for(std::chrono::seconds(60));
+    if (mode == "floods")
+        while (std::fputs("QMPICT1\n", stdout) >= 0) {
+        }
+    if (mode == "answers nonsense") std::fputs("QMPICT1\n", stdout);
+    if (mode == "dies") {
+#ifdef _WIN32
+        ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+        ::RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+#else
+        std::raise(SIGSEGV);
+#endif
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}();
 
 // Picture code 0 is a 28 by 28 square of index 40 with a transparent top-left corner; code 75 is
 // 56 by 84 of index 90. Frames 0..10 are cursors.
@@ -244,29 +278,23 @@ private slots:
     // A reader that hangs is stopped after its time; one that talks without end, at the largest
     // reply there can be. Either way the editor goes on with a notice.
     void aReaderThatHangsOrFloodsIsStopped_data() {
-        QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("hangs") << "exec sleep 60\n"
-                               << "could not be read in time";
+        QTest::newRow("hangs") << "could not be read in time";
         // Stopped at the largest reply, or at its time on a machine too busy to read 64 MB in it.
-        QTest::newRow("floods") << "exec yes QMPICT1\n" << QString();
-        QTest::newRow("answers nonsense") << "echo QMPICT1\n"
-                                          << "is damaged: the picture reader gave no usable answer";
-        QTest::newRow("dies") << "kill -SEGV $$\n"
-                              << "is damaged: reading it stopped the picture reader";
+        QTest::newRow("floods") << QString();
+        QTest::newRow("answers nonsense") << "is damaged: the picture reader gave no usable answer";
+        QTest::newRow("dies") << "is damaged: reading it stopped the picture reader";
     }
     void aReaderThatHangsOrFloodsIsStopped() {
-        QFETCH(QString, script);
         QFETCH(QString, problem);
         QTemporaryDir folder;
-        const QString reader = folder.filePath("reader.sh");
-        WriteAll(reader, "#!/bin/sh\n" + script.toUtf8());
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
-        GameDataPictures::SetReaderProgram(reader);
+        qputenv(kStandInVariable, QTest::currentDataTag());
+        GameDataPictures::SetReaderProgram(QCoreApplication::applicationFilePath());
         QElapsedTimer clock;
         clock.start();
         const GamePicturesRead read = GameDataPictures::ReadApart(folder.filePath("DIABDAT.MPQ"));
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
+        qunsetenv(kStandInVariable);
         QVERIFY(!read.pictures);
         if (problem.isEmpty())
             QVERIFY(QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time")));

@@ -10,6 +10,7 @@
 #include "ui/game_data_pictures.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSettings>
@@ -99,7 +100,8 @@ struct Session {
     ScriptedPrompts prompts;
     std::unique_ptr<MainWindow> window;
 
-    QString Path(const QString& name) const { return dir.filePath(name); }
+    // Written as the editor shows names: with the platform's separators.
+    QString Path(const QString& name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
     QString WriteCharacter(const QString& name, const CharacterImage& image) {
         WriteAll(Path(name), ImageBytes(image));
         return Path(name);

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -226,6 +227,9 @@ private slots:
 
     // Qt reads "[*]" in a title as its modified mark; a file name shows as it is.
     void theCaptionShowsTheFileNameAsItIs() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names cannot hold '*'");
+#endif
         Session s;
         const QString path = s.WriteCharacter("a[*]b.CHA", HeroImage());
         MainWindow& w = s.Open({path});
@@ -284,10 +288,18 @@ private slots:
 #endif
     }
 
-    // A name that is not UTF-8 (a Latin-1 byte) opens: the argument's bytes are the path.
-    void aFileNameThatIsNotUtf8Opens() {
+    // A name the system's narrow encoding cannot hold opens and saves back. On POSIX that is a name
+    // that is not UTF-8 (a Latin-1 byte), whose bytes are the path; on Windows, a name outside the
+    // ANSI code page.
+    void aFileNameOutsideTheNarrowEncodingOpensAndSaves() {
         Session s;
+#ifdef Q_OS_WIN
+        const QString argument = s.WriteCharacter(QStringLiteral("\u00C6r\u00F8 \u9B54.CHA"), HeroImage());
+        const auto readBack = [&] { return ReadAll(argument); };
+#else
         const QByteArray name = QFile::encodeName(s.dir.path()) + "/caf\xe9.CHA";
+        // The folder's own removal decodes names as UTF-8 and would not find this one.
+        const auto removeName = qScopeGuard([&] { std::remove(name.constData()); });
         {
             const QByteArray bytes = ImageBytes(HeroImage());
             FILE* out = std::fopen(name.constData(), "wb");
@@ -297,6 +309,15 @@ private slots:
         }
         const QString argument = FileNameFromNative(name.constData());
         QCOMPARE(QByteArray::fromStdString(ToPath(argument).string()), name);
+        const auto readBack = [&] {
+            QByteArray bytes(qsizetype(kImageSize), '\0');
+            FILE* in = std::fopen(name.constData(), "rb");
+            if (!in) return QByteArray();
+            bytes.resize(qsizetype(std::fread(bytes.data(), 1, kImageSize, in)));
+            std::fclose(in);
+            return bytes;
+        };
+#endif
         MainWindow& w = s.Open({argument});
         QVERIFY(s.prompts.messages.empty());
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
@@ -304,11 +325,8 @@ private slots:
         w.show();
         Trigger(w, "SaveandeXit1");
         QVERIFY(!w.isVisible());
-        FILE* in = std::fopen(name.constData(), "rb");
-        QVERIFY(in);
-        QByteArray bytes(qsizetype(kImageSize), '\0');
-        QCOMPARE(std::fread(bytes.data(), 1, kImageSize, in), kImageSize);
-        std::fclose(in);
+        const QByteArray bytes = readBack();
+        QCOMPARE(bytes.size(), qsizetype(kImageSize));
         QCOMPARE(Record(bytes, BodySlotOffset(BodySlot::Helm)).mid(125, 10), QByteArray("Saved Back"));
     }
 
