@@ -17,44 +17,10 @@
 #include <QSettings>
 #include <QToolTip>
 
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 using namespace qm;
 using namespace qm::test;
 
 namespace {
-
-// Started with QUILLMARROW_STAND_IN_READER set, this program stands in for a picture reader that
-// misbehaves in the way it names, and never reaches its tests.
-constexpr const char* kStandInVariable = "QUILLMARROW_STAND_IN_READER";
-[[maybe_unused]] const bool kStandInReader = [] {
-    const char* how = std::getenv(kStandInVariable);
-    if (!how) return false;
-    const std::string mode = how;
-    if (mode == "hangs") std::this_thread::sleep_for(std::chrono::seconds(60));
-    if (mode == "floods")
-        while (std::fputs("QMPICT1\n", stdout) >= 0) {
-        }
-    if (mode == "answers nonsense") std::fputs("QMPICT1\n", stdout);
-    if (mode == "dies") {
-#ifdef _WIN32
-        ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-        ::RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
-#else
-        std::raise(SIGSEGV);
-#endif
-    }
-    std::fflush(stdout);
-    std::_Exit(0);
-}();
 
 // Picture code 0 is a 28 by 28 square of index 40 with a transparent top-left corner; code 75 is
 // 56 by 84 of index 90. Frames 0..10 are cursors.
@@ -287,14 +253,12 @@ private slots:
     }
     void aReaderThatHangsOrFloodsIsStopped() {
         QFETCH(QString, problem);
-        QTemporaryDir folder;
-        qputenv(kStandInVariable, QTest::currentDataTag());
-        GameDataPictures::SetReaderProgram(QCoreApplication::applicationFilePath());
+        GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_STAND_IN_READER));
         QElapsedTimer clock;
         clock.start();
-        const GamePicturesRead read = GameDataPictures::ReadApart(folder.filePath("DIABDAT.MPQ"));
+        // The stand-in misbehaves as the name it is given says.
+        const GamePicturesRead read = GameDataPictures::ReadApart(QString::fromLatin1(QTest::currentDataTag()));
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
-        qunsetenv(kStandInVariable);
         QVERIFY(!read.pictures);
         if (problem.isEmpty())
             QVERIFY(QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time")));
