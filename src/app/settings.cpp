@@ -24,7 +24,8 @@ QSettings EditorSettings() {
         return QSettings(scratch.filePath(QStringLiteral("settings.conf")), QSettings::IniFormat);
     }
 #endif
-    return QSettings(kOrganization, kApplication);
+    // The default format is the platform's own (the registry on Windows) unless a test sets another.
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, kOrganization, kApplication);
 }
 
 } // namespace qm

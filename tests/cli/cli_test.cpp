@@ -32,11 +32,14 @@ struct Result {
     std::string err;
 };
 
+#ifndef _WIN32
+// A word for sh, quoted.
 std::string Quote(const std::string& word) {
     std::string out = "'";
     for (char c : word) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+#endif
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

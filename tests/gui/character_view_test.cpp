@@ -70,7 +70,7 @@ struct ViewSession : Session {
 class CharacterViewTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow")).clear(); }
+    void init() { EditorSettings().clear(); }
 
     void itShowsTheCharacterAsTheGridPlacesIt() {
         ViewSession s;
@@ -202,7 +202,7 @@ private slots:
     // A floating view's place, and whether it is open, are kept: written once as the program ends,
     // not at every move.
     void openAndPlaceAreRemembered() {
-        QSettings settings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+        QSettings settings = EditorSettings();
         QPoint place;
         {
             ViewSession s;

@@ -66,7 +66,7 @@ struct ArchiveSession : Session {
 class GameDataPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow")).clear(); }
+    void init() { EditorSettings().clear(); }
 
     void picturesComeCentredInThePalettesColours() {
         ArchiveSession s;
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(w.Picture().Notice(), QString());
         QVERIFY(w.CharacterFileName().endsWith(QStringLiteral("a.CHA"))
         ); // the last argument is still the file
-        QVERIFY(!QSettings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"))
+        QVERIFY(!EditorSettings()
                      .contains(QStringLiteral("pictures/gameDataFolder")));
     }
 
@@ -298,7 +298,7 @@ private slots:
         QTemporaryDir empty, damaged;
         WriteAll(damaged.filePath("diabdat.mpq"), "not an archive");
         s.OpenWithPictures();
-        QSettings settings(QStringLiteral("Quillmarrow"), QStringLiteral("Quillmarrow"));
+        QSettings settings = EditorSettings();
         s.prompts.folderAnswers = {empty.path(), damaged.path()};
         s.prompts.confirmAnswers = {false, true};
         Trigger(*s.window, "GameDataFolder");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/main_window.h"
+#include "app/settings.h"
 #include "editor/bounded_number_edit.h"
 #include "editor/item_panel.h"
 #include "model/character_image.h"
@@ -22,11 +23,16 @@
 
 namespace qm::test {
 
-// Settings the tests write go to a configuration folder of their own, never to the user's; the
-// picture reader is the one just built, which does not lie beside the tests.
+// Settings the tests write go to a configuration folder of their own, never to the user's (on
+// Windows and macOS a file there instead of the registry or the preferences); the picture reader
+// is the one just built, which does not lie beside the tests.
 inline const bool kTestSettings = [] {
     static QTemporaryDir folder;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+#endif
     GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
     return true;
 }();
