@@ -6,10 +6,10 @@
 #include "exchange/item_files.h"
 #include "items/game_items.h"
 #include "items/item_check.h"
-#include "platform/file_io.h"
 #include "items/item_description.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +17,8 @@
 #include <iomanip>
 #include <istream>
 #include <memory>
-#include <random>
 #include <ostream>
+#include <random>
 #include <sstream>
 
 namespace qm::cli {
@@ -241,12 +241,11 @@ const GameUnit* GameUnitOf(Field field) {
     return nullptr;
 }
 
-} // namespace
-
-int ListSlots(Output io, const std::vector<std::string>& files, const Options& options) {
+// Loads each file in turn and hands it to visit. A file that does not load is reported by Load and
+// makes the result kFileFailed; once the output has failed, reading more would be for nothing.
+template <typename Visit>
+int ForEachCharacter(Output io, const std::vector<std::string>& files, Visit visit) {
     int status = kDone;
-    const bool asJson = options.json || options.jsonl;
-    JsonResults results(io.out, options.jsonl);
     for (const std::string& file : files) {
         if (!io.out) break;
         const auto image = Load(io, file);
@@ -254,16 +253,27 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
             status = kFileFailed;
             continue;
         }
+        visit(file, *image);
+    }
+    return status;
+}
+
+} // namespace
+
+int ListSlots(Output io, const std::vector<std::string>& files, const Options& options) {
+    const bool asJson = options.json || options.jsonl;
+    JsonResults results(io.out, options.jsonl);
+    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
         Json slots = Json::array();
         std::string text;
         if (files.size() > 1 && !asJson) text += FileLabel(file) + ":\n";
         for (const SlotRef& slot : AllSlots()) {
-            const auto record = image->Record(slot.offset);
+            const auto record = image.Record(slot.offset);
             if (!options.all && IsEmptyItem(record)) continue;
             const std::string name = Utf8FromCp1252(Name(record));
             const auto classCode = ReadField(record, Field::ClassCode);
             const auto picture = ReadField(record, Field::Graphic);
-            const bool ghost = IsOldGhostSlot(*image, slot);
+            const bool ghost = IsOldGhostSlot(image, slot);
             if (asJson) {
                 slots.push_back(
                     {{"slot", SlotName(slot)},
@@ -286,7 +296,7 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
             results.Add({{"file", ValidUtf8(file)}, {"slots", slots}});
         else
             io.out << text;
-    }
+    });
     if (asJson) results.Finish();
     return status;
 }
@@ -296,17 +306,10 @@ int ShowSlot(
 ) {
     const auto slot = Slot(io, slotName);
     if (!slot) return kUsageError;
-    int status = kDone;
     const bool asJson = options.json || options.jsonl;
     JsonResults results(io.out, options.jsonl);
-    for (const std::string& file : files) {
-        if (!io.out) break;
-        const auto image = Load(io, file);
-        if (!image) {
-            status = kFileFailed;
-            continue;
-        }
-        const auto record = image->Record(slot->offset);
+    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
+        const auto record = image.Record(slot->offset);
         if (asJson) {
             Json shown = {
                 {"file", ValidUtf8(file)},
@@ -321,7 +324,7 @@ int ShowSlot(
                 shown["gameUnits"] = units;
             }
             results.Add(shown);
-            continue;
+            return;
         }
         if (files.size() > 1) io.out << FileLabel(file) << ":\n";
         for (const FieldDesc& f : kItemFields) {
@@ -338,7 +341,7 @@ int ShowSlot(
             for (const std::string& line : summary)
                 io.out << "  " << TerminalText(Utf8FromCp1252(line)) << '\n';
         }
-    }
+    });
     if (asJson) results.Finish();
     return status;
 }
@@ -454,19 +457,12 @@ int SetFields(
 }
 
 int DumpItems(Output io, const std::vector<std::string>& files, const Options& options) {
-    int status = kDone;
     JsonResults results(io.out, options.jsonl);
-    for (const std::string& file : files) {
-        if (!io.out) break; // nowhere to write: reading more would be for nothing
-        const auto image = Load(io, file);
-        if (!image) {
-            status = kFileFailed;
-            continue;
-        }
+    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
         Json dump = {{"file", ValidUtf8(file)}};
-        dump.update(ImageToJson(*image));
+        dump.update(ImageToJson(image));
         results.Add(dump);
-    }
+    });
     results.Finish();
     return status;
 }
@@ -584,20 +580,13 @@ int DiffItems(Output io, const std::string& first, const std::string& second, co
 }
 
 int CheckItems(Output io, const std::vector<std::string>& files, const Options& options) {
-    int status = kDone;
     bool found = false;
     const bool asJson = options.json || options.jsonl;
     JsonResults results(io.out, options.jsonl);
-    for (const std::string& file : files) {
-        if (!io.out) break;
-        const auto image = Load(io, file);
-        if (!image) {
-            status = kFileFailed;
-            continue;
-        }
+    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
         Json listed = Json::array();
         std::string text;
-        for (const SlotFindings& slot : CheckCharacter(*image)) {
+        for (const SlotFindings& slot : CheckCharacter(image)) {
             for (const Finding& f : slot.findings) {
                 found = found || f.severity != Severity::Note;
                 if (asJson) {
@@ -618,11 +607,11 @@ int CheckItems(Output io, const std::vector<std::string>& files, const Options& 
         }
         if (asJson) {
             results.Add({{"file", ValidUtf8(file)}, {"findings", listed}});
-            continue;
+            return;
         }
         if (files.size() > 1) io.out << FileLabel(file) << ":\n";
         io.out << (text.empty() ? std::string("No findings: the game could have made every item.\n") : text);
-    }
+    });
     if (asJson) results.Finish();
     if (status != kDone) return status;
     return found ? kFindings : kDone;
@@ -638,7 +627,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 std::optional<int> WholeNumberOf(const std::string& text) {
-    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return std::stoi(text);
 }
@@ -651,7 +641,9 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
 }
 
 // A wrong request that names what would have fitted.
-void Candidates(Output io, const std::string& what, const std::string& given, const std::vector<std::string>& names) {
+void Candidates(
+    Output io, const std::string& what, const std::string& given, const std::vector<std::string>& names
+) {
     io.err << "quillmarrow-cli: " << what << " \"" << TerminalText(given) << "\" ";
     std::vector<std::string> near;
     for (const std::string& n : names)
@@ -688,7 +680,9 @@ const BaseItem* ChooseBase(Output io, const std::string& given, int level) {
 }
 
 // An affix by its word: where several share it, the one the base may carry, unless more than one.
-const Affix* ChooseAffix(Output io, bool prefix, const std::string& given, const std::vector<const Affix*>& allowed, bool& failed) {
+const Affix* ChooseAffix(
+    Output io, bool prefix, const std::string& given, const std::vector<const Affix*>& allowed, bool& failed
+) {
     if (given.empty()) return nullptr;
     std::vector<const Affix*> matches;
     for (const Affix* a : allowed)
@@ -697,14 +691,17 @@ const Affix* ChooseAffix(Output io, bool prefix, const std::string& given, const
     failed = true;
     std::vector<std::string> names;
     if (matches.size() > 1)
-        for (const Affix* a : matches) names.push_back(a->name + " (" + a->display + ", level " + std::to_string(a->minLevel) + ")");
+        for (const Affix* a : matches)
+            names.push_back(a->name + " (" + a->display + ", level " + std::to_string(a->minLevel) + ")");
     else
         for (const Affix* a : allowed) names.push_back(a->name);
     Candidates(io, prefix ? "prefix" : "suffix", given, names);
     return nullptr;
 }
 
-const Affix* ChooseAffixAnyLevel(Output io, bool prefix, const std::string& given, const BaseItem& base, bool staffSpell, bool& failed) {
+const Affix* ChooseAffixAnyLevel(
+    Output io, bool prefix, const std::string& given, const BaseItem& base, bool staffSpell, bool& failed
+) {
     const auto allowed = prefix ? AllowedPrefixes(base, kHighestItemLevel, staffSpell)
                                 : AllowedSuffixes(base, kHighestItemLevel, staffSpell, nullptr);
     return ChooseAffix(io, prefix, given, allowed, failed);
@@ -723,7 +720,8 @@ int NewItem(
                             : request.roll == "random" ? RollChoice::Random
                                                        : RollChoice::Max;
     if (request.roll != "min" && request.roll != "mid" && request.roll != "random" && request.roll != "max") {
-        io.err << "quillmarrow-cli: --roll takes max, min, mid or random, not \"" << TerminalText(request.roll) << "\"\n";
+        io.err << "quillmarrow-cli: --roll takes max, min, mid or random, not \""
+               << TerminalText(request.roll) << "\"\n";
         return kUsageError;
     }
     if (request.level < 0 || request.level > kHighestItemLevel) {
@@ -740,7 +738,8 @@ int NewItem(
         const auto spells = AllowedSpells(*base, kHighestItemLevel);
         const auto number = WholeNumberOf(request.spell);
         for (const Spell* s : spells)
-            if (number ? s->number == *number : SameTextIgnoringCase(s->name, Trimmed(request.spell))) d.spell = s->number;
+            if (number ? s->number == *number : SameTextIgnoringCase(s->name, Trimmed(request.spell)))
+                d.spell = s->number;
         if (d.spell == 0) {
             std::vector<std::string> names;
             for (const Spell* s : spells) names.push_back(s->name);
@@ -816,7 +815,8 @@ int NewItem(
                   )
                << '\n';
     } else {
-        for (const std::string& line : DescribeItem(item)) io.out << TerminalText(Utf8FromCp1252(line)) << '\n';
+        for (const std::string& line : DescribeItem(item))
+            io.out << TerminalText(Utf8FromCp1252(line)) << '\n';
     }
     return kDone;
 }
