@@ -5,7 +5,9 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
+#include <type_traits>
 
 namespace qm {
 
@@ -89,7 +91,14 @@ constexpr std::string_view kTemporaryPrefix = ".quillmarrow-";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryDigits = 8;
 
-bool IsOurTemporaryName(const std::string& name) {
+bool IsOurTemporaryName(const fs::path& fileName) {
+    // Read in the system's own form: a name outside the narrow encoding need not convert (and is
+    // not ours).
+    std::string name;
+    for (const auto c : fileName.native()) {
+        if (static_cast<std::make_unsigned_t<fs::path::value_type>>(c) > 0x7F) return false;
+        name += static_cast<char>(c);
+    }
     if (name.size() != kTemporaryPrefix.size() + kTemporaryDigits + kTemporarySuffix.size()) return false;
     if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return false;
     for (std::size_t i = kTemporaryPrefix.size(); i < kTemporaryPrefix.size() + kTemporaryDigits; ++i)
@@ -103,6 +112,21 @@ std::string TemporaryName(std::uint32_t draw) {
     for (std::size_t i = 0; i < kTemporaryDigits; ++i) name += kHex[(draw >> (4 * i)) & 0xF];
     name += kTemporarySuffix;
     return name;
+}
+
+// A save that was killed leaves its temporary file behind. The next save into the folder takes
+// away those of ours that this user may remove and that are over a minute old: younger ones may
+// belong to a save still running.
+void RemoveStaleTemporaries(const fs::path& folder) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!IsOurTemporaryName(entry.filename()) || !IsOwnRegularFile(entry)) continue;
+        std::error_code timeError;
+        const auto modified = fs::last_write_time(entry, timeError);
+        if (!timeError && now - modified > std::chrono::minutes(1)) fs::remove(entry, timeError);
+    }
 }
 
 // The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands

@@ -11,7 +11,12 @@ namespace qm::detail {
 
 // Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp".
 std::string TemporaryName(std::uint32_t draw);
-bool IsOurTemporaryName(const std::string& name);
+bool IsOurTemporaryName(const std::filesystem::path& fileName);
+
+// Takes away the stale temporary files of killed saves from a folder.
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
+// Whether the path is a regular file of this user's, not a link (each system's own test).
+bool IsOwnRegularFile(const std::filesystem::path& path);
 
 // The file a save writes: a symbolic link is followed, hop by hop, to the name it finally stands
 // for, which need not exist yet. A loop is an error.

@@ -140,24 +140,6 @@ std::FILE* CreateTemporaryIn(const fs::path& folder, fs::path& temp, IoError& er
     return nullptr;
 }
 
-// A save that was killed leaves its temporary file behind. The next save into the folder takes
-// away those of ours that belong to this user and are over a minute old: younger ones may belong
-// to a save still running.
-void RemoveStaleTemporaries(const fs::path& folder) {
-    std::error_code ec;
-    const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& entry = it->path();
-        if (!detail::IsOurTemporaryName(entry.filename().string())) continue;
-        struct stat info {};
-        if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
-            continue;
-        std::error_code timeError;
-        const auto modified = fs::last_write_time(entry, timeError);
-        if (!timeError && now - modified > std::chrono::minutes(1)) fs::remove(entry, timeError);
-    }
-}
-
 IoError WriteParts(std::FILE* f, std::initializer_list<std::span<const std::uint8_t>> parts) {
     for (auto part : parts)
         if (!part.empty() && std::fwrite(part.data(), 1, part.size(), f) != part.size()) return LastError();
@@ -207,6 +189,11 @@ IoError WriteInPlaceKeepingACopy(
 }
 
 } // namespace
+
+bool detail::IsOwnRegularFile(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
 
 bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
     fs::path folder = path.parent_path();
@@ -263,7 +250,7 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) return {IoErrorKind::InvalidName};
-    RemoveStaleTemporaries(folder);
+    detail::RemoveStaleTemporaries(folder);
     struct stat old {};
     const bool haveOld = existed && ::stat(target.c_str(), &old) == 0;
     if (haveOld && old.st_nlink > 1) return WriteInPlaceKeepingACopy(target, folder, parts);

@@ -80,8 +80,8 @@ private:
 // refused at once.
 HANDLE OpenForReading(const fs::path& path, IoError& error) {
     const HANDLE h = ::CreateFileW(
-        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-        FILE_ATTRIBUTE_NORMAL, nullptr
+        path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr
     );
     if (h == INVALID_HANDLE_VALUE) {
         error = LastError();
@@ -140,20 +140,6 @@ HANDLE CreateTemporaryIn(const fs::path& folder, fs::path& temp, IoError& error)
     return INVALID_HANDLE_VALUE;
 }
 
-// A save that was killed leaves its temporary file behind; the next save into the folder takes away
-// ours that are over a minute old.
-void RemoveStaleTemporaries(const fs::path& folder) {
-    std::error_code ec;
-    const auto now = fs::file_time_type::clock::now();
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& entry = it->path();
-        if (!detail::IsOurTemporaryName(entry.filename().string()) || !it->is_regular_file(ec)) continue;
-        std::error_code timeError;
-        const auto modified = fs::last_write_time(entry, timeError);
-        if (!timeError && now - modified > std::chrono::minutes(1)) fs::remove(entry, timeError);
-    }
-}
-
 fs::path UserTemporaryFolder() {
     wchar_t buffer[MAX_PATH + 2] = {};
     const DWORD n = ::GetTempPathW(MAX_PATH + 1, buffer);
@@ -161,6 +147,13 @@ fs::path UserTemporaryFolder() {
 }
 
 } // namespace
+
+// A folder where this user may create files is one where the user may remove them: only links and
+// folders are passed over.
+bool detail::IsOwnRegularFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(path, ec));
+}
 
 IoError ReadFileAt(const fs::path& path, std::size_t offset, std::span<std::uint8_t> out) {
     IoError error;
@@ -245,7 +238,8 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
     if (existed) {
         // A read-only file stays so, and a file another program holds is left as it is.
-        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return {IoErrorKind::AccessDenied};
+        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
+            return {IoErrorKind::AccessDenied};
         Handle probe(::CreateFileW(
             target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
             FILE_ATTRIBUTE_NORMAL, nullptr
@@ -256,21 +250,27 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     if (!fs::is_directory(folder, ec)) return {IoErrorKind::InvalidName};
-    RemoveStaleTemporaries(folder);
+    detail::RemoveStaleTemporaries(folder);
 
     fs::path temp;
     IoError failure;
     Handle file(CreateTemporaryIn(folder, temp, failure));
     if (!file) {
-        if (existed && failure.kind == IoErrorKind::AccessDenied) return detail::WriteInPlaceKeepingACopy(target, parts);
+        if (existed && failure.kind == IoErrorKind::AccessDenied)
+            return detail::WriteInPlaceKeepingACopy(target, parts);
         return failure;
     }
     failure = WriteParts(file.get(), parts);
     if (!file.Close() && !failure) failure = LastError();
     if (!failure) {
         const bool replaced =
-            existed ? ::ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                    : ::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            existed
+                ? ::ReplaceFileW(
+                      target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr
+                  )
+                : ::MoveFileExW(
+                      temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH
+                  );
         if (!replaced) failure = LastError();
     }
     if (failure) {
@@ -286,7 +286,9 @@ bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
     std::error_code ec;
     fs::path folder = fs::absolute(path, ec).parent_path();
     std::wstring key = folder.lexically_normal().wstring();
-    std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) {
+        return static_cast<wchar_t>(std::towlower(c));
+    });
     std::uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (wchar_t c : key) hash = (hash ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
     wchar_t name[64];

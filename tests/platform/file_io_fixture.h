@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -29,7 +30,7 @@ protected:
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir_, ec);
     }
-    fs::path Write(const char* name, const std::vector<std::uint8_t>& bytes) {
+    fs::path Write(const fs::path& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream(dir_ / name, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         return dir_ / name;
@@ -37,6 +38,13 @@ protected:
     static std::vector<std::uint8_t> Read(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The names in the folder, sorted.
+    std::vector<fs::path> Entries() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
+        std::sort(out.begin(), out.end());
+        return out;
     }
     fs::path dir_;
 };

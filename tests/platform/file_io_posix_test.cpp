@@ -40,12 +40,6 @@ TEST_F(FileIoTest, ALinkedTargetKeepsItsLinkAndTheFileItsPermissions) {
 // byte-identical and nothing is left behind.
 class FaultTest : public FileIoTest {
 protected:
-    std::vector<fs::path> Entries() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename());
-        std::sort(out.begin(), out.end());
-        return out;
-    }
     // A save of bytes to target in a child process under a file-size limit of 1000 bytes: true when
     // the child lived and was told "Disk full.".
     static bool SaveUnderSizeLimitIsDiskFull(const fs::path& target, const std::vector<std::uint8_t>& bytes) {
@@ -181,23 +175,6 @@ TEST_F(FaultTest, EveryHardLinkSeesTheSavedContent) {
     EXPECT_TRUE(SaveUnderSizeLimitIsDiskFull(target, new_));
     EXPECT_EQ(Read(dir_ / "also.CHA"), old_);
     EXPECT_EQ(Entries(), (std::vector<fs::path>{"also.CHA", "hero.CHA"}));
-}
-
-TEST_F(FaultTest, ASaveTakesAwayOnlyOurOwnOldTemporaries) {
-    const fs::path target = Write("hero.CHA", old_);
-    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
-    for (const char* name :
-         {".quillmarrow-0123abcd.tmp", ".quillmarrow-fffffff0.tmp", ".quillmarrow-notours.tmp",
-          "notes.tmp"}) {
-        Write(name, {1, 2, 3});
-        fs::last_write_time(dir_ / name, old);
-    }
-    Write(".quillmarrow-00000001.tmp", {4}); // young: a save that may still be running
-    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(new_)}));
-    EXPECT_EQ(
-        Entries(), (std::vector<fs::path>{
-                       ".quillmarrow-00000001.tmp", ".quillmarrow-notours.tmp", "hero.CHA", "notes.tmp"})
-    );
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 
 namespace qm {
 namespace {
@@ -54,6 +55,27 @@ TEST_F(FileIoTest, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.CHA"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
     EXPECT_EQ(WriteFileReplacing(dir_ / "no" / "such" / "x.CHA", {data}).kind, IoErrorKind::InvalidName);
+}
+
+// A save takes away the temporaries that killed saves left, and nothing else: not a young one, not
+// a name like ours, not a name outside the narrow encoding.
+TEST_F(FileIoTest, ASaveTakesAwayOnlyOurOwnOldTemporaries) {
+    const fs::path target = Write("hero.CHA", std::vector<std::uint8_t>(100, 7));
+    const fs::path foreign = fs::path(u8"\u00C6r\u00F8 \u9B54.tmp");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const fs::path& name :
+         {fs::path(".quillmarrow-0123abcd.tmp"), fs::path(".quillmarrow-fffffff0.tmp"),
+          fs::path(".quillmarrow-notours.tmp"), fs::path("notes.tmp"), foreign}) {
+        Write(name, {1, 2, 3});
+        fs::last_write_time(dir_ / name, old);
+    }
+    Write(".quillmarrow-00000001.tmp", {4}); // young: a save that may still be running
+    const std::vector<std::uint8_t> bytes(21064, 9);
+    ASSERT_FALSE(WriteFileReplacing(target, {std::span<const std::uint8_t>(bytes)}));
+    std::vector<fs::path> kept = {
+        ".quillmarrow-00000001.tmp", ".quillmarrow-notours.tmp", "hero.CHA", "notes.tmp", foreign};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(), kept);
 }
 
 TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
