@@ -264,7 +264,9 @@ private slots:
             QVERIFY(QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time")));
         else
             QCOMPARE(QString::fromStdString(read.problem), problem);
-        QVERIFY(clock.elapsed() < (kReaderSeconds + 3) * 1000);
+        // Starting the reader and reading from it each have their time: a busy machine (or Wine)
+        // may spend seconds on the start alone.
+        QVERIFY(clock.elapsed() < (2 * kReaderSeconds + 3) * 1000);
     }
 
     // Two damaged archives on the search path are each read once, not at every paint.
