@@ -30,22 +30,7 @@ sudo=""
 
 # --- What the cross build needs from Debian -------------------------------------------------------
 step "Checking the tools"
-tools/ensure-deps.sh
-# Wine draws through X even for programs that show no window (Qt's event loop on Windows uses hidden
-# windows): its X driver's libraries and a virtual display for the tests. The window tests draw with
-# the DejaVu fonts, as they do on Linux.
-needed=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest xvfb xauth
-  libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3
-  libfreetype6 libfontconfig1 fonts-dejavu-core)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+tools/ensure-deps.sh --windows
 host_qt="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 case "$host_qt" in
   "$qt_version"*) ;;

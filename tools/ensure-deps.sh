@@ -5,8 +5,20 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev libstorm-dev
   desktop-file-utils shared-mime-info)
-# --fuzz: also clang with its sanitizer and libFuzzer runtimes.
-[ "${1:-}" = --fuzz ] && packages+=(clang libclang-rt-dev)
+for option in "$@"; do
+  case "$option" in
+    # also clang with its sanitizer and libFuzzer runtimes
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    # also the cross build for Windows and Wine to test it. Wine draws through X even for programs
+    # that show no window (Qt's event loop on Windows uses hidden windows): its X driver's libraries
+    # and a virtual display for the tests. The window tests draw with the DejaVu fonts, as on Linux.
+    --windows)
+      packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest xvfb xauth
+        libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
+        libxfixes3 libfreetype6 libfontconfig1 fonts-dejavu-core) ;;
+    *) echo "ensure-deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 if command -v dpkg-query >/dev/null 2>&1 && command -v apt-get >/dev/null 2>&1; then
   missing=()
