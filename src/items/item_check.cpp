@@ -218,8 +218,8 @@ void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
     const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
     if (amount < kGoldMin || amount > kGoldMax)
         out.Add(
-            "gold-amount", "OriginalItemGold", std::to_string(amount), "1..5000",
-            "a pile of gold holds at most 5000"
+            "gold-amount", "OriginalItemGold", std::to_string(amount), Span(kGoldMin, kGoldMax),
+            "a pile of gold holds at most " + std::to_string(kGoldMax)
         );
     const int pile = GoldPictureCode(static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax)));
     const std::int64_t picture = ReadField(record, Field::Graphic);
@@ -372,7 +372,8 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     case RecordKind::Ear:
         if (get(Field::Graphic) < kEarFirstPicture || get(Field::Graphic) > kLastEarPicture)
             out.Add(
-                "ear-picture", "Graphic", std::to_string(get(Field::Graphic)), "19..21",
+                "ear-picture", "Graphic", std::to_string(get(Field::Graphic)),
+                Span(kEarFirstPicture, kLastEarPicture),
                 "an ear is drawn by the player's class"
             );
         return out.Take();
