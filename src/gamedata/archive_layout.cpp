@@ -10,11 +10,9 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t kSignature = 0x1A51504D; // "MPQ\x1A"
-constexpr std::uint32_t kHeaderSize = 32;
-constexpr std::uint32_t kFileExists = 0x80000000;
-constexpr std::uint32_t kFileCompressed = 0x0000FF00; // imploded or compressed
-constexpr std::uint32_t kFileSingleUnit = 0x01000000;
 constexpr std::uint32_t kTableKeyKind = 3;
+constexpr std::uint32_t kFreeEntry = 0xFFFFFFFF;
+constexpr std::uint32_t kDeletedEntry = 0xFFFFFFFE;
 
 const std::array<std::uint32_t, 0x500>& CryptTable() {
     static const std::array<std::uint32_t, 0x500> table = [] {
@@ -35,14 +33,6 @@ const std::array<std::uint32_t, 0x500>& CryptTable() {
 std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
     return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
            std::uint32_t{b[at + 3]} << 24;
-}
-
-std::vector<std::uint32_t>
-ReadTable(std::span<const std::uint8_t> head, std::uint32_t at, std::uint32_t entries, const char* name) {
-    std::vector<std::uint32_t> words(std::size_t{entries} * 4);
-    for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(head, at + 4 * i);
-    DecryptArchiveBlock(words, ArchiveHash(name, kTableKeyKind));
-    return words;
 }
 
 } // namespace
@@ -68,59 +58,129 @@ void DecryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key) {
     }
 }
 
-std::uint64_t ArchiveLayoutExtent(std::span<const std::uint8_t> header) {
-    if (header.size() < kHeaderSize) return kHeaderSize;
-    const std::uint64_t hashEnd = U32(header, 16) + std::uint64_t{U32(header, 24)} * 16;
-    const std::uint64_t blockEnd = U32(header, 20) + std::uint64_t{U32(header, 28)} * 16;
-    return std::max<std::uint64_t>({kHeaderSize, hashEnd, blockEnd});
+void DecryptArchiveBytes(std::span<std::uint8_t> bytes, std::uint32_t key) {
+    std::vector<std::uint32_t> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(bytes, 4 * i);
+    DecryptArchiveBlock(words, key);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<std::uint8_t>(words[i] >> (8 * b));
 }
 
-std::string CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
-    if (head.size() < kHeaderSize || fileSize < kHeaderSize) return "is damaged or is not the game's archive";
-    if (U32(head, 0) != kSignature) return "is damaged or is not the game's archive";
-    const std::uint32_t headerSize = U32(head, 4);
-    const std::uint32_t format = U32(head, 12) & 0xFFFF, sectorShift = U32(head, 12) >> 16;
-    if (format != 0 || headerSize < kHeaderSize || headerSize > fileSize)
-        return "is not in the game's archive format";
-    if (sectorShift > kMaxSectorShift) return "is damaged: its sector size is out of range";
-    const std::uint32_t hashAt = U32(head, 16), blockAt = U32(head, 20);
-    const std::uint32_t hashEntries = U32(head, 24), blockEntries = U32(head, 28);
-    if (hashEntries == 0 || hashEntries > kMaxTableEntries || (hashEntries & (hashEntries - 1)) != 0 ||
-        blockEntries > kMaxTableEntries)
-        return "is damaged: its tables are of an impossible size";
-    if (hashAt + std::uint64_t{hashEntries} * 16 > fileSize ||
-        blockAt + std::uint64_t{blockEntries} * 16 > fileSize)
-        return "is damaged: its tables lie outside the file";
-    if (ArchiveLayoutExtent(head) > head.size()) return "is damaged: its tables lie outside the file";
-
-    // Every file the hash table names must be a block that lies within the archive and whose
-    // sizes agree with how it is stored.
-    const std::vector<std::uint32_t> hashes = ReadTable(head, hashAt, hashEntries, "(hash table)");
-    const std::vector<std::uint32_t> blocks = ReadTable(head, blockAt, blockEntries, "(block table)");
-    const std::uint64_t sectorSize = std::uint64_t{512} << sectorShift;
-    for (std::size_t h = 0; h < hashEntries; ++h) {
-        const std::uint32_t block = hashes[4 * h + 3];
-        if (block >= 0xFFFFFFFE) continue; // a free or deleted entry
-        if (block >= blockEntries) return "is damaged: its hash table names files it does not hold";
+ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::uint64_t fileSize) {
+    ArchiveHeaderCheck out;
+    if (first.size() < kArchiveHeaderSize || fileSize < kArchiveHeaderSize || U32(first, 0) != kSignature) {
+        out.problem = "is damaged or is not the game's archive";
+        return out;
     }
-    for (std::size_t b = 0; b < blockEntries; ++b) {
-        const std::uint32_t at = blocks[4 * b], stored = blocks[4 * b + 1], size = blocks[4 * b + 2];
-        const std::uint32_t flags = blocks[4 * b + 3];
-        if ((flags & kFileExists) == 0) continue;
-        if (at + std::uint64_t{stored} > fileSize) return "is damaged: a file in it lies outside it";
-        if (size > kMaxArchiveFileSize) return "is damaged: a file in it is impossibly large";
-        if (size == 0) continue;
-        if ((flags & kFileCompressed) == 0) {
-            if (stored != size) return "is damaged: a file in it does not fit its stored size";
-        } else if ((flags & kFileSingleUnit) != 0) {
-            if (stored > size) return "is damaged: a file in it does not fit its stored size";
-        } else {
-            // A compressed file starts with a table of its sectors' offsets.
-            const std::uint64_t sectors = (std::uint64_t{size} + sectorSize - 1) / sectorSize;
-            if ((sectors + 1) * 4 > stored) return "is damaged: a file in it does not fit its stored size";
+    const std::uint32_t headerSize = U32(first, 4);
+    const std::uint32_t format = U32(first, 12) & 0xFFFF;
+    ArchiveHeader& h = out.header;
+    h.sectorShift = U32(first, 12) >> 16;
+    h.hashAt = U32(first, 16);
+    h.blockAt = U32(first, 20);
+    h.hashEntries = U32(first, 24);
+    h.blockEntries = U32(first, 28);
+    if (format != 0 || headerSize < kArchiveHeaderSize || headerSize > fileSize)
+        out.problem = "is not in the game's archive format";
+    else if (h.sectorShift > kMaxSectorShift)
+        out.problem = "is damaged: its sector size is out of range";
+    else if (h.hashEntries == 0 || h.hashEntries > kMaxTableEntries || (h.hashEntries & (h.hashEntries - 1)) != 0 || h.blockEntries > kMaxTableEntries)
+        out.problem = "is damaged: its tables are of an impossible size";
+    else if (h.hashAt + std::uint64_t{h.hashEntries} * 16 > fileSize || h.blockAt + std::uint64_t{h.blockEntries} * 16 > fileSize)
+        out.problem = "is damaged: its tables lie outside the file";
+    return out;
+}
+
+std::vector<std::uint32_t> DecryptArchiveTable(std::span<const std::uint8_t> bytes, std::string_view name) {
+    std::vector<std::uint32_t> words(bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(bytes, 4 * i);
+    DecryptArchiveBlock(words, ArchiveHash(name, kTableKeyKind));
+    return words;
+}
+
+std::string CheckArchiveTables(
+    const ArchiveHeader& header, std::span<const std::uint32_t> hashes, std::span<const std::uint32_t> blocks,
+    std::uint64_t fileSize
+) {
+    for (std::size_t h = 0; h + 3 < hashes.size(); h += 4) {
+        const std::uint32_t block = hashes[h + 3];
+        if (block == kFreeEntry || block == kDeletedEntry) continue;
+        if (block >= header.blockEntries) return "is damaged: its hash table names files it does not hold";
+    }
+    for (std::size_t b = 0; b + 3 < blocks.size(); b += 4) {
+        const ArchiveBlock block{blocks[b], blocks[b + 1], blocks[b + 2], blocks[b + 3]};
+        if ((block.flags & kFileExists) == 0) continue;
+        if (block.at + std::uint64_t{block.stored} > fileSize)
+            return "is damaged: a file in it lies outside it";
+        if (block.size == 0) continue;
+        if ((block.flags & kFilePacked) == 0) {
+            if (block.stored != block.size) return "is damaged: a file in it does not fit its stored size";
+        } else if ((block.flags & kFileSingleUnit) != 0) {
+            if (block.stored > block.size) return "is damaged: a file in it does not fit its stored size";
+        } else if (SectorTableEntries(block, header.SectorSize()) * 4 > block.stored) {
+            return "is damaged: a file in it does not fit its stored size";
         }
     }
     return {};
+}
+
+std::optional<std::uint32_t> FindArchiveBlock(std::span<const std::uint32_t> hashes, std::string_view name) {
+    const std::size_t entries = hashes.size() / 4;
+    if (entries == 0) return std::nullopt;
+    const std::uint32_t nameA = ArchiveHash(name, 1), nameB = ArchiveHash(name, 2);
+    const std::size_t start = ArchiveHash(name, 0) & (entries - 1);
+    std::optional<std::uint32_t> anyLocale;
+    // Entries of one name follow its start entry until the first free one; the neutral locale wins.
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t at = 4 * ((start + i) % entries);
+        const std::uint32_t block = hashes[at + 3];
+        if (block == kFreeEntry) break;
+        if (block == kDeletedEntry || hashes[at] != nameA || hashes[at + 1] != nameB) continue;
+        if ((hashes[at + 2] & 0xFFFF) == 0) return block;
+        if (!anyLocale) anyLocale = block;
+    }
+    return anyLocale;
+}
+
+std::uint32_t ArchiveFileKey(std::string_view name, const ArchiveBlock& block) {
+    const std::size_t slash = name.find_last_of("\\/");
+    const std::string_view plain = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    std::uint32_t key = ArchiveHash(plain, kTableKeyKind);
+    if ((block.flags & kFileFixKey) != 0) key = (key + block.at) ^ block.size;
+    return key;
+}
+
+std::uint64_t SectorTableEntries(const ArchiveBlock& block, std::uint32_t sectorSize) {
+    const std::uint64_t sectors = (std::uint64_t{block.size} + sectorSize - 1) / sectorSize;
+    return sectors + 1 + ((block.flags & kFileSectorChecksums) != 0 ? 1 : 0);
+}
+
+std::string CheckSectorTable(std::span<const std::uint32_t> offsets, const ArchiveBlock& block) {
+    const std::string damaged = "is damaged: a file in it has a sector table that does not fit it";
+    if (offsets.empty() || offsets.front() != offsets.size() * 4) return damaged;
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        if (offsets[i] < offsets[i - 1]) return damaged;
+    if (offsets.back() > block.stored) return damaged;
+    return {};
+}
+
+std::uint64_t ArchiveLayoutExtent(std::span<const std::uint8_t> header) {
+    if (header.size() < kArchiveHeaderSize) return kArchiveHeaderSize;
+    const std::uint64_t hashEnd = U32(header, 16) + std::uint64_t{U32(header, 24)} * 16;
+    const std::uint64_t blockEnd = U32(header, 20) + std::uint64_t{U32(header, 28)} * 16;
+    return std::max<std::uint64_t>({kArchiveHeaderSize, hashEnd, blockEnd});
+}
+
+std::string CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+    const ArchiveHeaderCheck checked = CheckArchiveHeader(head, fileSize);
+    if (!checked.problem.empty()) return checked.problem;
+    const ArchiveHeader& h = checked.header;
+    if (ArchiveLayoutExtent(head) > head.size()) return "is damaged: its tables lie outside the file";
+    const auto hashes =
+        DecryptArchiveTable(head.subspan(h.hashAt, std::size_t{h.hashEntries} * 16), "(hash table)");
+    const auto blocks =
+        DecryptArchiveTable(head.subspan(h.blockAt, std::size_t{h.blockEntries} * 16), "(block table)");
+    return CheckArchiveTables(h, hashes, blocks, fileSize);
 }
 
 } // namespace qm

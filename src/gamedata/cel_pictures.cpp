@@ -12,17 +12,25 @@ std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
 }
 } // namespace
 
-std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file) {
+std::optional<std::span<const std::uint8_t>> CelFrame(std::span<const std::uint8_t> file, std::size_t k) {
     if (file.size() < 4) return std::nullopt;
     const std::uint64_t count = U32(file, 0);
-    if ((count + 2) * 4 > file.size()) return std::nullopt;
+    if (count == 0 || count > kMaxCelFrames || (count + 2) * 4 > file.size() || k >= count)
+        return std::nullopt;
+    const std::uint32_t begin = U32(file, 4 + 4 * k), end = U32(file, 8 + 4 * k);
+    if (begin > end || end > file.size() || begin < (count + 2) * 4) return std::nullopt;
+    return file.subspan(begin, end - begin);
+}
+
+std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file) {
+    const std::size_t count = file.size() >= 4 ? U32(file, 0) : 0;
     std::vector<std::span<const std::uint8_t>> frames;
-    frames.reserve(count);
-    for (std::uint64_t k = 0; k < count; ++k) {
-        const std::uint32_t begin = U32(file, 4 + 4 * k), end = U32(file, 8 + 4 * k);
-        if (begin > end || end > file.size() || begin < (count + 2) * 4) return std::nullopt;
-        frames.push_back(file.subspan(begin, end - begin));
+    for (std::size_t k = 0; k < count && count <= kMaxCelFrames; ++k) {
+        const auto frame = CelFrame(file, k);
+        if (!frame) return std::nullopt;
+        frames.push_back(*frame);
     }
+    if (frames.empty()) return std::nullopt;
     return frames;
 }
 
@@ -76,10 +84,9 @@ std::optional<IndexedPicture> DecodeCelFrame(std::span<const std::uint8_t> frame
 
 std::optional<IndexedPicture> ItemPicture(std::span<const std::uint8_t> celFile, int code) {
     if (code < 0 || code >= kItemPictureCodes) return std::nullopt;
-    const auto frames = CelFrames(celFile);
-    const auto frame = static_cast<std::size_t>(code + kCursorFrames);
-    if (!frames || frame >= frames->size()) return std::nullopt;
-    return DecodeCelFrame((*frames)[frame], ItemPictureWidth(code));
+    const auto frame = CelFrame(celFile, static_cast<std::size_t>(code + kCursorFrames));
+    if (!frame) return std::nullopt;
+    return DecodeCelFrame(*frame, ItemPictureWidth(code));
 }
 
 std::optional<Palette> ParsePalette(std::span<const std::uint8_t> bytes) {

@@ -21,9 +21,15 @@ struct IndexedPicture {
 
 using Palette = std::array<std::array<std::uint8_t, 3>, 256>;
 
-// The frames of a CEL file: a 32-bit count N, then N + 1 offsets; frame k is bytes
+// The game's item picture file holds its 11 cursors and 168 item pictures: no CEL file the editor
+// reads has more frames.
+inline constexpr std::uint32_t kMaxCelFrames = 179;
+
+// The frames of a CEL file: a 32-bit count N (1..179), then N + 1 offsets; frame k is bytes
 // offset[k]..offset[k+1]. Nothing when the table does not fit the file or runs backwards.
 std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file);
+// Frame k alone, from its two offsets; nothing where CelFrames would refuse that frame or the count.
+std::optional<std::span<const std::uint8_t>> CelFrame(std::span<const std::uint8_t> file, std::size_t k);
 
 // An item picture is one or two inventory cells of 28 pixels wide and at most three tall.
 inline constexpr int kCellPixels = 28;

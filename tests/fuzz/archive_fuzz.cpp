@@ -1,10 +1,13 @@
-// libFuzzer target for what stands between the editor and a game archive: the layout check that
-// runs before the archive library sees a file, the picture reader's reply, and the frame decoder
-// with inputs large enough to try to make a picture grow past the game's sizes.
+// libFuzzer target for what stands between the editor and a game archive: the layout check, the
+// archive opened over the bytes with the sector tables of the files the editor reads, the picture
+// reader's reply, and the frame decoder with inputs large enough to try to make a picture grow past
+// the game's sizes.
 #include "gamedata/archive_layout.h"
 #include "gamedata/cel_pictures.h"
+#include "gamedata/game_archive.h"
 #include "gamedata/picture_transfer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +17,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string problem = qm::CheckArchiveLayout(bytes, size);
     if (problem.empty() && qm::ArchiveLayoutExtent(bytes) > size) __builtin_trap();
     (void)qm::CheckArchiveLayout(bytes, size + 4096); // a file longer than what was read
+
+    // Opened as the reader opens a file, with every read checked against the bytes there are.
+    const auto source = [bytes](std::uint64_t at, std::span<std::uint8_t> out) {
+        if (at > bytes.size() || out.size() > bytes.size() - at) return false;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), out.size(), out.begin());
+        return true;
+    };
+    if (const auto archive = qm::GameArchive::Open(source, size)) {
+        for (const std::string_view name : {qm::kItemPicturesFile, qm::kTownPaletteFile}) {
+            const auto located = archive->Locate(name);
+            if (!located) continue;
+            // What was located lies within the archive: every sector within the stored bytes.
+            if (located->block.at + std::uint64_t{located->block.stored} > size) __builtin_trap();
+            for (std::uint32_t offset : located->sectors)
+                if (offset > located->block.stored) __builtin_trap();
+        }
+    }
 
     if (const auto reply = qm::DecodePictureReply(bytes)) {
         if (reply->pictures.has_value() == !reply->problem.empty()) __builtin_trap();

@@ -80,6 +80,11 @@ int main(int argc, char** argv) {
         sound.files = {{"(listfile)", {'a', '\r', '\n'}, 3}, {"data\\inv\\objcurs.cel", CelFile(frames), 0}};
         sound.files[1].size = static_cast<std::uint32_t>(sound.files[1].stored.size());
         Put(root / "archive_fuzz", "sound.mpq", sound.Bytes());
+        RawArchive sectors;
+        sectors.files = {OneSectorFile("data\\inv\\objcurs.cel", CelFile(frames))};
+        Put(root / "archive_fuzz", "sectors.mpq", sectors.Bytes());
+        sectors.files[0].stored[0] = 12; // the first sector offset above its true value
+        Put(root / "archive_fuzz", "sectors-raised.mpq", sectors.Bytes());
     }
     Put(root / "archive_fuzz", "reply-pictures",
         qm::EncodePictureReply({qm::GamePictures{CelFile(frames), *qm::ParsePalette(TestPalette())}, {}}));

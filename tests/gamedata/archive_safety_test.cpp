@@ -172,3 +172,106 @@ TEST(PictureReply, OnlyAWellFormedReplyIsTaken) {
     line.back() = '\n';
     EXPECT_FALSE(DecodePictureReply(line));
 }
+
+namespace {
+const std::vector<std::uint8_t>& SmallCel() {
+    static const std::vector<std::uint8_t> cel = CelFile({EncodeCelFrame({{1, 2}}, false)});
+    return cel;
+}
+RawFile Plain(std::string_view name, const std::vector<std::uint8_t>& bytes) {
+    return {std::string(name), bytes, static_cast<std::uint32_t>(bytes.size())};
+}
+} // namespace
+
+// The game's own archive is about 517 MB with its tables at its end: the reader reads the header,
+// the tables and the two files where they lie, never the whole span up to the tables.
+TEST(PictureReader, AnArchiveOfTheGamesSizeWithItsTablesAtItsEndGivesPictures) {
+    RawArchive raw;
+    raw.files = {Plain(kItemPicturesFile, SmallCel()), Plain(kTownPaletteFile, TestPalette())};
+    const fs::path path = Scratch("large.mpq");
+    ASSERT_TRUE(WriteWithTablesAtEnd(path.string(), raw.Bytes(), 520ull << 20));
+    ASSERT_EQ(fs::file_size(path), 520ull << 20);
+    const RunResult run = RunReader(path); // under the reader's own memory limit
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0);
+    const auto reply = DecodePictureReply(run.out);
+    ASSERT_TRUE(reply && reply->pictures) << (reply ? reply->problem : "no reply");
+    EXPECT_EQ(reply->pictures->pictures, SmallCel());
+}
+
+// The size limit is for the files the editor reads: a large file beside them is no damage.
+TEST(ArchiveLayout, TheSizeLimitHoldsForTheFilesTheEditorReads) {
+    RawArchive raw;
+    RawFile large{"data\\video.smk", std::vector<std::uint8_t>(16, 3), 100u << 20, 0x81000200};
+    raw.files = {Plain(kItemPicturesFile, SmallCel()), Plain(kTownPaletteFile, TestPalette()), large};
+    const fs::path path = WriteFile("beside.mpq", raw.Bytes());
+    const GamePicturesRead read = ReadGamePictures(path);
+    ASSERT_TRUE(read.pictures) << read.problem;
+    EXPECT_EQ(read.pictures->pictures, SmallCel());
+
+    // The same size as the pictures themselves is refused, read or listed.
+    RawFile hugePictures{
+        std::string(kItemPicturesFile), std::vector<std::uint8_t>(16, 3), 100u << 20, 0x81000200};
+    raw.files = {hugePictures, Plain(kTownPaletteFile, TestPalette())};
+    const GamePicturesRead refused = ReadGamePictures(WriteFile("huge.mpq", raw.Bytes()));
+    EXPECT_FALSE(refused.pictures);
+    EXPECT_EQ(refused.problem, "is damaged: its item pictures do not unpack");
+}
+
+// A packed file's sector table is checked before a sector is read: its first offset is the
+// table's own size, offsets never run backwards, the last lies within the stored bytes.
+TEST(ArchiveLayout, SectorTablesThatDoNotFitTheirFileAreRefused) {
+    const ArchiveBlock block{100, 40, 5000, 0x80000200}; // two sectors of 4096: three offsets
+    const struct {
+        const char* what;
+        std::vector<std::uint32_t> offsets;
+        bool fits;
+    } cases[] = {
+        {"a table that fits", {12, 20, 40}, true},
+        {"the first offset one word above the table", {16, 20, 40}, false},
+        {"the first offset below the table", {8, 20, 40}, false},
+        {"offsets running backwards", {12, 30, 20}, false},
+        {"the last offset one past the stored bytes", {12, 20, 41}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CheckSectorTable(c.offsets, block).empty(), c.fits) << c.what;
+    EXPECT_EQ(SectorTableEntries(block, 4096), 3u);
+    EXPECT_EQ(SectorTableEntries({0, 40, 4096, 0x84000200}, 4096), 3u) << "one sector with checksums";
+
+    // Through the reader, in an archive whose pictures are one sector stored as they are.
+    RawArchive raw;
+    raw.files = {
+        OneSectorFile(std::string(kItemPicturesFile), SmallCel()), Plain(kTownPaletteFile, TestPalette())};
+    const GamePicturesRead sound = ReadGamePictures(WriteFile("sectors.mpq", raw.Bytes()));
+    ASSERT_TRUE(sound.pictures) << sound.problem;
+    EXPECT_EQ(sound.pictures->pictures, SmallCel());
+    raw.files[0].stored[0] = 12; // the first offset one word above its true value
+    const GamePicturesRead raised = ReadGamePictures(WriteFile("raised.mpq", raw.Bytes()));
+    EXPECT_FALSE(raised.pictures);
+    EXPECT_EQ(raised.problem, "is damaged: its item pictures do not unpack");
+}
+
+// A sector that unpacks to fewer bytes than it holds is damage: the file is not taken with a tail
+// the library never wrote.
+TEST(ArchiveLayout, ASectorThatUnpacksShortIsDamage) {
+    std::vector<std::uint8_t> content(600);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i % 7);
+    std::vector<std::uint8_t> packed(1024);
+    int packedSize = static_cast<int>(packed.size());
+    ASSERT_TRUE(SCompImplode(packed.data(), &packedSize, content.data(), static_cast<int>(content.size())));
+    packed.resize(static_cast<std::size_t>(packedSize));
+    ASSERT_LT(packed.size(), content.size());
+    RawFile file = OneSectorFile(std::string(kItemPicturesFile), packed);
+    file.flags = 0x80000100; // imploded
+    file.size = static_cast<std::uint32_t>(content.size());
+    RawArchive raw;
+    raw.files = {file};
+    const auto whole = GameArchive::Open(WriteFile("whole.mpq", raw.Bytes()));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Read(kItemPicturesFile), content);
+
+    raw.files[0].size += 40; // states more than the sector unpacks to
+    const auto archive = GameArchive::Open(WriteFile("short.mpq", raw.Bytes()));
+    ASSERT_TRUE(archive);
+    EXPECT_TRUE(archive->Contains(kItemPicturesFile));
+    EXPECT_FALSE(archive->Read(kItemPicturesFile));
+}

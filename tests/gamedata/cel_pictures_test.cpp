@@ -115,6 +115,25 @@ TEST(CelPicturesTest, AnythingThatDoesNotDecodeExactlyIsNoPicture) {
     }
 }
 
+// The game's picture file has 179 frames; a file that claims millions of empty ones is refused
+// instead of being listed on every look-up.
+TEST(CelPicturesTest, NoMoreFramesThanTheGamesPictureFileHas) {
+    const ByteVector frame = EncodeCelFrame({{1}}, false);
+    EXPECT_TRUE(CelFrames(CelFile(std::vector<ByteVector>(179, frame))));
+    EXPECT_FALSE(CelFrames(CelFile(std::vector<ByteVector>(180, frame))));
+    EXPECT_FALSE(CelFrames(CelFile({}))) << "no frames at all";
+    // Twelve million empty frames in a few bytes: the count alone refuses them.
+    ByteVector empty = CelFile({frame});
+    const std::uint32_t count = 12'000'000;
+    empty.resize(4 * (count + 2), 0);
+    for (int i = 0; i < 4; ++i) empty[i] = static_cast<std::uint8_t>(count >> (8 * i));
+    EXPECT_FALSE(CelFrames(empty));
+    EXPECT_FALSE(ItemPicture(empty, 0));
+    const ByteVector game = CelFile(std::vector<ByteVector>(179, frame));
+    EXPECT_TRUE(CelFrame(game, 178)) << "the last item picture's frame";
+    EXPECT_FALSE(CelFrame(game, 179));
+}
+
 TEST(CelPicturesTest, PalettesAre256Triples) {
     const auto palette = ParsePalette(TestPalette());
     ASSERT_TRUE(palette);

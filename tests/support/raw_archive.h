@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,45 @@ inline std::vector<std::pair<const char*, std::vector<std::uint8_t>>> DamagedArc
         {"a single unit stored larger than the file", overflow.Bytes()},
         {"hash and block tables of gigabytes", huge.Bytes()},
     };
+}
+
+} // namespace qm::test
+
+namespace qm::test {
+
+// Lays an archive out as archive tools write the game's: its hash and block tables moved to the end
+// of a file of `size` bytes, past a hole that stays sparse where the file system allows.
+inline bool
+WriteWithTablesAtEnd(const std::string& path, std::vector<std::uint8_t> bytes, std::uint64_t size) {
+    const auto u32 = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} | std::uint32_t{bytes[at + 1]} << 8 |
+               std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
+    };
+    const auto put = [&](std::size_t at, std::uint64_t v) {
+        for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    const std::uint32_t hashAt = u32(16), blockAt = u32(20);
+    const std::vector<std::uint8_t> hashes(bytes.begin() + hashAt, bytes.begin() + hashAt + 16 * u32(24));
+    const std::vector<std::uint8_t> blocks(bytes.begin() + blockAt, bytes.begin() + blockAt + 16 * u32(28));
+    const std::uint64_t newHashAt = size - hashes.size() - blocks.size();
+    put(8, size);
+    put(16, newHashAt);
+    put(20, newHashAt + hashes.size());
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.seekp(static_cast<std::streamoff>(newHashAt));
+    out.write(reinterpret_cast<const char*>(hashes.data()), static_cast<std::streamsize>(hashes.size()));
+    out.write(reinterpret_cast<const char*>(blocks.data()), static_cast<std::streamsize>(blocks.size()));
+    return static_cast<bool>(out.flush());
+}
+
+// A packed file cut into one sector that is stored as it is: its sector table, then its bytes.
+inline RawFile OneSectorFile(const std::string& name, const std::vector<std::uint8_t>& content) {
+    RawFile file{name, {8, 0, 0, 0}, static_cast<std::uint32_t>(content.size()), 0x80000200};
+    const auto end = static_cast<std::uint32_t>(8 + content.size());
+    for (int i = 0; i < 4; ++i) file.stored.push_back(static_cast<std::uint8_t>(end >> (8 * i)));
+    file.stored.insert(file.stored.end(), content.begin(), content.end());
+    return file;
 }
 
 } // namespace qm::test
