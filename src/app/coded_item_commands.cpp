@@ -34,8 +34,10 @@ bool MainWindow::BuildCodedEar(const CodedEarInputs& inputs, bool setInputs, con
 
 void MainWindow::MakeCodedEarFromPanel() {
     // Written into the panel only; the next store is its step.
-    if (BuildCodedEar(CodedEarInputsFromPanel(), false))
+    if (BuildCodedEar(CodedEarInputsFromPanel(), false)) {
         pendingEditName_ = QStringLiteral("Make Quillmarrow Item on ") + SlotTitle(currentItem_);
+        ShowModifiedMark();
+    }
 }
 
 void MainWindow::MakeCatalogueItem() {
@@ -43,10 +45,12 @@ void MainWindow::MakeCatalogueItem() {
     const CatalogueEntry* entry = action ? FindCatalogueEntry(action->objectName().toStdString()) : nullptr;
     if (!entry || entry->kind != CatalogueKind::Direct) return;
     // Written into the panel only; the record follows at the next store, which is its step.
-    if (BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true))
+    if (BuildCodedEar({entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true)) {
         pendingEditName_ = QString::fromUtf8(entry->caption.data(), qsizetype(entry->caption.size()))
                                .remove(QLatin1Char('&')) +
                            QStringLiteral(" on ") + SlotTitle(currentItem_);
+        ShowModifiedMark();
+    }
 }
 
 void MainWindow::MakeStandardCodedItem() {

@@ -35,6 +35,7 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
         ShowIoError(error);
         return false;
     }
+    CommitCurrentItem(); // the user's own edits are a step of their own
     const CharacterImage::Bytes before = image_.AllBytes();
     std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
     RecordChange(QStringLiteral("Load Item into ") + SlotTitle(currentItem_), before);
@@ -66,6 +67,7 @@ void MainWindow::CopyItem() {
 }
 
 void MainWindow::PasteItem() {
+    CommitCurrentItem(); // the user's own edits are a step of their own
     const CharacterImage::Bytes before = image_.AllBytes();
     std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
     RecordChange(QStringLiteral("Paste Over ") + SlotTitle(currentItem_), before);

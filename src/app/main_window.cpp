@@ -4,14 +4,14 @@
 #include "app/image_step.h"
 #include "app/menus.h"
 #include "app/settings.h"
+#include "editor/bounded_number_edit.h"
 #include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
-#include "editor/bounded_number_edit.h"
 #include "editor/text_codec.h"
-#include "model/app_identity.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "model/app_identity.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
@@ -31,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -41,7 +42,6 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
-#include <QLabel>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
@@ -172,6 +172,7 @@ void MainWindow::CreateContents() {
     pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
+    connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
     checkFindings_ = panel_->CheckFindings();
     connect(panel_, &ItemPanel::Edited, this, [this] {
@@ -291,12 +292,17 @@ void MainWindow::RefreshCheckFindings() {
     QStringList lines;
     for (const Finding& f : findings)
         lines << QStringLiteral("<span style=\"color:%1\">%2</span>")
-                     .arg(f.severity == Severity::Error     ? QStringLiteral("#c02020")
-                          : f.severity == Severity::Warning ? QStringLiteral("#a06000")
-                                                            : QStringLiteral("#606060"),
-                          (QString::fromLatin1(SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size())) +
-                           QStringLiteral(": ") + FromCp1252(f.field + " " + f.value + ": the game allows " + f.allowed))
-                              .toHtmlEscaped());
+                     .arg(
+                         f.severity == Severity::Error     ? QStringLiteral("#c02020")
+                         : f.severity == Severity::Warning ? QStringLiteral("#a06000")
+                                                           : QStringLiteral("#606060"),
+                         (QString::fromLatin1(
+                              SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size())
+                          ) +
+                          QStringLiteral(": ") +
+                          FromCp1252(f.field + " " + f.value + ": the game allows " + f.allowed))
+                             .toHtmlEscaped()
+                     );
     // The lines stay short; the table rows behind them are in the tooltip.
     QStringList why;
     for (const Finding& f : findings) why << FromCp1252(f.Text());
@@ -371,23 +377,31 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
         const auto stored = image_.Record(currentItem_);
         ItemBytes before{};
         std::copy(stored.begin(), stored.end(), before.begin());
-        panel_->PanelToItem(stored);
-        // An edit of the user's (or a command's, in the panel) is one step; what the panel only
-        // brought into its bounds when it showed the record is none.
-        if (!std::equal(stored.begin(), stored.end(), panelBaseline_.begin())) {
-            std::copy(stored.begin(), stored.end(), panelBaseline_.begin());
-            if (!std::equal(stored.begin(), stored.end(), before.begin())) {
-                const bool edit = pendingEditName_.isEmpty();
-                ImageChange change;
-                change.regions.push_back(
-                    {currentItem_, {before.begin(), before.end()}, {stored.begin(), stored.end()}}
-                );
-                history_->push(new ImageStep(
-                    edit ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_,
-                    std::move(change), [this](const ImageChange& c, bool forward) { TakeChange(c, forward); },
-                    edit ? static_cast<int>(currentItem_) : -1
-                ));
-            }
+        // The panel is stored as it stands, but a number the user (or a command, in the panel) did
+        // not change keeps its stored value: one the panel only brought into its bounds when it
+        // showed the record is no edit.
+        const ItemBytes shown = PanelRecord();
+        ItemBytes after = shown;
+        for (const FieldDesc& f : kItemFields) {
+            if (f.kind == FieldKind::Text) continue;
+            const auto at = after.begin() + f.offset;
+            if (std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
+                std::copy_n(before.begin() + f.offset, f.size, at);
+        }
+        const bool edited = shown != panelBaseline_;
+        std::copy(after.begin(), after.end(), stored.begin());
+        panelBaseline_ = shown;
+        if (edited && after != before) {
+            const bool edit = pendingEditName_.isEmpty();
+            ImageChange change;
+            change.regions.push_back(
+                {currentItem_, {before.begin(), before.end()}, {after.begin(), after.end()}}
+            );
+            history_->push(new ImageStep(
+                edit ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_,
+                std::move(change), [this](const ImageChange& c, bool forward) { TakeChange(c, forward); },
+                edit ? static_cast<int>(currentItem_) : -1
+            ));
         }
         pendingEditName_.clear();
         inventoryMenuStale_ = true;
@@ -475,14 +489,12 @@ void MainWindow::SetUpStatefulEntries() {
         backups->setChecked(KeepsBackups());
     }
     // The entries name the step they take back or do again: "Undo Paste Over Weapon".
-    QAction* undo = findChild<QAction*>(QStringLiteral("Undo"));
+    undoAction_ = findChild<QAction*>(QStringLiteral("Undo"));
     QAction* redo = findChild<QAction*>(QStringLiteral("Redo"));
     const auto caption = [](QAction* action, const QString& verb, const QString& step) {
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
     };
-    connect(history_, &QUndoStack::undoTextChanged, undo, [=](const QString& step) {
-        caption(undo, QStringLiteral("&Undo"), step);
-    });
+    connect(history_, &QUndoStack::undoTextChanged, this, &MainWindow::ShowUndoCaption);
     connect(history_, &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
         caption(redo, QStringLiteral("&Redo"), step);
     });
@@ -516,6 +528,17 @@ void MainWindow::ScheduleModifiedMark() {
 void MainWindow::ShowModifiedMark() {
     modifiedMarkPending_ = false;
     setWindowModified(IsModified());
+    ShowUndoCaption();
+}
+
+void MainWindow::ShowUndoCaption() {
+    // Undo first stores what the panel holds as its own step: the entry names that step.
+    QString step = history_->undoText();
+    if (PanelRecord() != panelBaseline_)
+        step =
+            pendingEditName_.isEmpty() ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_;
+    if (undoAction_)
+        undoAction_->setText(step.isEmpty() ? QStringLiteral("&Undo") : QStringLiteral("&Undo ") + step);
 }
 
 void MainWindow::CommitCurrentItem() {

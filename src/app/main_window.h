@@ -5,8 +5,8 @@
 #include "makers/coded_ears.h"
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
-#include "platform/file_io.h"
 #include "model/image_change.h"
+#include "platform/file_io.h"
 
 #include <QMainWindow>
 #include <QSet>
@@ -82,7 +82,8 @@ public:
     void MakeEar();
     void MakeGold();
     void MakeItemFromTables();
-    void MaximizeItem();
+    void MaximizeItem();          // the menu entry
+    void MaximizeFromPanel();     // the panel's "Maximize Weapon" button
     void FillBeltWithChosenRow(); // the eight fillers, told apart by the entry's tag
     // Coded ears: the builder (Edit menu) and the Vorn-Items menu.
     void MakeCodedEarFromPanel();
@@ -159,6 +160,7 @@ private:
     void TakeChange(const ImageChange& change, bool forward);
     // Stores the panel as one step of the given name (a maker's), after the user's own edits.
     void CommitAs(const QString& name);
+    void MaximizeAs(const QString& stepName);
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
@@ -180,6 +182,8 @@ private:
     // The caption's modified mark, once the controls settle.
     void ScheduleModifiedMark();
     void ShowModifiedMark();
+    // The Undo entry names the step it takes back, the panel's unstored edit included.
+    void ShowUndoCaption();
     // The current record as the panel would store it now.
     ItemBytes PanelRecord() const;
     // The current record as the summary describes it.
@@ -241,6 +245,7 @@ private:
     // the panel holds an edit while what it would store differs from this.
     ItemBytes panelBaseline_{};
     QMenu* inventoryMenu_ = nullptr;
+    QAction* undoAction_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.
     std::array<QAction*, kInventorySlots> inventoryActions_{};

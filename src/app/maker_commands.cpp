@@ -64,11 +64,21 @@ void MainWindow::MakeItemFromTables() {
 }
 
 void MainWindow::MaximizeItem() {
-    // The panel only, as the panel's own button; the next store is its step.
+    MaximizeAs(QStringLiteral("Maximize Item on "));
+}
+
+void MainWindow::MaximizeFromPanel() {
+    MaximizeAs(QStringLiteral("Maximize Weapon on "));
+}
+
+void MainWindow::MaximizeAs(const QString& stepName) {
+    // The panel only; the next store is its step, named at once in the Edit menu.
     const ItemBytes before = PanelRecord();
     panel_->MaximizeWeapon();
-    if (PanelRecord() != before)
-        pendingEditName_ = QStringLiteral("Maximize Item on ") + SlotTitle(currentItem_);
+    if (PanelRecord() != before) {
+        pendingEditName_ = stepName + SlotTitle(currentItem_);
+        ShowModifiedMark();
+    }
 }
 
 void MainWindow::FillBeltWithChosenRow() {

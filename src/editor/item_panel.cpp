@@ -225,7 +225,7 @@ void ItemPanel::CreateControls() {
     connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::MakeIndestructible);
     maximize_ = new QPushButton(QStringLiteral("Maximize Weapon"), this);
     maximize_->setObjectName(QStringLiteral("ToTheTop"));
-    connect(maximize_, &QPushButton::clicked, this, &ItemPanel::MaximizeWeapon);
+    connect(maximize_, &QPushButton::clicked, this, &ItemPanel::MaximizeRequested);
 
     pictureHost_ = new QWidget(this);
     pictureHost_->setObjectName(QStringLiteral("PictureHost"));

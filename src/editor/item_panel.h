@@ -80,6 +80,8 @@ signals:
     void RepaintPicture();
     // A control's value changed, by the user or by a command.
     void Edited();
+    // The "Maximize Weapon" button was pressed: the window maximizes the item as a step of its own.
+    void MaximizeRequested();
 
 private:
     void CreateControls();

@@ -168,11 +168,11 @@ private slots:
         image.Item(BeltOffset(3)).Set(Field::ItemGeneratorSeed, 4242);
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         Trigger(w, "Cinturon3");
-        // The source as the panel stores it: its name gains the editor's marker, nothing else changes.
+        // The source as the panel stores it: its name gains the editor's marker, nothing else changes,
+        // not even the Usable byte of 0 that the panel shows as 1 (the user did not change it).
         CharacterImage stored = image;
         StoreItemName(stored.Item(BeltOffset(3)).Name(Field::OriginalItemName), "Potion of Full Mana");
         StoreItemName(stored.Item(BeltOffset(3)).Name(Field::FinalItemName), "Potion of Full Mana");
-        stored.Item(BeltOffset(3)).Set(Field::Usable, 1);
         const QByteArray expected = RecordAt(stored, BeltOffset(3));
         Trigger(w, "ReplicateBelt1");
         for (int n = 1; n <= kBeltSlots; ++n)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -185,6 +186,126 @@ private slots:
         Keys(w, Qt::ControlModifier | Qt::Key_Y);
         QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("77"));
         QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 77);
+    }
+
+    // A name typed into the panel, then a paste, an item file or a dropped item file over the same
+    // slot: the typed edit is a step of its own, which Undo brings back after the paste is undone.
+    void typedEditsSurviveWhatReplacesTheSlot_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("paste") << "paste";
+        QTest::newRow("load item") << "load item";
+        QTest::newRow("drop") << "drop";
+    }
+    void typedEditsSurviveWhatReplacesTheSlot() {
+        QFETCH(QString, command);
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", Hero())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        StoreEverySlotOnce(w);
+        Keys(w, Qt::ControlModifier | Qt::Key_W);
+        Keys(w, Qt::ControlModifier | Qt::Key_C); // the weapon on the clipboard
+        Keys(w, Qt::ControlModifier | Qt::Key_H);
+        s.Panel().FinalItemName()->selectAll();
+        QTest::keyClicks(s.Panel().FinalItemName(), "Crown of Ages");
+        if (command == "paste") {
+            Keys(w, Qt::ControlModifier | Qt::Key_V);
+        } else {
+            CharacterImage source;
+            NameRecord(source, BodySlotOffset(BodySlot::Helm), "Loaded Crown");
+            const QString item = s.Path("crown.ITM");
+            QVERIFY(!WriteItemFile(
+                ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))
+            ));
+            if (command == "drop") {
+                QMimeData data;
+                data.setUrls({QUrl::fromLocalFile(item)});
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&w, &enter);
+                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(&w, &drop);
+                QCoreApplication::processEvents();
+            } else {
+                s.prompts.fileAnswers.push_back(item);
+                Trigger(w, "LoadItem1");
+            }
+        }
+        QVERIFY(s.Panel().FinalItemName()->text() != QStringLiteral("Crown of Ages"));
+        QCOMPARE(w.History().count(), 2);
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Crown of Ages"));
+        QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Helm"));
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Great Helm"));
+    }
+
+    // A stored value outside what the panel offers, only shown and saved, is written back as it was:
+    // no step, no modified mark. An edit of another field keeps it too.
+    void valuesOutsideThePanelsBoundsAreNotChangedByLooking() {
+        Session s;
+        CharacterImage image = Hero();
+        ItemView helm = image.Item(BodySlotOffset(BodySlot::Helm));
+        helm.Set(Field::PlusStrength, 300); // the panel offers -255..255
+        helm.Set(Field::Usable, 0);         // the panel stores 1
+        const QString path = s.WriteCharacter("hero.CHA", image);
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        StoreEverySlotOnce(w);
+        Keys(w, Qt::ControlModifier | Qt::Key_H);
+        QVERIFY(!w.IsModified());
+        QCOMPARE(w.History().count(), 0);
+        Keys(w, Qt::AltModifier | Qt::Key_S);
+        const auto saved = [&](Field f) {
+            CharacterImage read;
+            const QByteArray bytes = ReadAll(path);
+            std::copy(bytes.begin(), bytes.begin() + qsizetype(kImageSize), read.AllBytes().begin());
+            return read.Item(BodySlotOffset(BodySlot::Helm)).Get(f);
+        };
+        QCOMPARE(saved(Field::PlusStrength), 300);
+        QCOMPARE(saved(Field::Usable), 0);
+
+        s.Box("ArmorClass")->setText(QStringLiteral("40"));
+        Keys(w, Qt::ControlModifier | Qt::Key_W);
+        QCOMPARE(w.History().count(), 1);
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 40);
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::PlusStrength), 300);
+        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::Usable), 0);
+    }
+
+    // Commands that fill the panel only are named in the Edit menu at once, before the store.
+    void panelCommandsAreNamedBeforeTheyAreStored_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the menu's maximize") << "MaximizeItem1"
+                                             << "Maximize Item on Weapon";
+        QTest::newRow("the panel's button") << "ToTheTop"
+                                            << "Maximize Weapon on Weapon";
+        QTest::newRow("the coded-item builder") << "MakeQuillmarrowItem1"
+                                                << "Make Quillmarrow Item on Helm";
+        QTest::newRow("a catalogue entry") << "FireBall1"
+                                           << "Fire Ball on Helm";
+    }
+    void panelCommandsAreNamedBeforeTheyAreStored() {
+        QFETCH(QString, command);
+        QFETCH(QString, step);
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("hero.CHA", Hero())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        StoreEverySlotOnce(w);
+        Trigger(w, step.endsWith("Weapon") ? "Espada" : "Casco");
+        const QByteArray before = ImageBytes(w.Image());
+        if (command == "ToTheTop")
+            s.Panel().findChild<QPushButton*>(QStringLiteral("ToTheTop"))->click();
+        else
+            Trigger(w, command.toLatin1().constData());
+        QCoreApplication::processEvents();
+        QVERIFY(ImageBytes(w.Image()) == before); // the panel only
+        QCOMPARE(UndoCaption(w), "&Undo " + step);
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QVERIFY(ImageBytes(w.Image()) == before);
+        QCOMPARE(FindAction(w, "Redo")->text(), "&Redo " + step);
     }
 
     // The modified state follows the history: back at the saved point the character is unmodified.
