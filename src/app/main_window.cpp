@@ -223,8 +223,7 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     slotNumber_ = 1;
     slotCount_ = 1;
     inventoryMenuStale_ = true;
-    characterFileName_ =
-        QDir::toNativeSeparators(arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast());
+    characterFileName_ = AbsoluteFileName(arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast());
     lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
     const auto helm = image_.Record(currentItem_);
@@ -569,7 +568,7 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
         return false;
     }
     image_.AllBytes() = buffer;
-    characterFileName_ = QDir::toNativeSeparators(fileName);
+    characterFileName_ = AbsoluteFileName(fileName);
     saveTargetChosen_ = true;
     // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
     QString shown = characterFileName_;
@@ -824,7 +823,7 @@ bool MainWindow::SaveThroughDialog() {
     // cannot be written must not make every later Save and eXit fail the same way.
     const QString previousName = characterFileName_;
     const bool previousChosen = saveTargetChosen_;
-    characterFileName_ = chosen;
+    characterFileName_ = AbsoluteFileName(chosen);
     saveTargetChosen_ = true;
     if (SaveCharacterFile()) return true;
     characterFileName_ = previousName;

@@ -1,6 +1,7 @@
 // File names between Qt and the core.
 #include "editor/file_names.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cstring>
@@ -45,6 +46,18 @@ std::filesystem::path ToPath(const QString& name) {
         }
     }
     return std::filesystem::path(bytes);
+#endif
+}
+
+QString AbsoluteFileName(const QString& name) {
+    if (name.isEmpty()) return name;
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(ToPath(name), ec);
+    if (ec) return QDir::toNativeSeparators(name);
+#ifdef _WIN32
+    return QDir::toNativeSeparators(QString::fromStdWString(absolute.wstring()));
+#else
+    return FileNameFromNative(absolute.c_str());
 #endif
 }
 

@@ -14,6 +14,11 @@ std::filesystem::path ToPath(const QString& name);
 // not part of UTF-8 is kept as the lone surrogate U+DC80..U+DCFF, so that ToPath gives it back.
 QString FileNameFromNative(const char* name);
 
+// The name made absolute against the working folder, in the system's separators, without
+// following links: the file a user opened stays the file its saves go to, wherever the working
+// folder later is. Names that are not UTF-8 keep their bytes.
+QString AbsoluteFileName(const QString& name);
+
 // A suggested file name made from an item's name: characters that would steer the name into
 // another folder or are not allowed in file names become "_".
 QString FileNameFromItemName(const QString& itemName);

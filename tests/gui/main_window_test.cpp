@@ -37,6 +37,12 @@ CharacterImage HeroImage() {
     return image;
 }
 
+std::int64_t HelmField(const QByteArray& file, Field field) {
+    CharacterImage image;
+    std::copy_n(file.begin(), std::min<qsizetype>(file.size(), qsizetype(kImageSize)), image.AllBytes().begin());
+    return image.Item(BodySlotOffset(BodySlot::Helm)).Get(field);
+}
+
 QByteArray Record(const QByteArray& file, std::size_t offset) {
     return file.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(kItemSize));
 }
@@ -117,6 +123,34 @@ private slots:
         QVERIFY(w.isVisible()); // a failed save keeps the window open
         QVERIFY(ReadAll(path) == original);
         QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 1); // no temporary left behind
+    }
+
+    // Started with a relative name, as ./run examples/hero.CHA does: the file opened is the file
+    // the saves go to, and the Save dialog proposes it, folder and all.
+    void aRelativeNameIsTheFileItsSavesGoTo() {
+        Session s;
+        QDir(s.dir.path()).mkdir(QStringLiteral("sub"));
+        const QString path = s.WriteCharacter(QStringLiteral("sub/hero.CHA"), HeroImage());
+        const QString workingFolder = QDir::currentPath();
+        QDir::setCurrent(s.dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+        MainWindow& w = s.Open({QDir::toNativeSeparators(QStringLiteral("sub/hero.CHA"))});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.CharacterFileName(), path);
+        QVERIFY(w.windowTitle().contains(path));
+        QDir::setCurrent(workingFolder); // the working folder may change; the name does not
+        s.Box("ArmorClass")->setText(QStringLiteral("44"));
+        s.prompts.fileAnswers.push_back(path); // the user accepts what the dialog proposes
+        QTest::keyClick(&w, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(s.prompts.fileDialogs.back().initialName, path);
+        QCOMPARE(HelmField(ReadAll(path), Field::ArmorClass), 44);
+        QVERIFY(!QFile::exists(QDir(s.dir.path()).filePath(QStringLiteral("hero.CHA"))));
+        // Save and eXit writes the same file.
+        s.Box("ArmorClass")->setText(QStringLiteral("45"));
+        QTest::keyClick(&w, Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(HelmField(ReadAll(path), Field::ArmorClass), 45);
+        QVERIFY(!QFile::exists(QDir(s.dir.path()).filePath(QStringLiteral("hero.CHA"))));
     }
 
     void loadAndSaveKeepsEveryByteButTheCurrentItemAndTheHeader() {
