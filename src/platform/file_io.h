@@ -66,7 +66,9 @@ IoError WriteFileReplacing(
 
 // An advisory lock on the folder of a file that is read, changed and written back, so that two
 // programs (the editor, several runs of the command line) never both read the old content and each
-// write their own change over the other's. Held until destroyed.
+// write their own change over the other's. Held until destroyed. The folder is the one of the file
+// a save writes (symbolic links followed), so writers through a link in another folder wait for
+// each other too; a file with several hard links, which saves write in place, is locked itself.
 class FileChangeLock {
 public:
     // Waits up to timeoutMs for the lock on path's folder; false when another holds it that long.
@@ -77,7 +79,8 @@ public:
     FileChangeLock& operator=(const FileChangeLock&) = delete;
 
 private:
-    std::intptr_t handle_ = -1; // the folder's descriptor, or a Windows mutex handle
+    std::intptr_t handle_ = -1;     // the folder's descriptor, or a Windows mutex handle
+    std::intptr_t fileHandle_ = -1; // POSIX: the file's own descriptor, where it has several names
 };
 
 } // namespace qm

@@ -195,26 +195,53 @@ bool detail::IsOwnRegularFile(const fs::path& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
 
-bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
-    fs::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
-    handle_ = fd;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+namespace {
+// Waits until the deadline for an exclusive lock on fd; true also where the file system has no
+// locks (a network share), whose writes then report what is wrong themselves.
+bool LockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return true; // no locks here (a network share)
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(fd);
-            handle_ = -1;
-            return false;
-        }
+        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
         ::usleep(5000);
     }
     return true;
 }
+} // namespace
+
+bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
+    fs::path target = path;
+    (void)detail::ResolveSaveTarget(target); // a loop fails the write itself, with its reason
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
+    if (!LockUntil(fd, deadline)) {
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    // A file of several names (hard links, perhaps in other folders) is written in place: its own
+    // lock makes writers through every name wait for each other.
+    const int file = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return true;
+    struct stat info {};
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink < 2) {
+        ::close(file);
+        return true;
+    }
+    if (!LockUntil(file, deadline)) {
+        ::close(file);
+        ::close(fd);
+        handle_ = -1;
+        return false;
+    }
+    fileHandle_ = file;
+    return true;
+}
 
 FileChangeLock::~FileChangeLock() {
+    if (fileHandle_ >= 0) ::close(static_cast<int>(fileHandle_));
     if (handle_ >= 0) ::close(static_cast<int>(handle_)); // closing lets the lock go
 }
 

@@ -284,7 +284,11 @@ bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
     // One mutex per folder, named after its full path in lower case, for every program of this
     // user's session.
     std::error_code ec;
-    fs::path folder = fs::absolute(path, ec).parent_path();
+    // The folder of the file a save writes, links followed, in its final form.
+    fs::path target = path;
+    (void)detail::ResolveSaveTarget(target);
+    fs::path folder = fs::weakly_canonical(fs::absolute(target, ec), ec).parent_path();
+    if (ec) folder = fs::absolute(target, ec).parent_path();
     std::wstring key = folder.lexically_normal().wstring();
     std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) {
         return static_cast<wchar_t>(std::towlower(c));

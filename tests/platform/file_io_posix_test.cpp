@@ -179,3 +179,34 @@ TEST_F(FaultTest, EveryHardLinkSeesTheSavedContent) {
 
 } // namespace
 } // namespace qm
+
+namespace qm::test {
+
+// Writers through a symbolic link or a hard link in another folder wait for the writer through
+// the file's own name: the lock is on what a save writes, not on the folder as named.
+TEST_F(FileIoTest, WritersThroughLinksInOtherFoldersWaitForEachOther) {
+    fs::create_directories(dir_ / "real");
+    fs::create_directories(dir_ / "other");
+    const fs::path real = Write("real/r.CHA", {1, 2, 3});
+    fs::create_symlink(real, dir_ / "other" / "l.CHA");
+    fs::create_hard_link(real, dir_ / "other" / "h.CHA");
+    for (const char* other : {"other/l.CHA", "other/h.CHA"}) {
+        FileChangeLock held;
+        ASSERT_TRUE(held.Acquire(real));
+        EXPECT_FALSE(FileChangeLock().Acquire(dir_ / other, 50)) << other;
+    }
+    {
+        FileChangeLock held;
+        ASSERT_TRUE(held.Acquire(dir_ / "other" / "h.CHA"));
+        EXPECT_FALSE(FileChangeLock().Acquire(real, 50)) << "the other way round";
+    }
+    // Once let go, the next writer gets it; another file of the other folder never waited.
+    EXPECT_TRUE(FileChangeLock().Acquire(dir_ / "other" / "l.CHA", 50));
+    FileChangeLock held;
+    ASSERT_TRUE(held.Acquire(real));
+    const fs::path unrelated = Write("other/x.CHA", {4});
+    fs::remove(dir_ / "other" / "h.CHA");
+    EXPECT_TRUE(FileChangeLock().Acquire(unrelated, 50));
+}
+
+} // namespace qm::test
