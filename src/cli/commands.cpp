@@ -19,6 +19,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace qm::cli {
@@ -29,7 +30,9 @@ namespace fs = std::filesystem;
 
 // What "-" and item files may hold at most: a character file, an item file, or an item set.
 constexpr std::size_t kMaxItemFile = 1u << 20;
-constexpr std::size_t kMaxItemSet = 256u << 20;
+// A dump of one character is about 110 KB, and under 300 KB with every name at its longest and
+// escaped: an item set larger than this is no item set of one character.
+constexpr std::size_t kMaxItemSet = 1u << 20;
 
 // Names arrive as the system's bytes, which on Windows the program has made UTF-8.
 fs::path PathOf(const std::string& name) {
@@ -430,6 +433,7 @@ int SetFields(
     const auto image = LoadForWriting(io, file, options, lock);
     if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
     const auto record = image->Record(slot->offset);
+    std::set<Field> given;
     for (const std::string& assignment : assignments) {
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos) {
@@ -439,8 +443,17 @@ int SetFields(
         const std::string fieldName = assignment.substr(0, equals);
         const FieldDesc* f = FindField(fieldName);
         if (!f) {
-            io.err << "quillmarrow-cli: " << SlotName(*slot) << ": the record has no field \""
-                   << TerminalText(fieldName) << "\"\n";
+            std::string names;
+            for (const FieldDesc& known : kItemFields)
+                names += (names.empty() ? "" : ", ") + std::string(known.name);
+            io.err << "quillmarrow-cli: " << FileLabel(file) << ": " << SlotName(*slot)
+                   << ": the record has no field \"" << TerminalText(fieldName) << "\"; its fields are "
+                   << names << '\n';
+            return kUsageError;
+        }
+        if (!given.insert(f->field).second) {
+            io.err << "quillmarrow-cli: " << FileLabel(file) << ": " << SlotName(*slot) << ": " << f->name
+                   << " is given twice: give each field once\n";
             return kUsageError;
         }
         ItemBytes before{};
@@ -483,16 +496,57 @@ std::string Position(const std::vector<std::uint8_t>& text, std::size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The JSON library's own document builder, which also refuses a key given twice in one object
+// (the library would keep the last silently) and notes where the text goes wrong instead of throwing.
+class StrictJsonReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit StrictJsonReader(Json& into) : json_sax_dom_parser(into, false) {}
+
+    bool start_object(std::size_t elements) {
+        keys_.emplace_back();
+        return json_sax_dom_parser::start_object(elements);
+    }
+    bool end_object() {
+        keys_.pop_back();
+        return json_sax_dom_parser::end_object();
+    }
+    bool key(std::string& name) {
+        if (!keys_.back().insert(name).second) {
+            duplicate = name;
+            return false;
+        }
+        return json_sax_dom_parser::key(name);
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        errorAt = position;
+        numberOutOfRange = error.id == 406;
+        return false;
+    }
+
+    std::optional<std::string> duplicate;
+    std::size_t errorAt = 0;
+    bool numberOutOfRange = false;
+
+private:
+    std::vector<std::set<std::string>> keys_;
+};
+
 } // namespace
 
 int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, const Options& options) {
     std::vector<std::uint8_t> text;
     if (!ReadInput(io, jsonFile, kMaxItemSet, text)) return kFileFailed;
     Json json;
-    try {
-        json = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
-        Report(io, jsonFile, "is not JSON: it goes wrong at " + Position(text, e.byte));
+    StrictJsonReader reader(json);
+    if (!Json::sax_parse(text.begin(), text.end(), &reader)) {
+        if (reader.duplicate)
+            Report(
+                io, jsonFile, "gives the key \"" + TerminalText(*reader.duplicate) + "\" twice in one object"
+            );
+        else if (reader.numberOutOfRange)
+            Report(io, jsonFile, "holds a number too large to read at " + Position(text, reader.errorAt));
+        else
+            Report(io, jsonFile, "is not JSON: it goes wrong at " + Position(text, reader.errorAt));
         return kUsageError;
     }
     // A dump holds one item set per file; one of them may be applied.

@@ -58,8 +58,8 @@ struct NewItemRequest {
     std::string base;   // a name or a class code
     std::string prefix; // names; empty for none
     std::string suffix;
-    std::string unique; // a name or a unique code
-    std::string spell;  // a staff's or a book's spell: a name or a number
+    std::string unique;       // a name or a unique code
+    std::string spell;        // a staff's or a book's spell: a name or a number
     std::string roll = "max"; // max, min, mid, random
     int level = 0;            // 0: the lowest the choices need
     bool unidentified = false;

@@ -72,8 +72,12 @@ WriteNumber(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, std::
     return std::nullopt;
 }
 
-void WriteName(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, const std::string& utf8) {
-    StoreItemName(NameBytes(record, f.field), Cp1252FromUtf8(utf8));
+std::optional<std::string>
+WriteName(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, const std::string& utf8) {
+    const Cp1252Conversion converted = Cp1252FromUtf8Exactly(utf8);
+    if (!converted.problem.empty()) return std::string(f.name) + ": " + converted.problem;
+    StoreItemName(NameBytes(record, f.field), converted.bytes);
+    return std::nullopt;
 }
 
 // A JSON number that is whole and fits 64 bits; nothing for anything else (the library would
@@ -114,10 +118,7 @@ FieldFromJson(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         if (const auto v = WholeNumber(value)) return WriteNumber(record, f, *v);
         return Misfit(f, value.dump(-1, ' ', false, Json::error_handler_t::replace));
     case FieldKind::Text: {
-        if (value.is_string()) {
-            WriteName(record, f, value.get<std::string>());
-            return std::nullopt;
-        }
+        if (value.is_string()) return WriteName(record, f, value.get<std::string>());
         if (!value.is_object() || !value.contains("text") || !value["text"].is_string())
             return Misfit(f, value.dump());
         for (const auto& [key, part] : value.items())
@@ -131,13 +132,16 @@ FieldFromJson(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
                 return std::string(f.name) + ": its hex must be " + std::to_string(kNameSize * 2) +
                        " hex digits";
             const bool textAsItWas = Utf8FromCp1252(NameText(record, f)) == text;
+            const bool hexAsItWas = std::equal(raw.begin(), raw.end(), bytes.begin());
             if (textAsItWas || Utf8FromCp1252(PanelNameText(raw)) == text) {
                 std::copy(raw.begin(), raw.end(), bytes.begin());
                 return std::nullopt;
             }
+            if (!hexAsItWas)
+                return std::string(f.name) + ": its text and its hex were both changed and say different "
+                                             "things: change one of them";
         }
-        WriteName(record, f, text);
-        return std::nullopt;
+        return WriteName(record, f, text);
     }
     case FieldKind::Opaque:
         if (!value.is_string() || !FromHex(value.get<std::string>(), bytes)) return Misfit(f, value.dump());
@@ -161,8 +165,7 @@ FieldFromText(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         return WriteNumber(record, f, v);
     }
     case FieldKind::Text:
-        WriteName(record, f, text);
-        return std::nullopt;
+        return WriteName(record, f, text);
     case FieldKind::Opaque:
         if (!FromHex(text, record.subspan(f.offset, f.size))) return Misfit(f, "\"" + text + "\"");
         return std::nullopt;
@@ -253,7 +256,15 @@ std::optional<std::string> OutsidePanelBounds(
     if (std::equal(after.begin() + f.offset, after.begin() + f.offset + f.size, before.begin() + f.offset))
         return std::nullopt; // a value kept as it was is no request to change it
     const std::int64_t v = ReadField(after, f.field);
+    if (bounds->step > 1) {
+        if (v % bounds->step == 0) return std::nullopt;
+        return std::string(f.name) + " is kept by the editor in steps of " + std::to_string(bounds->step) +
+               " (64 times the points): " + std::to_string(v) + " is not one (--raw writes it all the same)";
+    }
     if (v >= bounds->min && v <= bounds->max) return std::nullopt;
+    if (bounds->min == bounds->max)
+        return std::string(f.name) + " is kept by the editor as " + std::to_string(bounds->min) + ": " +
+               std::to_string(v) + " is not (--raw writes it all the same)";
     return std::string(f.name) + " is kept by the editor from " + std::to_string(bounds->min) + " to " +
            std::to_string(bounds->max) + ": " + std::to_string(v) +
            " is outside (--raw writes it all the same)";

@@ -1,19 +1,22 @@
 // quillmarrow-cli: every item of every character file from a shell or a script.
 #include "cli/commands.h"
+#include "cli/utf8.h"
 #include "model/app_identity.h"
 #include "platform/file_io.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -29,7 +32,8 @@ bool SplitSlot(std::vector<std::string>& words, std::string& slot) {
 constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 a file could not be read or written (standard output included); 2 a wrong\n"
     "request (a slot, field, value or option that does not exist or fit), when nothing is written;\n"
-    "3 the files differ (diff), or the check found an error or a warning (check). \"-\" stands for standard input, or standard output where a file is written.";
+    "3 the files differ (diff), or the check found an error or a warning (check). \"-\" stands for standard "
+    "input, or standard output where a file is written.";
 
 } // namespace
 
@@ -165,9 +169,9 @@ int main(int argc, char** argv) {
     diff->callback([&] { status = DiffItems(io, file, other, options); });
 
     auto* check = app.add_subcommand(
-        "check",
-        "Whether the game (1.09) could have made every item: errors, warnings and notes by slot; exit 3 when an "
-        "error or a warning is found"
+        "check", "Whether the game (1.09) could have made every item: errors, warnings and notes by slot; "
+                 "exit 3 when an "
+                 "error or a warning is found"
     );
     check->add_option("FILE.CHA", files, "Character files (\"-\": standard input)")->required();
     addJson(check);
@@ -175,22 +179,32 @@ int main(int argc, char** argv) {
 
     NewItemRequest request;
     auto* newItem = app.add_subcommand(
-        "new", "Makes an item as the game makes it, from its tables, into one slot (what was there is replaced)"
+        "new",
+        "Makes an item as the game makes it, from its tables, into one slot (what was there is replaced)"
     );
     newItem->add_option("FILE.CHA", file)->required();
     newItem->add_option("SLOT", slot)->required();
-    newItem->add_option("--base", request.base, "The base item: its name (\"Great Helm\") or class code")->required();
+    newItem->add_option("--base", request.base, "The base item: its name (\"Great Helm\") or class code")
+        ->required();
     newItem->add_option("--prefix", request.prefix, "A prefix by its word (\"King's\")");
     newItem->add_option("--suffix", request.suffix, "A suffix by its word (\"haste\" for \"of haste\")");
     newItem->add_option("--unique", request.unique, "A unique item made on the base: its name or code");
-    newItem->add_option("--spell", request.spell, "A staff's charged spell or a book's spell: its name or number");
-    newItem->add_option("--roll", request.roll, "Every value the game draws at its max (the default), min, mid or random");
-    newItem->add_option("--level", request.level, "The item level, 1..63 (default: the lowest the choices need)");
+    newItem->add_option(
+        "--spell", request.spell, "A staff's charged spell or a book's spell: its name or number"
+    );
+    newItem->add_option(
+        "--roll", request.roll, "Every value the game draws at its max (the default), min, mid or random"
+    );
+    newItem->add_option(
+        "--level", request.level, "The item level, 1..63 (default: the lowest the choices need)"
+    );
     newItem->add_flag("--unidentified", request.unidentified, "Not identified yet");
     newItem->add_flag("--json", options.json, "The new record as JSON");
     newItem->add_flag("--force", options.force, forceHelp);
     newItem->add_flag("--backup", options.backup, backupHelp);
-    newItem->footer("Names are matched without regard to case; an unknown or ambiguous name lists the candidates.");
+    newItem->footer(
+        "Names are matched without regard to case; an unknown or ambiguous name lists the candidates."
+    );
     newItem->callback([&] { status = NewItem(io, file, slot, request, options); });
 
     try {
@@ -204,6 +218,18 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return kUsageError;
+    } catch (const nlohmann::json::exception& e) {
+        // What a command's JSON input did not foresee: a wrong request, and nothing is written.
+        io.err << "quillmarrow-cli: " << TerminalText(e.what()) << '\n';
+        return kUsageError;
+    } catch (const std::bad_alloc&) {
+        io.err << "quillmarrow-cli: out of memory\n";
+        return kFileFailed;
+    } catch (const std::exception& e) {
+        // Every other failure ends here with its reason, never by an abort: files are written
+        // whole or not at all, so nothing half-written is left behind.
+        io.err << "quillmarrow-cli: " << TerminalText(e.what()) << '\n';
+        return kFileFailed;
     }
     return FinishOutput(io, status);
 }

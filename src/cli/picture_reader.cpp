@@ -11,8 +11,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif
@@ -28,8 +28,10 @@ void LimitThisProcess() {
     // ends the process.
     if (const HANDLE job = ::CreateJobObjectW(nullptr, nullptr)) {
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_TIME | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        limits.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart = LONGLONG{qm::kReaderSeconds} * 10'000'000;
+        limits.BasicLimitInformation.LimitFlags =
+            JOB_OBJECT_LIMIT_PROCESS_TIME | JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        limits.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart =
+            LONGLONG{qm::kReaderSeconds} * 10'000'000;
 #if !defined(QUILLMARROW_SANITIZED)
         limits.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
         limits.ProcessMemoryLimit = qm::kReaderMemoryLimit;
@@ -55,7 +57,8 @@ std::filesystem::path ArchiveArgument(char* argv[]) {
     (void)argv;
     int count = 0;
     LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-    std::filesystem::path path = wide && count == 2 ? std::filesystem::path(wide[1]) : std::filesystem::path();
+    std::filesystem::path path =
+        wide && count == 2 ? std::filesystem::path(wide[1]) : std::filesystem::path();
     if (wide) ::LocalFree(wide);
     return path;
 #else
@@ -74,7 +77,8 @@ int main(int argc, char* argv[]) {
 #ifdef _WIN32
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    const std::vector<std::uint8_t> reply = qm::EncodePictureReply(qm::ReadGamePictures(ArchiveArgument(argv)));
+    const std::vector<std::uint8_t> reply =
+        qm::EncodePictureReply(qm::ReadGamePictures(ArchiveArgument(argv)));
     const bool written =
         std::fwrite(reply.data(), 1, reply.size(), stdout) == reply.size() && std::fflush(stdout) == 0;
     return written ? 0 : 1;

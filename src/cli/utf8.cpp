@@ -3,6 +3,8 @@
 
 #include "model/cp1252.h"
 
+#include <cstdio>
+
 namespace qm::cli {
 
 std::string Utf8FromCp1252(std::string_view bytes) {
@@ -74,17 +76,24 @@ std::string Cleaned(std::string_view bytes, bool forTerminal) {
 
 } // namespace
 
-std::string Cp1252FromUtf8(std::string_view text) {
-    std::string out;
+Cp1252Conversion Cp1252FromUtf8Exactly(std::string_view text) {
+    Cp1252Conversion out;
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
         const int length = Utf8CharacterAt(text, i, c);
         if (length == 0) {
-            out += '?';
-            ++i;
-            continue;
+            out.problem = "the text is not UTF-8 (byte " + std::to_string(i + 1) + ")";
+            return out;
         }
-        out += static_cast<char>(UnicodeToCp1252(c));
+        const unsigned char b = UnicodeToCp1252(c);
+        if (b == '?' && c != U'?') {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            out.problem = "\"" + std::string(text.substr(i, static_cast<std::size_t>(length))) + "\" (" +
+                          code + ") is a character the game's code page (Windows-1252) cannot hold";
+            return out;
+        }
+        out.bytes += static_cast<char>(b);
         i += static_cast<std::size_t>(length);
     }
     return out;

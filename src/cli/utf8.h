@@ -7,8 +7,13 @@
 namespace qm::cli {
 
 std::string Utf8FromCp1252(std::string_view bytes);
-// Characters the code page cannot hold, and bytes that are not UTF-8, become "?".
-std::string Cp1252FromUtf8(std::string_view text);
+// Text in the code page of the game's names, or why it cannot be without loss: the first byte that is
+// not UTF-8, or the first character the code page cannot hold ("日" (U+65E5)).
+struct Cp1252Conversion {
+    std::string bytes;
+    std::string problem; // empty when every character was converted
+};
+Cp1252Conversion Cp1252FromUtf8Exactly(std::string_view text);
 
 // Text as valid UTF-8, for JSON: every byte that is not part of a UTF-8 character is written as
 // the four characters \xHH (a file name of Latin-1 bytes, say).

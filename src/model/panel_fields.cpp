@@ -1,8 +1,11 @@
 // Conversions between stored record values and the numbers the panel shows.
 #include "model/panel_fields.h"
 
+#include "model/code_tables.h"
+
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace qm {
 
@@ -43,6 +46,14 @@ std::optional<StoredBounds> PanelStoredBounds(Field field) {
         return StoredBounds{0, 36};
     case Field::Identified:
         return StoredBounds{0, 1};
+    case Field::Graphic:
+        return StoredBounds{0, kGraphicCount - 1};
+    case Field::Usable:
+        return StoredBounds{1, 1};
+    case Field::AddToMana:
+    case Field::AddToHP:
+        return StoredBounds{
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), 64};
     default:
         break;
     }

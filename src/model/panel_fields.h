@@ -92,11 +92,13 @@ std::int32_t ClampToBounds(std::int64_t value, std::int32_t min, std::int32_t ma
 
 // The stored values the panel offers for a field, where it bounds them: its bounded fields (a
 // light radius in its stored steps), its lists (Format, Placement, ShowStats, Spell) and the
-// identified box. Fields edited byte by byte, unbounded fields and names have none. A value
+// identified box, the picture list (0..167), the Usable byte (always 1) and the mana and life fields (in
+// steps of 64). Fields edited byte by byte, unbounded fields and names have none. A value
 // outside these is one the window would change, or could not show, at its next store.
 struct StoredBounds {
     std::int64_t min;
     std::int64_t max;
+    std::int64_t step = 1; // the stored values lie on multiples of it (mana and life: 64)
 };
 std::optional<StoredBounds> PanelStoredBounds(Field field);
 

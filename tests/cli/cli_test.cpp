@@ -600,6 +600,66 @@ TEST_F(ScriptTest, ValuesBeyondThePanelNeedRawAndNumbersBeyondTheFieldAreRefused
     EXPECT_NE(wrapped.err.find("inventoryCount must be a 32-bit whole number"), std::string::npos);
 }
 
+// Input the editor cannot store as given is refused with its reason, and nothing is written:
+// what the panel keeps, characters outside the code page, text that is not UTF-8, a field or a
+// key given twice, a name whose text and hex say different things, numbers past a double.
+TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
+    const std::string hero = Hero();
+    const std::string before = ReadText(hero);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> sets = {
+        {{"Graphic=-1"}, "Graphic is kept by the editor from 0 to 167: -1 is outside"},
+        {{"Graphic=168"}, "Graphic is kept by the editor from 0 to 167: 168 is outside"},
+        {{"Usable=2"}, "Usable is kept by the editor as 1: 2 is not"},
+        {{"AddToMana=65"}, "AddToMana is kept by the editor in steps of 64"},
+        {{"AddToHP=-63"}, "AddToHP is kept by the editor in steps of 64"},
+        {{"FinalItemName=\xe6\x97\xa5\xe6\x9c\xac"}, "(U+65E5) is a character the game's code page (Windows-1252) cannot hold"},
+        {{"FinalItemName=A\xff"}, "FinalItemName: the text is not UTF-8 (byte 2)"},
+        {{"ReqMagic=5", "ReqMagic=6"}, "ReqMagic is given twice"},
+        {{"Bogus=1"}, "hero.CHA: helm: the record has no field \"Bogus\"; its fields are ItemGeneratorSeed, ControlCode"},
+    };
+    for (const auto& [assignments, message] : sets) {
+        std::vector<std::string> words{"set", hero, "helm"};
+        words.insert(words.end(), assignments.begin(), assignments.end());
+        const Result run = Cli(words);
+        EXPECT_EQ(run.status, 2) << assignments[0];
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before);
+    }
+    // The last lawful values pass.
+    EXPECT_EQ(Cli({"set", hero, "helm", "Graphic=167", "Usable=1", "AddToMana=-128", "FinalItemName=\xc3\x86gis \xe2\x82\xac"}).status, 0);
+    EXPECT_EQ(ReadText(hero).substr(BodySlotOffset(BodySlot::Helm) + 125, 7), std::string("\xc6gis \x80", 7));
+    const std::string after = ReadText(hero);
+
+    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
+    std::string hex = json["slots"]["helm"]["FinalItemName"]["hex"];
+    hex.replace(hex.size() - 2, 2, "7a");
+    const std::string textAndHex = R"({"slots": {"helm": {"FinalItemName": {"text": "Other", "hex": ")" + hex + R"("}}}})";
+    const std::vector<std::pair<std::string, std::string>> applied = {
+        {R"([{"inventoryCount": 1e400}])", "holds a number too large to read at line 1, column 25"},
+        {"{\"slots\": {}, \"grid\": [1e999]}", "holds a number too large to read"},
+        {R"({"inventoryCount": 1, "inventoryCount": 2})", "gives the key \"inventoryCount\" twice in one object"},
+        {R"({"slots": {"helm": {"ReqMagic": 1, "ReqMagic": 2}}})", "gives the key \"ReqMagic\" twice"},
+        {textAndHex, "FinalItemName: its text and its hex were both changed and say different things"},
+        {R"({"slots": {"helm": {"FinalItemName": "\u65e5"}}})", "cannot hold"},
+        {"{\"inventoryCount\": 1,\n \"grid\": [}", "is not JSON: it goes wrong at line 2, column 11"},
+    };
+    for (const auto& [text, message] : applied) {
+        WriteBytes(Path("in.json"), text.data(), text.size());
+        const Result run = Cli({"apply", Path("in.json").string(), hero});
+        EXPECT_EQ(run.status, 2) << text;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), after);
+    }
+    // An item set is at most a megabyte: a stream of zeros is refused without being read whole.
+    const std::string zeros(1u << 20 | 1, '0');
+    WriteBytes(Path("zeros.json"), zeros.data(), zeros.size());
+    Wiring zerosIn;
+    zerosIn.input = Path("zeros.json").string();
+    const Result large = Cli({"apply", "-", hero}, zerosIn);
+    EXPECT_EQ(large.status, 1);
+    EXPECT_NE(large.err.find("is larger than 1048576 bytes"), std::string::npos) << large.err;
+}
+
 TEST_F(ScriptTest, ApplyRefusesUnknownKeysKeepsHexEditsAndWritesNothingForNoChange) {
     const std::string hero = Hero();
     const std::string before = ReadText(hero);
