@@ -605,7 +605,9 @@ bool MainWindow::SaveCharacterFile() {
         return false;
     }
     const qsizetype backupsBefore = backedUp_.size();
-    const bool hadBackup = QFileInfo::exists(characterFileName_ + QStringLiteral(".bak"));
+    std::error_code ec;
+    const std::filesystem::path backup = BackupPathFor(ToPath(characterFileName_));
+    const bool hadBackup = std::filesystem::exists(backup, ec);
     if (!KeepBackupOnce()) return false;
     image_.WriteHeader();
     const auto& bytes = image_.AllBytes();
@@ -614,8 +616,8 @@ bool MainWindow::SaveCharacterFile() {
         // The file is as it was: a backup made for this save is not needed, and the next save
         // makes it again.
         if (backedUp_.size() > backupsBefore) {
-            backedUp_.remove(QFileInfo(characterFileName_).canonicalFilePath());
-            if (!hadBackup) QFile::remove(characterFileName_ + QStringLiteral(".bak"));
+            backedUp_.remove(PathText(std::filesystem::canonical(ToPath(characterFileName_), ec)));
+            if (!hadBackup) std::filesystem::remove(backup, ec);
         }
         ShowIoError(error);
         return false;
@@ -627,22 +629,24 @@ bool MainWindow::SaveCharacterFile() {
 }
 
 bool MainWindow::KeepBackupOnce() {
-    const QFileInfo target(characterFileName_);
-    const QString key = target.canonicalFilePath();
-    if (!KeepsBackups() || !target.isFile() || key.isEmpty() || backedUp_.contains(key)) return true;
-    std::vector<std::uint8_t> old;
-    IoError error = ReadWholeFile(ToPath(characterFileName_), std::size_t{1} << 20, old);
-    if (!error)
-        error = WriteFileReplacing(
-            ToPath(characterFileName_ + QStringLiteral(".bak")), {std::span<const std::uint8_t>(old)}
-        );
-    if (error) {
+    // Through the system's own names: a name that is not UTF-8 has its backup too.
+    const std::filesystem::path target = ToPath(characterFileName_);
+    std::error_code ec;
+    const std::filesystem::path canonical = std::filesystem::canonical(target, ec);
+    if (!KeepsBackups() || ec || !std::filesystem::is_regular_file(canonical, ec)) return true;
+    const QString key = PathText(canonical);
+    if (backedUp_.contains(key)) return true;
+    const std::filesystem::path backup = BackupPathFor(target);
+    if (const IoError error = WriteBackupOf(target, backup)) {
         prompts_->Error(
-            this, characterFileName_ + QStringLiteral(".bak:\rThe backup could not be written: ") +
+            this, PathText(backup) + QStringLiteral(":\rThe backup could not be written: ") +
                       QString::fromStdString(IoErrorMessage(error)) + QStringLiteral("\rNothing was saved.")
         );
         return false;
     }
+    // A name cut short to fit is said, for the user to find it.
+    if (backup.filename() != ToPath(characterFileName_ + QStringLiteral(".bak")).filename())
+        statusBar()->showMessage(QStringLiteral("The backup is kept as ") + PathText(backup));
     backedUp_.insert(key);
     return true;
 }
@@ -657,8 +661,9 @@ void MainWindow::ToggleBackups() {
 }
 
 void MainWindow::RestoreBackup() {
-    const QString backup = characterFileName_ + QStringLiteral(".bak");
-    if (!QFileInfo(backup).isFile()) {
+    const QString backup = PathText(BackupPathFor(ToPath(characterFileName_)));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ToPath(backup), ec)) {
         prompts_->Inform(this, QStringLiteral("There is no backup of this file:\r") + backup);
         return;
     }

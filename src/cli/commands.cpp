@@ -24,15 +24,7 @@
 
 namespace qm::cli {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// What "-" and item files may hold at most: a character file, an item file, or an item set.
-constexpr std::size_t kMaxItemFile = 1u << 20;
-// A dump of one character is about 110 KB, and under 300 KB with every name at its longest and
-// escaped: an item set larger than this is no item set of one character.
-constexpr std::size_t kMaxItemSet = 1u << 20;
 
 // Names arrive as the system's bytes, which on Windows the program has made UTF-8.
 fs::path PathOf(const std::string& name) {
@@ -40,6 +32,24 @@ fs::path PathOf(const std::string& name) {
     return fs::path(std::u8string(name.begin(), name.end()));
 #else
     return fs::path(name);
+#endif
+}
+
+namespace {
+
+// What "-" and item files may hold at most: a character file, an item file, or an item set.
+constexpr std::size_t kMaxItemFile = 1u << 20;
+// A dump of one character is about 110 KB, and under 300 KB with every name at its longest and
+// escaped: an item set larger than this is no item set of one character.
+constexpr std::size_t kMaxItemSet = 1u << 20;
+
+// A path as the command line prints it: UTF-8 (Windows' wide names converted), bytes as they are elsewhere.
+std::string PathText(const fs::path& path) {
+#ifdef _WIN32
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return path.string();
 #endif
 }
 
@@ -85,6 +95,37 @@ bool ReadInput(Output io, const std::string& name, std::size_t maxSize, std::vec
     return true;
 }
 
+std::string ShortFileMessage(std::size_t size) {
+    return "is " + std::to_string(size) + (size == 1 ? " byte" : " bytes") + "; a character file has " +
+           std::to_string(kImageSize);
+}
+
+// Why a character file could not be read, in words that say what the name stands for.
+std::string ReadProblem(const std::string& file, const IoError& error) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(PathOf(file), ec);
+    if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+        if (fs::is_directory(status)) return "is a folder, not a character file";
+        if (fs::is_fifo(status)) return "is a pipe (FIFO), not a character file";
+        if (fs::is_socket(status)) return "is a socket, not a character file";
+        return "is a device, not a character file";
+    }
+    if (error.kind == IoErrorKind::ReadBeyondEnd) {
+        const auto size = fs::file_size(PathOf(file), ec);
+        if (!ec) return ShortFileMessage(static_cast<std::size_t>(size));
+    }
+    return IoErrorMessage(error);
+}
+
+// Why a file could not be written, naming a folder that does not exist.
+std::string WriteProblem(const std::string& file, const IoError& error) {
+    std::error_code ec;
+    const fs::path folder = PathOf(file).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return "cannot be written: the folder " + PathText(folder) + " does not exist";
+    return IoErrorMessage(error);
+}
+
 // Loads as the window does: all 21064 bytes or nothing; a longer file is read up to its image.
 std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
     auto image = std::make_unique<CharacterImage>();
@@ -92,14 +133,14 @@ std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
         std::vector<std::uint8_t> bytes;
         if (!ReadInput(io, file, kMaxItemFile, bytes)) return nullptr;
         if (bytes.size() < kImageSize) {
-            Report(io, file, IoErrorMessage({IoErrorKind::ReadBeyondEnd}));
+            Report(io, file, ShortFileMessage(bytes.size()));
             return nullptr;
         }
         std::copy_n(bytes.begin(), kImageSize, image->AllBytes().begin());
         return image;
     }
     if (const IoError error = ReadFileAt(PathOf(file), 0, image->AllBytes())) {
-        Report(io, file, IoErrorMessage(error));
+        Report(io, file, ReadProblem(file, error));
         return nullptr;
     }
     return image;
@@ -131,25 +172,37 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
         );
         return nullptr;
     }
+    if (!ec && size > kImageSize)
+        Report(
+            io, file,
+            "is " + std::to_string(size) + " bytes: the write keeps a character file of " +
+                std::to_string(kImageSize) + " and cuts the " + std::to_string(size - kImageSize) +
+                " after them"
+        );
     return image;
 }
 
 // Saves as the window does: the header, then a replacing write; with --backup the file as it was
 // is kept as NAME.bak first.
 bool Save(Output io, const std::string& file, CharacterImage& image, const Options& options) {
+    const fs::path backup = BackupPathFor(PathOf(file));
+    std::error_code ec;
+    const bool hadBackup = fs::exists(backup, ec);
     if (options.backup) {
-        std::vector<std::uint8_t> old;
-        IoError error = ReadWholeFile(PathOf(file), kMaxItemFile, old);
-        if (!error) error = WriteFileReplacing(PathOf(file + ".bak"), {std::span<const std::uint8_t>(old)});
-        if (error) {
-            Report(io, file + ".bak", IoErrorMessage(error) + " The backup failed: nothing is written");
+        if (const IoError error = WriteBackupOf(PathOf(file), backup)) {
+            Report(io, PathText(backup), IoErrorMessage(error) + " The backup failed: nothing is written");
             return false;
         }
+        // A name too long for ".bak" is cut short: the user is told where the backup is.
+        if (backup.filename() != PathOf(file + ".bak").filename())
+            Report(io, file, "its backup is kept as " + PathText(backup));
     }
     image.WriteHeader();
     if (const IoError error =
             WriteFileReplacing(PathOf(file), {std::span<const std::uint8_t>(image.AllBytes())})) {
-        Report(io, file, IoErrorMessage(error));
+        Report(io, file, WriteProblem(file, error));
+        // The file is as it was: a backup made for this write is not left behind.
+        if (options.backup && !hadBackup) fs::remove(backup, ec);
         return false;
     }
     return true;
@@ -200,7 +253,25 @@ Json SummaryJson(std::span<const std::uint8_t, kItemSize> record) {
 std::string Dumped(const Json& json, int indent) {
     // Every text put in has been made valid UTF-8; should one slip through, it is replaced, never
     // a reason to stop.
-    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+    const std::string text = json.dump(indent, ' ', false, Json::error_handler_t::replace);
+    // The library escapes C0 controls only: DEL and the C1 controls are escaped too, so that no
+    // name moves a terminal's cursor. Outside strings JSON is plain ASCII, so this touches strings only.
+    std::string out;
+    out.reserve(text.size());
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (b == 0x7F) {
+            out += "\\u007f";
+        } else if (b == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += std::string("\\u00") + kDigits[next >> 4] + kDigits[next & 15];
+            ++i;
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
 }
 
 // JSON results: one array of objects, each with its "file", whatever the number of files; or
@@ -387,7 +458,7 @@ int ExportItem(
         return kDone;
     }
     if (const IoError error = WriteFileReplacing(PathOf(itemFile), {format->header, record})) {
-        Report(io, itemFile, IoErrorMessage(error));
+        Report(io, itemFile, WriteProblem(itemFile, error));
         return kFileFailed;
     }
     return kDone;
@@ -409,8 +480,23 @@ int ImportItem(
         std::vector<std::uint8_t> bytes;
         if (!ReadInput(io, itemFile, kMaxItemFile, bytes)) return kFileFailed;
         if (bytes.size() < format->header.size() + kItemSize) {
-            Report(io, itemFile, IoErrorMessage({IoErrorKind::ReadBeyondEnd}));
+            Report(
+                io, itemFile,
+                "is " + std::to_string(bytes.size()) + " bytes; an item of this format has " +
+                    std::to_string(format->header.size() + kItemSize)
+            );
             return kFileFailed;
+        }
+        // A stream read as a bare record that starts as an .ITM file does would store its header
+        // as item bytes.
+        if (options.format.empty() && bytes.size() == kItmHeader.size() + kItemSize &&
+            std::equal(kItmHeader.begin(), kItmHeader.begin() + 5, bytes.begin())) {
+            Report(
+                io, itemFile,
+                "starts with the header of an .ITM file: give --format ITM to read it as one (--format DIE "
+                "reads it as a bare record)"
+            );
+            return kUsageError;
         }
         std::copy_n(
             bytes.begin() + static_cast<std::ptrdiff_t>(format->header.size()), kItemSize, item.begin()
@@ -569,15 +655,54 @@ int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, 
     return Save(io, file, *image, options) ? kDone : kFileFailed;
 }
 
+namespace {
+
+// A whole file for diff: its character image and whatever follows it.
+struct WholeFile {
+    std::vector<std::uint8_t> bytes;
+    CharacterImage image;
+};
+std::unique_ptr<WholeFile> LoadWhole(Output io, const std::string& file) {
+    auto whole = std::make_unique<WholeFile>();
+    if (IsStandardStream(file)) {
+        if (!ReadInput(io, file, kImageSize + kMaxItemFile, whole->bytes)) return nullptr;
+    } else if (const IoError error = ReadWholeFile(PathOf(file), kImageSize + kMaxItemFile, whole->bytes)) {
+        Report(
+            io, file,
+            error.kind == IoErrorKind::Other && error.code == EFBIG
+                ? "is larger than " + std::to_string(kImageSize + kMaxItemFile) + " bytes"
+                : IoErrorMessage(error)
+        );
+        return nullptr;
+    }
+    if (whole->bytes.size() < kImageSize) {
+        Report(io, file, ShortFileMessage(whole->bytes.size()));
+        return nullptr;
+    }
+    std::copy_n(whole->bytes.begin(), kImageSize, whole->image.AllBytes().begin());
+    return whole;
+}
+
+} // namespace
+
 int DiffItems(Output io, const std::string& first, const std::string& second, const Options& options) {
-    const auto a = Load(io, first);
-    const auto b = Load(io, second);
-    if (!a || !b) return kFileFailed;
+    const auto wholeA = LoadWhole(io, first);
+    const auto wholeB = LoadWhole(io, second);
+    if (!wholeA || !wholeB) return kFileFailed;
+    const CharacterImage* a = &wholeA->image;
+    const CharacterImage* b = &wholeB->image;
     Json changes = Json::array();
-    const auto differ = [&](const std::string& where, Json before, Json after) {
-        changes.push_back({{"where", where}, {"from", std::move(before)}, {"to", std::move(after)}});
+    const Json files = {{"file", ValidUtf8(first)}, {"other", ValidUtf8(second)}};
+    const auto add = [&](Json change) {
+        Json object = files;
+        object.update(change);
+        changes.push_back(std::move(object));
     };
-    // The regions no item rule names are compared byte by byte and reported as regions.
+    const auto differ = [&](const std::string& where, Json before, Json after) {
+        add({{"where", where}, {"from", std::move(before)}, {"to", std::move(after)}});
+    };
+    // The regions no item rule names are compared byte by byte and reported as regions; bytes
+    // past the character image count as well, and so does the files' length.
     struct Region {
         const char* name;
         std::size_t begin, end;
@@ -585,12 +710,11 @@ int DiffItems(Output io, const std::string& first, const std::string& second, co
     const auto compareRegion = [&](const Region& r) {
         std::size_t count = 0, firstAt = 0, lastAt = 0;
         for (std::size_t i = r.begin; i < r.end; ++i)
-            if (a->AllBytes()[i] != b->AllBytes()[i]) {
+            if (wholeA->bytes[i] != wholeB->bytes[i]) {
                 if (count++ == 0) firstAt = i;
                 lastAt = i;
             }
-        if (count > 0)
-            changes.push_back({{"where", r.name}, {"bytes", count}, {"first", firstAt}, {"last", lastAt}});
+        if (count > 0) add({{"where", r.name}, {"bytes", count}, {"first", firstAt}, {"last", lastAt}});
     };
     compareRegion({"header", 0, kHeaderSize});
     compareRegion({"characterData", kHeaderSize, kFirstBodyOffset});
@@ -609,9 +733,14 @@ int DiffItems(Output io, const std::string& first, const std::string& second, co
         }
     }
     compareRegion({"tail", kTailOffset, kImageSize});
+    compareRegion({"beyond", kImageSize, std::min(wholeA->bytes.size(), wholeB->bytes.size())});
+    if (wholeA->bytes.size() != wholeB->bytes.size())
+        differ("length", wholeA->bytes.size(), wholeB->bytes.size());
     const int status = changes.empty() ? kDone : kDiffers;
     if (options.json || options.jsonl) {
-        io.out << Dumped(changes, options.jsonl ? -1 : 2) << '\n';
+        JsonResults results(io.out, options.jsonl);
+        for (const Json& c : changes) results.Add(c);
+        results.Finish();
         return status;
     }
     for (const Json& c : changes) {
@@ -794,6 +923,12 @@ int NewItem(
         for (const Spell* s : spells)
             if (number ? s->number == *number : SameTextIgnoringCase(s->name, Trimmed(request.spell)))
                 d.spell = s->number;
+        if (d.spell == 0 && spells.empty()) {
+            io.err << "quillmarrow-cli: spell \"" << TerminalText(request.spell)
+                   << "\" cannot be given: " << TerminalText(Trimmed(base->gameName))
+                   << " carries no spell (a spell needs a staff or a book)\n";
+            return kUsageError;
+        }
         if (d.spell == 0) {
             std::vector<std::string> names;
             for (const Spell* s : spells) names.push_back(s->name);
@@ -860,14 +995,15 @@ int NewItem(
     std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
     if (!Save(io, file, *image, options)) return kFileFailed;
     if (options.json) {
-        io.out << Dumped(
-                      {{"file", ValidUtf8(file)},
-                       {"slot", SlotName(*slot)},
-                       {"fields", RecordToJson(item)},
-                       {"summary", SummaryJson(item)}},
-                      2
-                  )
-               << '\n';
+        // The same shape as every other command: an array of one object a file.
+        JsonResults results(io.out, false);
+        results.Add(
+            {{"file", ValidUtf8(file)},
+             {"slot", SlotName(*slot)},
+             {"fields", RecordToJson(item)},
+             {"summary", SummaryJson(item)}}
+        );
+        results.Finish();
     } else {
         for (const std::string& line : DescribeItem(item))
             io.out << TerminalText(Utf8FromCp1252(line)) << '\n';

@@ -4,6 +4,7 @@
 // does not exist or fit), 3 the files differ (diff) or the check found errors or warnings.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct Options {
 
 // "-" as a file name is standard input, or standard output where a file is written.
 inline constexpr const char* kStandardStream = "-";
+
+// A file name from the command line as the system takes it.
+std::filesystem::path PathOf(const std::string& name);
 
 int ListSlots(Output io, const std::vector<std::string>& files, const Options& options);
 int ShowSlot(

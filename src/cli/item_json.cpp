@@ -160,8 +160,10 @@ FieldFromText(std::span<std::uint8_t, kItemSize> record, const FieldDesc& f, con
         const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
         const char* first = text.data() + (hex ? 2 : 0);
         const auto [end, ec] = std::from_chars(first, text.data() + text.size(), v, hex ? 16 : 10);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
             return Misfit(f, "\"" + text + "\"");
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+            return std::string(f.name) + ": \"" + text + "\" is not a number";
         return WriteNumber(record, f, v);
     }
     case FieldKind::Text:

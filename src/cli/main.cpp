@@ -2,11 +2,13 @@
 #include "cli/commands.h"
 #include "cli/utf8.h"
 #include "model/app_identity.h"
+#include "model/slot_names.h"
 #include "platform/file_io.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <new>
 #include <string>
@@ -28,6 +30,12 @@ bool SplitSlot(std::vector<std::string>& words, std::string& slot) {
     words.pop_back();
     return true;
 }
+
+// An option given with an empty value is a mistake, not a request for the default.
+const CLI::Validator kNotEmpty(
+    [](std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); },
+    "TEXT"
+);
 
 constexpr const char* kExitStatus =
     "Exit status: 0 done; 1 a file could not be read or written (standard output included); 2 a wrong\n"
@@ -93,7 +101,11 @@ int main(int argc, char** argv) {
     list->callback([&] { status = ListSlots(io, files, options); });
 
     auto* show = app.add_subcommand("show", "Every field of one slot by its name, and what the item does");
-    show->add_option("FILE.CHA... SLOT", words, "Character files, then the slot (helm, inv3, belt1, ...)")
+    show->add_option(
+            "FILE.CHA... SLOT", words,
+            "One or more character files, then one slot (helm, inv3, belt1, ...); for several slots, run "
+            "show again"
+    )
         ->required();
     addJson(show);
     show->add_flag(
@@ -103,6 +115,13 @@ int main(int argc, char** argv) {
     );
     show->callback([&] {
         if (!SplitSlot(words, slot)) throw CLI::ValidationError("show", "needs at least one file and a slot");
+        // One slot, after the files: a second slot name would be read as a file.
+        for (const std::string& word : words)
+            if (qm::FindSlot(word) && !std::filesystem::exists(qm::cli::PathOf(word)))
+                throw CLI::ValidationError(
+                    "show",
+                    "\"" + TerminalText(word) + "\" is a slot, not a file: show takes files, then one slot"
+                );
         status = ShowSlot(io, words, slot, options);
     });
 
@@ -114,7 +133,7 @@ int main(int argc, char** argv) {
     exportItem
         ->add_option("OUT", other, "Item file (\"-\": standard output); .ITM, .DID, .MIF, or a bare record")
         ->required();
-    exportItem->add_option("--format", options.format, formatHelp);
+    exportItem->add_option("--format", options.format, formatHelp)->check(kNotEmpty);
     exportItem->add_flag(
         "--force", options.force, "Write over an existing item file (never over a character file)"
     );
@@ -126,7 +145,7 @@ int main(int argc, char** argv) {
     importItem->add_option("FILE.CHA", file)->required();
     importItem->add_option("SLOT", slot)->required();
     importItem->add_option("IN", other, "Item file (\"-\": standard input)")->required();
-    importItem->add_option("--format", options.format, formatHelp);
+    importItem->add_option("--format", options.format, formatHelp)->check(kNotEmpty);
     importItem->add_flag("--force", options.force, forceHelp);
     importItem->add_flag("--backup", options.backup, backupHelp);
     importItem->callback([&] { status = ImportItem(io, file, slot, other, options); });
@@ -195,7 +214,7 @@ int main(int argc, char** argv) {
     newItem->add_option(
         "--roll", request.roll, "Every value the game draws at its max (the default), min, mid or random"
     );
-    newItem->add_option(
+    auto* levelOption = newItem->add_option(
         "--level", request.level, "The item level, 1..63 (default: the lowest the choices need)"
     );
     newItem->add_flag("--unidentified", request.unidentified, "Not identified yet");
@@ -205,7 +224,12 @@ int main(int argc, char** argv) {
     newItem->footer(
         "Names are matched without regard to case; an unknown or ambiguous name lists the candidates."
     );
-    newItem->callback([&] { status = NewItem(io, file, slot, request, options); });
+    newItem->callback([&] {
+        // A level given is one of the game's, never a way to ask for the default.
+        if (levelOption->count() > 0 && (request.level < 1 || request.level > 63))
+            throw CLI::ValidationError("--level", "takes 1..63");
+        status = NewItem(io, file, slot, request, options);
+    });
 
     try {
         app.parse(argc, argv);
@@ -216,7 +240,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return FinishOutput(io, app.exit(e));
     } catch (const CLI::ParseError& e) {
-        app.exit(e);
+        io.err << "quillmarrow-cli: " << e.what() << "\nRun with --help for more information.\n";
         return kUsageError;
     } catch (const nlohmann::json::exception& e) {
         // What a command's JSON input did not foresee: a wrong request, and nothing is written.

@@ -65,7 +65,16 @@ std::string Cleaned(std::string_view bytes, bool forTerminal) {
             continue;
         }
         const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == '\\';
-        if (forTerminal && control)
+#ifdef _WIN32
+        // Windows' names arrive as Unicode, never with a byte to escape: their backslashes are
+        // folder separators and stay as they are.
+        const bool escapeBackslash = false;
+#else
+        // A backslash in a name is escaped too, so that each escape stands for one byte only: a
+        // name of the bytes FF FE and one written "\xff\xfe" come out different.
+        const bool escapeBackslash = c == '\\';
+#endif
+        if ((forTerminal && control) || escapeBackslash)
             out += Escaped(static_cast<unsigned char>(c));
         else
             out.append(bytes.substr(i, static_cast<std::size_t>(length)));

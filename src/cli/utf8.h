@@ -16,7 +16,8 @@ struct Cp1252Conversion {
 Cp1252Conversion Cp1252FromUtf8Exactly(std::string_view text);
 
 // Text as valid UTF-8, for JSON: every byte that is not part of a UTF-8 character is written as
-// the four characters \xHH (a file name of Latin-1 bytes, say).
+// the four characters \xHH (a file name of Latin-1 bytes, say), and so is a backslash outside
+// Windows, so that every escape is one byte.
 std::string ValidUtf8(std::string_view bytes);
 // Text that is safe to print on a terminal: as ValidUtf8, and control characters (C0, DEL and
 // C1) and the backslash escaped as \xHH, so that no byte of a name can move the cursor or

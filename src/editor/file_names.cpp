@@ -49,16 +49,20 @@ std::filesystem::path ToPath(const QString& name) {
 #endif
 }
 
+QString PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QDir::toNativeSeparators(QString::fromStdWString(path.wstring()));
+#else
+    return FileNameFromNative(path.c_str());
+#endif
+}
+
 QString AbsoluteFileName(const QString& name) {
     if (name.isEmpty()) return name;
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(ToPath(name), ec);
     if (ec) return QDir::toNativeSeparators(name);
-#ifdef _WIN32
-    return QDir::toNativeSeparators(QString::fromStdWString(absolute.wstring()));
-#else
-    return FileNameFromNative(absolute.c_str());
-#endif
+    return PathText(absolute);
 }
 
 QString FileNameFromNative(const char* name) {

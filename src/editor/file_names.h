@@ -14,6 +14,9 @@ std::filesystem::path ToPath(const QString& name);
 // not part of UTF-8 is kept as the lone surrogate U+DC80..U+DCFF, so that ToPath gives it back.
 QString FileNameFromNative(const char* name);
 
+// A path from the core as the editor shows it: ToPath gives it back byte for byte.
+QString PathText(const std::filesystem::path& path);
+
 // The name made absolute against the working folder, in the system's separators, without
 // following links: the file a user opened stays the file its saves go to, wherever the working
 // folder later is. Names that are not UTF-8 keep their bytes.

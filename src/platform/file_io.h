@@ -64,6 +64,17 @@ IoError WriteFileReplacing(
     const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> parts
 );
 
+// The name of the backup kept of a file: NAME.bak beside it, or, where that name would be longer
+// than a file name may be (255 bytes, or UTF-16 units on Windows), the name cut short to fit.
+std::filesystem::path BackupPathFor(const std::filesystem::path& file);
+
+// Keeps a file as it is now under the backup name, replacing an older backup: the same bytes, and
+// the owner, group, permissions and extended attributes (access lists among them) of the file
+// itself, not those of a new file, so that a backup is never more open than what it copies.
+IoError WriteBackupOf(const std::filesystem::path& file, const std::filesystem::path& backup);
+// The largest file a backup is kept of: far more than a character file.
+inline constexpr std::size_t kMaxBackedUpFile = std::size_t{1} << 20;
+
 // An advisory lock on the folder of a file that is read, changed and written back, so that two
 // programs (the editor, several runs of the command line) never both read the old content and each
 // write their own change over the other's. Held until destroyed. The folder is the one of the file

@@ -82,6 +82,35 @@ IoError IoErrorFromErrorCode(std::error_code ec) {
     return {IoErrorKind::Other, ec.value()};
 }
 
+fs::path BackupPathFor(const fs::path& file) {
+    constexpr std::size_t kMaxName = 255;
+    constexpr std::size_t kSuffix = 4; // ".bak"
+#ifdef _WIN32
+    std::wstring name = file.filename().wstring();
+    if (name.size() + kSuffix > kMaxName) {
+        name.resize(kMaxName - kSuffix);
+        if (name.back() >= 0xD800 && name.back() <= 0xDBFF) name.pop_back(); // half of a pair
+    }
+    return file.parent_path() / (name + L".bak");
+#else
+    std::string name = file.filename().native();
+    if (name.size() + kSuffix > kMaxName) {
+        name.resize(kMaxName - kSuffix);
+        // A UTF-8 character cut in two goes whole.
+        std::size_t lead = name.size() - 1;
+        while (lead > 0 && (static_cast<unsigned char>(name[lead]) & 0xC0) == 0x80) --lead;
+        const auto b = static_cast<unsigned char>(name[lead]);
+        const std::size_t length = b < 0x80         ? 1
+                                   : (b >> 5) == 6  ? 2
+                                   : (b >> 4) == 14 ? 3
+                                   : (b >> 3) == 30 ? 4
+                                                    : 1;
+        if (lead + length > name.size()) name.resize(lead);
+    }
+    return file.parent_path() / (name + ".bak");
+#endif
+}
+
 namespace detail {
 
 // Temporary files are named ".quillmarrow-" and eight hexadecimal digits, then ".tmp": a name of

@@ -8,11 +8,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -253,8 +258,35 @@ void IgnoreFileSizeSignal() {
 #endif
 }
 
-IoError
-WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
+namespace {
+
+// The extended attributes of one file given to another: access lists live there on Linux. What the
+// system does not let this user set (another's security labels) stays behind.
+void CopyExtendedAttributes([[maybe_unused]] const fs::path& from, [[maybe_unused]] const fs::path& to) {
+#ifdef __linux__
+    const ssize_t listed = ::listxattr(from.c_str(), nullptr, 0);
+    if (listed <= 0) return;
+    std::vector<char> names(static_cast<std::size_t>(listed));
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    if (got <= 0) return;
+    for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t size = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (size < 0) continue;
+        std::vector<char> value(static_cast<std::size_t>(size));
+        if (::getxattr(from.c_str(), name, value.data(), value.size()) == size)
+            (void)::setxattr(to.c_str(), name, value.data(), value.size(), 0);
+    }
+#endif
+}
+
+// The replacing write; attributesFrom, when given, is the file whose owner, group, permissions and
+// extended attributes the new file takes instead of the target's own.
+IoError WriteReplacing(
+    const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts,
+    const fs::path* attributesFrom
+) {
     std::error_code ec;
     fs::path target = requested;
     if (const IoError error = detail::ResolveSaveTarget(target)) return error;
@@ -282,6 +314,11 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     const bool haveOld = existed && ::stat(target.c_str(), &old) == 0;
     if (haveOld && old.st_nlink > 1) return WriteInPlaceKeepingACopy(target, folder, parts);
 
+    // Whose attributes the new file takes: the file it copies, the file it replaces, or a new file's.
+    struct stat like {};
+    const fs::path* likeFile = attributesFrom ? attributesFrom : (existed ? &target : nullptr);
+    const bool haveLike = likeFile && ::stat(likeFile->c_str(), &like) == 0;
+
     fs::path temp;
     IoError failure;
     std::FILE* raw = CreateTemporaryIn(folder, temp, failure);
@@ -289,17 +326,20 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     failure = WriteParts(raw, parts);
     if (std::fclose(raw) != 0 && !failure) failure = LastError();
 
-    // The finished copy takes the owner, group and permissions the file had, or those of a new
+    // The finished copy takes the owner, group and permissions of that file, or those of a new
     // file. The owner is kept where the system allows it (an administrator saving a user's file);
     // the permissions come after, as a change of owner may clear some of them.
-    if (!failure && haveOld && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+    if (!failure && haveLike && (like.st_uid != ::geteuid() || like.st_gid != ::getegid())) {
         // Where the owner cannot be given back, the group may still be.
-        if (::chown(temp.c_str(), old.st_uid, old.st_gid) != 0)
-            (void)!::chown(temp.c_str(), static_cast<uid_t>(-1), old.st_gid);
+        if (::chown(temp.c_str(), like.st_uid, like.st_gid) != 0)
+            (void)!::chown(temp.c_str(), static_cast<uid_t>(-1), like.st_gid);
     }
     if (!failure)
-        fs::permissions(temp, existed ? fs::status(target, ec).permissions() : NewFilePermissions(), ec);
+        fs::permissions(
+            temp, haveLike ? static_cast<fs::perms>(like.st_mode & 07777) : NewFilePermissions(), ec
+        );
     ec.clear();
+    if (!failure && haveLike) CopyExtendedAttributes(*likeFile, temp);
     if (!failure) {
         fs::rename(temp, target, ec);
         if (ec) failure = IoErrorFromErrorCode(ec);
@@ -310,6 +350,21 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     }
     SyncFolder(folder);
     return {};
+}
+
+} // namespace
+
+IoError
+WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
+    return WriteReplacing(requested, parts, nullptr);
+}
+
+IoError WriteBackupOf(const fs::path& file, const fs::path& backup) {
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kMaxBackedUpFile, bytes)) return error;
+    fs::path source = file;
+    if (const IoError error = detail::ResolveSaveTarget(source)) return error;
+    return WriteReplacing(backup, {std::span<const std::uint8_t>(bytes)}, &source);
 }
 
 } // namespace qm

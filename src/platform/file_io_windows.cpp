@@ -316,3 +316,14 @@ FileChangeLock::~FileChangeLock() {
 }
 
 } // namespace qm
+
+namespace qm {
+
+// Windows keeps access lists with the folder's inheritance; the backup is written as any file.
+IoError WriteBackupOf(const fs::path& file, const fs::path& backup) {
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kMaxBackedUpFile, bytes)) return error;
+    return WriteFileReplacing(backup, {std::span<const std::uint8_t>(bytes)});
+}
+
+} // namespace qm

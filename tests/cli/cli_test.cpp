@@ -2,8 +2,8 @@
 #include "cli/item_json.h"
 #include "exchange/item_files.h"
 #include "model/character_image.h"
-#include "platform/file_io.h"
 #include "model/slot_names.h"
+#include "platform/file_io.h"
 
 #include <gtest/gtest.h>
 
@@ -80,12 +80,15 @@ protected:
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
 #ifdef _WIN32
-    static unsigned long ProcessNumber() { return ::GetCurrentProcessId(); }
+    static unsigned long ProcessNumber() {
+        return ::GetCurrentProcessId();
+    }
 
     // The program started as Windows starts it: one command line of quoted words (the program
     // reads it as Unicode), its standard streams on files.
     static std::wstring Wide(const std::string& utf8) {
-        const int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+        const int n =
+            ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
         std::wstring w(static_cast<std::size_t>(n), L'\0');
         ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), w.data(), n);
         return w;
@@ -111,8 +114,8 @@ protected:
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
         const auto open = [&](const std::wstring& path, bool write) {
             return ::CreateFileW(
-                path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr
+                path.c_str(), write ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr
             );
         };
         const fs::path out = wiring.output.empty() ? Path("stdout") : fs::path(Wide(wiring.output));
@@ -124,7 +127,9 @@ protected:
         start.hStdError = open(Path("stderr").wstring(), true);
         PROCESS_INFORMATION process{};
         DWORD status = static_cast<DWORD>(-1);
-        if (::CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process)) {
+        if (::CreateProcessW(
+                nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &start, &process
+            )) {
             ::WaitForSingleObject(process.hProcess, INFINITE);
             ::GetExitCodeProcess(process.hProcess, &status);
             ::CloseHandle(process.hProcess);
@@ -136,7 +141,9 @@ protected:
             ReadText(Path("stderr"))};
     }
 #else
-    static long ProcessNumber() { return ::getpid(); }
+    static long ProcessNumber() {
+        return ::getpid();
+    }
 
     Result Cli(const std::vector<std::string>& words, const Wiring& wiring = Wiring()) const {
         std::string command = wiring.before + Quote(QUILLMARROW_CLI);
@@ -398,10 +405,12 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
     const Result warned = Cli({"check", Path("helm.CHA").string()});
     EXPECT_EQ(warned.status, 3);
     EXPECT_EQ(
-        warned.out, "helm       warning  ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
-                    "  [value-range]\n"
+        warned.out,
+        "helm       warning  ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
+        "  [value-range]\n"
     );
-    const auto findings = cli::Json::parse(Cli({"check", "--json", Path("helm.CHA").string()}).out)[0]["findings"];
+    const auto findings =
+        cli::Json::parse(Cli({"check", "--json", Path("helm.CHA").string()}).out)[0]["findings"];
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0]["severity"], "warning");
     EXPECT_EQ(findings[0]["field"], "ArmorClass");
@@ -416,14 +425,17 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
         std::string message; // a part of what it says
     };
     const std::vector<Case> cases = {
-        {{"new", hero, "inv1", "--base", "Great Hat"}, "base item \"Great Hat\" is not one the game has here"},
-        {{"new", hero, "inv1", "--base", "Helm", "--prefix", "King's"}, "prefix \"King's\" is not one the game has here"},
+        {{"new", hero, "inv1", "--base", "Great Hat"},
+         "base item \"Great Hat\" is not one the game has here"},
+        {{"new", hero, "inv1", "--base", "Helm", "--prefix", "King's"},
+         "prefix \"King's\" is not one the game has here"},
         {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "haste"},
          ""}, // Fine for weapons: the armour's Fine is not offered on a sword
         {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "Cr"}, "it may be: Crimson"},
         {{"new", hero, "inv1", "--base", "Helm", "--unique", "Stormshield"}, "unique item \"Stormshield\""},
         {{"new", hero, "inv1", "--base", "Great Helm", "--level", "19"}, "at least 20"},
-        {{"new", hero, "inv1", "--base", "Great Helm", "--roll", "most"}, "--roll takes max, min, mid or random"},
+        {{"new", hero, "inv1", "--base", "Great Helm", "--roll", "most"},
+         "--roll takes max, min, mid or random"},
         {{"new", hero, "nowhere", "--base", "Great Helm"}, "no slot is called"},
     };
     for (const Case& c : cases) {
@@ -612,10 +624,12 @@ TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
         {{"Usable=2"}, "Usable is kept by the editor as 1: 2 is not"},
         {{"AddToMana=65"}, "AddToMana is kept by the editor in steps of 64"},
         {{"AddToHP=-63"}, "AddToHP is kept by the editor in steps of 64"},
-        {{"FinalItemName=\xe6\x97\xa5\xe6\x9c\xac"}, "(U+65E5) is a character the game's code page (Windows-1252) cannot hold"},
+        {{"FinalItemName=\xe6\x97\xa5\xe6\x9c\xac"},
+         "(U+65E5) is a character the game's code page (Windows-1252) cannot hold"},
         {{"FinalItemName=A\xff"}, "FinalItemName: the text is not UTF-8 (byte 2)"},
         {{"ReqMagic=5", "ReqMagic=6"}, "ReqMagic is given twice"},
-        {{"Bogus=1"}, "hero.CHA: helm: the record has no field \"Bogus\"; its fields are ItemGeneratorSeed, ControlCode"},
+        {{"Bogus=1"},
+         "hero.CHA: helm: the record has no field \"Bogus\"; its fields are ItemGeneratorSeed, ControlCode"},
     };
     for (const auto& [assignments, message] : sets) {
         std::vector<std::string> words{"set", hero, "helm"};
@@ -626,18 +640,25 @@ TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
         EXPECT_EQ(ReadText(hero), before);
     }
     // The last lawful values pass.
-    EXPECT_EQ(Cli({"set", hero, "helm", "Graphic=167", "Usable=1", "AddToMana=-128", "FinalItemName=\xc3\x86gis \xe2\x82\xac"}).status, 0);
+    EXPECT_EQ(
+        Cli({"set", hero, "helm", "Graphic=167", "Usable=1", "AddToMana=-128",
+             "FinalItemName=\xc3\x86gis \xe2\x82\xac"})
+            .status,
+        0
+    );
     EXPECT_EQ(ReadText(hero).substr(BodySlotOffset(BodySlot::Helm) + 125, 7), std::string("\xc6gis \x80", 7));
     const std::string after = ReadText(hero);
 
     auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
     std::string hex = json["slots"]["helm"]["FinalItemName"]["hex"];
     hex.replace(hex.size() - 2, 2, "7a");
-    const std::string textAndHex = R"({"slots": {"helm": {"FinalItemName": {"text": "Other", "hex": ")" + hex + R"("}}}})";
+    const std::string textAndHex =
+        R"({"slots": {"helm": {"FinalItemName": {"text": "Other", "hex": ")" + hex + R"("}}}})";
     const std::vector<std::pair<std::string, std::string>> applied = {
         {R"([{"inventoryCount": 1e400}])", "holds a number too large to read at line 1, column 25"},
         {"{\"slots\": {}, \"grid\": [1e999]}", "holds a number too large to read"},
-        {R"({"inventoryCount": 1, "inventoryCount": 2})", "gives the key \"inventoryCount\" twice in one object"},
+        {R"({"inventoryCount": 1, "inventoryCount": 2})",
+         "gives the key \"inventoryCount\" twice in one object"},
         {R"({"slots": {"helm": {"ReqMagic": 1, "ReqMagic": 2}}})", "gives the key \"ReqMagic\" twice"},
         {textAndHex, "FinalItemName: its text and its hex were both changed and say different things"},
         {R"({"slots": {"helm": {"FinalItemName": "\u65e5"}}})", "cannot hold"},
@@ -812,6 +833,112 @@ TEST_F(ScriptTest, ControlCharactersInNamesReachNoTerminal) {
     }
 }
 
+// Bytes past the character image and the files' lengths are differences too, and --force says
+// what a write into a longer file cuts.
+TEST_F(ScriptTest, DiffSeesPastTheCharacterImageAndForceSaysWhatItCuts) {
+    const std::string a = Hero("a.CHA"), b = Hero("b.CHA");
+    std::string longer = ReadText(a) + "tail of the trainer";
+    WriteBytes(Path("b.CHA"), longer.data(), longer.size());
+    Result run = Cli({"diff", a, b});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "length: 21064 -> 21083\n");
+    longer[21064 + 3] = 'X';
+    std::string other = ReadText(a) + "tail of the trainer";
+    WriteBytes(Path("a.CHA"), other.data(), other.size());
+    WriteBytes(Path("b.CHA"), longer.data(), longer.size());
+    run = Cli({"diff", a, b});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "beyond: 1 bytes differ, at 21067..21067\n");
+
+    // Every difference is an object with both files, as one array or one object a line.
+    const auto json = cli::Json::parse(Cli({"diff", "--json", a, b}).out);
+    ASSERT_TRUE(json.is_array());
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0]["file"], a);
+    EXPECT_EQ(json[0]["other"], b);
+    EXPECT_EQ(json[0]["first"], 21067);
+    ASSERT_EQ(Cli({"set", "--force", b, "helm", "ReqMagic=1"}).status, 0);
+    const Result lines = Cli({"diff", "--jsonl", a, b});
+    std::istringstream in(lines.out);
+    std::vector<std::string> wheres;
+    for (std::string line; std::getline(in, line);) {
+        const auto object = cli::Json::parse(line);
+        EXPECT_EQ(object["file"], a);
+        wheres.push_back(object["where"]);
+    }
+    EXPECT_EQ(wheres, (std::vector<std::string>{"helm.ReqMagic", "length"}));
+
+    std::string cut = ReadText(a).substr(0, 21064) + "0123456789";
+    WriteBytes(Path("c.CHA"), cut.data(), cut.size());
+    const Result forced = Cli({"set", "--force", Path("c.CHA").string(), "helm", "ReqMagic=2"});
+    EXPECT_EQ(forced.status, 0);
+    EXPECT_NE(
+        forced.err.find("is 21074 bytes: the write keeps a character file of 21064 and cuts the 10 after them"
+        ),
+        std::string::npos
+    ) << forced.err;
+    EXPECT_EQ(fs::file_size(Path("c.CHA")), 21064u);
+}
+
+// Names with DEL or C1 controls are escaped in JSON, as C0 controls are.
+TEST_F(ScriptTest, JsonEscapesEveryControlCharacter) {
+    const std::string hero = Hero();
+    ASSERT_EQ(Cli({"set", hero, "helm", "FinalItemName=A\x7f\xc2\x81Z"}).status, 0);
+    const std::string out = Cli({"show", "--json", hero, "helm"}).out;
+    EXPECT_EQ(out.find('\x7f'), std::string::npos);
+    EXPECT_EQ(out.find("\xc2\x81"), std::string::npos);
+    EXPECT_NE(out.find(R"("text": "A\u007f\u0081Z")"), std::string::npos) << out;
+    EXPECT_EQ(cli::Json::parse(out)[0]["fields"]["FinalItemName"]["text"], "A\x7f\xc2\x81Z");
+}
+
+// What went wrong says what the name stands for, and the program's name leads every message.
+TEST_F(ScriptTest, MessagesSayWhatHappened) {
+    const std::string hero = Hero();
+    const std::string shortFile = ReadText(hero).substr(0, 100);
+    WriteBytes(Path("short.CHA"), shortFile.data(), shortFile.size());
+    ASSERT_EQ(Cli({"export", hero, "helm", Path("helm.ITM").string()}).status, 0);
+    Wiring itmIn;
+    itmIn.input = Path("helm.ITM").string();
+    const std::vector<std::tuple<std::vector<std::string>, Wiring, int, std::string>> cases = {
+        {{"list", Path("short.CHA").string()}, {}, 1, "short.CHA: is 100 bytes; a character file has 21064"},
+        {{"list", dir_.string()}, {}, 1, ": is a folder, not a character file"},
+        {{"export", hero, "helm", Path("no/x.ITM").string()}, {}, 1, "cannot be written: the folder"},
+        {{"set", hero, "helm", "ReqMagic=5abc"}, {}, 2, "ReqMagic: \"5abc\" is not a number"},
+        {{"set", hero, "helm", "ReqMagic=99999999999999999999"}, {}, 2, "does not fit"},
+        {{"new", hero, "helm", "--base", "Cap", "--spell", "Nova"},
+         {},
+         2,
+         "Cap carries no spell (a spell needs a staff or a book)"},
+        {{"new", hero, "helm", "--base", "Cap", "--level", ""}, {}, 2, "--level: takes 1..63"},
+        {{"new", hero, "helm", "--base", "Cap", "--level", "0"}, {}, 2, "--level: takes 1..63"},
+        {{"export", hero, "helm", Path("y.ITM").string(), "--format", ""},
+         {},
+         2,
+         "--format: must not be empty"},
+        {{"show", hero, "helm", "weapon"},
+         {},
+         2,
+         "\"helm\" is a slot, not a file: show takes files, then one slot"},
+        {{"import", hero, "inv3", "-"},
+         itmIn,
+         2,
+         "starts with the header of an .ITM file: give --format ITM"},
+        {{"frobnicate"}, {}, 2, "quillmarrow-cli: A subcommand is required"},
+    };
+    const std::string before = ReadText(hero);
+    for (const auto& [words, wiring, status, message] : cases) {
+        const Result run = Cli(words, wiring);
+        EXPECT_EQ(run.status, status) << words[0] << " " << run.err;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_EQ(ReadText(hero), before);
+    }
+    ASSERT_EQ(Cli({"import", "--format", "ITM", hero, "inv3", "-"}, itmIn).status, 0);
+    // new --json prints the array every command prints.
+    const auto made = cli::Json::parse(Cli({"new", "--json", hero, "inv4", "--base", "Cap"}).out);
+    ASSERT_TRUE(made.is_array());
+    EXPECT_EQ(made[0]["slot"], "inv4");
+}
+
 } // namespace
 
 namespace {
@@ -858,5 +985,26 @@ TEST_F(SeveralWritersTest, BackupKeepsTheFileAsItWasOnlyWhenAsked) {
     EXPECT_NE(ReadText(hero), second);
     EXPECT_NE(before, second);
 }
+
+#ifndef _WIN32
+// A write that fails after its backup was made leaves no fresh backup behind; a name too long for
+// ".bak" gets a backup cut short to fit, and the user is told where it is.
+TEST_F(SeveralWritersTest, BackupsOfFailedWritesAndOfLongNames) {
+    const std::string hero = Hero();
+    fs::permissions(hero, fs::perms::owner_read | fs::perms::group_read); // no write bits: the replace fails
+    const Result failed = Cli({"set", "--backup", hero, "inv1", "ReqMagic=4"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_FALSE(fs::exists(hero + ".bak"));
+    fs::permissions(hero, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string longName = std::string(250, 'n') + ".CHA"; // 254 bytes: ".bak" would pass 255
+    const std::string path = Hero(longName);
+    const Result run = Cli({"set", "--backup", path, "inv1", "ReqMagic=5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const fs::path backup = Path(longName.substr(0, 251) + ".bak");
+    EXPECT_TRUE(fs::exists(backup));
+    EXPECT_NE(run.err.find("its backup is kept as " + backup.string()), std::string::npos) << run.err;
+}
+#endif
 
 } // namespace

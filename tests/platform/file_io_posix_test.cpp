@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -207,6 +208,65 @@ TEST_F(FileIoTest, WritersThroughLinksInOtherFoldersWaitForEachOther) {
     const fs::path unrelated = Write("other/x.CHA", {4});
     fs::remove(dir_ / "other" / "h.CHA");
     EXPECT_TRUE(FileChangeLock().Acquire(unrelated, 50));
+}
+
+} // namespace qm::test
+
+namespace qm::test {
+
+// A backup is never more open than the file it copies, and keeps its owner where the system lets
+// it: a user's 0640 file saved by an administrator gets a backup the user can write over later.
+TEST_F(FileIoTest, ABackupTakesTheOwnerModeAndAttributesOfItsFile) {
+    const fs::path file = Write("hero.CHA", {1, 2, 3});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    const bool administrator = ::geteuid() == 0;
+    if (administrator) {
+        ASSERT_EQ(::chown(file.c_str(), 4321, 4322), 0);
+    }
+    const bool attributes = ::setxattr(file.c_str(), "user.quillmarrow", "kept", 4, 0) == 0;
+    const fs::path backup = BackupPathFor(file);
+    EXPECT_EQ(backup, dir_ / "hero.CHA.bak");
+    ASSERT_FALSE(WriteBackupOf(file, backup));
+    EXPECT_EQ(Read(backup), (std::vector<std::uint8_t>{1, 2, 3}));
+    struct stat info {};
+    ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    if (administrator) {
+        EXPECT_EQ(info.st_uid, 4321u);
+        EXPECT_EQ(info.st_gid, 4322u);
+    }
+    if (attributes) {
+        char value[8] = {};
+        EXPECT_EQ(::getxattr(backup.c_str(), "user.quillmarrow", value, sizeof value), 4);
+        EXPECT_EQ(std::string(value, 4), "kept");
+    }
+    // An older backup of other permissions is replaced by one of the file's.
+    fs::permissions(backup, fs::perms::all);
+    ASSERT_FALSE(WriteBackupOf(file, backup));
+    ASSERT_EQ(::stat(backup.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// A save keeps extended attributes (access lists among them) of the file it replaces.
+TEST_F(FileIoTest, ASaveKeepsTheFilesExtendedAttributes) {
+    const fs::path file = Write("hero.CHA", {1});
+    if (::setxattr(file.c_str(), "user.quillmarrow", "kept", 4, 0) != 0)
+        GTEST_SKIP() << "no user attributes here";
+    const std::vector<std::uint8_t> bytes{9, 9};
+    ASSERT_FALSE(WriteFileReplacing(file, {std::span<const std::uint8_t>(bytes)}));
+    char value[8] = {};
+    EXPECT_EQ(::getxattr(file.c_str(), "user.quillmarrow", value, sizeof value), 4);
+}
+
+// A name too long for ".bak" is cut to fit, never inside a character.
+TEST(BackupNames, ANameTooLongForTheSuffixIsCutShortToFit) {
+    const std::string fits(251, 'a'), over(252, 'a');
+    EXPECT_EQ(BackupPathFor(fs::path("/d") / fits).filename().string(), fits + ".bak");
+    EXPECT_EQ(BackupPathFor(fs::path("/d") / over).filename().string(), fits + ".bak");
+    // 250 bytes and a two-byte character: the character goes whole.
+    const std::string accented = std::string(250, 'a') + "\xc3\xa9" + "xyz";
+    EXPECT_EQ(BackupPathFor(fs::path("/d") / accented).filename().string(), std::string(250, 'a') + ".bak");
+    EXPECT_EQ(BackupPathFor(fs::path("/d") / accented).parent_path(), fs::path("/d"));
 }
 
 } // namespace qm::test
