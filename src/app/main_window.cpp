@@ -114,10 +114,17 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
     watcher_ = new QFileSystemWatcher(this);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+    // The file and its folder are watched: a file removed and made again, or one whose name Qt
+    // cannot watch (a name that is not UTF-8), is seen through its folder.
+    const auto checkSoon = [this] {
         // A program that writes in several steps is let finish first.
         QTimer::singleShot(200, this, &MainWindow::CheckFileOnDisk);
-    });
+    };
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this, checkSoon);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, checkSoon);
+    diskPoll_ = new QTimer(this);
+    diskPoll_->setInterval(1000);
+    connect(diskPoll_, &QTimer::timeout, this, &MainWindow::CheckFileOnDisk);
     history_ = new QUndoStack(this);
     history_->setUndoLimit(kHistorySteps);
     connect(history_, &QUndoStack::cleanChanged, this, &MainWindow::ScheduleModifiedMark);
@@ -223,7 +230,8 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     slotNumber_ = 1;
     slotCount_ = 1;
     inventoryMenuStale_ = true;
-    characterFileName_ = AbsoluteFileName(arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast());
+    characterFileName_ =
+        AbsoluteFileName(arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast());
     lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
     const auto helm = image_.Record(currentItem_);
@@ -701,7 +709,15 @@ void MainWindow::NoteFileOnDisk() {
     notedState_ = DiskStateNow();
     // A replacing write gives the name a new file: the watch goes with it.
     if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
+    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     if (notedState_.exists) watcher_->addPath(characterFileName_);
+    const QString folder = PathText(ToPath(characterFileName_).parent_path());
+    if (!folder.isEmpty()) watcher_->addPath(folder);
+    // A name the watcher cannot spell (one that is not UTF-8) is looked at once a second instead.
+    if (QFile::encodeName(characterFileName_).toStdString() != ToPath(characterFileName_).string())
+        diskPoll_->start();
+    else
+        diskPoll_->stop();
 }
 
 MainWindow::DiskAnswer MainWindow::AskAboutChangedFile() {

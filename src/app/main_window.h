@@ -18,6 +18,7 @@
 class QLabel;
 class QDockWidget;
 class QFileSystemWatcher;
+class QTimer;
 class QMenu;
 class QMimeData;
 class QUndoStack;
@@ -234,8 +235,9 @@ private:
     bool viewRefreshPending_ = false;
     QUndoStack* history_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
-    QString notedFile_;    // the file whose state was noted
-    DiskState notedState_; // as it was when last loaded, saved or accepted
+    QTimer* diskPoll_ = nullptr; // for a name the watcher cannot spell
+    QString notedFile_;          // the file whose state was noted
+    DiskState notedState_;       // as it was when last loaded, saved or accepted
     bool checkingDisk_ = false;
     QSet<QString> backedUp_; // files whose first save of this run kept a backup
     // The name of the step the next store of the panel makes, when a command filled the panel.

@@ -6,6 +6,8 @@
 #include "exchange/item_files.h"
 #include "model/slot_names.h"
 
+#include <cstdio>
+
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -443,13 +445,55 @@ private slots:
         QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("97"));
         QCOMPARE(s.Box("MinDamage")->text(), QStringLiteral("0"));
 
-        // Removed: reported; the next save writes it again.
+        // Removed: reported; made again by the other program, it is loaded again and followed on.
+        QFile::remove(path);
+        QTRY_VERIFY(w.statusBar()->currentMessage().contains("removed"));
+        other.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 96);
+        WriteAll(path, ImageBytes(other));
+        QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("96"));
+        other.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 95);
+        WriteAll(path, ImageBytes(other));
+        QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("95"));
+        // Removed again: the next save writes it again.
         QFile::remove(path);
         QTRY_VERIFY(w.statusBar()->currentMessage().contains("removed"));
         s.prompts.fileAnswers = {path};
         Trigger(w, "Guardar");
         QVERIFY(QFile::exists(path));
     }
+
+#ifndef _WIN32
+    // A name that is not UTF-8 is watched for changes through its folder, and has its backup.
+    void aNameThatIsNotUtf8IsWatchedAndBackedUp() {
+        Session s;
+        const QByteArray native = QFile::encodeName(s.dir.path()) + "/h\xe9ro.CHA";
+        const QString path = FileNameFromNative(native.constData());
+        CharacterImage image = Hero();
+        const QByteArray bytes = ImageBytes(image);
+        std::FILE* out = std::fopen(native.constData(), "wb");
+        QVERIFY(out);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out);
+        std::fclose(out);
+        MainWindow& w = s.Open({path});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 93);
+        const QByteArray changed = ImageBytes(image);
+        out = std::fopen(native.constData(), "wb");
+        std::fwrite(changed.constData(), 1, std::size_t(changed.size()), out);
+        std::fclose(out);
+        QTRY_COMPARE(s.Box("ArmorClass")->text(), QStringLiteral("93"));
+        s.Box("ArmorClass")->setText(QStringLiteral("94"));
+        s.prompts.fileAnswers.push_back(path); // Save proposes the file's own name
+        Keys(w, Qt::AltModifier | Qt::Key_S);
+        std::FILE* backup = std::fopen((native + ".bak").constData(), "rb");
+        QVERIFY(backup);
+        std::fclose(backup);
+        // Names Qt's own file functions cannot remove go before the test's folder does.
+        std::remove((native + ".bak").constData());
+        std::remove(native.constData());
+    }
+#endif
 };
 
 QTEST_MAIN(HistoryTest)
