@@ -130,6 +130,7 @@ public:
     void MarkInventoryMenuStale() { inventoryMenuStale_ = true; }
     ItemPanel& Panel() { return *panel_; }
     PictureBox& Picture() { return *pictureBox_; }
+    ItemPictures& PictureSources() { return *pictures_; }
     Prompts& Ask() { return *prompts_; }
     QMenu* InventoryMenu() const { return inventoryMenu_; }
     // The Inventory menu's entries, in menu order, whether they sit in one column or two.

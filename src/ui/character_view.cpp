@@ -156,11 +156,14 @@ public:
             html +=
                 QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
         for (const Finding& f : CheckOf(t.slot.offset).findings)
-            html += QStringLiteral("<br><span style=\"color:%1\">%2: %3</span>")
-                        .arg(f.severity == Severity::Error     ? QStringLiteral("#ff6060")
-                             : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
-                                                               : QStringLiteral("#a0a0a0"),
-                             FromUtf8(std::string(SeverityName(f.severity))), FromCp1252(f.Text()).toHtmlEscaped());
+            html +=
+                QStringLiteral("<br><span style=\"color:%1\">%2: %3</span>")
+                    .arg(
+                        f.severity == Severity::Error     ? QStringLiteral("#ff6060")
+                        : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
+                                                          : QStringLiteral("#a0a0a0"),
+                        FromUtf8(std::string(SeverityName(f.severity))), FromCp1252(f.Text()).toHtmlEscaped()
+                    );
         return html;
     }
 
@@ -322,6 +325,12 @@ protected:
             QStringLiteral("Inventory")
         );
         p.drawText(Cells(0, kBeltTop, 1, 1), Qt::AlignCenter, QStringLiteral("Belt"));
+        // While the game's archive is read, the blocks say so; the pictures follow when it answers.
+        if (pictures_.Reading())
+            p.drawText(
+                Cells(0, kGridTop - 0.5, kGridColumns, 1).adjusted(0, 0, 0, -kCell / 2),
+                Qt::AlignRight | Qt::AlignBottom, kReadingPictures
+            );
     }
 
     void mousePressEvent(QMouseEvent* event) override {

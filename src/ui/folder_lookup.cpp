@@ -70,6 +70,11 @@ QString FolderLookup::Find(const QString& folder) {
     return listing.path;
 }
 
+void SourceSearch::Refuse(const QString& path) {
+    refused_.removeIf([&](const FileStamp& old) { return old.path == path; });
+    refused_ << FileStamp::Of(path);
+}
+
 bool SourceSearch::Find(const QStringList& folders, const std::function<bool(const QString& path)>& load) {
     for (const QString& folder : folders) {
         const QString path = lookup_.Find(folder);

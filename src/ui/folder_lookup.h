@@ -53,6 +53,8 @@ public:
     bool Find(const QStringList& folders, const std::function<bool(const QString& path)>& load);
     // Offers a file that failed once more at the next search.
     void Retry() { refused_.clear(); }
+    // Passes a file over until it changes: one whose load was started by a search and failed later.
+    void Refuse(const QString& path);
 
 private:
     FolderLookup lookup_;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 
 namespace qm {
 
@@ -24,7 +25,8 @@ QStringList GameDataPictures::UsualFolders() {
     QStringList programFolders;
     for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
         const QString folder = qEnvironmentVariable(variable);
-        if (!folder.isEmpty() && !programFolders.contains(folder, Qt::CaseInsensitive)) programFolders << folder;
+        if (!folder.isEmpty() && !programFolders.contains(folder, Qt::CaseInsensitive))
+            programFolders << folder;
     }
     for (const QString& base : programFolders) {
         folders << QDir(base).filePath(QStringLiteral("Diablo"));
@@ -69,6 +71,19 @@ QString GameDataPictures::ReaderProgram() {
 #endif
 }
 
+namespace {
+// The reader's answer, or why there is none: what a finished reader left on its output.
+GamePicturesRead ReplyOf(const QProcess& reader, const QByteArray& reply) {
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        return {std::nullopt, "is damaged: reading it stopped the picture reader"};
+    auto decoded = DecodePictureReply(std::span(
+        reinterpret_cast<const std::uint8_t*>(reply.constData()), static_cast<std::size_t>(reply.size())
+    ));
+    if (!decoded) return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
+    return std::move(*decoded);
+}
+} // namespace
+
 GamePicturesRead GameDataPictures::ReadApart(const QString& archive) {
     QProcess reader;
     reader.setProcessChannelMode(QProcess::SeparateChannels);
@@ -93,18 +108,89 @@ GamePicturesRead GameDataPictures::ReadApart(const QString& archive) {
         return {std::nullopt, "could not be read in time"};
     }
     reply += reader.readAllStandardOutput();
-    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
-        return {std::nullopt, "is damaged: reading it stopped the picture reader"};
-    auto decoded = DecodePictureReply(std::span(
-        reinterpret_cast<const std::uint8_t*>(reply.constData()), static_cast<std::size_t>(reply.size())
-    ));
-    if (!decoded) return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
-    return std::move(*decoded);
+    return ReplyOf(reader, reply);
+}
+
+GameDataPictures::~GameDataPictures() {
+    if (reader_) {
+        reader_->disconnect();
+        reader_->kill();
+        reader_->waitForFinished(1000);
+    }
+}
+
+void GameDataPictures::StartReading(const QString& archive) {
+    readingPath_ = archive;
+    reply_.clear();
+    reader_ = std::make_unique<QProcess>();
+    QProcess* reader = reader_.get();
+    reader->setProcessChannelMode(QProcess::SeparateChannels);
+    reader->setStandardErrorFile(QProcess::nullDevice());
+    reader->setStandardInputFile(QProcess::nullDevice());
+    // Read as it comes, so that a reader writing without end is stopped at the largest reply.
+    QObject::connect(reader, &QProcess::readyReadStandardOutput, reader, [this, reader] {
+        reply_ += reader->readAllStandardOutput();
+        if (static_cast<std::size_t>(reply_.size()) > kMaxPictureReply) {
+            reader->disconnect();
+            reader->kill();
+            reader->waitForFinished(1000);
+            FinishReading({std::nullopt, "is damaged: the picture reader gave no usable answer"});
+        }
+    });
+    QObject::connect(reader, &QProcess::finished, reader, [this, reader] {
+        reply_ += reader->readAllStandardOutput();
+        reader->disconnect();
+        FinishReading(ReplyOf(*reader, reply_));
+    });
+    QObject::connect(reader, &QProcess::errorOccurred, reader, [this, reader](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        reader->disconnect();
+        FinishReading(
+            {std::nullopt, "cannot be read: the picture reader (quillmarrow-pictures) does not start"}
+        );
+    });
+    // The reader is given its start and its reading time, then stopped.
+    readerDeadline_ = std::make_unique<QTimer>();
+    readerDeadline_->setSingleShot(true);
+    QObject::connect(readerDeadline_.get(), &QTimer::timeout, reader, [this, reader] {
+        reader->disconnect();
+        reader->kill();
+        reader->waitForFinished(1000);
+        FinishReading({std::nullopt, "could not be read in time"});
+    });
+    readerDeadline_->start(2 * kReaderSeconds * 1000);
+    reader->start(ReaderProgram(), {archive});
+}
+
+void GameDataPictures::FinishReading(GamePicturesRead read) {
+    // The reader goes once its signal handlers are done with it.
+    if (QProcess* done = reader_.release()) done->deleteLater();
+    if (QTimer* deadline = readerDeadline_.release()) deadline->deleteLater();
+    if (read.pictures) {
+        loaded_ = std::move(read.pictures);
+        problem_.reset();
+        decoded_.clear();
+    } else {
+        const QFileInfo file(readingPath_);
+        problem_ = SourceProblem{
+            file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+            QString::fromStdString(read.problem)};
+        search_.Refuse(readingPath_);
+    }
+    if (whenRead_) whenRead_();
 }
 
 void GameDataPictures::SetChosenFolder(const QString& folder) {
     if (folder == chosen_) return;
     chosen_ = folder;
+    // A read of another folder's archive is no longer wanted.
+    if (reader_) {
+        reader_->disconnect();
+        reader_->kill();
+        reader_->waitForFinished(1000);
+        reader_.reset();
+        readerDeadline_.reset();
+    }
     // The chosen folder wins: look again, from it.
     loaded_.reset();
     search_.Retry();
@@ -113,21 +199,15 @@ void GameDataPictures::SetChosenFolder(const QString& folder) {
 
 bool GameDataPictures::Available() {
     if (loaded_) return true;
+    if (reader_) return false; // the answer is on its way
     QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
     if (!chosen_.isEmpty()) folders.prepend(chosen_);
-    return search_.Find(folders, [this](const QString& path) {
-        GamePicturesRead read = ReadApart(path);
-        if (!read.pictures) {
-            const QFileInfo file(path);
-            problem_ = SourceProblem{
-                file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-                QString::fromStdString(read.problem)};
-            return false;
-        }
-        loaded_ = std::move(read.pictures);
-        problem_.reset();
+    // The first archive not refused yet is read; a failure refuses it and the next search goes on.
+    search_.Find(folders, [this](const QString& path) {
+        StartReading(path);
         return true;
     });
+    return false;
 }
 
 std::optional<SourceProblem> GameDataPictures::Problem() {

@@ -12,11 +12,17 @@
 #include "ui/folder_lookup.h"
 #include "ui/picture_source.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QProcess;
+class QTimer;
 
 namespace qm {
 
@@ -29,9 +35,13 @@ public:
     void SetChosenFolder(const QString& folder);
     const QString& ChosenFolder() const { return chosen_; }
 
+    // The archive is read by the picture reader while the window goes on: Available() is false and
+    // Reading() true until the answer comes; then whenRead is called, for the windows to draw again.
     bool Available() override;
     std::optional<ItemImage> Picture(int code) override;
     std::optional<SourceProblem> Problem() override;
+    bool Reading() override { return reader_ != nullptr; }
+    void SetWhenRead(std::function<void()> whenRead) { whenRead_ = std::move(whenRead); }
 
     // What is wrong with the archive in folder, or nothing when it holds usable pictures. A
     // folder without the archive is a problem with an empty name.
@@ -48,13 +58,26 @@ public:
     static void SetReaderProgram(const QString& program);
     static QString ReaderProgram();
 
+    ~GameDataPictures() override;
+    GameDataPictures(const GameDataPictures&) = delete;
+    GameDataPictures& operator=(const GameDataPictures&) = delete;
+
 private:
+    void StartReading(const QString& archive);
+    void FinishReading(GamePicturesRead read);
+
     QStringList folders_;
     QString chosen_;
     SourceSearch search_;
     std::optional<GamePictures> loaded_;
     std::optional<SourceProblem> problem_; // of the last archive that failed
     QHash<int, std::optional<ItemImage>> decoded_;
+    // The read under way: the reader, the archive it reads, what it has answered so far.
+    std::unique_ptr<QProcess> reader_;
+    std::unique_ptr<QTimer> readerDeadline_;
+    QString readingPath_;
+    QByteArray reply_;
+    std::function<void()> whenRead_;
 };
 
 } // namespace qm

@@ -23,6 +23,8 @@ public:
         return library_.Available() ? std::nullopt : gameData_.Problem();
     }
 
+    bool Reading() override { return !library_.Available() && gameData_.Reading(); }
+
     GameDataPictures& GameData() { return gameData_; }
 
 private:

@@ -38,6 +38,7 @@ PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* 
 }
 
 QString PictureBox::NoSourceNotice() const {
+    if (store_.Reading()) return kReadingPictures;
     // A file that was found but cannot be used is named, with why; the full account, with its
     // folder, is the box's tooltip.
     if (const auto problem = store_.Problem()) return problem->Brief();

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+// What the picture box and the character view show while the game's archive is being read.
+inline const QString kReadingPictures = QStringLiteral("reading pictures\u2026");
+
 struct ItemImage {
     QImage image;
     // The library's bitmaps are drawn from the box's corner at their own size, as they were made
@@ -35,6 +38,8 @@ public:
     virtual std::optional<ItemImage> Picture(int code) = 0;
     // While no pictures can be had: the file that was found and why it cannot be used, if any.
     virtual std::optional<SourceProblem> Problem() { return std::nullopt; }
+    // Whether a file that was found is being read, its pictures still to come.
+    virtual bool Reading() { return false; }
 };
 
 } // namespace qm

@@ -1,11 +1,11 @@
 // The character view: what it shows of the image, choosing a slot in it, and keeping in step.
 #include "gui_fixture.h"
 
+#include "editor/text_codec.h"
 #include "gamedata/cel_pictures.h"
 #include "gamedata/game_archive.h"
 #include "items/game_items.h"
 #include "items/item_description.h"
-#include "editor/text_codec.h"
 #include "model/slot_names.h"
 #include "support/game_data_builder.h"
 #include "ui/character_view.h"
@@ -166,9 +166,9 @@ private slots:
         Trigger(*s.window, "Casco");
         s.Box("ArmorClass")->setText(QStringLiteral("33"));
         s.Panel().FinalItemName()->setText(QStringLiteral("Typed Helm"));
-        QTRY_VERIFY(
-            view.Summary()->toPlainText().contains(QStringLiteral("\"Typed Helm\"\nNot identified\nArmor: 33"))
-        );
+        QTRY_VERIFY(view.Summary()->toPlainText().contains(
+            QStringLiteral("\"Typed Helm\"\nNot identified\nArmor: 33")
+        ));
     }
 
     // The summary describes the record as stored, as the command line does, with the user's edits:
@@ -312,9 +312,8 @@ private slots:
         ));
         s.prompts.folderAnswers = {folder.path()};
         Trigger(*s.window, "GameDataFolder");
-        const QImage drawn = view.grab(helm).toImage();
-        QVERIFY(drawn != names);
-        QCOMPARE(drawn.pixel(helm.width() / 2, helm.height() / 2), qRgb(40, 215, 7));
+        // Drawn as soon as the reader answers, without another edit.
+        QTRY_COMPARE(view.grab(helm).toImage().pixel(helm.width() / 2, helm.height() / 2), qRgb(40, 215, 7));
     }
 
     // Forty records in no cell: every one is listed, and can be scrolled to.

@@ -12,8 +12,9 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QHelpEvent>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QToolTip>
 
@@ -58,7 +59,10 @@ struct ArchiveSession : Session {
         window->Panel().Graphic()->setCurrentIndex(code + 1);
         window->Panel().UniqueItemChange();
     }
-    QImage Box() { return window->Picture().grab().toImage(); }
+    QImage Box() {
+        SettledNotice(*window);
+        return window->Picture().grab().toImage();
+    }
 };
 
 } // namespace
@@ -73,7 +77,7 @@ private slots:
         PutArchive(s.usual.path(), QStringLiteral("diabdat.mpq")); // any case of the name
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
-        QCOMPARE(w.Picture().Notice(), QString());
+        QCOMPARE(SettledNotice(w), QString());
         const QImage box = s.Box();
         const QPoint corner((69 - 28) / 2, (89 - 28) / 2);
         QCOMPARE(box.pixel(corner + QPoint(5, 5)), Colour(40));
@@ -89,16 +93,34 @@ private slots:
         QVERIFY(wide.pixel(61, 86) != Colour(90));
         // A code the file has no frame for.
         s.ShowCode(120);
-        QVERIFY(w.Picture().Notice().endsWith(QStringLiteral("Not Available")));
+        QVERIFY(SettledNotice(w).endsWith(QStringLiteral("Not Available")));
+    }
+
+    // An archive of the game's own size, its tables at its end (made here, sparse where the file
+    // system allows): the helm's picture shows.
+    void anArchiveOfTheGamesSizeShowsItsPictures() {
+        ArchiveSession s;
+        QTemporaryDir folder;
+        RawArchive raw;
+        const ByteVector pictures = PicturesFile(), palette = TestPalette();
+        raw.files = {
+            {std::string(kItemPicturesFile), pictures, static_cast<std::uint32_t>(pictures.size())},
+            {std::string(kTownPaletteFile), palette, static_cast<std::uint32_t>(palette.size())}};
+        QVERIFY(WriteWithTablesAtEnd(folder.filePath("DIABDAT.MPQ").toStdString(), raw.Bytes(), 520ull << 20)
+        );
+        MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), folder.path()});
+        s.ShowCode(0);
+        QCOMPARE(SettledNotice(w), QString());
+        QCOMPARE(s.Box().pixel(34, 44), Colour(40));
     }
 
     void theLibraryComesFirstAndTheNoticeOnlyWithoutEither() {
         ArchiveSession s;
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("You Need PXBMP.DLL for graphics"));
         PutArchive(s.usual.path()); // copied in while the editor runs: found at the next paint
-        QCOMPARE(w.Picture().Notice(), QString());
+        QCOMPARE(SettledNotice(w), QString());
         QCOMPARE(s.Box().pixel(34, 44), Colour(40));
         const Blob library = BuildPe(false, {{1000, MakeDib(3, 2, [](int, int) { return 0xFF0000u; })}});
         WriteAll(
@@ -140,11 +162,10 @@ private slots:
         PutArchive(given.path());
         MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), given.path()});
         s.ShowCode(0);
-        QCOMPARE(w.Picture().Notice(), QString());
+        QCOMPARE(SettledNotice(w), QString());
         QVERIFY(w.CharacterFileName().endsWith(QStringLiteral("a.CHA"))
         ); // the last argument is still the file
-        QVERIFY(!EditorSettings()
-                     .contains(QStringLiteral("pictures/gameDataFolder")));
+        QVERIFY(!EditorSettings().contains(QStringLiteral("pictures/gameDataFolder")));
     }
 
     // An archive that cannot be used is named in the box, with why; its folder is in the tooltip.
@@ -181,7 +202,7 @@ private slots:
         }
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
-        QCOMPARE(w.Picture().Notice(), notice);
+        QCOMPARE(SettledNotice(w), notice);
         QVERIFY(!w.Picture().grab().isNull());
         // The whole account names the folder.
         QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.Picture().mapToGlobal(QPoint(5, 5)));
@@ -224,7 +245,7 @@ private slots:
         MainWindow& w = s.OpenWithPictures();
         s.Panel().FinalItemName()->setText(QStringLiteral("Pending edit"));
         s.ShowCode(0);
-        const QString shown = w.Picture().Notice();
+        const QString shown = SettledNotice(w);
         QVERIFY2(!shown.isEmpty(), "no picture can come of it");
         if (notice.isEmpty())
             QVERIFY2(shown.startsWith("DIABDAT.MPQ is damaged"), qPrintable(shown));
@@ -257,16 +278,45 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         // The stand-in misbehaves as the name it is given says.
-        const GamePicturesRead read = GameDataPictures::ReadApart(QString::fromLatin1(QTest::currentDataTag()));
+        const GamePicturesRead read =
+            GameDataPictures::ReadApart(QString::fromLatin1(QTest::currentDataTag()));
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
         QVERIFY(!read.pictures);
         if (problem.isEmpty())
-            QVERIFY(QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time")));
+            QVERIFY(
+                QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time"))
+            );
         else
             QCOMPARE(QString::fromStdString(read.problem), problem);
         // Starting the reader and reading from it each have their time: a busy machine (or Wine)
         // may spend seconds on the start alone.
         QVERIFY(clock.elapsed() < (2 * kReaderSeconds + 3) * 1000);
+    }
+
+    // A reader that hangs never holds the window: the box says the pictures are being read, and
+    // menus and keys answer meanwhile.
+    void aHangingReaderLeavesTheWindowFree() {
+        ArchiveSession s;
+        QTemporaryDir base;
+        QDir(base.path()).mkdir(QStringLiteral("hangs"));
+        const QString hangs = QDir(base.path()).filePath(QStringLiteral("hangs"));
+        WriteAll(QDir(hangs).filePath("DIABDAT.MPQ"), "an archive whose reader hangs");
+        GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_STAND_IN_READER));
+        const auto back = qScopeGuard([] {
+            GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
+        });
+        MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), hangs});
+        QElapsedTimer clock;
+        clock.start();
+        s.ShowCode(0);
+        QCOMPARE(w.Picture().Notice(), QStringLiteral("reading pictures\u2026"));
+        QVERIFY(!w.Picture().grab().isNull());
+        QVERIFY(w.PictureSources().Reading());
+        Trigger(w, "Espada");
+        QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Weapon));
+        QTest::qWait(50);
+        QVERIFY(w.PictureSources().Reading()); // still reading, and the window was never held
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // Two damaged archives on the search path are each read once, not at every paint.
@@ -277,21 +327,20 @@ private slots:
         WriteAll(s.usual.filePath("DIABDAT.MPQ"), "damaged two");
         MainWindow& w = s.OpenWithPictures({QStringLiteral("--game-data"), chosen.path()});
         s.ShowCode(0);
-        QVERIFY(!w.Picture().Notice().isEmpty());
+        QVERIFY(!SettledNotice(w).isEmpty());
         // From now on neither is read again: a slow reader would show as time spent here.
         QFile::setPermissions(chosen.filePath("DIABDAT.MPQ"), {});
         QFile::setPermissions(s.usual.filePath("DIABDAT.MPQ"), {});
         GameDataPictures::SetReaderProgram(QStringLiteral("/nonexistent/reader"));
         for (int i = 0; i < 5; ++i) w.Picture().grab();
         QVERIFY2(
-            w.Picture().Notice().startsWith("DIABDAT.MPQ is damaged or is not"),
-            qPrintable(w.Picture().Notice())
+            SettledNotice(w).startsWith("DIABDAT.MPQ is damaged or is not"), qPrintable(SettledNotice(w))
         );
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
         // A changed file is read again.
         QFile::remove(s.usual.filePath("DIABDAT.MPQ"));
         PutArchive(s.usual.path());
-        QTRY_COMPARE(w.Picture().Notice(), QString());
+        QTRY_COMPARE(SettledNotice(w), QString());
     }
 
     // Game Data Folder... warns when the folder holds no usable archive; the user may insist.

@@ -9,8 +9,11 @@
 #include "model/item_record.h"
 #include "scripted_prompts.h"
 #include "ui/game_data_pictures.h"
+#include "ui/item_pictures.h"
+#include "ui/picture_box.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -36,6 +39,17 @@ inline const bool kTestSettings = [] {
     GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
     return true;
 }();
+
+// The game's archive is read while the window goes on: waits until every read a look at the
+// picture box starts has answered, then gives the box's notice as the user then sees it.
+inline QString SettledNotice(MainWindow& w) {
+    QDeadlineTimer deadline(30000);
+    for (;;) {
+        const QString notice = w.Picture().Notice();
+        if (!w.PictureSources().Reading() || deadline.hasExpired()) return notice;
+        while (w.PictureSources().Reading() && !deadline.hasExpired()) QTest::qWait(5);
+    }
+}
 
 inline QByteArray ReadAll(const QString& path) {
     QFile f(path);

@@ -90,9 +90,9 @@ private slots:
         WriteAll(s.libraryFolder.filePath("PXBMP.DLL"), Library(false));
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(0);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("Graphic for:\rUNKNOWN\rNot Available"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("Graphic for:\rUNKNOWN\rNot Available"));
         s.ShowGraphicEntry(49);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("Graphic for:\r 48 Ankh Amulet.\rNot Available"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("Graphic for:\r 48 Ankh Amulet.\rNot Available"));
         QVERIFY(HasRed(w.Picture()));
     }
 
@@ -100,7 +100,7 @@ private slots:
         PictureSession s;
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("You Need PXBMP.DLL for graphics"));
         QVERIFY(HasRed(w.Picture()));
         // Copied in while the editor runs, under any case: used from the next paint on.
         WriteAll(s.libraryFolder.filePath("pxbmp.dll"), Library(false));
@@ -124,7 +124,7 @@ private slots:
             return std::pair{atEdges, ink};
         };
         auto [atEdges, ink] = inkAtEdges();
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("You Need PXBMP.DLL for graphics"));
         QCOMPARE(atEdges, 0);
         QVERIFY(ink > 100);
 
@@ -134,7 +134,7 @@ private slots:
         for (int i = 0; i < graphic.count(); ++i)
             if (graphic.itemText(i).size() > graphic.itemText(longest).size()) longest = i;
         s.ShowGraphicEntry(longest);
-        QVERIFY(w.Picture().Notice().contains(graphic.itemText(longest)));
+        QVERIFY(SettledNotice(w).contains(graphic.itemText(longest)));
         std::tie(atEdges, ink) = inkAtEdges();
         QCOMPARE(atEdges, 0);
         QVERIFY(ink > 100);
@@ -164,12 +164,12 @@ private slots:
         WriteAll(path, bytes);
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
-        QCOMPARE(w.Picture().Notice(), notice);
+        QCOMPARE(SettledNotice(w), notice);
         w.Picture().grab();
         if (notice.startsWith(QLatin1String("You Need"))) {
             // The copy finishes: the next paint reads the file again and finds picture 1000.
             WriteAll(path, Library(false));
-            QCOMPARE(w.Picture().Notice(), QString());
+            QCOMPARE(SettledNotice(w), QString());
         }
     }
 
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(s.libraryFolder.filePath("pxbmp.dll")).constData(), 0600), 0);
         MainWindow& w = s.OpenWithPictures();
         s.ShowGraphicEntry(1);
-        QCOMPARE(w.Picture().Notice(), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        QCOMPARE(SettledNotice(w), QStringLiteral("You Need PXBMP.DLL for graphics"));
         w.Picture().grab(); // the paint does not wait for a writer either
 #endif
     }
@@ -197,9 +197,9 @@ private slots:
         );
         MainWindow& w = *s.window;
         Trigger(w, "Cinturon1");
-        QVERIFY(!w.Picture().Notice().isEmpty());
+        QVERIFY(!SettledNotice(w).isEmpty());
         Trigger(w, "Cinturon2");
-        QCOMPARE(w.Picture().Notice(), QString());
+        QCOMPARE(SettledNotice(w), QString());
         QCOMPARE(Pixel(w.Picture(), 1, 1), qRgb(255, 0, 0));
     }
 

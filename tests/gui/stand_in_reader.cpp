@@ -1,5 +1,6 @@
 // A picture reader that misbehaves in the way its one argument names: "hangs", "floods",
-// "answers nonsense" or "dies". The window tests start it in place of quillmarrow-pictures.
+// "answers nonsense" or "dies", or the folder of the archive it is given (".../hangs/DIABDAT.MPQ").
+// The window tests start it in place of quillmarrow-pictures.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,7 +12,12 @@
 #endif
 
 int main(int argc, char* argv[]) {
-    const std::string how = argc == 2 ? argv[1] : "";
+    // Given an archive's path, as the window gives it, the name of its folder says how.
+    std::string how = argc == 2 ? argv[1] : "";
+    if (const auto slash = how.find_last_of("/\\"); slash != std::string::npos) {
+        how.erase(slash);
+        how = how.substr(how.find_last_of("/\\") + 1);
+    }
     if (how == "hangs") std::this_thread::sleep_for(std::chrono::seconds(60));
     if (how == "floods")
         while (std::fputs("QMPICT1\n", stdout) >= 0) {
