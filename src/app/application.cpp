@@ -5,6 +5,7 @@
 #include "editor/file_names.h"
 #include "editor/prompts.h"
 #include "platform/file_io.h"
+#include "platform/process.h"
 
 #include <QApplication>
 #include <QFont>
@@ -59,16 +60,12 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     QFont font = QApplication::font();
     font.setStyleStrategy(QFont::PreferNoShaping);
     QApplication::setFont(font);
-    // File names are bytes here: taken from argv as they are, so that a name that is not UTF-8
-    // still opens (Qt's own list would have decoded it lossily).
+    // File names are the system's own: bytes taken as they are, so that a name that is not UTF-8
+    // still opens (Qt's own list would have decoded it lossily), or on Windows the Unicode command
+    // line as UTF-8 (its argv would lose a name outside the ANSI code page).
     QStringList arguments;
-#ifdef Q_OS_WIN
-    // Windows hands argv over in the ANSI code page, where a name outside it is lost: Qt reads the
-    // Unicode command line.
-    arguments = QCoreApplication::arguments().mid(1);
-#else
-    for (int i = 1; i < argc; ++i) arguments << FileNameFromNative(argv[i]);
-#endif
+    const std::vector<std::string> words = ProgramArguments(argc, argv);
+    for (std::size_t i = 1; i < words.size(); ++i) arguments << FileNameFromNative(words[i].c_str());
     MainWindow window(arguments);
     window.show();
     if (exitWhenShown) {

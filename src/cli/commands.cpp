@@ -10,6 +10,7 @@
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
+#include "platform/process.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,11 +29,7 @@ namespace fs = std::filesystem;
 
 // Names arrive as the system's bytes, which on Windows the program has made UTF-8.
 fs::path PathOf(const std::string& name) {
-#ifdef _WIN32
-    return fs::path(std::u8string(name.begin(), name.end()));
-#else
-    return fs::path(name);
-#endif
+    return PathFromArgument(name);
 }
 
 namespace {
@@ -43,14 +40,9 @@ constexpr std::size_t kMaxItemFile = 1u << 20;
 // escaped: an item set larger than this is no item set of one character.
 constexpr std::size_t kMaxItemSet = 1u << 20;
 
-// A path as the command line prints it: UTF-8 (Windows' wide names converted), bytes as they are elsewhere.
+// A path as the command line prints it.
 std::string PathText(const fs::path& path) {
-#ifdef _WIN32
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return path.string();
-#endif
+    return ArgumentFromPath(path);
 }
 
 bool IsStandardStream(const std::string& name) {

@@ -4,6 +4,7 @@
 #include "model/app_identity.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
+#include "platform/process.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -13,13 +14,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <shellapi.h>
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -47,32 +41,16 @@ constexpr const char* kExitStatus =
 
 int main(int argc, char** argv) {
     qm::IgnoreFileSizeSignal();
-#ifdef _WIN32
     // Item files and character files pass through the standard streams byte for byte, and what is
-    // printed is UTF-8: the console is told so, for names to read right in cmd.exe and PowerShell.
-    _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
-    ::SetConsoleOutputCP(CP_UTF8);
-    // argv is in the ANSI code page, where a name outside it is lost: the words are read from the
-    // Unicode command line and handed on as UTF-8, which PathOf turns back into wide paths.
-    std::vector<std::string> utf8Words;
-    if (int count = 0; LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
-        for (int i = 0; i < count; ++i) {
-            const int size = ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-            std::string word(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
-            if (size > 1) ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, word.data(), size, nullptr, nullptr);
-            utf8Words.push_back(std::move(word));
-        }
-        ::LocalFree(wide);
-    }
+    // printed is UTF-8; the words are UTF-8 too, which PathOf turns back into the system's paths.
+    qm::UseBinaryStandardStreams();
+    qm::UseUtf8Console();
+    std::vector<std::string> programWords = qm::ProgramArguments(argc, argv);
     std::vector<char*> utf8Argv;
-    for (std::string& word : utf8Words) utf8Argv.push_back(word.data());
+    for (std::string& word : programWords) utf8Argv.push_back(word.data());
     utf8Argv.push_back(nullptr);
-    if (!utf8Words.empty()) {
-        argc = static_cast<int>(utf8Words.size());
-        argv = utf8Argv.data();
-    }
-#endif
+    argc = static_cast<int>(programWords.size());
+    argv = utf8Argv.data();
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;
     CLI::App app{"Reads and edits the items of Diablo trainer character files (.CHA)", "quillmarrow-cli"};

@@ -67,7 +67,7 @@ QString AbsoluteFileName(const QString& name) {
 
 QString FileNameFromNative(const char* name) {
 #ifdef _WIN32
-    return QString::fromLocal8Bit(name);
+    return QString::fromUtf8(name); // the program's arguments, read as UTF-8 from the wide command line
 #else
     QString out;
     const auto* text = reinterpret_cast<const unsigned char*>(name);

@@ -10,8 +10,9 @@ namespace qm {
 // A file name as the system takes it. On systems where names are bytes, the characters that
 // FileNameFromNative made of bytes that were not UTF-8 become those bytes again.
 std::filesystem::path ToPath(const QString& name);
-// A name from the system (a program argument) as text: UTF-8 is decoded, and each byte that is
-// not part of UTF-8 is kept as the lone surrogate U+DC80..U+DCFF, so that ToPath gives it back.
+// A name from the system (a program argument, as ProgramArguments gives it) as text: UTF-8 is
+// decoded, and each byte that is not part of UTF-8 is kept as the lone surrogate U+DC80..U+DCFF,
+// so that ToPath gives it back.
 QString FileNameFromNative(const char* name);
 
 // A path from the core as the editor shows it: ToPath gives it back byte for byte.
