@@ -51,6 +51,26 @@ void Keys(MainWindow& w, QKeyCombination key) {
     QTest::keyClick(focus, key.key(), key.keyboardModifiers());
 }
 
+// An item file of a helm named "Loaded Crown" into the current slot, through Load Item or a drop.
+void LoadCrownItem(Session& s, MainWindow& w, bool drop) {
+    CharacterImage source;
+    NameRecord(source, BodySlotOffset(BodySlot::Helm), "Loaded Crown");
+    const QString item = s.Path("crown.ITM");
+    QVERIFY(!WriteItemFile(ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))));
+    if (drop) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(item)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &enter);
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &dropped);
+        QCoreApplication::processEvents();
+    } else {
+        s.prompts.fileAnswers.push_back(item);
+        Trigger(w, "LoadItem1");
+    }
+}
+
 // Every slot as the panel stores it, so that a test sees only the changes of its commands: a slot
 // first shown and left gains the editor's name marker, which is no step of the history.
 void StoreEverySlotOnce(MainWindow& w) {
@@ -111,25 +131,8 @@ private slots:
             Keys(w, Qt::ControlModifier | Qt::Key_W);
             Keys(w, Qt::ControlModifier | Qt::Key_V);
         } else if (command == "load item" || command == "drop") {
-            CharacterImage source;
-            NameRecord(source, BodySlotOffset(BodySlot::Helm), "Loaded Crown");
-            const QString item = s.Path("crown.ITM");
-            QVERIFY(!WriteItemFile(
-                ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))
-            ));
             Trigger(w, "Cinturon2");
-            if (command == "drop") {
-                QMimeData data;
-                data.setUrls({QUrl::fromLocalFile(item)});
-                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&w, &enter);
-                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&w, &drop);
-                QCoreApplication::processEvents();
-            } else {
-                s.prompts.fileAnswers.push_back(item);
-                Trigger(w, "LoadItem1");
-            }
+            LoadCrownItem(s, w, command == "drop");
             QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Loaded Crown"));
         } else if (command == "MakeGold" || command == "MakeEar" || command == "AmuletofLevelUp1") {
             s.prompts.dialogScripts.push_back([](QDialog& d) {
@@ -210,28 +213,10 @@ private slots:
         Keys(w, Qt::ControlModifier | Qt::Key_H);
         s.Panel().FinalItemName()->selectAll();
         QTest::keyClicks(s.Panel().FinalItemName(), "Crown of Ages");
-        if (command == "paste") {
+        if (command == "paste")
             Keys(w, Qt::ControlModifier | Qt::Key_V);
-        } else {
-            CharacterImage source;
-            NameRecord(source, BodySlotOffset(BodySlot::Helm), "Loaded Crown");
-            const QString item = s.Path("crown.ITM");
-            QVERIFY(!WriteItemFile(
-                ToPath(item), item.toStdString(), source.Record(BodySlotOffset(BodySlot::Helm))
-            ));
-            if (command == "drop") {
-                QMimeData data;
-                data.setUrls({QUrl::fromLocalFile(item)});
-                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&w, &enter);
-                QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(&w, &drop);
-                QCoreApplication::processEvents();
-            } else {
-                s.prompts.fileAnswers.push_back(item);
-                Trigger(w, "LoadItem1");
-            }
-        }
+        else
+            LoadCrownItem(s, w, command == "drop");
         QVERIFY(s.Panel().FinalItemName()->text() != QStringLiteral("Crown of Ages"));
         QCOMPARE(w.History().count(), 2);
         Keys(w, Qt::ControlModifier | Qt::Key_Z);
