@@ -302,39 +302,53 @@ void MainWindow::ToggleCharacterView() {
 void MainWindow::RefreshCheckFindings() {
     findingsRefreshPending_ = false;
     const auto findings = CheckItem(SummarizedRecord());
-    QStringList lines;
-    for (const Finding& f : findings)
-        lines << QStringLiteral("<span style=\"color:%1\">%2</span>")
-                     .arg(
-                         f.severity == Severity::Error     ? QStringLiteral("#c02020")
-                         : f.severity == Severity::Warning ? QStringLiteral("#a06000")
-                                                           : QStringLiteral("#606060"),
-                         (QString::fromLatin1(
-                              SeverityName(f.severity).data(), qsizetype(SeverityName(f.severity).size())
-                          ) +
-                          QStringLiteral(": ") +
-                          FromCp1252(f.field + " " + f.value + ": the game allows " + f.allowed))
-                             .toHtmlEscaped()
-                     );
-    // The lines stay short; the table rows behind them are in the tooltip.
+    // One line: the first finding, the worst first, and how many there are; every finding with
+    // the table rows behind it in the tooltip.
+    QString line;
     QStringList why;
-    for (const Finding& f : findings) why << FromCp1252(f.Text());
-    checkFindings_->setText(lines.join(QStringLiteral("<br>")));
+    const Finding* worst = nullptr;
+    for (const Finding& f : findings) {
+        why << FromCp1252(f.Text());
+        if (!worst || f.severity < worst->severity) worst = &f;
+    }
+    if (worst) {
+        line = QString::fromLatin1(
+                   SeverityName(worst->severity).data(), qsizetype(SeverityName(worst->severity).size())
+               ) +
+               QStringLiteral(": ") +
+               FromCp1252(worst->field + " " + worst->value + ": the game allows " + worst->allowed);
+        if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
+    }
+    QPalette colours = checkFindings_->palette();
+    colours.setColor(
+        QPalette::WindowText, !worst                                 ? palette().color(QPalette::WindowText)
+                              : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
+                              : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
+                                                                     : QColor(0x60, 0x60, 0x60)
+    );
+    checkFindings_->setPalette(colours);
+    const int room = std::max(checkFindings_->width(), panel_->width() / 2);
+    checkFindings_->setText(checkFindings_->fontMetrics().elidedText(line, Qt::ElideRight, room));
     checkFindings_->setToolTip(why.join(QLatin1Char('\n')));
-    checkFindings_->setVisible(!lines.isEmpty());
     // The fields at fault are marked where the panel shows them: a number box or a list.
     QHash<QWidget*, QStringList> faults;
     for (const Finding& f : findings)
         if (f.severity != Severity::Note)
             if (QWidget* control = panel_->ControlOfField(f.field)) faults[control] << FromCp1252(f.Text());
+    // Marked by their colours, never by a frame of another size: nothing moves.
     for (QWidget* control : std::as_const(markedControls_))
         if (!faults.contains(control)) {
-            control->setStyleSheet(QString());
+            control->setPalette(QPalette());
             control->setToolTip(QString());
         }
     markedControls_.clear();
     for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
-        it.key()->setStyleSheet(QStringLiteral("border: 2px solid #d08000;"));
+        QPalette marked = it.key()->palette();
+        marked.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
+        marked.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
+        marked.setColor(QPalette::Text, Qt::black);
+        marked.setColor(QPalette::ButtonText, Qt::black);
+        it.key()->setPalette(marked);
         it.key()->setToolTip(it.value().join(QLatin1Char('\n')));
         markedControls_ << it.key();
     }
@@ -507,7 +521,7 @@ void MainWindow::SetUpStatefulEntries() {
     const auto caption = [](QAction* action, const QString& verb, const QString& step) {
         action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
     };
-    connect(history_, &QUndoStack::undoTextChanged, this, &MainWindow::ShowUndoCaption);
+    connect(history_, &QUndoStack::undoTextChanged, this, &MainWindow::ShowModifiedMark);
     connect(history_, &QUndoStack::redoTextChanged, redo, [=](const QString& step) {
         caption(redo, QStringLiteral("&Redo"), step);
     });
@@ -540,14 +554,15 @@ void MainWindow::ScheduleModifiedMark() {
 
 void MainWindow::ShowModifiedMark() {
     modifiedMarkPending_ = false;
-    setWindowModified(IsModified());
-    ShowUndoCaption();
+    const bool panelEdited = PanelRecord() != panelBaseline_;
+    setWindowModified(!history_->isClean() || panelEdited);
+    ShowUndoCaption(panelEdited);
 }
 
-void MainWindow::ShowUndoCaption() {
+void MainWindow::ShowUndoCaption(bool panelEdited) {
     // Undo first stores what the panel holds as its own step: the entry names that step.
     QString step = history_->undoText();
-    if (PanelRecord() != panelBaseline_)
+    if (panelEdited)
         step =
             pendingEditName_.isEmpty() ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_;
     if (undoAction_)

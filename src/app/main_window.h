@@ -185,7 +185,7 @@ private:
     void ScheduleModifiedMark();
     void ShowModifiedMark();
     // The Undo entry names the step it takes back, the panel's unstored edit included.
-    void ShowUndoCaption();
+    void ShowUndoCaption(bool panelEdited);
     // The current record as the panel would store it now.
     ItemBytes PanelRecord() const;
     // The current record as the summary describes it.

@@ -233,12 +233,15 @@ void ItemPanel::CreateControls() {
     auto* hostLayout = new QVBoxLayout(pictureHost_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
 
-    // What the check says about the item, under the picture's row; the window fills it.
+    // What the check says about the item, under the picture's row; the window fills it. One line
+    // of its own, always there, so that no control moves when findings come and go; the whole
+    // list is its tooltip.
     checkFindings_ = new QLabel(this);
     checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
-    checkFindings_->setWordWrap(true);
-    checkFindings_->setTextFormat(Qt::RichText);
-    checkFindings_->hide();
+    checkFindings_->setTextFormat(Qt::PlainText);
+    checkFindings_->setWordWrap(false);
+    checkFindings_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    checkFindings_->setFixedHeight(checkFindings_->fontMetrics().height() + 2);
 }
 
 QWidget* ItemPanel::Control(std::string_view name) const {
@@ -322,9 +325,15 @@ QWidget* ItemPanel::ControlOfField(std::string_view field) const {
         if (Describe(kBoundedFields[i].field).name == field) found = bounded_[i];
     if (found) return found;
     const std::pair<std::string_view, QWidget*> others[] = {
-        {"FinalItemName", finalName_}, {"OriginalItemName", originalName_}, {"Identified", identified_},
-        {"Format", formatBox_},        {"Placement", placement_},           {"ShowStats", showStats_},
-        {"Spell", spell_},             {"Graphic", graphic_},               {"ExtraAbilities", abilities_},
+        {"FinalItemName", finalName_},
+        {"OriginalItemName", originalName_},
+        {"Identified", identified_},
+        {"Format", formatBox_},
+        {"Placement", placement_},
+        {"ShowStats", showStats_},
+        {"Spell", spell_},
+        {"Graphic", graphic_},
+        {"ExtraAbilities", abilities_},
         {"ItemUseClass", abilities_}};
     for (const auto& [name, control] : others)
         if (name == field) return control;

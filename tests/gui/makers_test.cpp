@@ -9,8 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -268,7 +268,10 @@ private slots:
         Trigger(w, "NewItemFromTables");
         QCOMPARE(lowestSwordLevel, 28);
         // The level the sword needed stays: it is one a Great Helm may have.
-        QVERIFY2(preview.startsWith(QStringLiteral("Great Helm \u2014 normal great helm, item level 28")), qPrintable(preview));
+        QVERIFY2(
+            preview.startsWith(QStringLiteral("Great Helm \u2014 normal great helm, item level 28")),
+            qPrintable(preview)
+        );
         QVERIFY(preview.contains(QStringLiteral("The check finds nothing")));
         QCOMPARE(Helm(w, Field::ClassCode), 53);
         QCOMPARE(Helm(w, Field::Graphic), 98);
@@ -282,18 +285,37 @@ private slots:
         auto* findings = w.findChild<QLabel*>(QStringLiteral("CheckFindings"));
         QVERIFY(findings);
         QTRY_VERIFY(findings->text().isEmpty());
+        // Findings have a line of their own: no control moves when they come.
+        const auto placeOf = [&](QWidget* control) { return control->mapTo(&w, QPoint(0, 0)); };
+        QCoreApplication::processEvents(); // the layout settles after the dialog
+        const QPoint durability = placeOf(s.Box("CurrentDurability")), armour = placeOf(s.Box("ArmorClass"));
         s.Box("ArmorClass")->setFocus();
         s.Box("ArmorClass")->selectAll();
         QTest::keyClicks(s.Box("ArmorClass"), QStringLiteral("200"));
         QTest::keyClick(s.Box("ArmorClass"), Qt::Key_Return);
         QTRY_VERIFY(findings->text().contains(QStringLiteral("ArmorClass 200: the game allows 10..15")));
-        QVERIFY(findings->text().startsWith(QStringLiteral("<span")));
-        QCOMPARE(s.Box("ArmorClass")->toolTip(),
-                 QStringLiteral("ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"));
+        QVERIFY(findings->text().startsWith(QStringLiteral("warning: ")));
+        QCOMPARE(placeOf(s.Box("CurrentDurability")), durability);
+        QCOMPARE(placeOf(s.Box("ArmorClass")), armour);
+        // Many findings: one line saying how many, the worst first; every one in the tooltip.
+        s.Panel().Placement()->setCurrentIndex(1);
+        s.Box("ReqStrength")->setText(QStringLiteral("3"));
+        QTRY_VERIFY(findings->text().contains(QStringLiteral(" findings \u2014 ")));
+        QVERIFY(findings->toolTip().contains(QStringLiteral("ArmorClass 200")));
+        QVERIFY(findings->toolTip().contains(QStringLiteral("Placement 1")));
+        QCOMPARE(placeOf(s.Box("CurrentDurability")), durability);
+        s.Box("ReqStrength")->setText(QStringLiteral("50"));
+        s.Panel().Placement()->setCurrentIndex(4);
+        QCOMPARE(
+            s.Box("ArmorClass")->toolTip(),
+            QStringLiteral("ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))")
+        );
         QVERIFY(s.Box("MinDamage")->toolTip().isEmpty()); // only the field at fault
         // A list at fault is marked as well, and a mark goes once its fault is mended.
         s.Panel().Placement()->setCurrentIndex(1);
-        QTRY_VERIFY(s.Panel().Placement()->toolTip().startsWith(QStringLiteral("Placement 1: the game allows 4")));
+        QTRY_VERIFY(
+            s.Panel().Placement()->toolTip().startsWith(QStringLiteral("Placement 1: the game allows 4"))
+        );
         s.Panel().Placement()->setCurrentIndex(4);
         QTRY_VERIFY(s.Panel().Placement()->toolTip().isEmpty());
         Trigger(w, "Undo");
