@@ -502,6 +502,12 @@ TEST_F(ScriptTest, FileNamesThatAreNotUtf8AreEscapedInJsonAndNothingAborts) {
         EXPECT_EQ(json[0]["file"], Path("caf").string() + "\\xe9.CHA") << words[0];
         EXPECT_EQ(json[1]["file"], good) << words[0];
     }
+    // A name of the bytes FF FE and one written with the characters \xff\xfe stay apart.
+    const std::string bytes = Hero("\xff\xfe.CHA"), written = Hero("\\xff\\xfe.CHA");
+    const auto json = cli::Json::parse(Cli({"list", "--json", bytes, written}).out);
+    ASSERT_EQ(json.size(), 2u);
+    EXPECT_EQ(json[0]["file"], Path("").string() + "\\xff\\xfe.CHA");
+    EXPECT_EQ(json[1]["file"], Path("").string() + "\\x5cxff\\x5cxfe.CHA");
 }
 #endif
 
