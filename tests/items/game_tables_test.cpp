@@ -2,6 +2,7 @@
 // facts.
 #include "items/game_tables.h"
 #include "items/item_powers.h"
+#include "model/code_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,8 @@ TEST(GameTables, EveryPowerTheTablesNameIsApplied) {
     for (const Power& p : ItemTables().powers) EXPECT_TRUE(KnownPower(p.effect)) << p.effect;
     for (const Affix& a : ItemTables().affixes) EXPECT_TRUE(FindPower(a.effect)) << a.name;
     for (const UniqueItem& u : ItemTables().uniques)
-        for (const UniquePower& p : u.powers) EXPECT_TRUE(FindPower(p.effect)) << u.gameName << " " << p.effect;
+        for (const UniquePower& p : u.powers)
+            EXPECT_TRUE(FindPower(p.effect)) << u.gameName << " " << p.effect;
 }
 
 TEST(GameTables, SplitTableKeepsEmptyCellsAndDropsCarriageReturns) {
@@ -143,6 +145,22 @@ TEST(GameTables, SplitTableKeepsEmptyCellsAndDropsCarriageReturns) {
     EXPECT_EQ(rows[0].back(), "c");
     ASSERT_EQ(rows[1].size(), 3u);
     EXPECT_EQ(rows[1][1], "");
+}
+
+// The editor's own lists (the panel's class and unique lists, the command line's names) and the
+// game's tables are two writings of one thing: every row of the one is the same row of the other.
+TEST(GameTablesTest, TheEditorsListsAndTheDataFilesNameTheSameItems) {
+    const GameTables& tables = ItemTables();
+    ASSERT_EQ(tables.bases.size(), kClassCodeNames.size());
+    for (std::size_t code = 0; code < tables.bases.size(); ++code) {
+        EXPECT_EQ(tables.bases[code].classCode, static_cast<int>(code));
+        EXPECT_EQ(tables.bases[code].editorName, kClassCodeNames[code]) << "class code " << code;
+    }
+    ASSERT_EQ(tables.uniques.size(), kUniqueItemNames.size());
+    for (std::size_t code = 0; code < tables.uniques.size(); ++code) {
+        EXPECT_EQ(tables.uniques[code].code, static_cast<int>(code));
+        EXPECT_EQ(tables.uniques[code].editorName, kUniqueItemNames[code]) << "unique code " << code;
+    }
 }
 
 } // namespace
