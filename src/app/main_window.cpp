@@ -735,7 +735,7 @@ void MainWindow::NoteFileOnDisk() {
     const QString folder = PathText(ToPath(characterFileName_).parent_path());
     if (!folder.isEmpty()) watcher_->addPath(folder);
     // A name the watcher cannot spell (one that is not UTF-8) is looked at once a second instead.
-    if (QFile::encodeName(characterFileName_).toStdString() != ToPath(characterFileName_).string())
+    if (!QtSpellsFileName(characterFileName_))
         diskPoll_->start();
     else
         diskPoll_->stop();

@@ -49,6 +49,15 @@ std::filesystem::path ToPath(const QString& name) {
 #endif
 }
 
+bool QtSpellsFileName(const QString& name) {
+#ifdef _WIN32
+    (void)name;
+    return true; // names are Unicode on both sides
+#else
+    return QFile::encodeName(name).toStdString() == ToPath(name).native();
+#endif
+}
+
 QString PathText(const std::filesystem::path& path) {
 #ifdef _WIN32
     return QDir::toNativeSeparators(QString::fromStdWString(path.wstring()));

@@ -15,6 +15,10 @@ std::filesystem::path ToPath(const QString& name);
 // so that ToPath gives it back.
 QString FileNameFromNative(const char* name);
 
+// Whether Qt's own file functions reach the file by this name: not where it holds bytes that are
+// not UTF-8 (POSIX), which only ToPath spells.
+bool QtSpellsFileName(const QString& name);
+
 // A path from the core as the editor shows it: ToPath gives it back byte for byte.
 QString PathText(const std::filesystem::path& path);
 
