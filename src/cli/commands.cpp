@@ -768,7 +768,7 @@ int CheckItems(Output io, const std::vector<std::string>& files, const Options& 
                     listed.push_back(
                         {{"slot", SlotName(slot.slot)},
                          {"severity", SeverityName(f.severity)},
-                         {"rule", f.rule},
+                         {"rule", RuleName(f.rule)},
                          {"field", f.field},
                          {"value", Utf8FromCp1252(f.value)},
                          {"allowed", f.allowed},
@@ -777,7 +777,8 @@ int CheckItems(Output io, const std::vector<std::string>& files, const Options& 
                     continue;
                 }
                 text += Padded(SlotName(slot.slot), 11) + Padded(std::string(SeverityName(f.severity)), 9) +
-                        TerminalText(Utf8FromCp1252(f.Text())) + "  [" + std::string(f.rule) + "]\n";
+                        TerminalText(Utf8FromCp1252(f.Text())) + "  [" + std::string(RuleName(f.rule)) +
+                        "]\n";
             }
         }
         if (asJson) {

@@ -13,55 +13,85 @@ namespace qm {
 namespace {
 
 constexpr std::array kRules = {
-    RuleDesc{"class-code", Severity::Error, "a class code the game has no item for: the game crashes"},
-    RuleDesc{"picture", Severity::Error, "a picture code outside 0..167"},
-    RuleDesc{"quality-code", Severity::Error, "a quality other than normal, magic or unique"},
-    RuleDesc{"unique-code", Severity::Error, "a unique code outside the game's list of 90"},
-    RuleDesc{"unique-base", Severity::Error, "a unique item on a base it is never made on"},
     RuleDesc{
-        "combination-seed", Severity::Error, "a combination item whose seed lies outside the unique list"},
-    RuleDesc{"spell-code", Severity::Error, "a spell number the game does not have"},
-    RuleDesc{"durability-order", Severity::Error, "current durability above the maximum"},
-    RuleDesc{"damage-order", Severity::Error, "minimum damage above maximum"},
+        CheckRule::ClassCode, "class-code", Severity::Error,
+        "a class code the game has no item for: the game crashes"},
+    RuleDesc{CheckRule::Picture, "picture", Severity::Error, "a picture code outside 0..167"},
     RuleDesc{
-        "requirement-byte", Severity::Error,
+        CheckRule::QualityCode, "quality-code", Severity::Error,
+        "a quality other than normal, magic or unique"},
+    RuleDesc{
+        CheckRule::UniqueCode, "unique-code", Severity::Error, "a unique code outside the game's list of 90"},
+    RuleDesc{
+        CheckRule::UniqueBase, "unique-base", Severity::Error, "a unique item on a base it is never made on"},
+    RuleDesc{
+        CheckRule::CombinationSeed, "combination-seed", Severity::Error,
+        "a combination item whose seed lies outside the unique list"},
+    RuleDesc{CheckRule::SpellCode, "spell-code", Severity::Error, "a spell number the game does not have"},
+    RuleDesc{
+        CheckRule::DurabilityOrder, "durability-order", Severity::Error,
+        "current durability above the maximum"},
+    RuleDesc{CheckRule::DamageOrder, "damage-order", Severity::Error, "minimum damage above maximum"},
+    RuleDesc{
+        CheckRule::RequirementByte, "requirement-byte", Severity::Error,
         "a strength or dexterity requirement above 127: the game reads it as negative"},
     RuleDesc{
-        "value-range", Severity::Warning,
+        CheckRule::ValueRange, "value-range", Severity::Warning,
         "damage, armour, durability, requirements, bonuses or charges outside what the item allows"},
     RuleDesc{
-        "abilities", Severity::Warning,
+        CheckRule::Abilities, "abilities", Severity::Warning,
         "abilities the base item, its affixes or its unique powers do not give"},
     RuleDesc{
-        "codes", Severity::Warning,
+        CheckRule::Codes, "codes", Severity::Warning,
         "item type, placement, statistics, magic code or picture other than the game's for that item"},
-    RuleDesc{"price", Severity::Warning, "a price outside what the item is worth"},
+    RuleDesc{CheckRule::Price, "price", Severity::Warning, "a price outside what the item is worth"},
     RuleDesc{
-        "item-level", Severity::Warning,
+        CheckRule::ItemLevel, "item-level", Severity::Warning,
         "an item level below what the base item, its affixes, unique or spell need"},
-    RuleDesc{"affix-kind", Severity::Warning, "an affix on an item kind it never appears on"},
-    RuleDesc{"affix-combination", Severity::Warning, "a prefix and a suffix that never come together"},
     RuleDesc{
-        "affix-unknown", Severity::Warning, "a magic item whose prefix and suffix are not ones the game has"},
-    RuleDesc{"charges-order", Severity::Warning, "current charges above the maximum"},
-    RuleDesc{"spell-kind", Severity::Warning, "a spell the game never puts on that item at that level"},
-    RuleDesc{"plain-jewelry", Severity::Warning, "a ring or amulet without affixes or unique powers"},
-    RuleDesc{"gold-amount", Severity::Warning, "a gold pile outside 1..5000 or drawn as another pile"},
-    RuleDesc{"ear-picture", Severity::Warning, "an ear drawn with a picture other than the three ears"},
+        CheckRule::AffixKind, "affix-kind", Severity::Warning,
+        "an affix on an item kind it never appears on"},
     RuleDesc{
-        "combination-control", Severity::Warning,
+        CheckRule::AffixCombination, "affix-combination", Severity::Warning,
+        "a prefix and a suffix that never come together"},
+    RuleDesc{
+        CheckRule::AffixUnknown, "affix-unknown", Severity::Warning,
+        "a magic item whose prefix and suffix are not ones the game has"},
+    RuleDesc{
+        CheckRule::ChargesOrder, "charges-order", Severity::Warning, "current charges above the maximum"},
+    RuleDesc{
+        CheckRule::SpellKind, "spell-kind", Severity::Warning,
+        "a spell the game never puts on that item at that level"},
+    RuleDesc{
+        CheckRule::PlainJewelry, "plain-jewelry", Severity::Warning,
+        "a ring or amulet without affixes or unique powers"},
+    RuleDesc{
+        CheckRule::GoldAmount, "gold-amount", Severity::Warning,
+        "a gold pile outside 1..5000 or drawn as another pile"},
+    RuleDesc{
+        CheckRule::EarPicture, "ear-picture", Severity::Warning,
+        "an ear drawn with a picture other than the three ears"},
+    RuleDesc{
+        CheckRule::CombinationControl, "combination-control", Severity::Warning,
         "a combination item with ControlCode 0, which the game rebuilds as a plain item"},
     RuleDesc{
-        "wirt-only", Severity::Note,
+        CheckRule::WirtOnly, "wirt-only", Severity::Note,
         "an affix of a level that only items sold by Wirt reach, on an item not marked as his"},
     RuleDesc{
-        "never-dropped", Severity::Note, "a starting or quest item, which the game never drops or sells"},
+        CheckRule::NeverDropped, "never-dropped", Severity::Note,
+        "a starting or quest item, which the game never drops or sells"},
 };
 
-Severity SeverityOf(std::string_view rule) {
-    for (const RuleDesc& r : kRules)
-        if (r.rule == rule) return r.severity;
-    return Severity::Note;
+// The table is in the enum's order: a rule's row is found by its value.
+constexpr bool RulesInOrder() {
+    for (std::size_t i = 0; i < kRules.size(); ++i)
+        if (static_cast<std::size_t>(kRules[i].id) != i) return false;
+    return kRules.size() == static_cast<std::size_t>(CheckRule::Count);
+}
+static_assert(RulesInOrder());
+
+const RuleDesc& DescOf(CheckRule rule) {
+    return kRules[static_cast<std::size_t>(rule)];
 }
 
 constexpr int kHighestPicture = 167;
@@ -69,20 +99,16 @@ constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the
 
 class Findings {
 public:
-    void
-    Add(std::string_view rule, std::string field, std::string value, std::string allowed, std::string why) {
+    void Add(CheckRule rule, std::string field, std::string value, std::string allowed, std::string why) {
         list_.push_back(
-            {SeverityOf(rule), rule, std::move(field), std::move(value), std::move(allowed), std::move(why)}
+            {DescOf(rule).severity, rule, std::move(field), std::move(value), std::move(allowed),
+             std::move(why)}
         );
     }
     std::vector<Finding> Take() {
+        // Listed in the table's order, which is the enum's.
         std::stable_sort(list_.begin(), list_.end(), [](const Finding& a, const Finding& b) {
-            const auto order = [](std::string_view rule) {
-                for (std::size_t i = 0; i < kRules.size(); ++i)
-                    if (kRules[i].rule == rule) return i;
-                return kRules.size();
-            };
-            return order(a.rule) < order(b.rule);
+            return a.rule < b.rule;
         });
         return std::move(list_);
     }
@@ -192,7 +218,7 @@ std::vector<ItemBytes> Corners(const ItemDesign& d) {
 
 void CheckRanges(
     Findings& out, std::span<const std::uint8_t, kItemSize> record, const std::vector<ItemBytes>& corners,
-    std::span<const CheckedValue> values, std::string_view rule, const std::string& why
+    std::span<const CheckedValue> values, CheckRule rule, const std::string& why
 ) {
     for (const CheckedValue& v : values) {
         std::int64_t lo = std::numeric_limits<std::int64_t>::max(),
@@ -218,14 +244,14 @@ void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
     const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
     if (amount < kGoldMin || amount > kGoldMax)
         out.Add(
-            "gold-amount", "OriginalItemGold", std::to_string(amount), Span(kGoldMin, kGoldMax),
+            CheckRule::GoldAmount, "OriginalItemGold", std::to_string(amount), Span(kGoldMin, kGoldMax),
             "a pile of gold holds at most " + std::to_string(kGoldMax)
         );
     const int pile = GoldPictureCode(static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax)));
     const std::int64_t picture = ReadField(record, Field::Graphic);
     if (picture != pile)
         out.Add(
-            "gold-amount", "Graphic", std::to_string(picture), std::to_string(pile),
+            CheckRule::GoldAmount, "Graphic", std::to_string(picture), std::to_string(pile),
             "gold is drawn by amount: 4 up to 1000, 5 up to 2499, 6 from 2500"
         );
 }
@@ -241,7 +267,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         const Affix* found = prefix ? d.prefix : d.suffix;
         if (id.affixCodesStored && code >= 0 && !found)
             out.Add(
-                "affix-unknown", "Unknown3", std::to_string(code),
+                CheckRule::AffixUnknown, "Unknown3", std::to_string(code),
                 "an effect code of a " + std::string(prefix ? "prefix" : "suffix"),
                 std::string("byte ") + (prefix ? "332" : "333") + " holds the game's " +
                     (prefix ? "prefix" : "suffix") + " effect"
@@ -252,7 +278,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     if (!d.prefix && !d.suffix && !staffSpell &&
         !(id.affixCodesStored && (StoredPrefixEffect(record) >= 0 || StoredSuffixEffect(record) >= 0)))
         out.Add(
-            "affix-unknown", "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
+            CheckRule::AffixUnknown, "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
             "a magic item carries a prefix or a suffix", "the affix tables"
         );
     for (const Affix* a : {d.prefix, d.suffix}) {
@@ -261,12 +287,12 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) ||
             (!a->prefix && staffSpell))
             out.Add(
-                "affix-kind", a->prefix ? "Prefix" : "Sufix", a->name,
+                CheckRule::AffixKind, a->prefix ? "Prefix" : "Sufix", a->name,
                 "affixes the game puts on a " + base.gameName, which + " appears on other kinds"
             );
         if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == "staff"))
             out.Add(
-                "wirt-only", "ControlCode", std::to_string(d.level),
+                CheckRule::WirtOnly, "ControlCode", std::to_string(d.level),
                 "items of level " + std::to_string(a->minLevel),
                 which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
                     (base.kind == "staff" ? " and Wirt sells no staves" : ", so only Wirt sells it")
@@ -274,13 +300,13 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
         if (d.level < needed)
             out.Add(
-                "item-level", "ControlCode", std::to_string(d.level), "at least " + std::to_string(needed),
-                which + " has level " + std::to_string(a->minLevel)
+                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
+                "at least " + std::to_string(needed), which + " has level " + std::to_string(a->minLevel)
             );
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
         out.Add(
-            "affix-combination", "Sufix", d.suffix->name,
+            CheckRule::AffixCombination, "Sufix", d.suffix->name,
             "no evil suffix after a good prefix, and no good after an evil one",
             "prefix " + d.prefix->name + " and suffix of " + d.suffix->name
         );
@@ -311,6 +337,10 @@ std::span<const RuleDesc> CheckRules() {
     return kRules;
 }
 
+std::string_view RuleName(CheckRule rule) {
+    return DescOf(rule).rule;
+}
+
 std::optional<Severity> WorstSeverity(const std::vector<Finding>& findings) {
     std::optional<Severity> worst;
     for (const Finding& f : findings)
@@ -327,7 +357,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     // Faults whatever the item is.
     if (id.kind == RecordKind::UnknownBase)
         out.Add(
-            "class-code", "ClassCode", std::to_string(get(Field::ClassCode)),
+            CheckRule::ClassCode, "ClassCode", std::to_string(get(Field::ClassCode)),
             "one of the game's items: 0..155 but not 35..47",
             FindBase(get(Field::ClassCode))
                 ? "class code " + std::to_string(get(Field::ClassCode)) + " is an empty entry"
@@ -335,29 +365,32 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         );
     if (get(Field::Graphic) < 0 || get(Field::Graphic) > kHighestPicture)
         out.Add(
-            "picture", "Graphic", std::to_string(get(Field::Graphic)), "0..167", "the game's item pictures"
+            CheckRule::Picture, "Graphic", std::to_string(get(Field::Graphic)), "0..167",
+            "the game's item pictures"
         );
     if (get(Field::CurrentDurability) > get(Field::MaxDurability))
         out.Add(
-            "durability-order", "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
+            CheckRule::DurabilityOrder, "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
             "at most MaxDurability " + std::to_string(get(Field::MaxDurability)), ""
         );
     if (get(Field::MinDamage) > get(Field::MaxDamage))
         out.Add(
-            "damage-order", "MinDamage", std::to_string(get(Field::MinDamage)),
+            CheckRule::DamageOrder, "MinDamage", std::to_string(get(Field::MinDamage)),
             "at most MaxDamage " + std::to_string(get(Field::MaxDamage)), ""
         );
     for (Field f : {Field::ReqStrength, Field::ReqDexterity})
         if (get(f) > 127)
             out.Add(
-                "requirement-byte", std::string(Describe(f).name), std::to_string(get(f)), "0..127",
+                CheckRule::RequirementByte, std::string(Describe(f).name), std::to_string(get(f)), "0..127",
                 "the game keeps this requirement in a signed byte"
             );
     if (get(Field::Spell) < 0 || get(Field::Spell) >= static_cast<std::int64_t>(ItemTables().spells.size()))
-        out.Add("spell-code", "Spell", std::to_string(get(Field::Spell)), "0..36", "the game's spell list");
+        out.Add(
+            CheckRule::SpellCode, "Spell", std::to_string(get(Field::Spell)), "0..36", "the game's spell list"
+        );
     if (get(Field::CurrentCharges) > get(Field::MaxCharges))
         out.Add(
-            "charges-order", "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
+            CheckRule::ChargesOrder, "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
             "at most MaxCharges " + std::to_string(get(Field::MaxCharges)), ""
         );
 
@@ -372,20 +405,20 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     case RecordKind::Ear:
         if (get(Field::Graphic) < kEarFirstPicture || get(Field::Graphic) > kLastEarPicture)
             out.Add(
-                "ear-picture", "Graphic", std::to_string(get(Field::Graphic)),
-                Span(kEarFirstPicture, kLastEarPicture),
-                "an ear is drawn by the player's class"
+                CheckRule::EarPicture, "Graphic", std::to_string(get(Field::Graphic)),
+                Span(kEarFirstPicture, kLastEarPicture), "an ear is drawn by the player's class"
             );
         return out.Take();
     case RecordKind::Combination:
         if (!id.design.unique)
             out.Add(
-                "combination-seed", "ItemGeneratorSeed", std::to_string(get(Field::ItemGeneratorSeed)),
-                "0..89", "the game rebuilds the unique whose code the seed holds"
+                CheckRule::CombinationSeed, "ItemGeneratorSeed",
+                std::to_string(get(Field::ItemGeneratorSeed)), "0..89",
+                "the game rebuilds the unique whose code the seed holds"
             );
         if (get(Field::ControlCode) == 0)
             out.Add(
-                "combination-control", "ControlCode", "0", "a value other than 0",
+                CheckRule::CombinationControl, "ControlCode", "0", "a value other than 0",
                 "0 marks starting equipment"
             );
         return out.Take();
@@ -396,14 +429,17 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     const ItemDesign& d = id.design;
     const BaseItem& base = *id.base;
     if (id.qualityCode < 0 || id.qualityCode > 2) {
-        out.Add("quality-code", "Format", std::to_string(id.qualityCode), "0 normal, 1 magic, 2 unique", "");
+        out.Add(
+            CheckRule::QualityCode, "Format", std::to_string(id.qualityCode), "0 normal, 1 magic, 2 unique",
+            ""
+        );
         return out.Take();
     }
     if (d.quality == ItemQuality::Unique) {
         if (!d.unique) {
             out.Add(
-                "unique-code", "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)), "0..89",
-                "the unique list"
+                CheckRule::UniqueCode, "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)),
+                "0..89", "the unique list"
             );
             return out.Take();
         }
@@ -412,21 +448,23 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             std::string codes;
             for (int c : d.unique->classCodes) codes += (codes.empty() ? "" : ", ") + std::to_string(c);
             out.Add(
-                "unique-base", "ClassCode", std::to_string(base.classCode), "class code " + codes,
+                CheckRule::UniqueBase, "ClassCode", std::to_string(base.classCode), "class code " + codes,
                 "unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")"
             );
             return out.Take();
         }
         if (d.level < d.unique->minLevel)
             out.Add(
-                "item-level", "ControlCode", std::to_string(d.level),
+                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
                 "at least " + std::to_string(d.unique->minLevel),
                 "unique " + d.unique->gameName + " has level " + std::to_string(d.unique->minLevel)
             );
     }
     if (d.quality == ItemQuality::Magic) CheckAffixes(out, record, id);
     if (d.quality == ItemQuality::Normal && (base.kind == "ring" || base.kind == "amulet"))
-        out.Add("plain-jewelry", "Format", "0", "magic or unique", "rings and amulets always carry powers");
+        out.Add(
+            CheckRule::PlainJewelry, "Format", "0", "magic or unique", "rings and amulets always carry powers"
+        );
 
     // Spells of staves and books.
     const bool spellCarrier = base.kind == "book" || (base.kind == "staff" && base.spell == 0);
@@ -435,23 +473,24 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const Spell* spell = FindSpell(d.spell);
         if (spell && std::find(spells.begin(), spells.end(), spell) == spells.end())
             out.Add(
-                "spell-kind", "Spell", std::to_string(d.spell), "spells the game puts on a " + base.gameName,
+                CheckRule::SpellKind, "Spell", std::to_string(d.spell),
+                "spells the game puts on a " + base.gameName,
                 "no " + base.kind + " of " + spell->name + " is ever made"
             );
     }
     if (base.kind == "book" && d.spell == 0)
-        out.Add("spell-kind", "Spell", "0", "a spell", "every book teaches one");
+        out.Add(CheckRule::SpellKind, "Spell", "0", "a spell", "every book teaches one");
 
     // Levels: the base item and a spell ask for their own.
     const bool startingItem = base.drop == "never";
     if (startingItem)
         out.Add(
-            "never-dropped", "ClassCode", std::to_string(base.classCode), "as a starting or quest item",
-            BaseRow(base)
+            CheckRule::NeverDropped, "ClassCode", std::to_string(base.classCode),
+            "as a starting or quest item", BaseRow(base)
         );
     else if (d.level < base.qualityLevel)
         out.Add(
-            "item-level", "ControlCode", std::to_string(d.level),
+            CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
             "at least " + std::to_string(base.qualityLevel),
             BaseRow(base) + " drops from item level " + std::to_string(base.qualityLevel)
         );
@@ -460,7 +499,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const auto& minLevel = base.kind == "book" ? s.bookMinLevel : s.staffMinLevel;
         if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
             out.Add(
-                "item-level", "ControlCode", std::to_string(d.level),
+                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
                 "at least " + std::to_string(2 * *minLevel),
                 "spell " + s.name + " needs spell level " + std::to_string(*minLevel) +
                     ", half the item level"
@@ -470,13 +509,13 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     // Values, abilities, codes and prices against everything the game could draw.
     const std::vector<ItemBytes> corners = Corners(d);
     const std::string why = Sources(id);
-    CheckRanges(out, record, corners, kRangedValues, "value-range", why);
+    CheckRanges(out, record, corners, kRangedValues, CheckRule::ValueRange, why);
     const auto expectedBits = static_cast<std::uint32_t>(ReadField(corners.front(), Field::ExtraAbilities));
     const auto bits = static_cast<std::uint32_t>(get(Field::ExtraAbilities));
     if (bits != expectedBits)
-        out.Add("abilities", "ExtraAbilities", AbilityBits(bits), AbilityBits(expectedBits), why);
-    CheckRanges(out, record, corners, kCodes, "codes", why);
-    CheckRanges(out, record, corners, kPrices, "price", why);
+        out.Add(CheckRule::Abilities, "ExtraAbilities", AbilityBits(bits), AbilityBits(expectedBits), why);
+    CheckRanges(out, record, corners, kCodes, CheckRule::Codes, why);
+    CheckRanges(out, record, corners, kPrices, CheckRule::Price, why);
     return out.Take();
 }
 

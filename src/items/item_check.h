@@ -20,9 +20,43 @@ enum class Severity : std::uint8_t {
 };
 std::string_view SeverityName(Severity s); // "error", "warning", "note"
 
+// The check's rules, in the order their findings are listed; the check's table of rules keeps
+// this order, and a rule is named by its value, never by a string.
+enum class CheckRule : std::uint8_t {
+    ClassCode,
+    Picture,
+    QualityCode,
+    UniqueCode,
+    UniqueBase,
+    CombinationSeed,
+    SpellCode,
+    DurabilityOrder,
+    DamageOrder,
+    RequirementByte,
+    ValueRange,
+    Abilities,
+    Codes,
+    Price,
+    ItemLevel,
+    AffixKind,
+    AffixCombination,
+    AffixUnknown,
+    ChargesOrder,
+    SpellKind,
+    PlainJewelry,
+    GoldAmount,
+    EarPicture,
+    CombinationControl,
+    WirtOnly,
+    NeverDropped,
+    Count,
+};
+// The rule's short name, as the command line prints it: "damage-order".
+std::string_view RuleName(CheckRule rule);
+
 struct Finding {
     Severity severity = Severity::Note;
-    std::string_view rule;    // the rule's short name, "damage-range"
+    CheckRule rule = CheckRule::ValueRange;
     std::string field;        // the record field at fault, by its name; empty for the item as a whole
     std::string value;        // the value found
     std::string allowed;      // what the game allows
@@ -31,7 +65,8 @@ struct Finding {
 };
 
 struct RuleDesc {
-    std::string_view rule;
+    CheckRule id;
+    std::string_view rule; // its short name
     Severity severity;
     std::string_view what;
 };

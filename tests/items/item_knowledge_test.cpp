@@ -174,7 +174,9 @@ TEST(GameItems, OnlyWhatTheGameAllowsIsOffered) {
     const BaseItem& staff = *FindBase(147);
     EXPECT_TRUE(AllowedSuffixes(staff, 63, true, nullptr).empty());
     const auto staffPrefixes = AllowedPrefixes(staff, 63, true);
-    EXPECT_NE(std::find(staffPrefixes.begin(), staffPrefixes.end(), Prefix("Plentiful")), staffPrefixes.end());
+    EXPECT_NE(
+        std::find(staffPrefixes.begin(), staffPrefixes.end(), Prefix("Plentiful")), staffPrefixes.end()
+    );
     EXPECT_EQ(std::find(staffPrefixes.begin(), staffPrefixes.end(), Prefix("Wyrm's")), staffPrefixes.end());
 
     const auto stormshield = AllowedUniques(*FindBase(76), 63);
@@ -196,7 +198,9 @@ TEST(ItemIdentity, MadeItemsAreRecognisedWithTheirNames) {
     EXPECT_EQ(sword.design.prefix, Prefix("King's"));
     EXPECT_EQ(sword.design.suffix, Suffix("haste"));
     EXPECT_EQ(IdentityLine(sword), "King's Long Sword of haste \x97 magic long sword, item level 28");
-    EXPECT_EQ(IdentityLine(IdentifyItem(Made(GreatHelm()))), "Great Helm \x97 normal great helm, item level 20");
+    EXPECT_EQ(
+        IdentityLine(IdentifyItem(Made(GreatHelm()))), "Great Helm \x97 normal great helm, item level 20"
+    );
 
     // A record made by hand keeps zeros where the game keeps its effect codes: the name tells.
     ItemBytes byHand = Made(KingsLongSwordOfHaste());
@@ -256,7 +260,9 @@ TEST(ItemIdentity, KnownKindsOtherThanGameItems) {
 
 bool Trips(const ItemBytes& record, std::string_view rule) {
     const auto findings = CheckItem(record);
-    return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) { return f.rule == rule; });
+    return std::any_of(findings.begin(), findings.end(), [&](const Finding& f) {
+        return RuleName(f.rule) == rule;
+    });
 }
 
 struct RuleCase {
@@ -357,12 +363,14 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"item-level", helm, [](ItemView i) { i.Set(Field::ControlCode, 19); }},
         {"item-level", sword, [](ItemView i) { i.Set(Field::ControlCode, 27); }},
         {"item-level", foolsCrest, [](ItemView i) { i.Set(Field::ControlCode, 0x200 | 11); }},
-        {"affix-kind", helm, [](ItemView i) { // the weapon's "King's" on a helm
+        {"affix-kind", helm,
+         [](ItemView i) { // the weapon's "King's" on a helm
              i.Set(Field::Format, 1);
              i.Bytes()[332] = 4;
              StoreItemName(i.Name(Field::FinalItemName), "King's Great Helm");
          }},
-        {"affix-combination", capOfMagic, [](ItemView i) { // Saintly (good) with "of the fool" (evil)
+        {"affix-combination", capOfMagic,
+         [](ItemView i) { // Saintly (good) with "of the fool" (evil)
              i.Bytes()[333] = 22;
              StoreItemName(i.Name(Field::FinalItemName), "Saintly Cap of the fool");
          }},
@@ -370,15 +378,18 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"affix-unknown", helm, [](ItemView i) { i.Set(Field::Format, 1); }},
         {"charges-order", fireStaff, [](ItemView i) { i.Set(Field::CurrentCharges, 81); }},
         {"spell-kind", fireStaff, [](ItemView i) { i.Set(Field::Spell, 5); }}, // no staff of Identify
-        {"plain-jewelry", ring, [](ItemView i) {
+        {"plain-jewelry", ring,
+         [](ItemView i) {
              i.Set(Field::Format, 0);
              i.Bytes()[333] = 0xFF;
          }},
         {"gold-amount", gold, [](ItemView i) { i.Set(Field::OriginalItemGold, 5001); }},
-        {"gold-amount", gold, [](ItemView i) { i.Set(Field::OriginalItemGold, 1001); }}, // drawn as a small pile
+        {"gold-amount", gold,
+         [](ItemView i) { i.Set(Field::OriginalItemGold, 1001); }}, // drawn as a small pile
         {"ear-picture", ear, [](ItemView i) { i.Set(Field::Graphic, 22); }},
         {"combination-control", combo, [](ItemView i) { i.Set(Field::ControlCode, 0); }},
-        {"wirt-only", capOfMagic, [](ItemView i) { // Godly (level 60) without Wirt's mark
+        {"wirt-only", capOfMagic,
+         [](ItemView i) { // Godly (level 60) without Wirt's mark
              i.Bytes()[332] = 6;
              StoreItemName(i.Name(Field::FinalItemName), "Godly Cap of magic");
              i.Set(Field::ControlCode, 60);
@@ -394,8 +405,9 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
     }
     // Every rule has a case.
     for (const RuleDesc& r : CheckRules())
-        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) { return c.rule == r.rule; }))
-            << r.rule;
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
+            return c.rule == r.rule;
+        })) << r.rule;
 }
 
 TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
@@ -407,7 +419,9 @@ TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
     EXPECT_EQ(findings[0].field, "ArmorClass");
     EXPECT_EQ(findings[0].value, "200");
     EXPECT_EQ(findings[0].allowed, "10..15");
-    EXPECT_EQ(findings[0].Text(), "ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))");
+    EXPECT_EQ(
+        findings[0].Text(), "ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
+    );
 
     // An item found in the dungeon wears down: less durability than its maximum is fine.
     ItemBytes worn = Made(GreatHelm());
@@ -442,7 +456,8 @@ TEST(GameItems, EveryMadeItemChecksClean) {
     const auto clean = [](const ItemDesign& d, const std::vector<int>& values) {
         const ItemBytes item = MakeGameItem(d, values);
         const auto findings = CheckItem(item);
-        EXPECT_TRUE(findings.empty()) << IdentifiedName(d) << " level " << d.level << ": " << findings.front().Text();
+        EXPECT_TRUE(findings.empty())
+            << IdentifiedName(d) << " level " << d.level << ": " << findings.front().Text();
         EXPECT_EQ(IdentifyItem(item).gameName, IdentifiedName(d));
     };
     for (const BaseItem* base : MakeableBases()) {
@@ -459,7 +474,9 @@ TEST(GameItems, EveryMadeItemChecksClean) {
     }
 
     std::mt19937 random(20261213);
-    const auto pick = [&](const auto& list) { return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)]; };
+    const auto pick = [&](const auto& list) {
+        return list[std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(random)];
+    };
     const auto bases = MakeableBases();
     int made = 0;
     for (int attempt = 0; attempt < 4000 && made < 1500; ++attempt) {
@@ -467,11 +484,13 @@ TEST(GameItems, EveryMadeItemChecksClean) {
         ItemDesign d;
         d.classCode = base.classCode;
         d.level = std::uniform_int_distribution<int>(1, kHighestItemLevel)(random);
-        d.quality = std::uniform_int_distribution<int>(0, 2)(random) == 2 ? ItemQuality::Unique : ItemQuality::Magic;
-        if (base.kind == "staff" && random() % 2) d.spell = [&] {
-            const auto spells = AllowedSpells(base, d.level);
-            return spells.empty() ? 0 : pick(spells)->number;
-        }();
+        d.quality =
+            std::uniform_int_distribution<int>(0, 2)(random) == 2 ? ItemQuality::Unique : ItemQuality::Magic;
+        if (base.kind == "staff" && random() % 2)
+            d.spell = [&] {
+                const auto spells = AllowedSpells(base, d.level);
+                return spells.empty() ? 0 : pick(spells)->number;
+            }();
         if (d.quality == ItemQuality::Unique) {
             const auto uniques = AllowedUniques(base, d.level);
             if (uniques.empty()) continue;
@@ -493,7 +512,8 @@ TEST(GameItems, EveryMadeItemChecksClean) {
         }
         if (DesignProblem(d)) continue;
         std::vector<int> values;
-        for (const Roll& r : RollsOf(d)) values.push_back(std::uniform_int_distribution<int>(r.min, r.max)(random));
+        for (const Roll& r : RollsOf(d))
+            values.push_back(std::uniform_int_distribution<int>(r.min, r.max)(random));
         clean(d, values);
         ++made;
     }
