@@ -929,7 +929,7 @@ int NewItem(
             return kUsageError;
         }
     }
-    const bool staffSpell = base->kind == "staff" && base->spell == 0 && d.spell != 0;
+    const bool staffSpell = base->kind == ItemKind::Staff && base->spell == 0 && d.spell != 0;
     bool failed = false;
     if (!request.unique.empty()) {
         if (!request.prefix.empty() || !request.suffix.empty()) {
@@ -960,7 +960,7 @@ int NewItem(
         if (failed) return kUsageError;
         if (d.prefix || d.suffix || staffSpell) d.quality = ItemQuality::Magic;
     }
-    if (base->kind == "book" && d.spell == 0) {
+    if (base->kind == ItemKind::Book && d.spell == 0) {
         io.err << "quillmarrow-cli: a book needs --spell\n";
         return kUsageError;
     }

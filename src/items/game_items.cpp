@@ -18,13 +18,13 @@ int LevelForSpellLevel(int spellLevel) {
 }
 
 bool IsStaff(const BaseItem& base) {
-    return base.kind == "staff";
+    return base.kind == ItemKind::Staff;
 }
 bool IsBook(const BaseItem& base) {
-    return base.kind == "book";
+    return base.kind == ItemKind::Book;
 }
 bool IsJewelry(const BaseItem& base) {
-    return base.kind == "ring" || base.kind == "amulet";
+    return base.kind == ItemKind::Ring || base.kind == ItemKind::Amulet;
 }
 // A staff that carries a spell the player chose (the starting staff has its own).
 bool ChargedStaff(const BaseItem& base, const ItemDesign& d) {
@@ -106,7 +106,7 @@ int AffixPrice(const Affix& a, int v) {
 std::vector<const BaseItem*> MakeableBases() {
     std::vector<const BaseItem*> bases;
     for (const BaseItem& b : ItemTables().bases)
-        if (b.Exists() && DropsAtRandom(b) && b.kind != "gold" && b.gameName != "Scroll of None")
+        if (b.Exists() && DropsAtRandom(b) && b.kind != ItemKind::Gold && b.gameName != "Scroll of None")
             bases.push_back(&b);
     return bases;
 }

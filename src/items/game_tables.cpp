@@ -115,7 +115,9 @@ GameTables ReadTables() {
         if (b.classCode != static_cast<int>(r)) throw std::logic_error("base items out of class-code order");
         b.editorName = bases.Text(r, "editor_name");
         b.gameName = bases.Text(r, "game_name");
-        b.kind = bases.Text(r, "kind");
+        const auto kind = KindNamed(bases.Text(r, "kind"));
+        if (!kind) throw std::logic_error("a base item of a kind the editor does not know");
+        b.kind = *kind;
         b.slot = bases.Text(r, "slot");
         b.picture = bases.Number(r, "picture_code");
         b.qualityLevel = bases.Number(r, "quality_level");
@@ -229,14 +231,45 @@ std::vector<const Row*> Matching(const std::vector<Row>& rows, std::string_view 
 } // namespace
 
 std::uint8_t BaseItem::AffixClassBit() const {
-    if (kind == "sword" || kind == "axe" || kind == "mace") return kOnWeapon;
-    if (kind == "bow") return kOnBow;
-    if (kind == "staff") return kOnStaff;
-    if (kind == "shield") return kOnShield;
-    if (kind == "helm" || kind == "light_armor" || kind == "medium_armor" || kind == "heavy_armor")
+    switch (kind) {
+    case ItemKind::Sword:
+    case ItemKind::Axe:
+    case ItemKind::Mace:
+        return kOnWeapon;
+    case ItemKind::Bow:
+        return kOnBow;
+    case ItemKind::Staff:
+        return kOnStaff;
+    case ItemKind::Shield:
+        return kOnShield;
+    case ItemKind::Helm:
+    case ItemKind::LightArmor:
+    case ItemKind::MediumArmor:
+    case ItemKind::HeavyArmor:
         return kOnArmor;
-    if (kind == "ring" || kind == "amulet") return kOnJewelry;
-    return 0;
+    case ItemKind::Ring:
+    case ItemKind::Amulet:
+        return kOnJewelry;
+    default:
+        return 0;
+    }
+}
+
+// The names are in the enum's order: a kind's name is found by its value.
+static_assert([] {
+    for (std::size_t i = 0; i < kItemKindNames.size(); ++i)
+        if (static_cast<std::size_t>(kItemKindNames[i].kind) != i) return false;
+    return true;
+}());
+
+std::string_view KindName(ItemKind kind) {
+    return kItemKindNames[static_cast<std::size_t>(kind)].name;
+}
+
+std::optional<ItemKind> KindNamed(std::string_view name) {
+    for (const ItemKindName& k : kItemKindNames)
+        if (k.name == name) return k.kind;
+    return std::nullopt;
 }
 
 std::vector<std::vector<std::string_view>> SplitTable(std::string_view text) {

@@ -3,6 +3,7 @@
 // data/items/*.tsv, carried inside the program and read once on first use.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,12 +23,65 @@ enum AffixClass : std::uint8_t {
     kOnJewelry = 1 << 5, // rings and amulets
 };
 
+// What a base item is, as the game's table names it (the kind column of base_items.tsv).
+enum class ItemKind : std::uint8_t {
+    None,
+    Sword,
+    Axe,
+    Mace,
+    Bow,
+    Staff,
+    Shield,
+    Helm,
+    LightArmor,
+    MediumArmor,
+    HeavyArmor,
+    Ring,
+    Amulet,
+    Book,
+    Potion,
+    Elixir,
+    Scroll,
+    Gold,
+    Ear,
+    Quest,
+};
+struct ItemKindName {
+    ItemKind kind;
+    std::string_view name;
+};
+inline constexpr std::array<ItemKindName, 20> kItemKindNames{{
+    {ItemKind::None, "none"},
+    {ItemKind::Sword, "sword"},
+    {ItemKind::Axe, "axe"},
+    {ItemKind::Mace, "mace"},
+    {ItemKind::Bow, "bow"},
+    {ItemKind::Staff, "staff"},
+    {ItemKind::Shield, "shield"},
+    {ItemKind::Helm, "helm"},
+    {ItemKind::LightArmor, "light_armor"},
+    {ItemKind::MediumArmor, "medium_armor"},
+    {ItemKind::HeavyArmor, "heavy_armor"},
+    {ItemKind::Ring, "ring"},
+    {ItemKind::Amulet, "amulet"},
+    {ItemKind::Book, "book"},
+    {ItemKind::Potion, "potion"},
+    {ItemKind::Elixir, "elixir"},
+    {ItemKind::Scroll, "scroll"},
+    {ItemKind::Gold, "gold"},
+    {ItemKind::Ear, "ear"},
+    {ItemKind::Quest, "quest"},
+}};
+std::string_view KindName(ItemKind kind);
+// The kind by its name in the table; nothing for a name the table does not use.
+std::optional<ItemKind> KindNamed(std::string_view name);
+
 struct BaseItem {
     int classCode = 0;
     std::string editorName; // the editor's class list
     std::string gameName;   // the name the game gives it; empty for the empty entries
-    std::string kind;       // sword, axe, mace, bow, staff, shield, helm, light_armor, ..., none
-    std::string slot;       // one_hand, two_hand, head, body, finger, neck, belt_usable, ...
+    ItemKind kind = ItemKind::None;
+    std::string slot; // one_hand, two_hand, head, body, finger, neck, belt_usable, ...
     int picture = 0;
     int qualityLevel = 0; // the item level from which the game drops it
     int minDamage = 0, maxDamage = 0;

@@ -135,7 +135,8 @@ std::string Sources(const ItemIdentity& id) {
     }
     if (d.quality == ItemQuality::Unique && d.unique)
         why += ", unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")";
-    if (const Spell* s = FindSpell(d.spell); s && (id.base->kind == "staff" || id.base->kind == "book"))
+    if (const Spell* s = FindSpell(d.spell);
+        s && (id.base->kind == ItemKind::Staff || id.base->kind == ItemKind::Book))
         why += ", spell " + s->name;
     return why;
 }
@@ -261,7 +262,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     const BaseItem& base = *id.base;
     const std::uint8_t cls = base.AffixClassBit();
     const bool wirt = (ReadField(record, Field::ControlCode) & kWirtFlag) != 0;
-    const bool staffSpell = base.kind == "staff" && base.spell == 0 && d.spell != 0;
+    const bool staffSpell = base.kind == ItemKind::Staff && base.spell == 0 && d.spell != 0;
     const auto unknownCode = [&](bool prefix) {
         const int code = prefix ? StoredPrefixEffect(record) : StoredSuffixEffect(record);
         const Affix* found = prefix ? d.prefix : d.suffix;
@@ -290,12 +291,12 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
                 CheckRule::AffixKind, a->prefix ? "Prefix" : "Sufix", a->name,
                 "affixes the game puts on a " + base.gameName, which + " appears on other kinds"
             );
-        if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == "staff"))
+        if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == ItemKind::Staff))
             out.Add(
                 CheckRule::WirtOnly, "ControlCode", std::to_string(d.level),
                 "items of level " + std::to_string(a->minLevel),
                 which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
-                    (base.kind == "staff" ? " and Wirt sells no staves" : ", so only Wirt sells it")
+                    (base.kind == ItemKind::Staff ? " and Wirt sells no staves" : ", so only Wirt sells it")
             );
         const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
         if (d.level < needed)
@@ -461,13 +462,14 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             );
     }
     if (d.quality == ItemQuality::Magic) CheckAffixes(out, record, id);
-    if (d.quality == ItemQuality::Normal && (base.kind == "ring" || base.kind == "amulet"))
+    if (d.quality == ItemQuality::Normal && (base.kind == ItemKind::Ring || base.kind == ItemKind::Amulet))
         out.Add(
             CheckRule::PlainJewelry, "Format", "0", "magic or unique", "rings and amulets always carry powers"
         );
 
     // Spells of staves and books.
-    const bool spellCarrier = base.kind == "book" || (base.kind == "staff" && base.spell == 0);
+    const bool spellCarrier =
+        base.kind == ItemKind::Book || (base.kind == ItemKind::Staff && base.spell == 0);
     if (spellCarrier && d.spell > 0) {
         const auto spells = AllowedSpells(base, kHighestItemLevel);
         const Spell* spell = FindSpell(d.spell);
@@ -475,10 +477,10 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             out.Add(
                 CheckRule::SpellKind, "Spell", std::to_string(d.spell),
                 "spells the game puts on a " + base.gameName,
-                "no " + base.kind + " of " + spell->name + " is ever made"
+                "no " + std::string(KindName(base.kind)) + " of " + spell->name + " is ever made"
             );
     }
-    if (base.kind == "book" && d.spell == 0)
+    if (base.kind == ItemKind::Book && d.spell == 0)
         out.Add(CheckRule::SpellKind, "Spell", "0", "a spell", "every book teaches one");
 
     // Levels: the base item and a spell ask for their own.
@@ -496,7 +498,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         );
     if (spellCarrier && FindSpell(d.spell)) {
         const Spell& s = *FindSpell(d.spell);
-        const auto& minLevel = base.kind == "book" ? s.bookMinLevel : s.staffMinLevel;
+        const auto& minLevel = base.kind == ItemKind::Book ? s.bookMinLevel : s.staffMinLevel;
         if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),

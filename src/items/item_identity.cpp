@@ -137,12 +137,12 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
         id.kind = RecordKind::UnknownBase;
         return id;
     }
-    if (id.base->kind == "gold") {
+    if (id.base->kind == ItemKind::Gold) {
         id.kind = RecordKind::Gold;
         id.gameName = id.base->gameName;
         return id;
     }
-    if (id.base->kind == "ear") {
+    if (id.base->kind == ItemKind::Ear) {
         const std::string original = PanelNameText(NameBytes(record, Field::OriginalItemName));
         id.kind = original.find(kCodedEarMarker) != std::string::npos ||
                           name.find(kCodedEarMarker) != std::string::npos
@@ -186,7 +186,7 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
         break;
     }
     // A staff's spell is its own only when it is the starting staff's.
-    if (id.base->spell != 0 && id.design.spell == id.base->spell && id.base->kind == "staff")
+    if (id.base->spell != 0 && id.design.spell == id.base->spell && id.base->kind == ItemKind::Staff)
         id.design.spell = 0;
     id.gameName = IdentifiedName(id.design);
     return id;
@@ -230,7 +230,8 @@ std::string IdentityLine(const ItemIdentity& id) {
         break;
     }
     std::string base = Lowercase(id.base->gameName);
-    if (id.base->kind == "book" && FindSpell(id.design.spell)) base = Lowercase(UnidentifiedName(id.design));
+    if (id.base->kind == ItemKind::Book && FindSpell(id.design.spell))
+        base = Lowercase(UnidentifiedName(id.design));
     return id.gameName + std::string(kDash) + quality + base + level;
 }
 

@@ -24,23 +24,23 @@ namespace {
 
 struct KindFilter {
     const char* caption;
-    std::vector<std::string_view> kinds; // empty: every kind
+    std::vector<ItemKind> kinds; // empty: every kind
 };
 
 const std::vector<KindFilter>& KindFilters() {
     static const std::vector<KindFilter> filters = {
         {"All items", {}},
-        {"Swords", {"sword"}},
-        {"Axes", {"axe"}},
-        {"Maces and clubs", {"mace"}},
-        {"Bows", {"bow"}},
-        {"Staves", {"staff"}},
-        {"Shields", {"shield"}},
-        {"Helms", {"helm"}},
-        {"Body armour", {"light_armor", "medium_armor", "heavy_armor"}},
-        {"Rings and amulets", {"ring", "amulet"}},
-        {"Potions and elixirs", {"potion", "elixir"}},
-        {"Scrolls and books", {"scroll", "book"}},
+        {"Swords", {ItemKind::Sword}},
+        {"Axes", {ItemKind::Axe}},
+        {"Maces and clubs", {ItemKind::Mace}},
+        {"Bows", {ItemKind::Bow}},
+        {"Staves", {ItemKind::Staff}},
+        {"Shields", {ItemKind::Shield}},
+        {"Helms", {ItemKind::Helm}},
+        {"Body armour", {ItemKind::LightArmor, ItemKind::MediumArmor, ItemKind::HeavyArmor}},
+        {"Rings and amulets", {ItemKind::Ring, ItemKind::Amulet}},
+        {"Potions and elixirs", {ItemKind::Potion, ItemKind::Elixir}},
+        {"Scrolls and books", {ItemKind::Scroll, ItemKind::Book}},
     };
     return filters;
 }
@@ -205,7 +205,7 @@ void GameItemDialog::BaseChanged() {
     // Qualities the base may have: rings and amulets always carry powers, books never do.
     const QString kept = quality_->currentText();
     quality_->clear();
-    const bool jewelry = base->kind == "ring" || base->kind == "amulet";
+    const bool jewelry = base->kind == ItemKind::Ring || base->kind == ItemKind::Amulet;
     if (!jewelry) quality_->addItem(QString::fromLatin1(kQualityNames[0]), 0);
     if (base->AffixClassBit() != 0) quality_->addItem(QString::fromLatin1(kQualityNames[1]), 1);
     if (!AllowedUniques(*base, kHighestItemLevel).empty())
@@ -214,7 +214,7 @@ void GameItemDialog::BaseChanged() {
     quality_->setCurrentIndex(at >= 0 ? at : 0);
     Refill(
         spell_, AllowedSpells(*base, kHighestItemLevel), [](const Spell& s) { return FromUtf8(s.name); },
-        base->kind != "book"
+        base->kind != ItemKind::Book
     );
     updating_ = false;
     if (pictures_ && pictures_->Available())
@@ -229,7 +229,8 @@ void GameItemDialog::ChoicesChanged() {
     if (!base) return;
     updating_ = true;
     const int quality = quality_->currentData().toInt();
-    const bool staffSpell = base->kind == "staff" && base->spell == 0 && Chosen<Spell>(spell_) != nullptr;
+    const bool staffSpell =
+        base->kind == ItemKind::Staff && base->spell == 0 && Chosen<Spell>(spell_) != nullptr;
     // Lists offer what any level allows; the level follows the choices upwards.
     Refill(prefix_, AllowedPrefixes(*base, kHighestItemLevel, staffSpell), AffixCaption, true);
     Refill(
@@ -246,8 +247,8 @@ void GameItemDialog::ChoicesChanged() {
     prefix_->setEnabled(quality == 1 && prefix_->count() > 1);
     suffix_->setEnabled(quality == 1 && suffix_->count() > 1);
     unique_->setEnabled(quality == 2);
-    const bool spellChoice = base->kind == "book" ? spell_->count() > 0 : spell_->count() > 1;
-    spell_->setEnabled(spellChoice && quality != 2 && (base->kind == "book" || quality == 1));
+    const bool spellChoice = base->kind == ItemKind::Book ? spell_->count() > 0 : spell_->count() > 1;
+    spell_->setEnabled(spellChoice && quality != 2 && (base->kind == ItemKind::Book || quality == 1));
     if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) &&
         suffix_->count() > 1)
         suffix_->setCurrentIndex(1);

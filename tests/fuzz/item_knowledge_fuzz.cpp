@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.classCode = base.classCode;
     d.level = 1 + static_cast<int>(next(qm::kHighestItemLevel));
     const auto spells = qm::AllowedSpells(base, d.level);
-    if (!spells.empty() && (base.kind == "book" || next(2))) d.spell = spells[next(spells.size())]->number;
-    const bool staffSpell = base.kind == "staff" && d.spell != 0;
-    if (base.kind != "book") {
+    if (!spells.empty() && (base.kind == qm::ItemKind::Book || next(2)))
+        d.spell = spells[next(spells.size())]->number;
+    const bool staffSpell = base.kind == qm::ItemKind::Staff && d.spell != 0;
+    if (base.kind != qm::ItemKind::Book) {
         const auto uniques = qm::AllowedUniques(base, d.level);
         if (!uniques.empty() && next(3) == 0 && !staffSpell) {
             d.quality = qm::ItemQuality::Unique;

@@ -147,6 +147,19 @@ TEST(GameTables, SplitTableKeepsEmptyCellsAndDropsCarriageReturns) {
     EXPECT_EQ(rows[1][1], "");
 }
 
+// Kinds are read from the table's kind column by name; every base item has one the editor knows.
+TEST(GameTablesTest, KindsAreTheTablesOwnWords) {
+    EXPECT_EQ(KindNamed("staff"), ItemKind::Staff);
+    EXPECT_EQ(KindNamed("heavy_armor"), ItemKind::HeavyArmor);
+    EXPECT_EQ(KindName(ItemKind::LightArmor), "light_armor");
+    EXPECT_FALSE(KindNamed("wand"));
+    EXPECT_FALSE(KindNamed("Staff")) << "the table's words are lower case";
+    EXPECT_EQ(ItemTables().bases[146].kind, ItemKind::Staff);     // Short Staff
+    EXPECT_EQ(ItemTables().bases[53].kind, ItemKind::Helm);       // Great Helm
+    EXPECT_EQ(ItemTables().bases[54].kind, ItemKind::LightArmor); // Cape
+    EXPECT_EQ(ItemTables().bases[0].kind, ItemKind::Gold);
+}
+
 // The editor's own lists (the panel's class and unique lists, the command line's names) and the
 // game's tables are two writings of one thing: every row of the one is the same row of the other.
 TEST(GameTablesTest, TheEditorsListsAndTheDataFilesNameTheSameItems) {

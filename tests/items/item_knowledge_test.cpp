@@ -463,11 +463,11 @@ TEST(GameItems, EveryMadeItemChecksClean) {
     for (const BaseItem* base : MakeableBases()) {
         ItemDesign d;
         d.classCode = base->classCode;
-        if (base->kind == "ring" || base->kind == "amulet") {
+        if (base->kind == ItemKind::Ring || base->kind == ItemKind::Amulet) {
             d.quality = ItemQuality::Magic;
             d.suffix = AllowedSuffixes(*base, kHighestItemLevel, false, nullptr).front();
         }
-        if (base->kind == "book") d.spell = AllowedSpells(*base, kHighestItemLevel).back()->number;
+        if (base->kind == ItemKind::Book) d.spell = AllowedSpells(*base, kHighestItemLevel).back()->number;
         d.level = LowestLevelFor(d);
         ASSERT_EQ(DesignProblem(d), std::nullopt) << base->gameName;
         for (bool max : {false, true}) clean(d, Ends(d, max));
@@ -486,7 +486,7 @@ TEST(GameItems, EveryMadeItemChecksClean) {
         d.level = std::uniform_int_distribution<int>(1, kHighestItemLevel)(random);
         d.quality =
             std::uniform_int_distribution<int>(0, 2)(random) == 2 ? ItemQuality::Unique : ItemQuality::Magic;
-        if (base.kind == "staff" && random() % 2)
+        if (base.kind == ItemKind::Staff && random() % 2)
             d.spell = [&] {
                 const auto spells = AllowedSpells(base, d.level);
                 return spells.empty() ? 0 : pick(spells)->number;
@@ -502,7 +502,7 @@ TEST(GameItems, EveryMadeItemChecksClean) {
             const auto suffixes = AllowedSuffixes(base, d.level, d.spell != 0, d.prefix);
             if (!suffixes.empty() && random() % 3) d.suffix = pick(suffixes);
         }
-        if (base.kind == "book") {
+        if (base.kind == ItemKind::Book) {
             d.quality = ItemQuality::Normal;
             d.prefix = d.suffix = nullptr;
             d.unique = nullptr;
