@@ -929,7 +929,7 @@ int NewItem(
             return kUsageError;
         }
     }
-    const bool staffSpell = base->kind == ItemKind::Staff && base->spell == 0 && d.spell != 0;
+    const bool staffSpell = IsChargedStaff(*base, d.spell);
     bool failed = false;
     if (!request.unique.empty()) {
         if (!request.prefix.empty() || !request.suffix.empty()) {

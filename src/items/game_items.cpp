@@ -26,9 +26,8 @@ bool IsBook(const BaseItem& base) {
 bool IsJewelry(const BaseItem& base) {
     return base.kind == ItemKind::Ring || base.kind == ItemKind::Amulet;
 }
-// A staff that carries a spell the player chose (the starting staff has its own).
 bool ChargedStaff(const BaseItem& base, const ItemDesign& d) {
-    return IsStaff(base) && base.spell == 0 && d.spell != 0;
+    return IsChargedStaff(base, d.spell);
 }
 
 bool DropsAtRandom(const BaseItem& base) {
@@ -152,9 +151,17 @@ std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level) {
     return found;
 }
 
+bool TakesChosenSpell(const BaseItem& base) {
+    return base.kind == ItemKind::Book || (base.kind == ItemKind::Staff && base.spell == 0);
+}
+
+bool IsChargedStaff(const BaseItem& base, int spell) {
+    return base.kind == ItemKind::Staff && base.spell == 0 && spell != 0;
+}
+
 std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level) {
     std::vector<const Spell*> found;
-    if (!(IsBook(base) || (IsStaff(base) && base.spell == 0))) return found;
+    if (!TakesChosenSpell(base)) return found;
     for (const Spell& s : ItemTables().spells) {
         const auto& minLevel = IsBook(base) ? s.bookMinLevel : s.staffMinLevel;
         if (s.number != 0 && minLevel && *minLevel <= SpellLevelRoom(level)) found.push_back(&s);

@@ -40,6 +40,13 @@ inline constexpr int kHighestDropLevel = 34;
 // The base items the maker offers: every item the game drops or sells, without gold (it has its
 // own maker). Starting and quest items are never made at random.
 std::vector<const BaseItem*> MakeableBases();
+
+// A book teaches the spell the player chooses, and a staff without a spell of its own carries it
+// (the starting staff has its own).
+bool TakesChosenSpell(const BaseItem& base);
+// A staff given a spell of the player's choice: its charges, requirement, price and the affixes
+// it may carry follow the spell.
+bool IsChargedStaff(const BaseItem& base, int spell);
 // Prefixes and suffixes the game may put on the base at that level; for a staff, whether it
 // carries a spell decides. With a prefix given, only suffixes that combine with it.
 std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool staffSpell);

@@ -262,7 +262,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     const BaseItem& base = *id.base;
     const std::uint8_t cls = base.AffixClassBit();
     const bool wirt = (ReadField(record, Field::ControlCode) & kWirtFlag) != 0;
-    const bool staffSpell = base.kind == ItemKind::Staff && base.spell == 0 && d.spell != 0;
+    const bool staffSpell = IsChargedStaff(base, d.spell);
     const auto unknownCode = [&](bool prefix) {
         const int code = prefix ? StoredPrefixEffect(record) : StoredSuffixEffect(record);
         const Affix* found = prefix ? d.prefix : d.suffix;
@@ -468,8 +468,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         );
 
     // Spells of staves and books.
-    const bool spellCarrier =
-        base.kind == ItemKind::Book || (base.kind == ItemKind::Staff && base.spell == 0);
+    const bool spellCarrier = TakesChosenSpell(base);
     if (spellCarrier && d.spell > 0) {
         const auto spells = AllowedSpells(base, kHighestItemLevel);
         const Spell* spell = FindSpell(d.spell);

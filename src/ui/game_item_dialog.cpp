@@ -229,8 +229,8 @@ void GameItemDialog::ChoicesChanged() {
     if (!base) return;
     updating_ = true;
     const int quality = quality_->currentData().toInt();
-    const bool staffSpell =
-        base->kind == ItemKind::Staff && base->spell == 0 && Chosen<Spell>(spell_) != nullptr;
+    const Spell* spell = Chosen<Spell>(spell_);
+    const bool staffSpell = IsChargedStaff(*base, spell ? spell->number : 0);
     // Lists offer what any level allows; the level follows the choices upwards.
     Refill(prefix_, AllowedPrefixes(*base, kHighestItemLevel, staffSpell), AffixCaption, true);
     Refill(
