@@ -1,11 +1,14 @@
 // The item editor panel.
 #include "editor/item_panel.h"
 
+#include "makers/permanents.h"
+
 #include "editor/bounded_number_edit.h"
 #include "editor/check_list_delegate.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/panel_edit.h"
+#include "makers/permanents.h"
 #include "makers/upgrade.h"
 #include "model/code_tables.h"
 #include "model/panel_fields.h"
@@ -461,12 +464,7 @@ void ItemPanel::TransferCodeChange() {
 }
 
 void ItemPanel::PrepareForCombo() {
-    Bounded("Special1")->SetValue(0);
-    Bounded("Special2")->SetValue(1);
-    SetFormatChoice(2);
-    Bounded("UniqueItemCode1")->SetValue(0);
-    Bounded("UniqueItemCode2")->SetValue(0);
-    Bounded("UniqueItemCode3")->SetValue(0);
+    Apply(ComboPreparationRecipe());
     if (uniqueItem_->currentIndex() == 0)
         prompts_.Inform(window(), QStringLiteral("Unique Item Code UNKNOWN.\rUse at your own risk."));
     if (transferCode_->currentIndex() == 0)
@@ -474,8 +472,7 @@ void ItemPanel::PrepareForCombo() {
 }
 
 void ItemPanel::MakeIndestructible() {
-    for (const char* name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
-        Bounded(name)->SetValue(255);
+    Apply(IndestructibleRecipe());
     Bounded("MaxDurability")->setFocus(Qt::OtherFocusReason);
 }
 

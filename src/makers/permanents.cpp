@@ -4,6 +4,8 @@
 #include "model/code_tables.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace qm {
 
@@ -13,7 +15,33 @@ void AddIndestructible(PanelEdit& edit) {
     for (std::string_view name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
         edit.values.emplace_back(name, 255);
 }
+// A combination item: the seed's top three bytes clear (its low byte names the unique), control
+// code 1 and the unique quality; with a unique and a result, those too.
+void AddComboCodes(PanelEdit& edit, std::optional<std::pair<int, int>> uniqueAndResultCode = std::nullopt) {
+    for (std::string_view name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3"})
+        edit.values.emplace_back(name, 0);
+    if (uniqueAndResultCode) {
+        edit.values.emplace_back("UniqueItemCode4", uniqueAndResultCode->first);
+        edit.values.emplace_back("Transfer1", 0);
+        edit.values.emplace_back("Transfer2", uniqueAndResultCode->second);
+    }
+    edit.values.emplace_back("Special1", 0);
+    edit.values.emplace_back("Special2", 1);
+    edit.format = 2;
+}
 } // namespace
+
+PanelEdit IndestructibleRecipe() {
+    PanelEdit edit;
+    AddIndestructible(edit);
+    return edit;
+}
+
+PanelEdit ComboPreparationRecipe() {
+    PanelEdit edit;
+    AddComboCodes(edit);
+    return edit;
+}
 
 std::array<std::string, 90> ComboUniqueItemEntries() {
     std::array<std::string, 90> out;
@@ -34,12 +62,7 @@ int ComboInitialResult(int transferCodePosition) {
 
 PanelEdit ComboRecipe(int uniqueCode, int resultKind) {
     PanelEdit edit;
-    edit.values = {
-        {"UniqueItemCode1", 0}, {"UniqueItemCode2", 0},
-        {"UniqueItemCode3", 0}, {"UniqueItemCode4", uniqueCode},
-        {"Transfer1", 0},       {"Transfer2", kResultKinds[static_cast<std::size_t>(resultKind)].classCode},
-        {"Special1", 0},        {"Special2", 1}};
-    edit.format = 2;
+    AddComboCodes(edit, std::pair{uniqueCode, kResultKinds[static_cast<std::size_t>(resultKind)].classCode});
     AddIndestructible(edit);
     edit.identified = true;
     return edit;

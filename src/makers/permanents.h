@@ -37,6 +37,11 @@ int ComboInitialUnique(int uniqueItemPosition);
 // The result kind it opens on, from the panel's TransferCode position.
 int ComboInitialResult(int transferCodePosition);
 PanelEdit ComboRecipe(int uniqueCode, int resultKind);
+// The panel's Indestructible button: durability and charges at 255, as every finished item the
+// makers make.
+PanelEdit IndestructibleRecipe();
+// The panel's Combo button: the codes of a combination item, its unique and result left as they are.
+PanelEdit ComboPreparationRecipe();
 
 inline constexpr std::array<std::string_view, 4> kEarGraphics = {
     "Player Ear With STEEL EarRing", "Player Ear Without EarRing", "Player Ear With GOLD EarRing",
