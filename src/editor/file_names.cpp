@@ -11,6 +11,7 @@ namespace qm {
 namespace {
 constexpr char16_t kEscapedByte = 0xDC00; // + the byte, for bytes 0x80..0xFF
 
+#ifndef _WIN32 // Windows' names are Unicode throughout
 // The length of the UTF-8 sequence at text, or 0 when it is not one (overlong forms and
 // surrogates included, so that escaped bytes never decode into a real character).
 int Utf8Length(const unsigned char* text, std::size_t left) {
@@ -26,6 +27,7 @@ int Utf8Length(const unsigned char* text, std::size_t left) {
     if (c < kSmallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     return length;
 }
+#endif
 } // namespace
 
 std::filesystem::path ToPath(const QString& name) {
