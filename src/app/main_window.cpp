@@ -116,10 +116,13 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     watcher_ = new QFileSystemWatcher(this);
     // The file and its folder are watched: a file removed and made again, or one whose name Qt
     // cannot watch (a name that is not UTF-8), is seen through its folder.
-    const auto checkSoon = [this] {
-        // A program that writes in several steps is let finish first.
-        QTimer::singleShot(200, this, &MainWindow::CheckFileOnDisk);
-    };
+    // A program that writes in several steps is let finish first, and the notices of one write
+    // (the file's and its folder's) make one look.
+    diskCheck_ = new QTimer(this);
+    diskCheck_->setSingleShot(true);
+    diskCheck_->setInterval(200);
+    connect(diskCheck_, &QTimer::timeout, this, &MainWindow::CheckFileOnDisk);
+    const auto checkSoon = [this] { diskCheck_->start(); };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, checkSoon);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, checkSoon);
     diskPoll_ = new QTimer(this);
@@ -784,7 +787,9 @@ void MainWindow::CheckFileOnDisk() {
             ReloadFromDisk();
             statusBar()->showMessage(QStringLiteral("%1 was changed by another program and is loaded again.")
                                          .arg(characterFileName_));
-        } else {
+        } else if (now != answeredState_) {
+            // Asked once for each version on disk; a save asks again.
+            answeredState_ = now;
             AskAboutChangedFile();
         }
     }

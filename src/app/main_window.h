@@ -236,9 +236,11 @@ private:
     bool viewRefreshPending_ = false;
     QUndoStack* history_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* diskPoll_ = nullptr; // for a name the watcher cannot spell
-    QString notedFile_;          // the file whose state was noted
-    DiskState notedState_;       // as it was when last loaded, saved or accepted
+    QTimer* diskPoll_ = nullptr;  // for a name the watcher cannot spell
+    QTimer* diskCheck_ = nullptr; // one look for the notices of one write
+    DiskState answeredState_;     // the version on disk the user was last asked about
+    QString notedFile_;           // the file whose state was noted
+    DiskState notedState_;        // as it was when last loaded, saved or accepted
     bool checkingDisk_ = false;
     QSet<QString> backedUp_; // files whose first save of this run kept a backup
     // The name of the step the next store of the panel makes, when a command filled the panel.

@@ -64,14 +64,14 @@ std::string Cleaned(std::string_view bytes, bool forTerminal) {
             out += Escaped(static_cast<unsigned char>(bytes[i++]));
             continue;
         }
-        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == '\\';
+        const bool control = c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F);
 #ifdef _WIN32
         // Windows' names arrive as Unicode, never with a byte to escape: their backslashes are
         // folder separators and stay as they are.
         const bool escapeBackslash = false;
 #else
-        // A backslash in a name is escaped too, so that each escape stands for one byte only: a
-        // name of the bytes FF FE and one written "\xff\xfe" come out different.
+        // A backslash is escaped too, so that each escape stands for one byte only: a name of the
+        // bytes FF FE and one written "\xff\xfe" come out different.
         const bool escapeBackslash = c == '\\';
 #endif
         if ((forTerminal && control) || escapeBackslash)

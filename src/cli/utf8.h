@@ -20,8 +20,8 @@ Cp1252Conversion Cp1252FromUtf8Exactly(std::string_view text);
 // Windows, so that every escape is one byte.
 std::string ValidUtf8(std::string_view bytes);
 // Text that is safe to print on a terminal: as ValidUtf8, and control characters (C0, DEL and
-// C1) and the backslash escaped as \xHH, so that no byte of a name can move the cursor or
-// change the terminal's state.
+// C1) escaped as \xHH, so that no byte of a name can move the cursor or change the terminal's
+// state.
 std::string TerminalText(std::string_view bytes);
 
 } // namespace qm::cli

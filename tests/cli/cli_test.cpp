@@ -632,7 +632,9 @@ TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
         {{"AddToHP=-63"}, "AddToHP is kept by the editor in steps of 64"},
         {{"FinalItemName=\xe6\x97\xa5\xe6\x9c\xac"},
          "(U+65E5) is a character the game's code page (Windows-1252) cannot hold"},
+#ifndef _WIN32 // Windows hands the program its words as Unicode: a lone byte arrives as U+FFFD
         {{"FinalItemName=A\xff"}, "FinalItemName: the text is not UTF-8 (byte 2)"},
+#endif
         {{"ReqMagic=5", "ReqMagic=6"}, "ReqMagic is given twice"},
         {{"Bogus=1"},
          "hero.CHA: helm: the record has no field \"Bogus\"; its fields are ItemGeneratorSeed, ControlCode"},
