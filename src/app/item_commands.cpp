@@ -36,10 +36,10 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
         return false;
     }
     CommitCurrentItem(); // the user's own edits are a step of their own
-    const CharacterImage::Bytes before = image_.AllBytes();
-    std::copy(loaded.begin(), loaded.end(), image_.Record(currentItem_).begin());
-    RecordChange(QStringLiteral("Load Item into ") + SlotTitle(currentItem_), before);
-    ReloadCurrentItem();
+    ApplyStep(
+        QStringLiteral("Load Item into ") + SlotTitle(currentItem_),
+        RecordChange(Image(), currentItem_, loaded)
+    );
     return true;
 }
 
@@ -53,7 +53,7 @@ void MainWindow::SaveItemFile() {
     saveItemDialogName_ = chosen;
     lastItemFileName_ = chosen;
     if (const IoError error =
-            WriteItemFile(ToPath(chosen), chosen.toStdString(), image_.Record(currentItem_))) {
+            WriteItemFile(ToPath(chosen), chosen.toStdString(), Image().Record(currentItem_))) {
         ShowIoError(error);
         return;
     }
@@ -62,33 +62,29 @@ void MainWindow::SaveItemFile() {
 
 void MainWindow::CopyItem() {
     CommitCurrentItem();
-    const auto record = image_.Record(currentItem_);
+    const auto record = Image().Record(currentItem_);
     std::copy(record.begin(), record.end(), clipboard_.begin());
 }
 
 void MainWindow::PasteItem() {
     CommitCurrentItem(); // the user's own edits are a step of their own
-    const CharacterImage::Bytes before = image_.AllBytes();
-    std::copy(clipboard_.begin(), clipboard_.end(), image_.Record(currentItem_).begin());
-    RecordChange(QStringLiteral("Paste Over ") + SlotTitle(currentItem_), before);
-    ReloadCurrentItem();
+    ApplyStep(
+        QStringLiteral("Paste Over ") + SlotTitle(currentItem_),
+        RecordChange(Image(), currentItem_, clipboard_)
+    );
 }
 
 void MainWindow::ReplicateCurrentItem(std::size_t firstDestination, int count, int increment) {
     CommitCurrentItem();
-    const CharacterImage::Bytes before = image_.AllBytes();
     const bool inventory = firstDestination == InventoryOffset(1);
-    Replicate(image_, currentItem_, firstDestination, count, increment);
-    if (inventory) FillInventoryGrid();
-    RecordChange(
+    ApplyStep(
         QStringLiteral("Replicate%1 on %2")
             .arg(
                 increment ? QStringLiteral("+Inc") : QString(),
                 inventory ? QStringLiteral("Inventory") : QStringLiteral("Belt")
             ),
-        before
+        ReplicationChange(Image(), currentItem_, firstDestination, count, increment)
     );
-    ReloadCurrentItem();
 }
 
 void MainWindow::ReplicateOnBelt() {

@@ -1,7 +1,9 @@
-// MainWindow: the main window. It owns the character image, the file name, the selection, the item
-// clipboard and the panel, and moves data between panel and image through three primitives.
+// MainWindow: the main window. It shows a character document (the image, its file, its history)
+// in the item panel and the view, holds the selection and the item clipboard, and forwards the
+// menus' commands: each is a change the core computes, applied to the document as one step.
 #pragma once
 
+#include "document/character_document.h"
 #include "makers/coded_ears.h"
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
@@ -21,7 +23,6 @@ class QFileSystemWatcher;
 class QTimer;
 class QMenu;
 class QMimeData;
-class QUndoStack;
 class QUrl;
 class QScrollArea;
 
@@ -62,7 +63,6 @@ public:
     // Edit menu: the history. Pending panel edits are stored as their own step first.
     void UndoLastStep();
     void RedoStep();
-    QUndoStack& History() { return *history_; }
 
     // File menu.
     void ChooseAndLoadCharacterFile();
@@ -118,11 +118,11 @@ public:
     void SelectInventorySlot();
     void StepItemSlot(int delta);
     void RebuildInventoryMenu();
-    void FillInventoryGrid();
 
     // State, for the commands of other units and for tests.
-    CharacterImage& Image() { return image_; }
-    const QString& CharacterFileName() const { return characterFileName_; }
+    const CharacterDocument& Document() const { return document_; }
+    const CharacterImage& Image() const { return document_.Image(); }
+    QString CharacterFileName() const;
     const ItemBytes& Clipboard() const { return clipboard_; }
     std::size_t CurrentItem() const { return currentItem_; }
     int SlotNumber() const { return slotNumber_; }
@@ -156,10 +156,12 @@ private:
     // Before the character is replaced by another file: asks to save unsaved changes first.
     // True when the replacing may go on (saved, discarded, or nothing to lose).
     bool SaveOrDiscardChanges();
-    // One step of the history: what a command changed since the image was as before.
-    void RecordChange(const QString& name, const CharacterImage::Bytes& before);
-    // Puts a step's change into the image (forward) or takes it back, and shows the slot it touched.
-    void TakeChange(const ImageChange& change, bool forward);
+    // One step of the history: a change a command computed, applied to the document; the panel
+    // shows the current record anew.
+    void ApplyStep(const QString& name, ImageChange change);
+    // After undo or redo: shows the slot the change touched, as a selection would, without
+    // storing the panel (it was stored before the history moved).
+    void ShowChangedSlot(const ImageChange& change);
     // Stores the panel as one step of the given name (a maker's), after the user's own edits.
     void CommitAs(const QString& name);
     void MaximizeAs(const QString& stepName);
@@ -167,25 +169,20 @@ private:
     QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
     void SetUpStatefulEntries();
-    // What the character file on disk is, to tell when another program changed it.
-    struct DiskState {
-        bool exists = false;
-        qint64 size = -1;
-        QByteArray hash;
-        friend bool operator==(const DiskState&, const DiskState&) = default;
-    };
-    DiskState DiskStateNow() const;
-    void NoteFileOnDisk();
+    // Watches the document's file (and its folder) for changes by other programs.
+    void WatchFile();
     // "File Changed on Disk": true when the caller may go on writing its own version.
     enum class DiskAnswer { Reloaded, Overwrite, Cancel };
     DiskAnswer AskAboutChangedFile();
     void ReloadFromDisk();
-    bool KeepBackupOnce(); // false when the backup could not be written
+    // Tells what a save did; true when it saved.
+    bool ShowSaveOutcome(const SaveOutcome& outcome);
     // The caption's modified mark, once the controls settle.
     void ScheduleModifiedMark();
     void ShowModifiedMark();
-    // The Undo entry names the step it takes back, the panel's unstored edit included.
-    void ShowUndoCaption(bool panelEdited);
+    // The Undo and Redo entries name the steps they take back and do again, the panel's unstored
+    // edit included.
+    void ShowHistoryEntries(bool panelEdited);
     // The current record as the panel would store it now.
     ItemBytes PanelRecord() const;
     // The current record as the summary describes it.
@@ -208,11 +205,9 @@ private:
 
     std::unique_ptr<Prompts> ownedPrompts_;
     Prompts* prompts_ = nullptr;
-    CharacterImage image_;
-    QString characterFileName_;
-    // False until a load succeeded or the user chose a file in the Save dialog: until then no
-    // command may write the blank image over the file that failed to load at start-up.
-    bool saveTargetChosen_ = false;
+    // Until a load succeeded or the user chose a file in the Save dialog, no command may write the
+    // blank image over the file that failed to load at start-up (SaveTargetChosen).
+    CharacterDocument document_;
     std::size_t currentItem_ = BodySlotOffset(BodySlot::Helm);
     SlotKind slotKind_ = SlotKind::Body;
     int slotNumber_ = 1;
@@ -234,15 +229,10 @@ private:
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;
     bool viewRefreshPending_ = false;
-    QUndoStack* history_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* diskPoll_ = nullptr;  // for a name the watcher cannot spell
     QTimer* diskCheck_ = nullptr; // one look for the notices of one write
-    DiskState answeredState_;     // the version on disk the user was last asked about
-    QString notedFile_;           // the file whose state was noted
-    DiskState notedState_;        // as it was when last loaded, saved or accepted
     bool checkingDisk_ = false;
-    QSet<QString> backedUp_; // files whose first save of this run kept a backup
     // The name of the step the next store of the panel makes, when a command filled the panel.
     QString pendingEditName_;
     bool modifiedMarkPending_ = false;
@@ -251,6 +241,7 @@ private:
     ItemBytes panelBaseline_{};
     QMenu* inventoryMenu_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.
     std::array<QAction*, kInventorySlots> inventoryActions_{};

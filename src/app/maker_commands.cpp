@@ -57,10 +57,9 @@ void MainWindow::MakeItemFromTables() {
     const auto made = GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu));
     if (!made) return;
     CommitCurrentItem();
-    const CharacterImage::Bytes before = image_.AllBytes();
-    std::copy(made->begin(), made->end(), image_.Record(currentItem_).begin());
-    RecordChange(QStringLiteral("New Item on ") + SlotTitle(currentItem_), before);
-    ReloadCurrentItem();
+    ApplyStep(
+        QStringLiteral("New Item on ") + SlotTitle(currentItem_), RecordChange(Image(), currentItem_, *made)
+    );
 }
 
 void MainWindow::MaximizeItem() {
@@ -85,16 +84,13 @@ void MainWindow::FillBeltWithChosenRow() {
     const int row = SenderTag();
     if (row < 1 || row > static_cast<int>(kBeltFillers.size())) return;
     CommitCurrentItem();
-    const CharacterImage::Bytes before = image_.AllBytes();
     const BeltFillerRow& filler = kBeltFillers[static_cast<std::size_t>(row - 1)];
-    FillBelt(image_, filler, Draw());
-    RecordChange(
+    ApplyStep(
         QStringLiteral("Fill Belt with ") +
             QString::fromLatin1(filler.caption.data(), qsizetype(filler.caption.size()))
                 .remove(QLatin1Char('&')),
-        before
+        BeltFillChange(Image(), filler, Draw())
     );
-    ReloadCurrentItem();
 }
 
 } // namespace qm

@@ -1,4 +1,4 @@
-// The editor's settings: the chosen game data folder, the character view's place.
+// The editor's settings: the chosen game data folder, the character view's place, backups.
 #pragma once
 
 #include <QSettings>
@@ -9,5 +9,11 @@ namespace qm {
 // settings file (a FIFO would hold the start-up for ever), it is left alone: the defaults are
 // used, and what changes is kept in a scratch file for this run only.
 QSettings EditorSettings();
+
+// The keys the window keeps.
+inline const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
+inline const QString kViewOpenKey = QStringLiteral("characterView/open");
+inline const QString kWindowStateKey = QStringLiteral("window/state");
+inline const QString kBackupsKey = QStringLiteral("files/keepBackups");
 
 } // namespace qm

@@ -3,6 +3,7 @@
 
 #include "cli/item_json.h"
 #include "cli/utf8.h"
+#include "document/character_document.h"
 #include "exchange/item_files.h"
 #include "items/game_items.h"
 #include "items/item_check.h"
@@ -174,30 +175,26 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
     return image;
 }
 
-// Saves as the window does: the header, then a replacing write; with --backup the file as it was
-// is kept as NAME.bak first.
+// Saves through the document's one save routine: with --backup the file as it was is kept as
+// NAME.bak first, then the header and a replacing write.
 bool Save(Output io, const std::string& file, CharacterImage& image, const Options& options) {
-    const fs::path backup = BackupPathFor(PathOf(file));
-    std::error_code ec;
-    const bool hadBackup = fs::exists(backup, ec);
-    if (options.backup) {
-        if (const IoError error = WriteBackupOf(PathOf(file), backup)) {
-            Report(io, PathText(backup), IoErrorMessage(error) + " The backup failed: nothing is written");
-            return false;
-        }
+    const SaveOutcome saved = WriteCharacterFile(PathOf(file), image, options.backup);
+    switch (saved.result) {
+    case SaveOutcome::Result::Saved:
         // A name too long for ".bak" is cut short: the user is told where the backup is.
-        if (backup.filename() != PathOf(file + ".bak").filename())
-            Report(io, file, "its backup is kept as " + PathText(backup));
-    }
-    image.WriteHeader();
-    if (const IoError error =
-            WriteFileReplacing(PathOf(file), {std::span<const std::uint8_t>(image.AllBytes())})) {
-        Report(io, file, WriteProblem(file, error));
-        // The file is as it was: a backup made for this write is not left behind.
-        if (options.backup && !hadBackup) fs::remove(backup, ec);
+        if (saved.backupNameShortened) Report(io, file, "its backup is kept as " + PathText(saved.backup));
+        return true;
+    case SaveOutcome::Result::BackupFailed:
+        Report(
+            io, PathText(saved.backup), IoErrorMessage(saved.error) + " The backup failed: nothing is written"
+        );
+        return false;
+    case SaveOutcome::Result::WriteFailed:
+    case SaveOutcome::Result::Locked:
+        Report(io, file, WriteProblem(file, saved.error));
         return false;
     }
-    return true;
+    return false;
 }
 
 std::optional<SlotRef> Slot(Output io, const std::string& name) {

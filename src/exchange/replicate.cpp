@@ -5,22 +5,27 @@
 
 namespace qm {
 
-void Replicate(
-    CharacterImage& image, std::size_t source, std::size_t firstDestination, int count, int increment
+ImageChange ReplicationChange(
+    const CharacterImage& image, std::size_t source, std::size_t firstDestination, int count, int increment
 ) {
-    ItemBytes snapshot{};
+    ItemBytes copy{};
     const auto from = image.Record(source);
-    std::copy(from.begin(), from.end(), snapshot.begin());
-    ItemView copy(snapshot);
+    std::copy(from.begin(), from.end(), copy.begin());
+    ItemView view(copy);
+    ImageChangeBuilder change(image);
     for (int k = 0; k < count; ++k) {
-        const auto to = image.Record(firstDestination + kItemSize * static_cast<std::size_t>(k));
-        std::copy(snapshot.begin(), snapshot.end(), to.begin());
+        change.SetRecord(firstDestination + kItemSize * static_cast<std::size_t>(k), copy);
         if (increment != 0) {
-            const auto next = static_cast<std::uint32_t>(copy.Get(Field::UniqueItemWindow)) +
+            const auto next = static_cast<std::uint32_t>(view.Get(Field::UniqueItemWindow)) +
                               static_cast<std::uint32_t>(increment);
-            copy.Set(Field::UniqueItemWindow, static_cast<std::int32_t>(next));
+            view.Set(Field::UniqueItemWindow, static_cast<std::int32_t>(next));
         }
     }
+    if (firstDestination == InventoryOffset(1) && count == kInventorySlots) {
+        change.SetInventoryCount(kInventorySlots);
+        for (int k = 1; k <= kGridCells; ++k) change.SetGridCell(k, static_cast<std::uint8_t>(k));
+    }
+    return change.Take();
 }
 
 } // namespace qm

@@ -22,17 +22,18 @@ ItemBytes BeltFillerRecord(const BeltFillerRow& row) {
     return bytes;
 }
 
-void FillBelt(CharacterImage& image, const BeltFillerRow& row, const RandomDraw& random) {
-    const ItemBytes record = BeltFillerRecord(row);
+ImageChange BeltFillChange(const CharacterImage& image, const BeltFillerRow& row, const RandomDraw& random) {
+    ItemBytes record = BeltFillerRecord(row);
+    ImageChangeBuilder change(image);
     std::set<std::uint32_t> used;
     for (int n = kBeltSlots; n >= 1; --n) {
-        const auto slot = image.Record(BeltOffset(n));
-        std::copy(record.begin(), record.end(), slot.begin());
         std::uint32_t seed = 0;
         do seed = random(2147483647u);
         while (!used.insert(seed).second);
-        WriteField(slot, Field::ItemGeneratorSeed, seed);
+        WriteField(record, Field::ItemGeneratorSeed, seed);
+        change.SetRecord(BeltOffset(n), record);
     }
+    return change.Take();
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 
 #include "makers/panel_edit.h"
 #include "model/character_image.h"
+#include "model/image_change.h"
 
 #include <array>
 #include <cstdint>
@@ -37,8 +38,8 @@ inline constexpr std::array<BeltFillerRow, 8> kBeltFillers{{
 
 // The record a row describes, every other byte zero and the names without the marker.
 ItemBytes BeltFillerRecord(const BeltFillerRow& row);
-// Writes the row's record into all eight belt slots, slot 8 first, each with a fresh seed
-// from 0 to 2147483646; no two slots share a seed.
-void FillBelt(CharacterImage& image, const BeltFillerRow& row, const RandomDraw& random);
+// The row's record in all eight belt slots, slot 8 first, each with a fresh seed from 0 to
+// 2147483646; no two slots share a seed.
+ImageChange BeltFillChange(const CharacterImage& image, const BeltFillerRow& row, const RandomDraw& random);
 
 } // namespace qm

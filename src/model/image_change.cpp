@@ -2,6 +2,7 @@
 #include "model/image_change.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qm {
 
@@ -58,6 +59,53 @@ void ApplyChange(CharacterImage& image, const ImageChange& change, bool forward)
             bytes.begin(), bytes.end(), image.AllBytes().begin() + static_cast<std::ptrdiff_t>(r.offset)
         );
     }
+}
+
+RegionChange& ImageChangeBuilder::Part(std::size_t offset, std::size_t size) {
+    for (RegionChange& r : regions_)
+        if (r.offset == offset) return r;
+    const auto at = image_.AllBytes().begin() + static_cast<std::ptrdiff_t>(offset);
+    const auto end = at + static_cast<std::ptrdiff_t>(size);
+    return regions_.emplace_back(RegionChange{offset, {at, end}, {at, end}});
+}
+
+void ImageChangeBuilder::Set(std::size_t offset, std::span<const std::uint8_t> bytes) {
+    Part(offset, bytes.size()).after.assign(bytes.begin(), bytes.end());
+}
+
+void ImageChangeBuilder::SetRecord(std::size_t offset, std::span<const std::uint8_t, kItemSize> bytes) {
+    Set(offset, bytes);
+}
+
+void ImageChangeBuilder::SetInventoryCount(std::int32_t count) {
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(count) >> (8 * i));
+    Set(kInventoryCountOffset, bytes);
+}
+
+void ImageChangeBuilder::SetGridCell(int k, std::uint8_t value) {
+    // The grid is one part, as a difference of two images finds it.
+    Part(kGridOffset, kGridCells).after[static_cast<std::size_t>(k - 1)] = value;
+}
+
+ImageChange ImageChangeBuilder::Take() {
+    ImageChange change;
+    for (RegionChange& r : regions_)
+        if (r.before != r.after) change.regions.push_back(std::move(r));
+    regions_.clear();
+    std::sort(change.regions.begin(), change.regions.end(), [](const RegionChange& a, const RegionChange& b) {
+        return a.offset < b.offset;
+    });
+    return change;
+}
+
+ImageChange RecordChange(
+    const CharacterImage& image, std::size_t offset, std::span<const std::uint8_t, kItemSize> after
+) {
+    ImageChangeBuilder builder(image);
+    builder.SetRecord(offset, after);
+    return builder.Take();
 }
 
 } // namespace qm

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qm {
@@ -32,5 +33,28 @@ ImageChange DiffImages(const CharacterImage::Bytes& before, const CharacterImage
 
 // Writes the change's bytes after (forward) or before (back) into the image.
 void ApplyChange(CharacterImage& image, const ImageChange& change, bool forward);
+
+// A change made by the writes a command would make to the image, without making them: each part
+// written holds the image's bytes before and the last bytes written. Parts written are records,
+// the count, cells of the grid (one part, as DiffImages sees it).
+class ImageChangeBuilder {
+public:
+    explicit ImageChangeBuilder(const CharacterImage& image) : image_(image) {}
+    void SetRecord(std::size_t offset, std::span<const std::uint8_t, kItemSize> bytes);
+    void SetInventoryCount(std::int32_t count);
+    void SetGridCell(int k, std::uint8_t value);
+    // The parts whose bytes change, in file order.
+    ImageChange Take();
+
+private:
+    RegionChange& Part(std::size_t offset, std::size_t size);
+    void Set(std::size_t offset, std::span<const std::uint8_t> bytes);
+    const CharacterImage& image_;
+    std::vector<RegionChange> regions_;
+};
+
+// One record replaced: the change of a command that writes one slot.
+ImageChange
+RecordChange(const CharacterImage& image, std::size_t offset, std::span<const std::uint8_t, kItemSize> after);
 
 } // namespace qm

@@ -104,14 +104,17 @@ TEST(Replication, CopiesASnapshotAndStepsTheUniqueWindow) {
     StoreItemName(source.Name(Field::FinalItemName), "Potion of Full Mana");
     ItemBytes before{};
     std::copy(image.Record(BeltOffset(3)).begin(), image.Record(BeltOffset(3)).end(), before.begin());
-    Replicate(image, BeltOffset(3), BeltOffset(1), kBeltSlots, 0);
+    ApplyChange(image, ReplicationChange(image, BeltOffset(3), BeltOffset(1), kBeltSlots, 0), true);
     // Every copy, and the source itself, is the source as it was before.
     for (int n = 1; n <= kBeltSlots; ++n) {
         const auto r = image.Record(BeltOffset(n));
         EXPECT_TRUE(std::equal(r.begin(), r.end(), before.begin())) << n;
     }
 
-    Replicate(image, BeltOffset(3), InventoryOffset(1), kInventorySlots, 1);
+    ApplyChange(image, ReplicationChange(image, BeltOffset(3), InventoryOffset(1), kInventorySlots, 1), true);
+    // Copies over the whole inventory fill it: forty items, cell k holding item k.
+    EXPECT_EQ(image.InventoryCount(), 40);
+    for (int k : {1, 17, 40}) EXPECT_EQ(image.GridCell(k), k);
     for (int k = 1; k <= kInventorySlots; ++k) {
         EXPECT_EQ(image.Item(InventoryOffset(k)).Get(Field::UniqueItemWindow), 80 + k - 1);
         EXPECT_EQ(image.Item(InventoryOffset(k)).Get(Field::ItemGeneratorSeed), 0xDEADBEEF);
@@ -119,7 +122,9 @@ TEST(Replication, CopiesASnapshotAndStepsTheUniqueWindow) {
     EXPECT_EQ(image.Item(BeltOffset(3)).Get(Field::UniqueItemWindow), 80); // the source keeps its own
 
     image.Item(InventoryOffset(1)).Set(Field::UniqueItemWindow, 0x7FFFFFFF);
-    Replicate(image, InventoryOffset(1), BeltOffset(1), 2, 1);
+    const ImageChange two = ReplicationChange(image, InventoryOffset(1), BeltOffset(1), 2, 1);
+    EXPECT_EQ(two.regions.size(), 2u); // two belt records; the inventory's count and grid stay
+    ApplyChange(image, two, true);
     EXPECT_EQ(image.Item(BeltOffset(2)).Get(Field::UniqueItemWindow), INT32_MIN); // 32-bit wrap, no bound
 }
 

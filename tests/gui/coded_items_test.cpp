@@ -50,7 +50,8 @@ CharacterImage AmuletWith(std::int64_t prefix, std::int64_t sufix, std::int64_t 
 }
 
 std::string StoredOriginalName(MainWindow& w) {
-    return PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName));
+    return PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)
+    );
 }
 
 } // namespace
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(ImageBytes(w.Image()) == before); // nothing stored yet
         Trigger(w, "Espada");
         QCOMPARE(StoredOriginalName(w), std::string("Ear of lA05_____by_Vorn"));
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ClassCode), 0x0517);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ClassCode), 0x0517);
     }
 
     void anUnknownPictureCodesAsTheLargeGoldPile() {
@@ -201,11 +202,11 @@ private slots:
         });
         Trigger(w, "StandardRingorAmulet1");
         QCOMPARE(QString::fromStdString(StoredOriginalName(w)), name);
-        const ItemView stored = w.Image().Item(BodySlotOffset(BodySlot::Helm));
-        QCOMPARE(stored.Get(Field::OriginalItemGold), level);
-        QCOMPARE(stored.Get(Field::Prefix), 1);
-        QCOMPARE(stored.Get(Field::Sufix), 5);
-        QCOMPARE(stored.Get(Field::Graphic), graphic); // the picture is kept
+        const auto stored = w.Image().Record(BodySlotOffset(BodySlot::Helm));
+        QCOMPARE(ReadField(stored, Field::OriginalItemGold), level);
+        QCOMPARE(ReadField(stored, Field::Prefix), 1);
+        QCOMPARE(ReadField(stored, Field::Sufix), 5);
+        QCOMPARE(ReadField(stored, Field::Graphic), graphic); // the picture is kept
     }
 
     void levelDialogsOpenWithinTheirBoundsAndStoreAtOnce_data() {
@@ -245,7 +246,7 @@ private slots:
         Trigger(w, entry.toLatin1().constData());
         QCOMPARE(openedWith, opened);
         QCOMPARE(QString::fromStdString(StoredOriginalName(w)), name);
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::Graphic), 47);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::Graphic), 47);
     }
 
     // A cleared level counts as the dialog's minimum, not as the level it opened on, whether the

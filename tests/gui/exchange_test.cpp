@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(s.prompts.fileDialogs.back().initialName, QStringLiteral("Elixir of Strength.ITM"));
         QVERIFY(s.prompts.fileDialogs.back().forSave);
         QCOMPARE(
-            ItemNameText(w.Image().Item(w.CurrentItem()).Name(Field::FinalItemName)),
+            ItemNameText(NameBytes(w.Image().Record(w.CurrentItem()), Field::FinalItemName)),
             std::string("Elixir of Strength")
         );
 
@@ -177,7 +177,7 @@ private slots:
         Trigger(w, "ReplicateBelt1");
         for (int n = 1; n <= kBeltSlots; ++n)
             QVERIFY2(RecordAt(w, BeltOffset(n)) == expected, qPrintable(QString::number(n)));
-        QCOMPARE(w.Image().Item(BeltOffset(8)).Get(Field::ItemGeneratorSeed), 4242);
+        QCOMPARE(ReadField(w.Image().Record(BeltOffset(8)), Field::ItemGeneratorSeed), 4242);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Potion of Full Mana"));
     }
 
@@ -197,7 +197,7 @@ private slots:
         Trigger(w, "Amuleto");
         Trigger(w, "ReplicateIncOnInventory");
         for (int k = 1; k <= kInventorySlots; ++k)
-            QCOMPARE(w.Image().Item(InventoryOffset(k)).Get(Field::UniqueItemWindow), start + k - 1);
+            QCOMPARE(ReadField(w.Image().Record(InventoryOffset(k)), Field::UniqueItemWindow), start + k - 1);
         QCOMPARE(w.Image().InventoryCount(), 40);
         for (int k = 1; k <= kGridCells; ++k) QCOMPARE(int(w.Image().GridCell(k)), k);
     }

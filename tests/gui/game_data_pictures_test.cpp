@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Pending edit!"));
         Trigger(w, "Casco");
         QCOMPARE(
-            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            ItemNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::FinalItemName)),
             std::string("Pending edit!")
         );
     }

@@ -76,7 +76,6 @@ void LoadCrownItem(Session& s, MainWindow& w, bool drop) {
 void StoreEverySlotOnce(MainWindow& w) {
     for (const SlotRef& slot : AllSlots()) w.SelectSlot(slot.kind, slot.number);
     w.SelectSlot(SlotKind::Body, 1);
-    w.History().clear();
 }
 
 QString UndoCaption(MainWindow& w) {
@@ -177,7 +176,7 @@ private slots:
         Keys(w, Qt::ControlModifier | Qt::Key_H);
         s.Box("ArmorClass")->setText(QStringLiteral("40"));
         Keys(w, Qt::ControlModifier | Qt::Key_W); // stored: merged with the first edit of the helm
-        QCOMPARE(w.History().count(), 1);
+        QCOMPARE(int(w.Document().StepCount()), 1);
         QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Helm"));
         Keys(w, Qt::ControlModifier | Qt::Key_Z);
         QVERIFY(ImageBytes(w.Image()) == before);
@@ -190,7 +189,7 @@ private slots:
         QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("15"));
         Keys(w, Qt::ControlModifier | Qt::Key_Y);
         QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("77"));
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 77);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ArmorClass), 77);
     }
 
     // A name typed into the panel, then a paste, an item file or a dropped item file over the same
@@ -218,7 +217,7 @@ private slots:
         else
             LoadCrownItem(s, w, command == "drop");
         QVERIFY(s.Panel().FinalItemName()->text() != QStringLiteral("Crown of Ages"));
-        QCOMPARE(w.History().count(), 2);
+        QCOMPARE(int(w.Document().StepCount()), 2);
         Keys(w, Qt::ControlModifier | Qt::Key_Z);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Crown of Ages"));
         QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Helm"));
@@ -241,7 +240,7 @@ private slots:
         StoreEverySlotOnce(w);
         Keys(w, Qt::ControlModifier | Qt::Key_H);
         QVERIFY(!w.IsModified());
-        QCOMPARE(w.History().count(), 0);
+        QCOMPARE(int(w.Document().StepCount()), 0);
         Keys(w, Qt::AltModifier | Qt::Key_S);
         const auto saved = [&](Field f) {
             CharacterImage read;
@@ -254,10 +253,10 @@ private slots:
 
         s.Box("ArmorClass")->setText(QStringLiteral("40"));
         Keys(w, Qt::ControlModifier | Qt::Key_W);
-        QCOMPARE(w.History().count(), 1);
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 40);
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::PlusStrength), 300);
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::Usable), 0);
+        QCOMPARE(int(w.Document().StepCount()), 1);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ArmorClass), 40);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::PlusStrength), 300);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::Usable), 0);
     }
 
     // Commands that fill the panel only are named in the Edit menu at once, before the store.
@@ -305,7 +304,7 @@ private slots:
         StoreEverySlotOnce(w);
         Trigger(w, "CopyItem");
         Trigger(w, "PasteItem"); // the helm over itself: no change, no step
-        QCOMPARE(w.History().count(), 0);
+        QCOMPARE(int(w.Document().StepCount()), 0);
         Trigger(w, "Espada");
         Trigger(w, "PasteItem"); // the clipboard's helm over the weapon
         QVERIFY(w.IsModified());
@@ -324,7 +323,7 @@ private slots:
         s.prompts.fileAnswers.push_back(s.WriteCharacter("other.CHA", Hero()));
         Trigger(w, "Redo");
         Trigger(w, "Cargar");
-        QCOMPARE(w.History().count(), 0);
+        QCOMPARE(int(w.Document().StepCount()), 0);
         QVERIFY(!w.IsModified());
     }
 
@@ -368,7 +367,7 @@ private slots:
 
         // File, Restore Backup... brings it back as one step; saving keeps it.
         Trigger(w, "RestoreBackup"); // nothing unsaved: no question
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::ArmorClass), 15);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ArmorClass), 15);
         QVERIFY(w.IsModified());
         QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Restore Backup"));
         QCOMPARE(w.CharacterFileName(), path);
@@ -419,7 +418,7 @@ private slots:
         s.prompts.questionAnswers = {QMessageBox::Save};
         s.prompts.fileAnswers = {path};
         Trigger(w, "Guardar");
-        QCOMPARE(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(Field::MinDamage), 3);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::MinDamage), 3);
         QCOMPARE(ReadAll(path), ImageBytes(w.Image()));
 
         // Reload: the other program's version, the edit gone.

@@ -52,7 +52,7 @@ CharacterImage ItemOnHelm(Field f, std::int64_t v) {
 }
 
 std::int64_t Helm(MainWindow& w, Field f) {
-    return w.Image().Item(BodySlotOffset(BodySlot::Helm)).Get(f);
+    return ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), f);
 }
 
 } // namespace
@@ -148,11 +148,11 @@ private slots:
         QCOMPARE(Helm(w, Field::ControlCode), 18533);
         QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 1919885344);
         QCOMPARE(
-            PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)),
             std::string("Ear of Hero      ")
         );
         QCOMPARE(
-            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            ItemNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::FinalItemName)),
             std::string("Great Helm")
         );
         QCOMPARE(Helm(w, Field::OriginalItemGold), 42);
@@ -179,7 +179,7 @@ private slots:
         for (int run = 0; run < 4; ++run) {
             Trigger(w, "MakeEar");
             stored << QString::fromStdString(
-                PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName))
+                PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName))
             );
         }
         QCOMPARE(openedNames[0], QStringLiteral("Hero"));
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(Helm(w, Field::Identified), 0);
         QCOMPARE(Helm(w, Field::Format), 0);
         QCOMPARE(
-            ItemNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::FinalItemName)),
+            ItemNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::FinalItemName)),
             std::string("Great Helm")
         ); // names stay
     }
@@ -372,7 +372,7 @@ private slots:
             s.Panel().OriginalItemName()->text(), QStringLiteral("typed on the helm")
         ); // helm stored, still shown
         QCOMPARE(
-            PanelNameText(w.Image().Item(BodySlotOffset(BodySlot::Helm)).Name(Field::OriginalItemName)),
+            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)),
             std::string("typed on the helm")
         );
         std::set<std::int64_t> seeds;
@@ -394,7 +394,7 @@ private slots:
         );
         QCOMPARE(
             s.Panel().Bounded("UniqueItemCode4")->Value(),
-            w.Image().Item(BeltOffset(5)).Get(Field::ItemGeneratorSeed) & 0xFF
+            ReadField(w.Image().Record(BeltOffset(5)), Field::ItemGeneratorSeed) & 0xFF
         );
     }
 

@@ -83,9 +83,8 @@ private slots:
         // Twenty named records stay ordinary entries in one column.
         Trigger(w, "Casco");
         for (int i = 21; i <= 25; ++i)
-            StoreItemName(w.Image().Item(InventoryOffset(i)).Name(Field::FinalItemName), "");
-        w.MarkInventoryMenuStale();
-        w.RebuildInventoryMenu();
+            StoreItemName(image.Item(InventoryOffset(i)).Name(Field::FinalItemName), "");
+        QVERIFY(w.OpenCharacterFile(s.WriteCharacter("b.CHA", image)));
         QCOMPARE(InventoryEntries(w).size(), 20);
         QCOMPARE(w.InventoryMenu()->actions(), InventoryEntries(w));
     }
@@ -111,11 +110,10 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(int, chosen);
         Session s;
-        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", Named({}, 40))});
+        CharacterImage image = Named({}, 40);
         for (int i = 1; i <= 25; ++i)
-            NameRecord(w.Image(), InventoryOffset(i), qPrintable(QStringLiteral("Potion %1").arg(i)));
-        w.MarkInventoryMenuStale();
-        w.RebuildInventoryMenu();
+            NameRecord(image, InventoryOffset(i), qPrintable(QStringLiteral("Potion %1").arg(i)));
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", image)});
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         s.Panel().FinalItemName()->setFocus();
@@ -217,7 +215,7 @@ private slots:
         QCOMPARE(spell->currentIndex(), 5);
         Trigger(w, "Cinturon1");
         for (int n = 1; n <= 3; ++n) QCOMPARE(image.Item(BeltOffset(n)).Get(Field::Spell), 5);
-        for (int n = 1; n <= 3; ++n) QCOMPARE(w.Image().Item(BeltOffset(n)).Get(Field::Spell), 5);
+        for (int n = 1; n <= 3; ++n) QCOMPARE(ReadField(w.Image().Record(BeltOffset(n)), Field::Spell), 5);
     }
 
     void pageKeysOnABodySlotOnlyBeep() {
@@ -245,7 +243,8 @@ private slots:
         s.Panel().OriginalItemName()->setText(QStringLiteral("Typed"));
         Trigger(w, "Cinturon2");
         QCOMPARE(
-            ItemNameText(w.Image().Item(BeltOffset(2)).Name(Field::FinalItemName)), std::string("Stored")
+            ItemNameText(NameBytes(w.Image().Record(BeltOffset(2)), Field::FinalItemName)),
+            std::string("Stored")
         );
         QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("Typed")); // not reloaded
     }

@@ -147,10 +147,13 @@ TEST(BeltFillers, FillEightSlotsWithDistinctSeedsFromSlotEightDown) {
     // A generator that repeats itself: a repeat must be drawn again.
     const std::uint32_t draws[] = {7, 7, 8, 9, 9, 10, 11, 12, 13, 14};
     std::size_t next = 0;
-    FillBelt(image, kBeltFillers[0], [&](std::uint32_t bound) {
+    const ImageChange change = BeltFillChange(image, kBeltFillers[0], [&](std::uint32_t bound) {
         bounds.push_back(bound);
         return draws[next++];
     });
+    ASSERT_EQ(change.regions.size(), 8u); // the eight belt records, nothing else
+    EXPECT_EQ(change.regions.front().offset, BeltOffset(1));
+    ApplyChange(image, change, true);
     EXPECT_EQ(image.Item(BeltOffset(8)).Get(Field::ItemGeneratorSeed), 7);
     EXPECT_EQ(image.Item(BeltOffset(7)).Get(Field::ItemGeneratorSeed), 8);
     EXPECT_EQ(image.Item(BeltOffset(1)).Get(Field::ItemGeneratorSeed), 14);

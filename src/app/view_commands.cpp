@@ -1,0 +1,176 @@
+// The main window's view commands: the character view, the check's findings in the panel, the
+// game data folder.
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "editor/item_panel.h"
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "items/item_check.h"
+#include "items/item_description.h"
+#include "ui/character_view.h"
+#include "ui/game_data_pictures.h"
+#include "ui/item_pictures.h"
+#include "ui/picture_box.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QScreen>
+
+namespace qm {
+
+void MainWindow::SaveWindowState() {
+    if (!viewDock_) return;
+    QSettings settings = EditorSettings();
+    settings.setValue(kWindowStateKey, saveState());
+    if (!viewDock_->isHidden()) settings.setValue(kViewOpenKey, true);
+}
+
+void MainWindow::CreateCharacterView() {
+    if (viewDock_) return;
+    // A dock of the main window, on its right, which may float: it never covers the menus.
+    viewDock_ = new QDockWidget(QStringLiteral("Character View"), this);
+    viewDock_->setObjectName(QStringLiteral("CharacterViewDock"));
+    viewDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    characterView_ = new CharacterView(Image(), *pictures_, viewDock_);
+    viewDock_->setWidget(characterView_);
+    connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {
+        SelectSlot(static_cast<SlotKind>(kind), number);
+    });
+    addDockWidget(Qt::RightDockWidgetArea, viewDock_);
+    const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
+    if (state.isEmpty() || !restoreState(state)) {
+        // The first time, the window grows by the view's width where the screen has room, so that
+        // the panel keeps its own.
+        const int wanted = characterView_->sizeHint().width();
+        QRect frame = frameGeometry();
+        if (const QScreen* screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            const int grow = std::min(wanted, std::max(0, room.width() - frame.width()));
+            resize(width() + grow, height());
+            frame = frameGeometry();
+            if (frame.right() > room.right())
+                move(std::max(room.left(), x() - (frame.right() - room.right())), y());
+            resizeDocks({viewDock_}, {std::max(grow, width() / 3)}, Qt::Horizontal);
+        }
+    }
+    QAction* entry = findChild<QAction*>(QStringLiteral("CharacterView"));
+    connect(viewDock_, &QDockWidget::visibilityChanged, this, [this, entry](bool visible) {
+        if (entry) entry->setChecked(!viewDock_->isHidden());
+        if (visible) RefreshCharacterView();
+    });
+    viewDock_->installEventFilter(this);
+}
+
+void MainWindow::ShowCharacterView() {
+    CreateCharacterView();
+    viewDock_->show();
+    viewDock_->raise();
+    EditorSettings().setValue(kViewOpenKey, true);
+    RefreshCharacterView();
+}
+
+void MainWindow::ToggleCharacterView() {
+    if (viewDock_ && !viewDock_->isHidden()) {
+        viewDock_->hide();
+        return;
+    }
+    ShowCharacterView();
+}
+
+void MainWindow::RefreshCheckFindings() {
+    findingsRefreshPending_ = false;
+    const auto findings = CheckItem(SummarizedRecord());
+    // One line: the first finding, the worst first, and how many there are; every finding with
+    // the table rows behind it in the tooltip.
+    QString line;
+    QStringList why;
+    const Finding* worst = nullptr;
+    for (const Finding& f : findings) {
+        why << FromCp1252(f.Text());
+        if (!worst || f.severity < worst->severity) worst = &f;
+    }
+    if (worst) {
+        line = QString::fromLatin1(
+                   SeverityName(worst->severity).data(), qsizetype(SeverityName(worst->severity).size())
+               ) +
+               QStringLiteral(": ") +
+               FromCp1252(worst->field + " " + worst->value + ": the game allows " + worst->allowed);
+        if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
+    }
+    QPalette colours = checkFindings_->palette();
+    colours.setColor(
+        QPalette::WindowText, !worst                                 ? palette().color(QPalette::WindowText)
+                              : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
+                              : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
+                                                                     : QColor(0x60, 0x60, 0x60)
+    );
+    checkFindings_->setPalette(colours);
+    const int room = std::max(checkFindings_->width(), panel_->width() / 2);
+    checkFindings_->setText(checkFindings_->fontMetrics().elidedText(line, Qt::ElideRight, room));
+    checkFindings_->setToolTip(why.join(QLatin1Char('\n')));
+    // The fields at fault are marked where the panel shows them: a number box or a list.
+    QHash<QWidget*, QStringList> faults;
+    for (const Finding& f : findings)
+        if (f.severity != Severity::Note)
+            if (QWidget* control = panel_->ControlOfField(f.field)) faults[control] << FromCp1252(f.Text());
+    // Marked by their colours, never by a frame of another size: nothing moves.
+    for (QWidget* control : std::as_const(markedControls_))
+        if (!faults.contains(control)) {
+            control->setPalette(QPalette());
+            control->setToolTip(QString());
+        }
+    markedControls_.clear();
+    for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
+        QPalette marked = it.key()->palette();
+        marked.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
+        marked.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
+        marked.setColor(QPalette::Text, Qt::black);
+        marked.setColor(QPalette::ButtonText, Qt::black);
+        it.key()->setPalette(marked);
+        it.key()->setToolTip(it.value().join(QLatin1Char('\n')));
+        markedControls_ << it.key();
+    }
+}
+
+void MainWindow::RefreshCharacterView() {
+    viewRefreshPending_ = false;
+    if (!viewDock_ || !viewDock_->isVisible()) return;
+    const ItemBytes shown = SummarizedRecord();
+    for (const SlotRef& slot : AllSlots())
+        if (slot.offset == currentItem_) characterView_->ShowImage(slot, shown);
+    characterView_->ShowSummary(DescribeItem(shown));
+}
+
+void MainWindow::ChooseGameDataFolder() {
+    GameDataPictures& gameData = pictures_->GameData();
+    const QString chosen = prompts_->ChooseFolder(
+        this, QStringLiteral("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
+    );
+    if (chosen.isEmpty()) return;
+    if (const auto problem = GameDataPictures::CheckFolder(chosen)) {
+        const QString what = problem->name.isEmpty()
+                                 ? problem->folder + QStringLiteral(" holds no DIABDAT.MPQ.")
+                                 : problem->Full() + QLatin1Char('.');
+        if (!prompts_->Confirm(
+                this, QStringLiteral("Game Data Folder"),
+                what + QStringLiteral(
+                           "\rThe editor cannot take item pictures from it. Use this folder all the same?"
+                       )
+            ))
+            return;
+    }
+    EditorSettings().setValue(kGameDataKey, chosen);
+    gameData.SetChosenFolder(chosen);
+    pictureBox_->update();
+    if (characterView_) characterView_->PicturesChanged();
+    RefreshCharacterView();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    RebuildInventoryMenu();
+    if (!viewDock_ && EditorSettings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
+}
+
+} // namespace qm

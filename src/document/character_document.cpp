@@ -1,0 +1,150 @@
+// The character document.
+#include "document/character_document.h"
+
+#include <system_error>
+
+namespace qm {
+
+namespace fs = std::filesystem;
+
+SaveOutcome WriteCharacterFile(const fs::path& file, CharacterImage& image, bool keepBackup) {
+    SaveOutcome outcome;
+    const fs::path backup = BackupPathFor(file);
+    std::error_code ec;
+    const bool hadBackup = fs::exists(backup, ec);
+    if (keepBackup) {
+        if (const IoError error = WriteBackupOf(file, backup)) {
+            outcome.result = SaveOutcome::Result::BackupFailed;
+            outcome.error = error;
+            outcome.backup = backup;
+            return outcome;
+        }
+        outcome.backup = backup;
+        fs::path plain = file;
+        plain += ".bak";
+        outcome.backupNameShortened = backup.filename() != plain.filename();
+    }
+    image.WriteHeader();
+    if (const IoError error = WriteFileReplacing(file, {std::span<const std::uint8_t>(image.AllBytes())})) {
+        // The file is as it was: a backup made for this write is not left behind.
+        if (keepBackup && !hadBackup) fs::remove(backup, ec);
+        outcome.result = SaveOutcome::Result::WriteFailed;
+        outcome.error = error;
+        outcome.backup.clear();
+        return outcome;
+    }
+    return outcome;
+}
+
+DiskState DiskStateOf(const fs::path& file) {
+    DiskState state;
+    if (file.empty() || ReadWholeFile(file, std::size_t{1} << 20, state.bytes)) {
+        state.bytes.clear();
+        return state;
+    }
+    state.exists = true;
+    return state;
+}
+
+namespace {
+fs::path Absolute(const fs::path& file) {
+    if (file.empty()) return file;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(file, ec);
+    return ec ? file : absolute;
+}
+} // namespace
+
+CharacterDocument::CharacterDocument(const fs::path& fileName) : fileName_(Absolute(fileName)) {}
+
+void CharacterDocument::SetStartingName(const fs::path& fileName) {
+    fileName_ = Absolute(fileName);
+    saveTargetChosen_ = false;
+}
+
+IoError CharacterDocument::Load(const fs::path& file) {
+    CharacterImage::Bytes buffer{};
+    if (const IoError error = ReadFileAt(file, 0, buffer)) return error;
+    image_.AllBytes() = buffer;
+    fileName_ = Absolute(file);
+    saveTargetChosen_ = true;
+    // Another file's history does not apply.
+    history_.Clear();
+    NoteDisk();
+    return {};
+}
+
+void CharacterDocument::Apply(HistoryStep step) {
+    if (step.change.Empty()) return;
+    ApplyChange(image_, step.change, true);
+    history_.Push(std::move(step));
+}
+
+const ImageChange* CharacterDocument::Undo() {
+    const HistoryStep* step = history_.Undo();
+    if (!step) return nullptr;
+    ApplyChange(image_, step->change, false);
+    return &step->change;
+}
+
+const ImageChange* CharacterDocument::Redo() {
+    const HistoryStep* step = history_.Redo();
+    if (!step) return nullptr;
+    ApplyChange(image_, step->change, true);
+    return &step->change;
+}
+
+SaveOutcome CharacterDocument::Save(bool keepBackup) {
+    // From here to the replacement no other writer gets in.
+    FileChangeLock lock;
+    if (!lock.Acquire(fileName_)) return {SaveOutcome::Result::Locked, {}, {}, false};
+    // The first save over a file in this document's life keeps it, by its real name: a file
+    // reached through a link, or by two names, is kept once.
+    std::error_code ec;
+    const fs::path real = fs::canonical(fileName_, ec);
+    const bool backup = keepBackup && !ec && fs::is_regular_file(real, ec) && !backedUp_.contains(real);
+    SaveOutcome outcome = WriteCharacterFile(fileName_, image_, backup);
+    if (!outcome) return outcome;
+    if (backup) backedUp_.insert(real);
+    history_.SetClean(); // the history stays: a save is a point in it, not its end
+    saveTargetChosen_ = true;
+    NoteDisk();
+    return outcome;
+}
+
+SaveOutcome CharacterDocument::SaveAs(const fs::path& file, bool keepBackup) {
+    const fs::path previous = fileName_;
+    const bool previousChosen = saveTargetChosen_;
+    fileName_ = Absolute(file);
+    SaveOutcome outcome = Save(keepBackup);
+    if (!outcome) {
+        // A name that cannot be written must not make every later save fail the same way.
+        fileName_ = previous;
+        saveTargetChosen_ = previousChosen;
+    }
+    return outcome;
+}
+
+void CharacterDocument::NoteDisk() {
+    noted_ = DiskStateOf(fileName_);
+    asked_.reset();
+}
+
+CharacterDocument::DiskNews CharacterDocument::LookAtDisk() {
+    DiskState now = DiskStateOf(fileName_);
+    if (now == noted_) return DiskNews::Same;
+    if (!now.exists) {
+        noted_ = std::move(now);
+        return DiskNews::Removed;
+    }
+    if (asked_ == now) return DiskNews::ChangedSeen;
+    asked_ = std::move(now);
+    return DiskNews::Changed;
+}
+
+bool CharacterDocument::ChangedOnDisk() const {
+    const DiskState now = DiskStateOf(fileName_);
+    return now.exists && now != noted_;
+}
+
+} // namespace qm

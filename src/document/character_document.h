@@ -1,0 +1,120 @@
+// A character document: the image of one character file and all of its life in the editor. Its
+// name (always absolute), the history of its changes and the saved point, the backups kept this
+// run, and what the file on disk was when last loaded or saved, to tell when another program
+// changed it. The window shows a document; every change reaches the image through Apply, Undo
+// and Redo, and every save through Save.
+#pragma once
+
+#include "document/history.h"
+#include "model/character_image.h"
+#include "platform/file_io.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// What a save did. A save that did not get to the write changed nothing on disk.
+struct SaveOutcome {
+    enum class Result : std::uint8_t {
+        Saved,
+        Locked,       // another program held the lock for more than its wait
+        BackupFailed, // the backup could not be written: nothing was saved
+        WriteFailed,  // the file is as it was
+    };
+    Result result = Result::Saved;
+    IoError error;
+    std::filesystem::path backup; // the backup this save kept, if it kept one
+    // The backup's name was cut short to fit the system's limit: the user is told where it is.
+    bool backupNameShortened = false;
+
+    explicit operator bool() const { return result == Result::Saved; }
+};
+
+// The one way a character image is written to its file, by the editor and the command line: with
+// keepBackup the file as it is is kept as its backup first, then the header is written and the
+// file replaced in one step. The caller holds the file's change lock. A failed write leaves the
+// file as it was and removes a backup that was made for it.
+SaveOutcome WriteCharacterFile(const std::filesystem::path& file, CharacterImage& image, bool keepBackup);
+
+// What a file on disk is, to tell when another program changed it.
+struct DiskState {
+    bool exists = false;
+    std::vector<std::uint8_t> bytes; // up to 1 MiB, far more than a character file
+    friend bool operator==(const DiskState&, const DiskState&) = default;
+};
+DiskState DiskStateOf(const std::filesystem::path& file);
+
+class CharacterDocument {
+public:
+    // A blank character whose file name is where the Load dialog starts; saving it needs a name
+    // chosen by the user first.
+    explicit CharacterDocument(const std::filesystem::path& fileName = {});
+
+    const CharacterImage& Image() const { return image_; }
+    const std::filesystem::path& FileName() const { return fileName_; }
+    // Whether a save may write to FileName(): a file was loaded or saved under it.
+    bool SaveTargetChosen() const { return saveTargetChosen_; }
+
+    // Where the Load dialog starts, before any file was loaded.
+    void SetStartingName(const std::filesystem::path& fileName);
+
+    // Reads the whole file or nothing: a file that fails half-way changes nothing. A loaded file
+    // starts a new history at its saved point.
+    IoError Load(const std::filesystem::path& file);
+
+    // The image changed by a named step; the change is applied here.
+    void Apply(HistoryStep step);
+    // What the panel's store writes of a record the user did not edit (the name marker in its
+    // name fields): into the image, as no step and no unsaved change.
+    void ApplyUnedited(const ImageChange& change) { ApplyChange(image_, change, true); }
+    // The change taken back or done again, applied here; null when there is none.
+    const ImageChange* Undo();
+    const ImageChange* Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    std::string UndoName() const { return history_.UndoName(); }
+    std::string RedoName() const { return history_.RedoName(); }
+    std::size_t StepCount() const { return history_.StepCount(); }
+    // Away from the saved point.
+    bool IsModified() const { return !history_.IsClean(); }
+    // The character as it is now has nothing to save, and no history.
+    void ForgetHistory() { history_.Clear(); }
+
+    // Saves to FileName() under its change lock. keepBackup: the first save over a file in a
+    // document's life keeps the file as it was as NAME.bak.
+    SaveOutcome Save(bool keepBackup);
+    // Saves under another name, which becomes the document's only when the save succeeded.
+    SaveOutcome SaveAs(const std::filesystem::path& file, bool keepBackup);
+
+    // The file on disk against what it was when last loaded, saved or accepted.
+    enum class DiskNews : std::uint8_t {
+        Same,
+        Removed,     // removed or renamed; a save makes it again
+        Changed,     // another program wrote a version not seen before
+        ChangedSeen, // the version the user was last asked about
+    };
+    DiskNews LookAtDisk();
+    // A version another program wrote, which a save must not overwrite without asking.
+    bool ChangedOnDisk() const;
+    // The user knows of the version on disk: the next save overwrites it.
+    void AcceptDiskVersion() { noted_ = DiskStateOf(fileName_); }
+
+private:
+    void NoteDisk();
+    bool KeepBackupOnce(bool keepBackup, SaveOutcome& outcome);
+
+    CharacterImage image_;
+    std::filesystem::path fileName_;
+    bool saveTargetChosen_ = false;
+    History history_;
+    DiskState noted_;
+    std::optional<DiskState> asked_;           // the version on disk the user was last asked about
+    std::set<std::filesystem::path> backedUp_; // files whose first save kept a backup, by real name
+};
+
+} // namespace qm
