@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     window.show();
     window.ShowCharacterView();
     QCoreApplication::processEvents();
-    qm::BoundedNumberEdit* armour = window.Panel().Bounded("ArmorClass");
+    qm::BoundedNumberEdit* armour = window.Panel().Bounded(qm::PanelBox::ArmorClass);
     std::vector<double> times;
     QElapsedTimer timer;
     for (int i = 0; i < rounds; ++i) {

@@ -324,11 +324,6 @@ void MainWindow::ShowChangedSlot(const ImageChange& change) {
     emit panel_->RepaintPicture();
 }
 
-void MainWindow::CommitAs(const QString& name) {
-    pendingEditName_ = name;
-    CommitCurrentItem();
-}
-
 QString MainWindow::SlotTitle(std::size_t record) const {
     const auto slot = SlotAt(record);
     return slot ? QString::fromStdString(qm::SlotTitle(*slot)) : QString();

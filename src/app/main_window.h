@@ -5,7 +5,7 @@
 
 #include "document/character_document.h"
 #include "makers/coded_ears.h"
-#include "makers/panel_edit.h"
+#include "makers/record_edit.h"
 #include "model/character_image.h"
 #include "model/image_change.h"
 #include "platform/file_io.h"
@@ -162,8 +162,12 @@ private:
     // After undo or redo: shows the slot the change touched, as a selection would, without
     // storing the panel (it was stored before the history moved).
     void ShowChangedSlot(const ImageChange& change);
-    // Stores the panel as one step of the given name (a maker's), after the user's own edits.
-    void CommitAs(const QString& name);
+    // A maker's edit of the current record as one step ("Make Gold on " and the slot), after the
+    // user's own edits as theirs.
+    void ApplyMaker(const QString& stepName, const RecordEdit& edit);
+    // A maker's edit of the item as the panel shows it, put into the panel only: the next store
+    // of the panel is its step, named at once in the Edit menu.
+    void EditInPanel(const QString& stepName, const RecordEdit& edit);
     void MaximizeAs(const QString& stepName);
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;
@@ -188,11 +192,11 @@ private:
     // The current record as the summary describes it.
     ItemBytes SummarizedRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
-    CodedEarInputs CodedEarInputsFromPanel() const;
-    // Puts a coded ear into the panel, with its inputs when asked; refuses, changing nothing,
-    // when the inputs have no code letters. With storeAs, the panel is stored as that step (after
-    // the user's own edits as theirs); without, it waits for the next store.
-    bool BuildCodedEar(const CodedEarInputs& inputs, bool setInputs, const QString& storeAs = {});
+    // Makes the current item a coded ear, with its inputs when asked; refuses, changing nothing,
+    // when the inputs have no code letters. In the panel only, or as a step of its own at once.
+    void BuildCodedEar(
+        const CodedEarInputs& inputs, bool setInputs, const QString& stepName, bool panelOnly = false
+    );
     void CloseWindow();
     // The one way the view learns of a change: the image, the current record as the panel holds
     // it, the picture source.
@@ -233,13 +237,13 @@ private:
     QTimer* diskPoll_ = nullptr;  // for a name the watcher cannot spell
     QTimer* diskCheck_ = nullptr; // one look for the notices of one write
     bool checkingDisk_ = false;
-    // The name of the step the next store of the panel makes, when a command filled the panel.
-    QString pendingEditName_;
     bool modifiedMarkPending_ = false;
     // The current record as the panel stored it, or would store it unchanged, when it was shown:
     // the panel holds an edit while what it would store differs from this.
     ItemBytes panelBaseline_{};
     QMenu* inventoryMenu_ = nullptr;
+    // The name of the step the next store of the panel makes, when a command filled the panel.
+    QString pendingEditName_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;

@@ -1,10 +1,12 @@
 // The Permanents menu: the gold, ear and combo makers, the upgrade and the belt fillers.
 #include "app/main_window.h"
-#include "editor/bounded_number_edit.h"
 #include "editor/item_panel.h"
+#include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "makers/belt_fillers.h"
 #include "makers/permanents.h"
+#include "makers/upgrade.h"
+#include "model/panel_fields.h"
 #include "ui/game_item_dialog.h"
 #include "ui/item_pictures.h"
 #include "ui/maker_dialogs.h"
@@ -21,36 +23,47 @@ RandomDraw MainWindow::Draw() {
     };
 }
 
+void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit) {
+    CommitCurrentItem(); // the user's own edits are a step of their own
+    const ItemBytes made = EditedRecord(Image().Record(currentItem_), edit);
+    ApplyStep(stepName + SlotTitle(currentItem_), RecordChange(Image(), currentItem_, made));
+}
+
+void MainWindow::EditInPanel(const QString& stepName, const RecordEdit& edit) {
+    const ItemBytes shown = PanelRecord();
+    const ItemBytes edited = EditedRecord(shown, edit);
+    if (edited == shown) return;
+    panel_->ItemToPanel(edited, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
+    pendingEditName_ = stepName + SlotTitle(currentItem_);
+    ShowModifiedMark();
+}
+
+// The dialogs open on the item as the panel shows it, edits not yet stored included.
 void MainWindow::MakeComboItem() {
+    const ItemBytes shown = PanelRecord();
     const auto choice = ComboItemDialog::Ask(
-        *prompts_, this, ComboInitialUnique(panel_->UniqueItem()->currentIndex()),
-        ComboInitialResult(panel_->TransferCode()->currentIndex())
+        *prompts_, this, ComboInitialUnique(UniqueItemEntry(shown)), ComboInitialResult(ClassCodeEntry(shown))
     );
-    if (!choice) return;
-    CommitCurrentItem();
-    panel_->Apply(ComboRecipe(choice->unique, choice->result));
-    CommitAs(QStringLiteral("Make Combo Item on ") + SlotTitle(currentItem_));
+    if (choice)
+        ApplyMaker(QStringLiteral("Make Combo Item on "), ComboRecipe(choice->unique, choice->result));
 }
 
 void MainWindow::MakeEar() {
-    const std::string name = EarInitialName(ToCp1252(panel_->OriginalItemName()->text()));
+    const ItemBytes shown = PanelRecord();
+    const std::string name = EarInitialName(PanelNameText(NameBytes(shown, Field::OriginalItemName)));
     const auto choice = EarDialog::Ask(
-        *prompts_, this, FromCp1252(name), EarInitialGraphic(panel_->Graphic()->currentIndex()),
-        EarInitialLevel(panel_->Bounded("OriginalItemGold")->Value())
+        *prompts_, this, FromCp1252(name), EarInitialGraphic(GraphicEntry(shown)),
+        EarInitialLevel(PanelValue(shown, PanelBox::OriginalItemGold))
     );
-    if (!choice) return;
-    CommitCurrentItem();
-    panel_->Apply(EarRecipe(choice->name, choice->graphic, choice->level));
-    CommitAs(QStringLiteral("Make Ear on ") + SlotTitle(currentItem_));
+    if (choice)
+        ApplyMaker(QStringLiteral("Make Ear on "), EarRecipe(choice->name, choice->graphic, choice->level));
 }
 
 void MainWindow::MakeGold() {
-    const auto amount =
-        GoldDialog::Ask(*prompts_, this, ClampGoldAmount(panel_->Bounded("OriginalItemGold")->Value()));
-    if (!amount) return;
-    CommitCurrentItem();
-    panel_->Apply(GoldRecipe(*amount, Draw()));
-    CommitAs(QStringLiteral("Make Gold on ") + SlotTitle(currentItem_));
+    const auto amount = GoldDialog::Ask(
+        *prompts_, this, ClampGoldAmount(PanelValue(PanelRecord(), PanelBox::OriginalItemGold))
+    );
+    if (amount) ApplyMaker(QStringLiteral("Make Gold on "), GoldRecipe(*amount, Draw()));
 }
 
 void MainWindow::MakeItemFromTables() {
@@ -71,12 +84,19 @@ void MainWindow::MaximizeFromPanel() {
 }
 
 void MainWindow::MaximizeAs(const QString& stepName) {
-    // The panel only; the next store is its step, named at once in the Edit menu.
-    const ItemBytes before = PanelRecord();
-    panel_->MaximizeWeapon();
-    if (PanelRecord() != before) {
-        pendingEditName_ = stepName + SlotTitle(currentItem_);
-        ShowModifiedMark();
+    const ItemBytes shown = PanelRecord();
+    const Maximizing maximizing = MaximizeRecipe(shown);
+    switch (maximizing.result) {
+    case Maximizing::Result::UnknownClass:
+        return;
+    case Maximizing::Result::NotUpgradable:
+        prompts_->Inform(this, FromUtf8(kNotUpgradable));
+        return;
+    case Maximizing::Result::Upgraded:
+        prompts_->Inform(this, FromUtf8(UpgradeMessage(PanelValue(shown, PanelBox::Special1))));
+        EditInPanel(stepName, maximizing.edit); // the next store is its step
+
+        return;
     }
 }
 

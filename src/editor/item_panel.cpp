@@ -7,9 +7,8 @@
 #include "editor/check_list_delegate.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
-#include "makers/panel_edit.h"
 #include "makers/permanents.h"
-#include "makers/upgrade.h"
+#include "makers/record_edit.h"
 #include "model/code_tables.h"
 #include "model/panel_fields.h"
 #include "model/value_tables.h"
@@ -160,10 +159,11 @@ void ItemPanel::CreateControls() {
         connect(edit, &BoundedNumberEdit::KeyRefused, this, [this] { prompts_.Beep(); });
         bounded_[i] = edit;
     }
-    for (const char* name :
-         {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4", "Special1", "Special2",
-          "Transfer1", "Transfer2", "MagicalItem", "Desconocido1"})
-        connect(Bounded(name), &QLineEdit::textChanged, this, &ItemPanel::UniqueItemCodeChange);
+    for (PanelBox box :
+         {PanelBox::UniqueItemCode1, PanelBox::UniqueItemCode2, PanelBox::UniqueItemCode3,
+          PanelBox::UniqueItemCode4, PanelBox::Special1, PanelBox::Special2, PanelBox::Transfer1,
+          PanelBox::Transfer2, PanelBox::MagicalItem, PanelBox::Desconocido1})
+        connect(Bounded(box), &QLineEdit::textChanged, this, &ItemPanel::UniqueItemCodeChange);
 
     finalName_ = new QLineEdit(this);
     finalName_->setObjectName(QStringLiteral("FinalItemName"));
@@ -247,8 +247,10 @@ void ItemPanel::CreateControls() {
     checkFindings_->setFixedHeight(checkFindings_->fontMetrics().height() + 2);
 }
 
+// The control a layout row names.
 QWidget* ItemPanel::Control(std::string_view name) const {
-    if (auto* edit = Bounded(name)) return edit;
+    for (const BoundedFieldDesc& d : kBoundedFields)
+        if (d.name == name) return Bounded(d.box);
     const QString qname = FromUtf8(name);
     for (QWidget* w : std::initializer_list<QWidget*>{
              finalName_, originalName_, identified_, usable_, formatBox_, placement_, showStats_, spell_,
@@ -283,15 +285,15 @@ void ItemPanel::LayOut() {
     block->addWidget(formatBox_);
     auto* lists = new QGridLayout();
     for (QAbstractButton* radio : format_->buttons()) tabOrder << radio;
-    tabOrder << QList<QWidget*>{placement_, showStats_, Bounded("Prefix"), Bounded("Sufix")};
+    tabOrder << QList<QWidget*>{placement_, showStats_, Bounded(PanelBox::Prefix), Bounded(PanelBox::Sufix)};
     lists->addWidget(new QLabel(QStringLiteral("Placement"), this), 0, 0);
     lists->addWidget(placement_, 0, 1);
     lists->addWidget(new QLabel(QStringLiteral("Show Stats"), this), 1, 0);
     lists->addWidget(showStats_, 1, 1);
     lists->addWidget(new QLabel(QStringLiteral("Prefix Code"), this), 2, 0);
-    lists->addWidget(Bounded("Prefix"), 2, 1, Qt::AlignLeft);
+    lists->addWidget(Bounded(PanelBox::Prefix), 2, 1, Qt::AlignLeft);
     lists->addWidget(new QLabel(QStringLiteral("Sufix Code"), this), 3, 0);
-    lists->addWidget(Bounded("Sufix"), 3, 1, Qt::AlignLeft);
+    lists->addWidget(Bounded(PanelBox::Sufix), 3, 1, Qt::AlignLeft);
     block->addLayout(lists);
     block->addStretch(1);
     block->addWidget(new QLabel(QStringLiteral("Graphic->"), this), 0, Qt::AlignTop);
@@ -343,10 +345,8 @@ QWidget* ItemPanel::ControlOfField(std::string_view field) const {
     return nullptr;
 }
 
-BoundedNumberEdit* ItemPanel::Bounded(std::string_view name) const {
-    for (std::size_t i = 0; i < kBoundedFields.size(); ++i)
-        if (kBoundedFields[i].name == name) return bounded_[i];
-    return nullptr;
+BoundedNumberEdit* ItemPanel::Bounded(PanelBox box) const {
+    return bounded_[static_cast<std::size_t>(box)];
 }
 
 int ItemPanel::FormatChoice() const {
@@ -432,12 +432,13 @@ void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
 
 void ItemPanel::UniqueItemCodeChange() {
     if (!panelEvents_) return;
-    const std::int32_t code4 = Bounded("UniqueItemCode4")->Value();
-    const bool unique = Bounded("UniqueItemCode1")->Value() == 0 &&
-                        Bounded("UniqueItemCode2")->Value() == 0 &&
-                        Bounded("UniqueItemCode3")->Value() == 0 && code4 >= 0 && code4 < kUniqueItemCount;
+    const std::int32_t code4 = Bounded(PanelBox::UniqueItemCode4)->Value();
+    const bool unique = Bounded(PanelBox::UniqueItemCode1)->Value() == 0 &&
+                        Bounded(PanelBox::UniqueItemCode2)->Value() == 0 &&
+                        Bounded(PanelBox::UniqueItemCode3)->Value() == 0 && code4 >= 0 &&
+                        code4 < kUniqueItemCount;
     uniqueItem_->setCurrentIndex(unique ? code4 + 1 : 0);
-    const std::int32_t low = Bounded("Transfer2")->Value();
+    const std::int32_t low = Bounded(PanelBox::Transfer2)->Value();
     transferCode_->setCurrentIndex(low >= 0 && low < kClassCodeCount ? low + 1 : 0);
 }
 
@@ -445,10 +446,10 @@ void ItemPanel::UniqueItemChange() {
     const int position = uniqueItem_->currentIndex();
     if (position > 0) {
         panelEvents_ = false;
-        Bounded("UniqueItemCode1")->SetValue(0);
-        Bounded("UniqueItemCode2")->SetValue(0);
-        Bounded("UniqueItemCode3")->SetValue(0);
-        Bounded("UniqueItemCode4")->SetValue(position - 1);
+        Bounded(PanelBox::UniqueItemCode1)->SetValue(0);
+        Bounded(PanelBox::UniqueItemCode2)->SetValue(0);
+        Bounded(PanelBox::UniqueItemCode3)->SetValue(0);
+        Bounded(PanelBox::UniqueItemCode4)->SetValue(position - 1);
         panelEvents_ = true;
     }
     emit RepaintPicture();
@@ -458,8 +459,8 @@ void ItemPanel::TransferCodeChange() {
     const int position = transferCode_->currentIndex();
     if (position <= 0) return;
     panelEvents_ = false;
-    Bounded("Transfer1")->SetValue(0);
-    Bounded("Transfer2")->SetValue(position - 1);
+    Bounded(PanelBox::Transfer1)->SetValue(0);
+    Bounded(PanelBox::Transfer2)->SetValue(position - 1);
     panelEvents_ = true;
 }
 
@@ -473,11 +474,11 @@ void ItemPanel::PrepareForCombo() {
 
 void ItemPanel::MakeIndestructible() {
     Apply(IndestructibleRecipe());
-    Bounded("MaxDurability")->setFocus(Qt::OtherFocusReason);
+    Bounded(PanelBox::MaxDurability)->setFocus(Qt::OtherFocusReason);
 }
 
-void ItemPanel::Apply(const PanelEdit& edit) {
-    for (const auto& [name, value] : edit.values) Bounded(name)->SetValue(value);
+void ItemPanel::Apply(const RecordEdit& edit) {
+    for (const auto& [box, value] : edit.values) Bounded(box)->SetValue(value);
     if (edit.originalItemName) originalName_->setText(FromCp1252(*edit.originalItemName));
     if (edit.graphicEntry) graphic_->setCurrentIndex(*edit.graphicEntry);
     if (edit.format) SetFormatChoice(*edit.format);
@@ -485,22 +486,9 @@ void ItemPanel::Apply(const PanelEdit& edit) {
     for (int entry : edit.uncheckedAbilities) SetAbilityChecked(entry, false);
 }
 
-void ItemPanel::MaximizeWeapon() {
-    const int position = transferCode_->currentIndex();
-    if (position <= 0) return;
-    const std::optional<int> top = UpgradedClassCode(position - 1);
-    if (!top) {
-        prompts_.Inform(window(), FromUtf8(kNotUpgradable));
-        return;
-    }
-    prompts_.Inform(window(), FromUtf8(UpgradeMessage(Bounded("Special1")->Value())));
-    transferCode_->setCurrentIndex(*top + 1);
-    Bounded("Transfer1")->SetValue(0);
-    Bounded("Transfer2")->SetValue(*top);
-}
-
 void ItemPanel::SpellChange() {
-    if (Bounded("MagicalItem")->Value() == 0) Bounded("MagicalItem")->SetValue(kStaffMagicalCode);
+    if (Bounded(PanelBox::MagicalItem)->Value() == 0)
+        Bounded(PanelBox::MagicalItem)->SetValue(kStaffMagicalCode);
 }
 
 } // namespace qm

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/item_record.h"
+#include "model/panel_fields.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ class QPushButton;
 
 namespace qm {
 
-struct PanelEdit;
+struct RecordEdit;
 class Prompts;
 class BoundedNumberEdit;
 
@@ -35,8 +36,8 @@ public:
     // Writes every control into the record; bytes no control knows are left as they are.
     void PanelToItem(std::span<std::uint8_t, kItemSize> record) const;
 
-    // The controls, by their object names.
-    BoundedNumberEdit* Bounded(std::string_view name) const;
+    // The controls.
+    BoundedNumberEdit* Bounded(PanelBox box) const;
     QLineEdit* FinalItemName() const { return finalName_; }
     QLineEdit* OriginalItemName() const { return originalName_; }
     QCheckBox* Identified() const { return identified_; }
@@ -62,8 +63,8 @@ public:
     bool AbilityChecked(int entry) const; // entry 1..40
     void SetAbilityChecked(int entry, bool checked);
 
-    // Puts a maker's values into the controls, each through its field's bounds.
-    void Apply(const PanelEdit& edit);
+    // Puts the values of the panel's own buttons (Indestructible, Combo) into the controls.
+    void Apply(const RecordEdit& edit);
 
     // Handlers of the panel's own controls.
     void UniqueItemCodeChange();
@@ -72,8 +73,6 @@ public:
     void PrepareForCombo();
     void MakeIndestructible();
     void SpellChange();
-    // "Maximize Weapon": the class code of the top base item of the item's kind.
-    void MaximizeWeapon();
 
 signals:
     // The item picture must be drawn again.

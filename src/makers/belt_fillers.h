@@ -1,7 +1,7 @@
 // Belts full of one consumable: eight fixed rows, each slot with its own generator seed.
 #pragma once
 
-#include "makers/panel_edit.h"
+#include "makers/record_edit.h"
 #include "model/character_image.h"
 #include "model/image_change.h"
 

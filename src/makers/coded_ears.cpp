@@ -47,17 +47,20 @@ std::variant<std::string, CodedEarRefusal> CodedEarName(const CodedEarInputs& in
     return name + std::string(kCodedEarMarker);
 }
 
-std::variant<PanelEdit, CodedEarRefusal> CodedEarRecipe(const CodedEarInputs& in, bool setInputs) {
+std::variant<RecordEdit, CodedEarRefusal> CodedEarRecipe(const CodedEarInputs& in, bool setInputs) {
     auto name = CodedEarName(in);
     if (auto* refusal = std::get_if<CodedEarRefusal>(&name)) return *refusal;
-    PanelEdit edit;
+    RecordEdit edit;
     if (setInputs) {
-        edit.values = {{"Prefix", in.prefix}, {"Sufix", in.sufix}, {"OriginalItemGold", in.level}};
+        edit.values = {
+            {PanelBox::Prefix, in.prefix},
+            {PanelBox::Sufix, in.sufix},
+            {PanelBox::OriginalItemGold, in.level}};
         edit.graphicEntry = in.graphicEntry;
     }
     edit.originalItemName = std::get<std::string>(name);
     for (int entry = 32; entry <= 40; ++entry) edit.uncheckedAbilities.push_back(entry);
-    edit.values.emplace_back("Transfer2", kEarClassCode);
+    edit.values.emplace_back(PanelBox::Transfer2, kEarClassCode);
     return edit;
 }
 

@@ -2,7 +2,7 @@
 // companion program turns back into the real item inside the game.
 #pragma once
 
-#include "makers/panel_edit.h"
+#include "makers/record_edit.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +46,6 @@ std::variant<std::string, CodedEarRefusal> CodedEarName(const CodedEarInputs& in
 
 // What the builder does to the panel: the name, entries 32 to 40 of the ability list cleared, and
 // the class code's low byte 23 (the ear). With setInputs, it first puts the inputs into the panel.
-std::variant<PanelEdit, CodedEarRefusal> CodedEarRecipe(const CodedEarInputs& in, bool setInputs);
+std::variant<RecordEdit, CodedEarRefusal> CodedEarRecipe(const CodedEarInputs& in, bool setInputs);
 
 } // namespace qm

@@ -11,34 +11,36 @@ namespace qm {
 
 namespace {
 // Every maker that makes a finished item makes it indestructible this way.
-void AddIndestructible(PanelEdit& edit) {
-    for (std::string_view name : {"CurrentDurability", "MaxDurability", "CurrentCharges", "MaxCharges"})
-        edit.values.emplace_back(name, 255);
+void AddIndestructible(RecordEdit& edit) {
+    for (PanelBox box :
+         {PanelBox::CurrentDurability, PanelBox::MaxDurability, PanelBox::CurrentCharges,
+          PanelBox::MaxCharges})
+        edit.values.emplace_back(box, 255);
 }
 // A combination item: the seed's top three bytes clear (its low byte names the unique), control
 // code 1 and the unique quality; with a unique and a result, those too.
-void AddComboCodes(PanelEdit& edit, std::optional<std::pair<int, int>> uniqueAndResultCode = std::nullopt) {
-    for (std::string_view name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3"})
-        edit.values.emplace_back(name, 0);
+void AddComboCodes(RecordEdit& edit, std::optional<std::pair<int, int>> uniqueAndResultCode = std::nullopt) {
+    for (PanelBox box : {PanelBox::UniqueItemCode1, PanelBox::UniqueItemCode2, PanelBox::UniqueItemCode3})
+        edit.values.emplace_back(box, 0);
     if (uniqueAndResultCode) {
-        edit.values.emplace_back("UniqueItemCode4", uniqueAndResultCode->first);
-        edit.values.emplace_back("Transfer1", 0);
-        edit.values.emplace_back("Transfer2", uniqueAndResultCode->second);
+        edit.values.emplace_back(PanelBox::UniqueItemCode4, uniqueAndResultCode->first);
+        edit.values.emplace_back(PanelBox::Transfer1, 0);
+        edit.values.emplace_back(PanelBox::Transfer2, uniqueAndResultCode->second);
     }
-    edit.values.emplace_back("Special1", 0);
-    edit.values.emplace_back("Special2", 1);
+    edit.values.emplace_back(PanelBox::Special1, 0);
+    edit.values.emplace_back(PanelBox::Special2, 1);
     edit.format = 2;
 }
 } // namespace
 
-PanelEdit IndestructibleRecipe() {
-    PanelEdit edit;
+RecordEdit IndestructibleRecipe() {
+    RecordEdit edit;
     AddIndestructible(edit);
     return edit;
 }
 
-PanelEdit ComboPreparationRecipe() {
-    PanelEdit edit;
+RecordEdit ComboPreparationRecipe() {
+    RecordEdit edit;
     AddComboCodes(edit);
     return edit;
 }
@@ -60,8 +62,8 @@ int ComboInitialResult(int transferCodePosition) {
     return kDefaultResultKind;
 }
 
-PanelEdit ComboRecipe(int uniqueCode, int resultKind) {
-    PanelEdit edit;
+RecordEdit ComboRecipe(int uniqueCode, int resultKind) {
+    RecordEdit edit;
     AddComboCodes(edit, std::pair{uniqueCode, kResultKinds[static_cast<std::size_t>(resultKind)].classCode});
     AddIndestructible(edit);
     edit.identified = true;
@@ -84,23 +86,23 @@ int EarInitialLevel(std::int64_t originalItemGold) {
     return static_cast<int>(originalItemGold & 63);
 }
 
-PanelEdit EarRecipe(std::string_view name, int earGraphic, int level) {
+RecordEdit EarRecipe(std::string_view name, int earGraphic, int level) {
     // The game keeps an ear's owner in the control code and seed: six characters, padded with blanks.
     const std::string s = std::string(name) + "      ";
     const auto code = [&](std::size_t i) {
         return static_cast<std::int64_t>(static_cast<unsigned char>(s[i]));
     };
-    PanelEdit edit;
+    RecordEdit edit;
     edit.values = {
-        {"Special1", code(0)},
-        {"Special2", code(1)},
-        {"UniqueItemCode1", code(2)},
-        {"UniqueItemCode2", code(3)},
-        {"UniqueItemCode3", code(4)},
-        {"UniqueItemCode4", code(5)},
-        {"Transfer1", 0},
-        {"Transfer2", 23},
-        {"OriginalItemGold", level}};
+        {PanelBox::Special1, code(0)},
+        {PanelBox::Special2, code(1)},
+        {PanelBox::UniqueItemCode1, code(2)},
+        {PanelBox::UniqueItemCode2, code(3)},
+        {PanelBox::UniqueItemCode3, code(4)},
+        {PanelBox::UniqueItemCode4, code(5)},
+        {PanelBox::Transfer1, 0},
+        {PanelBox::Transfer2, 23},
+        {PanelBox::OriginalItemGold, level}};
     edit.originalItemName = std::string(kEarPrefix) + s;
     edit.graphicEntry = kEarFirstPicture + earGraphic + 1;
     edit.format = 2;
@@ -119,18 +121,20 @@ int GoldPictureCode(int amount) {
     return 6;
 }
 
-PanelEdit GoldRecipe(int amount, const RandomDraw& random) {
+RecordEdit GoldRecipe(int amount, const RandomDraw& random) {
     amount = ClampGoldAmount(amount);
-    PanelEdit edit;
-    for (std::string_view name : {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"})
-        edit.values.emplace_back(name, random(256));
+    RecordEdit edit;
+    for (PanelBox box :
+         {PanelBox::UniqueItemCode1, PanelBox::UniqueItemCode2, PanelBox::UniqueItemCode3,
+          PanelBox::UniqueItemCode4})
+        edit.values.emplace_back(box, random(256));
     edit.values.insert(
-        edit.values.end(), {{"OriginalItemGold", amount},
-                            {"FinalItemGold", 0},
-                            {"Special1", 0},
-                            {"Special2", 0},
-                            {"Transfer1", 0},
-                            {"Transfer2", 0}}
+        edit.values.end(), {{PanelBox::OriginalItemGold, amount},
+                            {PanelBox::FinalItemGold, 0},
+                            {PanelBox::Special1, 0},
+                            {PanelBox::Special2, 0},
+                            {PanelBox::Transfer1, 0},
+                            {PanelBox::Transfer2, 0}}
     );
     edit.graphicEntry = GoldPictureCode(amount) + 1;
     edit.format = 0;

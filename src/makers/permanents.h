@@ -2,7 +2,7 @@
 // panel values their "Make It !" sets.
 #pragma once
 
-#include "makers/panel_edit.h"
+#include "makers/record_edit.h"
 
 #include <array>
 #include <string>
@@ -36,12 +36,12 @@ std::array<std::string, 90> ComboUniqueItemEntries();
 int ComboInitialUnique(int uniqueItemPosition);
 // The result kind it opens on, from the panel's TransferCode position.
 int ComboInitialResult(int transferCodePosition);
-PanelEdit ComboRecipe(int uniqueCode, int resultKind);
+RecordEdit ComboRecipe(int uniqueCode, int resultKind);
 // The panel's Indestructible button: durability and charges at 255, as every finished item the
 // makers make.
-PanelEdit IndestructibleRecipe();
+RecordEdit IndestructibleRecipe();
 // The panel's Combo button: the codes of a combination item, its unique and result left as they are.
-PanelEdit ComboPreparationRecipe();
+RecordEdit ComboPreparationRecipe();
 
 inline constexpr std::array<std::string_view, 4> kEarGraphics = {
     "Player Ear With STEEL EarRing", "Player Ear Without EarRing", "Player Ear With GOLD EarRing",
@@ -55,13 +55,13 @@ int EarInitialGraphic(int graphicEntry);
 std::string EarInitialName(std::string_view originalItemName);
 int EarInitialLevel(std::int64_t originalItemGold);
 // name: Windows-1252 bytes as typed in the dialog.
-PanelEdit EarRecipe(std::string_view name, int earGraphic, int level);
+RecordEdit EarRecipe(std::string_view name, int earGraphic, int level);
 
 inline constexpr int kGoldMin = 1;
 inline constexpr int kGoldMax = 5000;
 int ClampGoldAmount(std::int64_t amount);
 // The pile picture for an amount: small up to 1000, medium up to 2499, large from 2500.
 int GoldPictureCode(int amount);
-PanelEdit GoldRecipe(int amount, const RandomDraw& random);
+RecordEdit GoldRecipe(int amount, const RandomDraw& random);
 
 } // namespace qm

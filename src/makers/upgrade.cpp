@@ -42,4 +42,14 @@ std::string_view UpgradeMessage(std::int64_t special1) {
            "Luck!";
 }
 
+Maximizing MaximizeRecipe(std::span<const std::uint8_t, kItemSize> record) {
+    const int entry = ClassCodeEntry(record);
+    if (entry <= 0) return {};
+    const std::optional<int> top = UpgradedClassCode(entry - 1);
+    if (!top) return {Maximizing::Result::NotUpgradable, {}};
+    RecordEdit edit;
+    edit.values = {{PanelBox::Transfer1, 0}, {PanelBox::Transfer2, *top}};
+    return {Maximizing::Result::Upgraded, std::move(edit)};
+}
+
 } // namespace qm

@@ -95,6 +95,39 @@ std::int32_t ClampToBounds(std::int64_t value, std::int32_t min, std::int32_t ma
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, min, max));
 }
 
+std::int32_t PanelValue(std::span<const std::uint8_t, kItemSize> record, PanelBox box) {
+    const BoundedFieldDesc& d = BoundedField(box);
+    return ClampToBounds(ShownValue(d.conversion, ReadField(record, d.field)), d.min, d.max);
+}
+
+void SetPanelValue(std::span<std::uint8_t, kItemSize> record, PanelBox box, std::int64_t value) {
+    const BoundedFieldDesc& d = BoundedField(box);
+    const std::uint32_t bits = StoredBits(d.conversion, ClampToBounds(value, d.min, d.max));
+    if (IsByte(d.conversion)) {
+        const std::uint32_t mask = 0xFFu << ByteShift(d.conversion);
+        const auto stored = static_cast<std::uint32_t>(ReadField(record, d.field));
+        WriteField(record, d.field, static_cast<std::int32_t>((stored & ~mask) | (bits & mask)));
+    } else {
+        WriteField(record, d.field, static_cast<std::int32_t>(bits));
+    }
+}
+
+int GraphicEntry(std::span<const std::uint8_t, kItemSize> record) {
+    const std::int64_t graphic = ReadField(record, Field::Graphic);
+    return graphic >= 0 && graphic < kGraphicCount ? static_cast<int>(graphic) + 1 : 0;
+}
+
+int UniqueItemEntry(std::span<const std::uint8_t, kItemSize> record) {
+    const auto seed = static_cast<std::uint32_t>(ReadField(record, Field::ItemGeneratorSeed));
+    const auto low = static_cast<int>(seed & 0xFF);
+    return (seed >> 8) == 0 && low < kUniqueItemCount ? low + 1 : 0;
+}
+
+int ClassCodeEntry(std::span<const std::uint8_t, kItemSize> record) {
+    const auto low = static_cast<int>(ReadField(record, Field::ClassCode) & 0xFF);
+    return low < kClassCodeCount ? low + 1 : 0;
+}
+
 bool NeedsStaffCode(std::int64_t placement, std::int64_t spell, std::int64_t magicalItem) {
     return (placement == 1 || placement == 2) && spell != 0 && magicalItem == 0;
 }

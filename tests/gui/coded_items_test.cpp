@@ -68,10 +68,12 @@ private slots:
         QCOMPARE(p.OriginalItemName()->text(), QStringLiteral("Ear of lA05_____by_Vorn"));
         QCOMPARE(p.FinalItemName()->text(), QStringLiteral("Amulet"));
         for (int entry = 1; entry <= 40; ++entry) QCOMPARE(p.AbilityChecked(entry), entry < 32);
-        QCOMPARE(p.Bounded("Transfer1")->text(), QStringLiteral("5")); // the high byte is kept
-        QCOMPARE(p.Bounded("Transfer2")->text(), QStringLiteral("23"));
+        QCOMPARE(
+            p.findChild<BoundedNumberEdit*>(QStringLiteral("Transfer1"))->text(), QStringLiteral("5")
+        ); // the high byte is kept
+        QCOMPARE(p.findChild<BoundedNumberEdit*>(QStringLiteral("Transfer2"))->text(), QStringLiteral("23"));
         QCOMPARE(p.TransferCode()->currentText(), QStringLiteral(" 23 Ear of player (EAR/STABLE)"));
-        QCOMPARE(p.Bounded("MaxDamage")->text(), QStringLiteral("77"));
+        QCOMPARE(p.findChild<BoundedNumberEdit*>(QStringLiteral("MaxDamage"))->text(), QStringLiteral("77"));
         QCOMPARE(p.FormatChoice(), 1);
         QCOMPARE(p.Graphic()->currentIndex(), 48);
         QVERIFY(ImageBytes(w.Image()) == before); // nothing stored yet
@@ -109,7 +111,7 @@ private slots:
         QVERIFY(s.prompts.LastText().contains(QStringLiteral("check value 0")));
         QVERIFY(ImageBytes(w.Image()) == before);
         QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("Amulet"));
-        QCOMPARE(s.Panel().Bounded("Prefix")->text(), QStringLiteral("12"));
+        QCOMPARE(s.Box("Prefix")->text(), QStringLiteral("12"));
         QVERIFY(s.Panel().AbilityChecked(40));
     }
 
@@ -121,9 +123,9 @@ private slots:
         QCOMPARE(fireBall->data().toInt(), 4);
         fireBall->trigger();
         QCOMPARE(s.Panel().OriginalItemName()->text(), QStringLiteral("Ear of QE3b_____by_Vorn"));
-        QCOMPARE(s.Panel().Bounded("Sufix")->text(), QStringLiteral("4"));
-        QCOMPARE(s.Panel().Bounded("Prefix")->text(), QStringLiteral("15"));
-        QCOMPARE(s.Panel().Bounded("OriginalItemGold")->text(), QStringLiteral("60"));
+        QCOMPARE(s.Box("Sufix")->text(), QStringLiteral("4"));
+        QCOMPARE(s.Box("Prefix")->text(), QStringLiteral("15"));
+        QCOMPARE(s.Box("OriginalItemGold")->text(), QStringLiteral("60"));
         QCOMPARE(s.Panel().Graphic()->currentIndex(), 27);
         QVERIFY(ImageBytes(w.Image()) == before);
         Trigger(w, "GRISWOLDSRINGOFTOTALITEMREPAIR1");
@@ -235,7 +237,7 @@ private slots:
         Session s;
         // Sufix is one byte in the record: values above 255 are typed into the panel.
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", AmuletWith(0, 0, 0, 3))});
-        s.Panel().Bounded("Sufix")->SetValue(sufix);
+        s.Box("Sufix")->SetValue(sufix);
         int openedWith = -1;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             auto* spin = d.findChild<QSpinBox*>(QStringLiteral("SpinEdit1"));

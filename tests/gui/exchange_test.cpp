@@ -131,7 +131,7 @@ private slots:
         Session s;
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
         Trigger(w, "Espada");
-        s.Panel().Bounded("MaxDamage")->SetValue(99); // typed, not stored yet
+        s.Box("MaxDamage")->SetValue(99); // typed, not stored yet
         Trigger(w, "CopyItem");
         const QByteArray copied = RecordAt(w, BodySlotOffset(BodySlot::Weapon));
         QCOMPARE(ItemView(const_cast<ItemBytes&>(w.Clipboard())).Get(Field::MaxDamage), 99);
@@ -142,7 +142,7 @@ private slots:
         Trigger(w, "PasteItem");
         QVERIFY(RecordAt(w, BeltOffset(4)) == copied);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
-        QCOMPARE(s.Panel().Bounded("MaxDamage")->text(), QStringLiteral("99"));
+        QCOMPARE(s.Box("MaxDamage")->text(), QStringLiteral("99"));
     }
 
     void copyAndPasteShortcutsWorkFromATextBox() {
@@ -155,8 +155,8 @@ private slots:
         name->setFocus();
         QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
         Trigger(w, "Casco");
-        s.Panel().Bounded("Prefix")->setFocus();
-        QTest::keyClick(s.Panel().Bounded("Prefix"), Qt::Key_V, Qt::ControlModifier);
+        s.Box("Prefix")->setFocus();
+        QTest::keyClick(s.Box("Prefix"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
         QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) == RecordAt(w, BodySlotOffset(BodySlot::Weapon)));
     }

@@ -131,7 +131,10 @@ struct Session {
         return *window;
     }
     ItemPanel& Panel() { return window->Panel(); }
-    BoundedNumberEdit* Box(const char* name) { return window->Panel().Bounded(name); }
+    // A control by its object name, as an accessibility tool finds it.
+    BoundedNumberEdit* Box(const char* name) {
+        return window->Panel().findChild<BoundedNumberEdit*>(QString::fromLatin1(name));
+    }
 };
 
 } // namespace qm::test

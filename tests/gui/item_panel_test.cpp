@@ -46,7 +46,9 @@ struct PanelOnly {
     ItemPanel panel{prompts};
     ItemBytes record{};
 
-    BoundedNumberEdit* Box(const char* name) { return panel.Bounded(name); }
+    BoundedNumberEdit* Box(const char* name) {
+        return panel.findChild<BoundedNumberEdit*>(QString::fromLatin1(name));
+    }
     void Show(int invEntry = 0) { panel.ItemToPanel(record, invEntry); }
     void Store() { panel.PanelToItem(record); }
     std::int64_t Get(Field f) { return ReadField(record, f); }

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(openedRow, 5); // HARLEQUINS CREST in the panel
         QCOMPARE(s.prompts.LastText(), QStringLiteral("HEY! And what is the Original Unique Item, eh?"));
         QVERIFY(ImageBytes(w.Image()) == before);
-        QCOMPARE(s.Panel().Bounded("Special2")->text(), QStringLiteral("0"));
+        QCOMPARE(s.Box("Special2")->text(), QStringLiteral("0"));
     }
 
     void cancelInAnyDialogChangesNothing_data() {
@@ -127,7 +127,7 @@ private slots:
         Trigger(w, entry.toLatin1().constData());
         QVERIFY(ImageBytes(w.Image()) == before);
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("pending"));
-        QCOMPARE(s.Panel().Bounded("OriginalItemGold")->text(), QStringLiteral("700"));
+        QCOMPARE(s.Box("OriginalItemGold")->text(), QStringLiteral("700"));
     }
 
     void anEarForHero() {
@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(Helm(w, Field::ControlCode), 18533);
         QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 1919885344);
         QCOMPARE(
-            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)),
+            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)
+            ),
             std::string("Ear of Hero      ")
         );
         QCOMPARE(
@@ -178,9 +179,9 @@ private slots:
         QStringList stored;
         for (int run = 0; run < 4; ++run) {
             Trigger(w, "MakeEar");
-            stored << QString::fromStdString(
-                PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName))
-            );
+            stored << QString::fromStdString(PanelNameText(
+                NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)
+            ));
         }
         QCOMPARE(openedNames[0], QStringLiteral("Hero"));
         QCOMPARE(openedLevels[0], 6);
@@ -372,7 +373,8 @@ private slots:
             s.Panel().OriginalItemName()->text(), QStringLiteral("typed on the helm")
         ); // helm stored, still shown
         QCOMPARE(
-            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)),
+            PanelNameText(NameBytes(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::OriginalItemName)
+            ),
             std::string("typed on the helm")
         );
         std::set<std::int64_t> seeds;
@@ -393,7 +395,7 @@ private slots:
             QString::fromLatin1(filler.itemName.data(), filler.itemName.size())
         );
         QCOMPARE(
-            s.Panel().Bounded("UniqueItemCode4")->Value(),
+            s.Box("UniqueItemCode4")->Value(),
             ReadField(w.Image().Record(BeltOffset(5)), Field::ItemGeneratorSeed) & 0xFF
         );
     }
@@ -431,7 +433,7 @@ private slots:
             else
                 Trigger(w, "MaximizeItem1");
             QCOMPARE(s.prompts.LastText(), message);
-            QCOMPARE(s.Panel().Bounded("Transfer2")->Value(), upgraded);
+            QCOMPARE(s.Box("Transfer2")->Value(), upgraded);
             QCOMPARE(Helm(w, Field::ClassCode), classCode); // the record waits for the next store
             Trigger(w, "Espada");
             QCOMPARE(Helm(w, Field::ClassCode), upgraded);

@@ -308,7 +308,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Escudo");
         QWidget* target = focus == "name box"     ? s.Panel().FinalItemName()
-                          : focus == "number box" ? static_cast<QWidget*>(s.Panel().Bounded("MinDamage"))
+                          : focus == "number box" ? static_cast<QWidget*>(s.Box("MinDamage"))
                           : focus == "list"       ? static_cast<QWidget*>(s.Panel().Graphic())
                                                   : static_cast<QWidget*>(s.Panel().ExtraAbilities());
         target->setFocus();

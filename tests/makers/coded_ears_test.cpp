@@ -84,20 +84,20 @@ TEST(CodedEars, InputsWithoutCodeLettersAreRefusedNamingTheValue) {
 }
 
 TEST(CodedEars, TheRecipeWritesOnlyTheNameTheAbilityBitsAndTheEarClass) {
-    const auto direct = std::get<PanelEdit>(CodedEarRecipe({48, 11, 1, 60}, false));
+    const auto direct = std::get<RecordEdit>(CodedEarRecipe({48, 11, 1, 60}, false));
     EXPECT_EQ(*direct.originalItemName, "Ear of lA05_____by_Vorn");
     EXPECT_EQ(direct.values.size(), 1u);
-    EXPECT_EQ(*direct.ValueOf("Transfer2"), 23);
-    EXPECT_FALSE(direct.ValueOf("Transfer1")); // the high byte stays
+    EXPECT_EQ(*direct.ValueOf(PanelBox::Transfer2), 23);
+    EXPECT_FALSE(direct.ValueOf(PanelBox::Transfer1)); // the high byte stays
     EXPECT_FALSE(direct.graphicEntry);
     EXPECT_FALSE(direct.format);
     EXPECT_FALSE(direct.identified);
     EXPECT_EQ(direct.uncheckedAbilities, (std::vector<int>{32, 33, 34, 35, 36, 37, 38, 39, 40}));
 
-    const auto withInputs = std::get<PanelEdit>(CodedEarRecipe({27, 15, 4, 60}, true));
-    EXPECT_EQ(*withInputs.ValueOf("Prefix"), 15);
-    EXPECT_EQ(*withInputs.ValueOf("Sufix"), 4);
-    EXPECT_EQ(*withInputs.ValueOf("OriginalItemGold"), 60);
+    const auto withInputs = std::get<RecordEdit>(CodedEarRecipe({27, 15, 4, 60}, true));
+    EXPECT_EQ(*withInputs.ValueOf(PanelBox::Prefix), 15);
+    EXPECT_EQ(*withInputs.ValueOf(PanelBox::Sufix), 4);
+    EXPECT_EQ(*withInputs.ValueOf(PanelBox::OriginalItemGold), 60);
     EXPECT_EQ(*withInputs.graphicEntry, 27);
 }
 

@@ -1,6 +1,7 @@
 // Maker recipes, belt filler rows and the upgrade table.
 #include "makers/belt_fillers.h"
 #include "makers/permanents.h"
+#include "makers/record_edit.h"
 #include "makers/upgrade.h"
 #include "model/panel_fields.h"
 
@@ -11,30 +12,28 @@
 namespace qm {
 namespace {
 
-// Composes a field from a recipe's byte boxes the way the panel's write-back does.
-std::uint32_t Joined(const PanelEdit& e, std::initializer_list<const char*> boxes) {
-    std::uint32_t v = 0;
-    for (const char* name : boxes)
-        v |= StoredBits(FindBoundedField(name)->conversion, static_cast<std::int32_t>(*e.ValueOf(name)));
-    return v;
+// A field as the recipe leaves it in a record whose every byte was 0xFF: a field edited byte by
+// byte takes every one of its bytes from the recipe.
+std::uint32_t Joined(const RecordEdit& e, Field field) {
+    ItemBytes record{};
+    record.fill(0xFF);
+    return static_cast<std::uint32_t>(ReadField(EditedRecord(record, e), field));
 }
 
 TEST(EarMaker, KeepsTheOwnersFirstSixCharactersInControlCodeAndSeed) {
-    const PanelEdit e = EarRecipe("Hero", 2, 33);
-    EXPECT_EQ(*e.ValueOf("Special1"), 72);
-    EXPECT_EQ(*e.ValueOf("Special2"), 101);
-    EXPECT_EQ(Joined(e, {"Special1", "Special2"}), 18533u);
-    EXPECT_EQ(
-        Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 1919885344u
-    );
+    const RecordEdit e = EarRecipe("Hero", 2, 33);
+    EXPECT_EQ(*e.ValueOf(PanelBox::Special1), 72);
+    EXPECT_EQ(*e.ValueOf(PanelBox::Special2), 101);
+    EXPECT_EQ(Joined(e, Field::ControlCode), 18533u);
+    EXPECT_EQ(Joined(e, Field::ItemGeneratorSeed), 1919885344u);
     EXPECT_EQ(*e.originalItemName, "Ear of Hero      ");
-    EXPECT_EQ(*e.ValueOf("Transfer2"), 23);
-    EXPECT_EQ(*e.ValueOf("OriginalItemGold"), 33);
+    EXPECT_EQ(*e.ValueOf(PanelBox::Transfer2), 23);
+    EXPECT_EQ(*e.ValueOf(PanelBox::OriginalItemGold), 33);
     EXPECT_EQ(*e.graphicEntry, 22); // picture 21, "Player Ear w/ Gold Earring"
     EXPECT_EQ(*e.format, 2);
     EXPECT_TRUE(*e.identified);
-    EXPECT_EQ(*e.ValueOf("MaxCharges"), 255);
-    EXPECT_EQ(*EarRecipe("\xE9t\xE9", 0, 0).ValueOf("Special1"), 0xE9); // code page bytes, not UTF-8
+    EXPECT_EQ(*e.ValueOf(PanelBox::MaxCharges), 255);
+    EXPECT_EQ(*EarRecipe("\xE9t\xE9", 0, 0).ValueOf(PanelBox::Special1), 0xE9); // code page bytes, not UTF-8
 }
 
 TEST(EarMaker, OpensOnTheEarItMadeWithTheLevelsLowSixBits) {
@@ -58,20 +57,18 @@ TEST(GoldMaker, PicksThePileByAmountAndDrawsARandomSeed) {
     EXPECT_EQ(ClampGoldAmount(10000), 5000);
 
     std::vector<std::uint32_t> bounds;
-    const PanelEdit e = GoldRecipe(1200, [&](std::uint32_t bound) {
+    const RecordEdit e = GoldRecipe(1200, [&](std::uint32_t bound) {
         bounds.push_back(bound);
         return static_cast<std::uint32_t>(bounds.size() * 10);
     });
     EXPECT_EQ(bounds, (std::vector<std::uint32_t>{256, 256, 256, 256}));
-    EXPECT_EQ(
-        Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 0x0A141E28u
-    );
-    EXPECT_EQ(*e.ValueOf("OriginalItemGold"), 1200);
-    EXPECT_EQ(*e.ValueOf("FinalItemGold"), 0);
+    EXPECT_EQ(Joined(e, Field::ItemGeneratorSeed), 0x0A141E28u);
+    EXPECT_EQ(*e.ValueOf(PanelBox::OriginalItemGold), 1200);
+    EXPECT_EQ(*e.ValueOf(PanelBox::FinalItemGold), 0);
     EXPECT_EQ(*e.graphicEntry, 6);
     EXPECT_EQ(*e.format, 0);
     EXPECT_FALSE(*e.identified);
-    EXPECT_EQ(*e.ValueOf("Transfer2"), 0);
+    EXPECT_EQ(*e.ValueOf(PanelBox::Transfer2), 0);
 }
 
 TEST(ComboMaker, OpensOnTheItemsOwnKindAndMakesAUniqueCombination) {
@@ -83,12 +80,12 @@ TEST(ComboMaker, OpensOnTheItemsOwnKindAndMakesAUniqueCombination) {
     EXPECT_EQ(ComboUniqueItemEntries()[5], "'HARLEQUIN CREST");
     EXPECT_EQ(ComboUniqueItemEntries()[4], "RING OF TRUTH");
 
-    const PanelEdit e = ComboRecipe(4, 5); // RING OF TRUTH as a "Diamond Ring"
-    EXPECT_EQ(Joined(e, {"UniqueItemCode1", "UniqueItemCode2", "UniqueItemCode3", "UniqueItemCode4"}), 4u);
-    EXPECT_EQ(Joined(e, {"Special1", "Special2"}), 1u);
-    EXPECT_EQ(Joined(e, {"Transfer1", "Transfer2"}), 8u);
+    const RecordEdit e = ComboRecipe(4, 5); // RING OF TRUTH as a "Diamond Ring"
+    EXPECT_EQ(Joined(e, Field::ItemGeneratorSeed), 4u);
+    EXPECT_EQ(Joined(e, Field::ControlCode), 1u);
+    EXPECT_EQ(Joined(e, Field::ClassCode), 8u);
     EXPECT_EQ(*e.format, 2);
-    EXPECT_EQ(*e.ValueOf("CurrentDurability"), 255);
+    EXPECT_EQ(*e.ValueOf(PanelBox::CurrentDurability), 255);
     EXPECT_TRUE(*e.identified);
 }
 
@@ -185,6 +182,62 @@ TEST(Upgrade, TakesAnItemToTheTopOfItsKind) {
     EXPECT_TRUE(UpgradeMessage(1).starts_with("Probably works"));
     EXPECT_TRUE(UpgradeMessage(2).starts_with("Perhaps don't works"));
     EXPECT_TRUE(UpgradeMessage(255).starts_with("Probably works"));
+}
+
+TEST(Upgrade, ChangesOnlyTheClassCodeOfAnItemOfAKnownKind) {
+    ItemBytes record{};
+    WriteField(record, Field::ClassCode, 0x0301); // high byte 3, a short sword
+    WriteField(record, Field::ControlCode, 0x0200);
+    const Maximizing sword = MaximizeRecipe(record);
+    ASSERT_EQ(sword.result, Maximizing::Result::Upgraded);
+    const ItemBytes made = EditedRecord(record, sword.edit);
+    EXPECT_EQ(ReadField(made, Field::ClassCode), 122); // its high byte cleared
+    EXPECT_EQ(ReadField(made, Field::ControlCode), 0x0200);
+
+    WriteField(record, Field::ClassCode, 0); // gold
+    EXPECT_EQ(MaximizeRecipe(record).result, Maximizing::Result::NotUpgradable);
+    // A low byte the panel's list does not name is "UNKNOWN": nothing happens.
+    WriteField(record, Field::ClassCode, 0xFF);
+    EXPECT_EQ(MaximizeRecipe(record).result, Maximizing::Result::UnknownClass);
+}
+
+TEST(RecordEdits, PassThroughTheBoundsAndTheNameRuleOfThePanelsFields) {
+    ItemBytes record{};
+    record.fill(0xFF);
+    RecordEdit edit;
+    edit.values = {{PanelBox::MaxDurability, 70000},  // above 65535
+                   {PanelBox::PlusStrength, -300},    // below -255
+                   {PanelBox::UniqueItemCode2, 0x12}, // one byte of the seed
+                   {PanelBox::LightRadius, 45},       // shown in percent, stored in tens
+                   {PanelBox::AddToMana, 3},          // shown in points, stored times 64
+                   {PanelBox::OriginalItemGold, 12},
+                   {PanelBox::OriginalItemGold, 20}}; // the last value of a field counts
+    edit.originalItemName = "Ear of Hero";
+    edit.graphicEntry = 0; // "UNKNOWN" keeps the picture
+    edit.format = 7;
+    edit.identified = false;
+    edit.uncheckedAbilities = {1, 32, 33, 40};
+    const ItemBytes made = EditedRecord(record, edit);
+    EXPECT_EQ(ReadField(made, Field::MaxDurability), 65535);
+    EXPECT_EQ(ReadField(made, Field::PlusStrength), -255);
+    EXPECT_EQ(static_cast<std::uint32_t>(ReadField(made, Field::ItemGeneratorSeed)), 0xFF12FFFFu);
+    EXPECT_EQ(ReadField(made, Field::LightRadius), 4);
+    EXPECT_EQ(ReadField(made, Field::AddToMana), 192);
+    EXPECT_EQ(ReadField(made, Field::OriginalItemGold), 20);
+    EXPECT_EQ(ItemNameText(NameBytes(made, Field::OriginalItemName)), "Ear of Hero");
+    EXPECT_EQ(made[Describe(Field::OriginalItemName).offset + 11], 0); // the name rule's NUL
+    EXPECT_EQ(ReadField(made, Field::Graphic), ReadField(record, Field::Graphic));
+    EXPECT_EQ(ReadField(made, Field::Format), 2);
+    EXPECT_EQ(ReadField(made, Field::Identified), 0);
+    EXPECT_EQ(static_cast<std::uint32_t>(ReadField(made, Field::ExtraAbilities)), 0x7FFFFFFEu);
+    EXPECT_EQ(ReadField(made, Field::ItemUseClass) & 0xFF, 0x7E); // entries 33 and 40: bits 0 and 7
+    // Nothing else changes.
+    EXPECT_EQ(ReadField(made, Field::MinDamage), ReadField(record, Field::MinDamage));
+    const ItemBytes& original = record;
+    EXPECT_EQ(
+        ItemNameText(NameBytes(made, Field::FinalItemName)),
+        ItemNameText(NameBytes(original, Field::FinalItemName))
+    );
 }
 
 } // namespace
