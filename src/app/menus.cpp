@@ -70,7 +70,8 @@ const MenuEntry kPermanents[] = {
     {K::EndSubmenu},
     // Beyond the original entries: items made from the game's own tables.
     {K::Separator, "N15"},
-    {K::Command, "NewItemFromTables", "&New Item from the Game's Tables...", "", &MainWindow::MakeItemFromTables},
+    {K::Command, "NewItemFromTables", "&New Item from the Game's Tables...", "",
+     &MainWindow::MakeItemFromTables},
 };
 
 const MenuEntry kVornItems[] = {
@@ -208,7 +209,8 @@ void AddEntries(
                 // Command+H and Command+M hide and minimise every program.
                 text.replace(QStringLiteral("Ctrl+"), QStringLiteral("Meta+"));
 #endif
-                const QList<QKeySequence> keys = QKeySequence::listFromString(text, QKeySequence::PortableText);
+                const QList<QKeySequence> keys =
+                    QKeySequence::listFromString(text, QKeySequence::PortableText);
                 action->setShortcuts(keys);
                 for (const QKeySequence& k : keys) shortcuts.insert(k[0]);
             }
