@@ -146,7 +146,7 @@ void MainWindow::CreateContents() {
     panel_ = new ItemPanel(*prompts_);
     pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
-    connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, qOverload<>(&QWidget::update));
+    connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, &PictureBox::Refresh);
     connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
     checkFindings_ = panel_->CheckFindings();
@@ -267,11 +267,16 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
 }
 
 ItemBytes MainWindow::PanelRecord() const {
-    ItemBytes record{};
+    // Asked several times for each change: computed again only when the panel or the record changed.
     const auto stored = Image().Record(currentItem_);
-    std::copy(stored.begin(), stored.end(), record.begin());
-    panel_->PanelToItem(record);
-    return record;
+    if (panelRecordGeneration_ != panel_->Generation() ||
+        !std::equal(stored.begin(), stored.end(), panelRecordBase_.begin())) {
+        std::copy(stored.begin(), stored.end(), panelRecordBase_.begin());
+        panelRecord_ = panelRecordBase_;
+        panel_->PanelToItem(panelRecord_);
+        panelRecordGeneration_ = panel_->Generation();
+    }
+    return panelRecord_;
 }
 
 ItemBytes MainWindow::SummarizedRecord() const {
@@ -366,7 +371,8 @@ void MainWindow::ShowModifiedMark() {
 
 void MainWindow::ShowHistoryEntries(bool panelEdited) {
     const auto caption = [](QAction* action, const QString& verb, const QString& step) {
-        if (action) action->setText(step.isEmpty() ? verb : verb + QLatin1Char(' ') + step);
+        const QString text = step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+        if (action && action->text() != text) action->setText(text);
     };
     // Undo first stores what the panel holds as its own step: the entry names that step. It stays
     // enabled: with no step yet it still takes back what the panel holds unstored.

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "document/character_document.h"
+#include "items/item_check.h"
 #include "makers/coded_ears.h"
 #include "makers/record_edit.h"
 #include "model/character_image.h"
 #include "model/image_change.h"
 #include "platform/file_io.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QSet>
 
@@ -189,6 +191,9 @@ private:
     void ShowHistoryEntries(bool panelEdited);
     // The current record as the panel would store it now.
     ItemBytes PanelRecord() const;
+    mutable ItemBytes panelRecordBase_{}; // the stored record PanelRecord last started from
+    mutable ItemBytes panelRecord_{};
+    mutable std::uint64_t panelRecordGeneration_ = ~std::uint64_t{0};
     // The current record as the summary describes it.
     ItemBytes SummarizedRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
@@ -227,6 +232,10 @@ private:
     ItemPanel* panel_ = nullptr;
     PictureBox* pictureBox_ = nullptr;
     QLabel* checkFindings_ = nullptr; // the check's findings under the picture
+    CheckMemo checkMemo_;
+    std::optional<ItemBytes> findingsShownFor_; // the record the findings line shows
+    QHash<QString, QString> elidedLines_;       // findings lines as cut to elidedRoom_
+    int elidedRoom_ = -1;
     bool findingsRefreshPending_ = false;
     QList<QWidget*> markedControls_; // the controls the check marks now
     QScrollArea* scrollBox_ = nullptr;

@@ -80,7 +80,11 @@ void MainWindow::ToggleCharacterView() {
 
 void MainWindow::RefreshCheckFindings() {
     findingsRefreshPending_ = false;
-    const auto findings = CheckItem(SummarizedRecord());
+    // The same bytes as last time (the next of several empty slots, say) show the same findings.
+    const ItemBytes checked = SummarizedRecord();
+    if (findingsShownFor_ == checked) return;
+    findingsShownFor_ = checked;
+    const std::vector<Finding>& findings = checkMemo_.Findings(checked);
     // One line: the first finding, the worst first, and how many there are; every finding with
     // the table rows behind it in the tooltip.
     QString line;
@@ -98,17 +102,33 @@ void MainWindow::RefreshCheckFindings() {
                FromCp1252(worst->field + " " + worst->value + ": the game allows " + worst->allowed);
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
-    QPalette colours = checkFindings_->palette();
-    colours.setColor(
-        QPalette::WindowText, !worst                                 ? palette().color(QPalette::WindowText)
-                              : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
-                              : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
-                                                                     : QColor(0x60, 0x60, 0x60)
-    );
-    checkFindings_->setPalette(colours);
+    const QColor colour = !worst                                 ? palette().color(QPalette::WindowText)
+                          : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
+                          : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
+                                                                 : QColor(0x60, 0x60, 0x60);
+    // Each part is set only when it changes.
+    if (checkFindings_->palette().color(QPalette::WindowText) != colour) {
+        QPalette colours = checkFindings_->palette();
+        colours.setColor(QPalette::WindowText, colour);
+        checkFindings_->setPalette(colours);
+    }
+    // Cut to the line's room, each text measured once for each room.
     const int room = std::max(checkFindings_->width(), panel_->width() / 2);
-    checkFindings_->setText(checkFindings_->fontMetrics().elidedText(line, Qt::ElideRight, room));
-    checkFindings_->setToolTip(why.join(QLatin1Char('\n')));
+    if (room != elidedRoom_) {
+        elidedLines_.clear();
+        elidedRoom_ = room;
+    }
+    auto elided = elidedLines_.find(line);
+    if (elided == elidedLines_.end()) {
+        if (elidedLines_.size() > 512) elidedLines_.clear();
+        elided = elidedLines_.insert(
+            line, line.isEmpty() ? line : checkFindings_->fontMetrics().elidedText(line, Qt::ElideRight, room)
+        );
+    }
+    const QString& shown = *elided;
+    if (checkFindings_->text() != shown) checkFindings_->setText(shown);
+    const QString tip = why.join(QLatin1Char('\n'));
+    if (checkFindings_->toolTip() != tip) checkFindings_->setToolTip(tip);
     // The fields at fault are marked where the panel shows them: a number box or a list.
     QHash<QWidget*, QStringList> faults;
     for (const Finding& f : findings)
@@ -120,17 +140,22 @@ void MainWindow::RefreshCheckFindings() {
             control->setPalette(QPalette());
             control->setToolTip(QString());
         }
-    markedControls_.clear();
+    QList<QWidget*> marked;
     for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
-        QPalette marked = it.key()->palette();
-        marked.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
-        marked.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
-        marked.setColor(QPalette::Text, Qt::black);
-        marked.setColor(QPalette::ButtonText, Qt::black);
-        it.key()->setPalette(marked);
-        it.key()->setToolTip(it.value().join(QLatin1Char('\n')));
-        markedControls_ << it.key();
+        QWidget* control = it.key();
+        if (!markedControls_.contains(control)) {
+            QPalette colours = control->palette();
+            colours.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
+            colours.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
+            colours.setColor(QPalette::Text, Qt::black);
+            colours.setColor(QPalette::ButtonText, Qt::black);
+            control->setPalette(colours);
+        }
+        const QString faultTip = it.value().join(QLatin1Char('\n'));
+        if (control->toolTip() != faultTip) control->setToolTip(faultTip);
+        marked << control;
     }
+    markedControls_ = marked;
 }
 
 void MainWindow::RefreshCharacterView() {

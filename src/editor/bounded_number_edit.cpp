@@ -47,7 +47,9 @@ std::int32_t BoundedNumberEdit::Value() const {
 }
 
 void BoundedNumberEdit::SetValue(std::int64_t v) {
-    setText(QString::number(ClampValue(v)));
+    // The same number again is no change: the box is not drawn again for it.
+    const QString shown = QString::number(ClampValue(v));
+    if (shown != text()) setText(shown);
 }
 
 std::int32_t BoundedNumberEdit::ClampValue(std::int64_t v) const {

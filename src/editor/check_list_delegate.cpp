@@ -45,7 +45,22 @@ void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setFont(option.font);
     const QRect text = option.rect.adjusted(box.right() + 6 - option.rect.left(), 0, 0, 0);
     const QString line = index.data().toString();
-    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, line);
+    if (textsFont_ != option.font) {
+        texts_.clear();
+        textsFont_ = option.font;
+    }
+    auto laidOut = texts_.find(line);
+    if (laidOut == texts_.end()) {
+        QStaticText fresh(line);
+        fresh.setTextFormat(Qt::PlainText);
+        fresh.prepare(QTransform(), option.font);
+        laidOut = texts_.insert(line, fresh);
+    }
+    const int top = text.top() + (text.height() - QFontMetrics(option.font).height()) / 2;
+    painter->save();
+    painter->setClipRect(text, Qt::IntersectClip);
+    painter->drawStaticText(text.left(), top, *laidOut);
+    painter->restore();
 }
 
 QSize CheckListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

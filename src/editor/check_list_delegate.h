@@ -2,7 +2,10 @@
 // The general item delegate lays out every row anew; these rows are all alike.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace qm {
@@ -23,6 +26,9 @@ private:
     const QPixmap& CheckPicture(const QStyleOptionViewItem& option, bool checked) const;
 
     mutable QPixmap pictures_[2];
+    // The rows' texts never change: each is laid out once, in the font it was laid out for.
+    mutable QHash<QString, QStaticText> texts_;
+    mutable QFont textsFont_;
 };
 
 } // namespace qm

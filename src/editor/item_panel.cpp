@@ -76,6 +76,15 @@ const std::initializer_list<Row> kStatsGrid = {
      "@LightRadius"},
 };
 
+// One line of text whose size never depends on its text: a new text is no reason to measure it,
+// nor to lay the panel out again.
+class OneLineLabel : public QLabel {
+public:
+    explicit OneLineLabel(QWidget* parent) : QLabel(parent) {}
+    QSize sizeHint() const override { return {0, fontMetrics().height() + 2}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 // A list as wide as `chars` characters, estimated from the character count: measuring every
 // entry's text would slow the start. The drop-down opens as wide as its longest entry.
 class ListBox : public QComboBox {
@@ -138,6 +147,8 @@ ItemPanel::ItemPanel(Prompts& prompts, QWidget* parent) : QWidget(parent), promp
     setObjectName(QStringLiteral("ItemPanel"));
     CreateControls();
     LayOut();
+    // First of all that hear of a change, so that they all see the new count.
+    connect(this, &ItemPanel::Edited, this, [this] { ++generation_; });
     for (BoundedNumberEdit* edit : bounded_) connect(edit, &QLineEdit::textChanged, this, &ItemPanel::Edited);
     for (QLineEdit* name : {finalName_, originalName_})
         connect(name, &QLineEdit::textChanged, this, &ItemPanel::Edited);
@@ -239,7 +250,7 @@ void ItemPanel::CreateControls() {
     // What the check says about the item, under the picture's row; the window fills it. One line
     // of its own, always there, so that no control moves when findings come and go; the whole
     // list is its tooltip.
-    checkFindings_ = new QLabel(this);
+    checkFindings_ = new OneLineLabel(this);
     checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
     checkFindings_->setTextFormat(Qt::PlainText);
     checkFindings_->setWordWrap(false);
@@ -372,8 +383,9 @@ void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int
     usable_->setChecked(ReadField(record, Field::Usable) != 0);
     SetFormatChoice(static_cast<int>(std::min<std::int64_t>(ReadField(record, Field::Format), 2)));
     const auto name = [&](Field f) { return PanelNameText(NameBytes(record, f)); };
-    finalName_->setText(FromCp1252(name(Field::FinalItemName)));
-    originalName_->setText(FromCp1252(name(Field::OriginalItemName)));
+    for (auto [edit, field] :
+         {std::pair{finalName_, Field::FinalItemName}, {originalName_, Field::OriginalItemName}})
+        if (const QString text = FromCp1252(name(field)); text != edit->text()) edit->setText(text);
     SelectIfListed(placement_, ReadField(record, Field::Placement));
     SelectIfListed(showStats_, ReadField(record, Field::ShowStats));
     SelectIfListed(spell_, ReadField(record, Field::Spell));

@@ -58,6 +58,9 @@ public:
     // edited byte by byte. Null for a field the panel does not show.
     QWidget* ControlOfField(std::string_view field) const;
 
+    // Counts the changes of the panel's controls: equal counts, equal contents.
+    std::uint64_t Generation() const { return generation_; }
+
     int FormatChoice() const;
     void SetFormatChoice(int choice);
     bool AbilityChecked(int entry) const; // entry 1..40
@@ -89,6 +92,7 @@ private:
 
     Prompts& prompts_;
     bool panelEvents_ = true; // off while the lists write the code boxes
+    std::uint64_t generation_ = 0;
     std::array<BoundedNumberEdit*, 44> bounded_{};
     QLineEdit* finalName_ = nullptr;
     QLineEdit* originalName_ = nullptr;

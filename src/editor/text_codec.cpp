@@ -8,8 +8,12 @@
 namespace qm {
 
 QString FromCp1252(std::string_view bytes) {
-    const std::u32string text = DecodeCp1252(bytes);
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    // Every character of the code page lies in the Basic Multilingual Plane: one UTF-16 unit each.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : bytes)
+        *out++ = QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(c))));
+    return text;
 }
 
 std::string ToCp1252(const QString& text) {

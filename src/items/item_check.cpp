@@ -520,6 +520,13 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     return out.Take();
 }
 
+const std::vector<Finding>& CheckMemo::Findings(std::span<const std::uint8_t, kItemSize> record) {
+    std::string key(reinterpret_cast<const char*>(record.data()), record.size());
+    if (const auto known = known_.find(key); known != known_.end()) return known->second;
+    if (known_.size() >= kKept) known_.clear();
+    return known_.emplace(std::move(key), CheckItem(record)).first->second;
+}
+
 std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
     std::vector<SlotFindings> all;
     for (const SlotRef& slot : AllSlots()) {

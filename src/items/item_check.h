@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qm {
@@ -74,6 +75,17 @@ struct RuleDesc {
 std::span<const RuleDesc> CheckRules();
 
 std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record);
+
+// The findings of records checked before, by their bytes: a version of a record is checked once,
+// however often a window shows it again. Holds the findings of at most kKept versions.
+class CheckMemo {
+public:
+    const std::vector<Finding>& Findings(std::span<const std::uint8_t, kItemSize> record);
+
+private:
+    static constexpr std::size_t kKept = 512;
+    std::unordered_map<std::string, std::vector<Finding>> known_;
+};
 
 struct SlotFindings {
     SlotRef slot;

@@ -200,7 +200,8 @@ void GameDataPictures::SetChosenFolder(const QString& folder) {
 bool GameDataPictures::Available() {
     if (loaded_) return true;
     if (reader_) return false; // the answer is on its way
-    QStringList folders = folders_.isEmpty() ? UsualFolders() : folders_;
+    if (folders_.isEmpty() && !usualFolders_) usualFolders_ = UsualFolders();
+    QStringList folders = folders_.isEmpty() ? *usualFolders_ : folders_;
     if (!chosen_.isEmpty()) folders.prepend(chosen_);
     // The first archive not refused yet is read; a failure refuses it and the next search goes on.
     search_.Find(folders, [this](const QString& path) {
@@ -212,6 +213,10 @@ bool GameDataPictures::Available() {
 
 std::optional<SourceProblem> GameDataPictures::Problem() {
     if (Available()) return std::nullopt;
+    return LastProblem();
+}
+
+std::optional<SourceProblem> GameDataPictures::LastProblem() {
     // A damaged archive that has since gone is no longer worth a word.
     if (problem_ && !QFileInfo::exists(QDir(problem_->folder).filePath(problem_->name))) problem_.reset();
     return problem_;

@@ -40,6 +40,9 @@ public:
     bool Available() override;
     std::optional<ItemImage> Picture(int code) override;
     std::optional<SourceProblem> Problem() override;
+    // The problem of the last archive that was read, without a new look for one.
+    std::optional<SourceProblem> LastProblem();
+
     bool Reading() override { return reader_ != nullptr; }
     void SetWhenRead(std::function<void()> whenRead) { whenRead_ = std::move(whenRead); }
 
@@ -67,6 +70,7 @@ private:
     void FinishReading(GamePicturesRead read);
 
     QStringList folders_;
+    std::optional<QStringList> usualFolders_; // looked up once: they do not change while the editor runs
     QString chosen_;
     SourceSearch search_;
     std::optional<GamePictures> loaded_;

@@ -25,6 +25,11 @@ public:
 
     bool Reading() override { return !library_.Available() && gameData_.Reading(); }
 
+    std::optional<Absence> Unavailable() override {
+        if (library_.Available() || gameData_.Available()) return std::nullopt;
+        return Absence{gameData_.Reading(), gameData_.LastProblem()};
+    }
+
     GameDataPictures& GameData() { return gameData_; }
 
 private:

@@ -37,11 +37,11 @@ PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* 
     setFont(font);
 }
 
-QString PictureBox::NoSourceNotice() const {
-    if (store_.Reading()) return kReadingPictures;
+QString PictureBox::NoSourceNotice(const PictureSource::Absence& absence) {
+    if (absence.reading) return kReadingPictures;
     // A file that was found but cannot be used is named, with why; the full account, with its
     // folder, is the box's tooltip.
-    if (const auto problem = store_.Problem()) return problem->Brief();
+    if (absence.problem) return absence.problem->Brief();
     return kNeedLibrary;
 }
 
@@ -58,9 +58,18 @@ bool PictureBox::event(QEvent* event) {
 }
 
 QString PictureBox::Notice() const {
-    if (!store_.Available()) return NoSourceNotice();
+    if (const auto absence = store_.Unavailable()) return NoSourceNotice(*absence);
     if (store_.Picture(graphic_.currentIndex() - 1)) return {};
     return QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available");
+}
+
+void PictureBox::Refresh() {
+    const auto absence = store_.Unavailable();
+    const QString shown =
+        absence ? NoSourceNotice(*absence) : QStringLiteral("picture %1").arg(graphic_.currentIndex());
+    if (shown == shown_) return;
+    shown_ = shown;
+    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -71,8 +80,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
 void PictureBox::PaintPicture(QPainter& painter) {
     // Cleared first, so that a picture never shows through a later notice.
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    if (!store_.Available()) {
-        DrawPictureText(painter, NoSourceNotice());
+    if (const auto absence = store_.Unavailable()) {
+        DrawPictureText(painter, NoSourceNotice(*absence));
         return;
     }
     // The list's entry 0 is "UNKNOWN"; entry n shows picture code n - 1.
@@ -114,14 +123,26 @@ double PictureBox::FittedScale(const QString& lines) const {
 }
 
 void PictureBox::DrawPictureText(QPainter& painter, const QString& text) {
-    QString lines = text;
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const double scale = FittedScale(lines);
-    painter.save();
-    painter.scale(scale, scale);
-    painter.setPen(Qt::red);
-    painter.drawText(QRectF(0, 0, width() / scale, height() / scale), kTextFlags, lines);
-    painter.restore();
+    const qreal ratio = devicePixelRatioF();
+    const QColor background = palette().color(QPalette::Button);
+    if (text != drawnNotice_ || drawnNoticePixmap_.devicePixelRatio() != ratio ||
+        drawnNoticePixmap_.deviceIndependentSize() != QSizeF(size()) ||
+        drawnNoticeBackground_ != background) {
+        QString lines = text;
+        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const double scale = FittedScale(lines);
+        drawnNoticePixmap_ = QPixmap(size() * ratio);
+        drawnNoticePixmap_.setDevicePixelRatio(ratio);
+        drawnNoticePixmap_.fill(background); // opaque, so the text is drawn as on the box itself
+        QPainter notice(&drawnNoticePixmap_);
+        notice.setFont(font());
+        notice.scale(scale, scale);
+        notice.setPen(Qt::red);
+        notice.drawText(QRectF(0, 0, width() / scale, height() / scale), kTextFlags, lines);
+        drawnNotice_ = text;
+        drawnNoticeBackground_ = background;
+    }
+    painter.drawPixmap(0, 0, drawnNoticePixmap_);
 }
 
 } // namespace qm

@@ -2,14 +2,15 @@
 // It draws the picture that the panel's Graphic list selects, or a notice in bold red.
 #pragma once
 
+#include "ui/picture_source.h"
+
 #include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 class QComboBox;
 
 namespace qm {
-
-class PictureSource;
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -21,13 +22,16 @@ public:
 
     // What the next paint shows instead of a picture, or an empty text when it shows one.
     QString Notice() const;
+    // Draws again when what it shows changed: another picture code, or another notice. A new
+    // picture source is drawn by update().
+    void Refresh();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString NoSourceNotice() const;
+    static QString NoSourceNotice(const PictureSource::Absence& absence);
     void PaintPicture(QPainter& painter);
     void DrawPictureText(QPainter& painter, const QString& text);
     double FittedScale(const QString& lines) const; // the notice's size against the box font's
@@ -35,6 +39,11 @@ private:
     PictureSource& store_;
     const QComboBox& graphic_;
     mutable QHash<QString, double> fitted_; // notice text -> the scale it fits the box at
+    QString shown_;                         // what Refresh last saw: the notice, or the picture's code
+    // The notice last drawn, as drawn: a slot change mostly draws the same notice again.
+    QString drawnNotice_;
+    QPixmap drawnNoticePixmap_;
+    QColor drawnNoticeBackground_;
 };
 
 } // namespace qm

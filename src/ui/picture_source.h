@@ -40,6 +40,16 @@ public:
     virtual std::optional<SourceProblem> Problem() { return std::nullopt; }
     // Whether a file that was found is being read, its pictures still to come.
     virtual bool Reading() { return false; }
+
+    // Why no pictures can be had, from one look for the source; nothing while they can.
+    struct Absence {
+        bool reading = false;
+        std::optional<SourceProblem> problem;
+    };
+    virtual std::optional<Absence> Unavailable() {
+        if (Available()) return std::nullopt;
+        return Absence{Reading(), Problem()};
+    }
 };
 
 } // namespace qm

@@ -439,6 +439,22 @@ TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
     EXPECT_TRUE(CheckItem(wirt).empty());
 }
 
+TEST(ItemCheck, AMemoChecksEachVersionOfARecordOnce) {
+    ItemBytes helm = Made(GreatHelm());
+    ItemView(helm).Set(Field::ArmorClass, 200);
+    CheckMemo memo;
+    const std::vector<Finding>& first = memo.Findings(helm);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].value, "200");
+    EXPECT_EQ(&memo.Findings(helm), &first); // the same bytes: the findings already made
+    // Another version of the record is checked anew.
+    ItemView(helm).Set(Field::ArmorClass, 12);
+    EXPECT_TRUE(memo.Findings(helm).empty());
+    ItemView(helm).Set(Field::ArmorClass, 201);
+    ASSERT_EQ(memo.Findings(helm).size(), 1u);
+    EXPECT_EQ(memo.Findings(helm)[0].value, "201");
+}
+
 TEST(ItemCheck, CharacterListsFindingsBySlot) {
     CharacterImage image;
     ItemBytes helm = Made(GreatHelm());
