@@ -450,6 +450,11 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(ReadText(hero), before); // nothing is written
     }
+    // A character file that cannot be read is a failure of the file (1), not of the words (2).
+    const Result missing = Cli({"new", Path("missing.CHA").string(), "helm", "--base", "Great Helm"});
+    EXPECT_EQ(missing.status, 1) << missing.err;
+    EXPECT_NE(missing.err.find("File not found."), std::string::npos) << missing.err;
+    EXPECT_FALSE(fs::exists(Path("missing.CHA")));
     // The fine sword was made with the weapon's Fine, at its level.
     const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
     EXPECT_EQ(json["FinalItemName"]["text"], "Fine Long Sword of haste");

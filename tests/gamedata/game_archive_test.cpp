@@ -1,4 +1,5 @@
 // The game's archive, opened read-only: an archive of the test's own, built with StormLib.
+#include "gamedata/archive_layout.h"
 #include "gamedata/game_archive.h"
 #include "gamedata/game_pictures.h"
 
@@ -52,6 +53,26 @@ TEST(GameArchiveTest, ReadsImplodedEncryptedFilesByTheirBackslashedNames) {
     EXPECT_EQ(fs::last_write_time(path), before); // never written
 }
 
+// A block is refused when its stored bytes reach even one byte past the archive's end.
+TEST(GameArchiveTest, ABlockPastTheArchivesEndIsRefused) {
+    ArchiveHeader header;
+    header.hashEntries = 1;
+    header.blockEntries = 1;
+    header.sectorShift = 3;
+    const std::vector<std::uint32_t> hashes = {1, 2, 0, 0}; // one entry, naming block 0
+    const auto blocks = [](std::uint32_t at, std::uint32_t stored) {
+        return std::vector<std::uint32_t>{at, stored, stored, kFileExists}; // stored as is
+    };
+    EXPECT_EQ(CheckArchiveTables(header, hashes, blocks(1000, 24), 1024), "");
+    EXPECT_EQ(
+        CheckArchiveTables(header, hashes, blocks(1000, 25), 1024), "is damaged: a file in it lies outside it"
+    );
+    EXPECT_EQ(
+        CheckArchiveTables(header, hashes, blocks(0xFFFFFFF0u, 0x20), 1024),
+        "is damaged: a file in it lies outside it"
+    );
+}
+
 TEST(GameArchiveTest, WhatIsNoArchiveDoesNotOpen) {
     const fs::path junk = Scratch("junk.MPQ");
     std::ofstream(junk) << "not an archive at all";
@@ -68,15 +89,16 @@ TEST(GameArchiveTest, WhatIsNoArchiveDoesNotOpen) {
 
 // A file the archive lists but whose one sector is no zlib stream: damage, named as such.
 TEST(GameArchiveTest, AListedFileThatDoesNotUnpackIsDamageNotAbsence) {
-    const std::vector<std::uint8_t> garbled = {8, 0, 0, 0, 19, 0, 0, 0, 0x02, 0xFF, 0xFF, 0xFF, 0xFF,
-                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const std::vector<std::uint8_t> garbled = {8,    0,    0,    0,    19,   0,    0,    0,    0x02, 0xFF,
+                                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     const ByteVector cel = CelFile({EncodeCelFrame({{1, 2, 3}}, true)});
     const struct {
         const char* what;
         std::vector<RawFile> files;
         const char* problem;
     } cases[] = {
-        {"pictures", {{std::string(kItemPicturesFile), garbled, 100, 0x80000200}},
+        {"pictures",
+         {{std::string(kItemPicturesFile), garbled, 100, 0x80000200}},
          "is damaged: its item pictures do not unpack"},
         {"palette",
          {{std::string(kItemPicturesFile), cel, static_cast<std::uint32_t>(cel.size())},

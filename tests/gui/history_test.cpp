@@ -190,6 +190,17 @@ private slots:
         Keys(w, Qt::ControlModifier | Qt::Key_Y);
         QCOMPARE(s.Box("ArmorClass")->text(), QStringLiteral("77"));
         QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ArmorClass), 77);
+
+        // Typed edits of another slot, right after the helm's, are a step of their own.
+        s.Box("ArmorClass")->setText(QStringLiteral("60"));
+        Keys(w, Qt::ControlModifier | Qt::Key_W); // the helm's edit is stored
+        s.Box("MaxDamage")->setText(QStringLiteral("99"));
+        Keys(w, Qt::ControlModifier | Qt::Key_H); // and the weapon's
+        QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Weapon"));
+        Keys(w, Qt::ControlModifier | Qt::Key_Z);
+        QVERIFY(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Weapon)), Field::MaxDamage) != 99);
+        QCOMPARE(ReadField(w.Image().Record(BodySlotOffset(BodySlot::Helm)), Field::ArmorClass), 60);
+        QCOMPARE(UndoCaption(w), QStringLiteral("&Undo Edit Helm"));
     }
 
     // A name typed into the panel, then a paste, an item file or a dropped item file over the same

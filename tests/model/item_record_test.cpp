@@ -219,6 +219,11 @@ TEST(Cp1252, EveryByteFrom32To255SurvivesTheTripThroughUnicode) {
     }
     EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
     EXPECT_EQ(Cp1252ToUnicode(0x81), U'\u0081');
+    // The bytes above 0x7F that are not Latin-1, typed from the code page's table.
+    const std::pair<unsigned char, char32_t> table[] = {
+        {0x85, U'\u2026'}, {0x8A, U'\u0160'}, {0x91, U'\u2018'}, {0x96, U'\u2013'},
+        {0x99, U'\u2122'}, {0x9C, U'\u0153'}, {0x9F, U'\u0178'}, {0xA0, U'\u00A0'}};
+    for (const auto& [byte, cp] : table) EXPECT_EQ(Cp1252ToUnicode(byte), cp) << int(byte);
     EXPECT_EQ(UnicodeToCp1252(U'\u4E2D'), '?');
     EXPECT_EQ(EncodeCp1252(U"\u00bf\u20AC\U0001F600"), "\xBF\x80?");
 }
