@@ -969,15 +969,10 @@ int NewItem(
     std::random_device device;
     std::mt19937 random(device());
     d.seed = static_cast<std::uint32_t>(random());
-    std::vector<int> values;
-    for (const Roll& r : RollsOf(d))
-        values.push_back(
-            roll == RollChoice::Min   ? r.min
-            : roll == RollChoice::Max ? r.max
-            : roll == RollChoice::Mid ? r.min + (r.max - r.min) / 2
-                                      : std::uniform_int_distribution<int>(r.min, r.max)(random)
-        );
-    const ItemBytes item = MakeGameItem(d, values);
+    const ItemBytes item =
+        MakeGameItem(d, ChosenRolls(RollsOf(d), roll, [&](std::uint32_t bound) {
+                         return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random);
+                     }));
 
     FileChangeLock lock;
     const auto image = LoadForWriting(io, file, options, lock);

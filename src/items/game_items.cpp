@@ -274,6 +274,30 @@ std::string IdentifiedName(const ItemDesign& d) {
     return name;
 }
 
+std::vector<int> ChosenRolls(
+    const std::vector<Roll>& rolls, RollChoice choice, const std::function<std::uint32_t(std::uint32_t)>& draw
+) {
+    std::vector<int> values;
+    values.reserve(rolls.size());
+    for (const Roll& r : rolls) {
+        switch (choice) {
+        case RollChoice::Min:
+            values.push_back(r.min);
+            break;
+        case RollChoice::Max:
+            values.push_back(r.max);
+            break;
+        case RollChoice::Mid:
+            values.push_back(r.min + (r.max - r.min) / 2);
+            break;
+        case RollChoice::Random:
+            values.push_back(r.min + static_cast<int>(draw(static_cast<std::uint32_t>(r.max - r.min) + 1)));
+            break;
+        }
+    }
+    return values;
+}
+
 ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
     ItemBytes bytes{};
     const BaseItem* base = FindBase(d.classCode);

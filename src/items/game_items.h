@@ -6,6 +6,7 @@
 #include "model/item_record.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +66,11 @@ std::optional<std::string> DesignProblem(const ItemDesign& design);
 // The values drawn at random, in the order MakeGameItem takes them.
 std::vector<Roll> RollsOf(const ItemDesign& design);
 enum class RollChoice : std::uint8_t { Min, Max, Mid, Random };
+// One value for each roll, as chosen: its least, its most, the middle (rounded down) or a value
+// drawn from its range. draw(n) gives a whole number 0 <= result < n.
+std::vector<int> ChosenRolls(
+    const std::vector<Roll>& rolls, RollChoice choice, const std::function<std::uint32_t(std::uint32_t)>& draw
+);
 // values: one per roll, each within its range (brought into it when not).
 ItemBytes MakeGameItem(const ItemDesign& design, const std::vector<int>& values);
 

@@ -21,52 +21,6 @@ bool EndsWithSuffix(std::string_view name, std::string_view word) {
     return name.size() > tail.size() && SameTextIgnoringCase(name.substr(name.size() - tail.size()), tail);
 }
 
-// The value of the record's field that an affix's power moves first, made positive.
-std::optional<std::int64_t>
-MainValue(std::span<const std::uint8_t, kItemSize> record, const std::string& effect) {
-    struct Main {
-        std::string_view effect;
-        Field field;
-        int scale;
-    };
-    static constexpr std::array kMains = {
-        Main{"to_hit", Field::IncToHit, 1},
-        Main{"to_hit_minus", Field::IncToHit, -1},
-        Main{"damage_pct", Field::IncDamage, 1},
-        Main{"damage_pct_minus", Field::IncDamage, -1},
-        Main{"damage_pct_and_to_hit", Field::IncDamage, 1},
-        Main{"damage_pct_and_to_hit_minus", Field::IncDamage, -1},
-        Main{"armor_pct", Field::IncArmor, 1},
-        Main{"armor_pct_minus", Field::IncArmor, -1},
-        Main{"resist_fire", Field::PlusFireResistance, 1},
-        Main{"resist_lightning", Field::PlusLightningResistance, 1},
-        Main{"resist_magic", Field::PlusMagicResistance, 1},
-        Main{"resist_all", Field::PlusMagicResistance, 1},
-        Main{"strength", Field::PlusStrength, 1},
-        Main{"strength_minus", Field::PlusStrength, -1},
-        Main{"magic", Field::PlusMagic, 1},
-        Main{"magic_minus", Field::PlusMagic, -1},
-        Main{"dexterity", Field::PlusDexterity, 1},
-        Main{"dexterity_minus", Field::PlusDexterity, -1},
-        Main{"vitality", Field::PlusVitality, 1},
-        Main{"vitality_minus", Field::PlusVitality, -1},
-        Main{"all_attributes", Field::PlusVitality, 1},
-        Main{"all_attributes_minus", Field::PlusVitality, -1},
-        Main{"damage_taken_plus", Field::DeflectionAbsorption, 1},
-        Main{"damage_taken_minus", Field::DeflectionAbsorption, -1},
-        Main{"life", Field::AddToHP, 64},
-        Main{"life_minus", Field::AddToHP, -64},
-        Main{"mana", Field::AddToMana, 64},
-        Main{"mana_minus", Field::AddToMana, -64},
-        Main{"damage_add", Field::AddDamage, 1},
-        Main{"light_radius", Field::LightRadius, 1},
-        Main{"light_radius_minus", Field::LightRadius, -1},
-    };
-    for (const Main& m : kMains)
-        if (m.effect == effect) return ReadField(record, m.field) / m.scale;
-    return std::nullopt;
-}
-
 // The affix a magic record carries, among those whose effect code the record stores (or, when it
 // stores none, those its name shows).
 const Affix* FindCarriedAffix(
@@ -88,7 +42,7 @@ const Affix* FindCarriedAffix(
     int bestScore = -1;
     for (const Affix* a : candidates) {
         if (!codesStored && !named(a)) continue;
-        const auto v = MainValue(record, a->effect);
+        const auto v = MainPowerValue(record, a->effect);
         const int score = (named(a) ? 4 : 0) + (v && *v >= a->minValue && *v <= a->maxValue ? 2 : 0) +
                           ((a->allowedOn & cls) ? 1 : 0);
         if (score > bestScore) {

@@ -5,6 +5,7 @@
 #include "model/item_record.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -35,6 +36,10 @@ inline constexpr int kWirtFlag = 0x1000;
 bool PowerIsRolled(std::string_view effect);
 // Whether the program knows how to apply the power.
 bool KnownPower(std::string_view effect);
+// The value a power left in the field it moves first, made positive (life and mana in points), or
+// nothing for a power that moves no one field.
+std::optional<std::int64_t>
+MainPowerValue(std::span<const std::uint8_t, kItemSize> record, std::string_view effect);
 
 // Applies one power with its drawn value v (ignored for powers that are not rolled) and, for
 // the combined damage and to-hit prefixes, the to-hit value w.

@@ -297,14 +297,13 @@ void GameItemDialog::RebuildRolls() {
 }
 
 void GameItemDialog::SetRolls(RollChoice choice) {
-    for (QSpinBox* box : rolls_) {
+    const std::vector<int> values = ChosenRolls(RollsOf(Design()), choice, [](std::uint32_t bound) {
+        return QRandomGenerator::global()->bounded(bound);
+    });
+    for (std::size_t i = 0; i < values.size() && i < static_cast<std::size_t>(rolls_.size()); ++i) {
+        QSpinBox* box = rolls_[static_cast<qsizetype>(i)];
         const QSignalBlocker quiet(box);
-        box->setValue(
-            choice == RollChoice::Min ? box->minimum()
-            : choice == RollChoice::Max
-                ? box->maximum()
-                : QRandomGenerator::global()->bounded(box->minimum(), box->maximum() + 1)
-        );
+        box->setValue(values[i]);
     }
     UpdatePreview();
 }

@@ -192,6 +192,43 @@ TEST(GameItems, OnlyWhatTheGameAllowsIsOffered) {
     EXPECT_NE(DesignProblem(sapphireSword), std::nullopt);
 }
 
+TEST(GameItems, RollsAreChosenByOneRule) {
+    const std::vector<Roll> rolls = {{"a", 1, 10}, {"b", 5, 5}, {"c", -3, 4}};
+    std::vector<std::uint32_t> bounds;
+    const auto draw = [&](std::uint32_t bound) {
+        bounds.push_back(bound);
+        return bound - 1;
+    };
+    EXPECT_EQ(ChosenRolls(rolls, RollChoice::Min, draw), (std::vector<int>{1, 5, -3}));
+    EXPECT_EQ(ChosenRolls(rolls, RollChoice::Max, draw), (std::vector<int>{10, 5, 4}));
+    EXPECT_EQ(ChosenRolls(rolls, RollChoice::Mid, draw), (std::vector<int>{5, 5, 0}));
+    EXPECT_TRUE(bounds.empty());
+    EXPECT_EQ(ChosenRolls(rolls, RollChoice::Random, draw), (std::vector<int>{10, 5, 4}));
+    EXPECT_EQ(bounds, (std::vector<std::uint32_t>{10, 1, 8}));
+}
+
+// What identifies an affix reads each power back through the field the same power writes.
+TEST(ItemIdentity, EveryPowerReadsBackWhatItWrote) {
+    int read = 0;
+    for (const Power& power : ItemTables().powers) {
+        ItemBytes record{};
+        ApplyPower(ItemView(record), power.effect, 1, 20, 7, 3);
+        if (const auto back = MainPowerValue(record, power.effect)) {
+            // A rolled power writes its drawn value; the others their table's least.
+            EXPECT_EQ(*back, PowerIsRolled(power.effect) ? 7 : 1) << power.effect;
+            ++read;
+        }
+    }
+    // Typed from the powers table: the ones whose value lies in one field of the panel.
+    EXPECT_EQ(read, 31);
+    ItemBytes life{};
+    ApplyPower(ItemView(life), "life", 1, 20, 7);
+    EXPECT_EQ(ReadField(life, Field::AddToHP), 7 * 64);
+    ItemBytes lower{};
+    ApplyPower(ItemView(lower), "to_hit_minus", 1, 20, 7);
+    EXPECT_EQ(ReadField(lower, Field::IncToHit), -7);
+}
+
 TEST(ItemIdentity, MadeItemsAreRecognisedWithTheirNames) {
     const ItemIdentity sword = IdentifyItem(Made(KingsLongSwordOfHaste()));
     EXPECT_EQ(sword.kind, RecordKind::GameItem);
