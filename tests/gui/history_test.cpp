@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
-#include <QUndoStack>
 #include <QUrl>
 
 using namespace qm;
