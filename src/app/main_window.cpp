@@ -225,17 +225,8 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
         const auto stored = Image().Record(currentItem_);
         ItemBytes before{};
         std::copy(stored.begin(), stored.end(), before.begin());
-        // The panel is stored as it stands, but a number the user (or a command, in the panel) did
-        // not change keeps its stored value: one the panel only brought into its bounds when it
-        // showed the record is no edit.
         const ItemBytes shown = PanelRecord();
-        ItemBytes after = shown;
-        for (const FieldDesc& f : kItemFields) {
-            if (f.kind == FieldKind::Text) continue;
-            const auto at = after.begin() + f.offset;
-            if (std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
-                std::copy_n(before.begin() + f.offset, f.size, at);
-        }
+        const ItemBytes after = StoredRecord();
         const bool edited = shown != panelBaseline_;
         panelBaseline_ = shown;
         if (!edited)
@@ -279,19 +270,19 @@ ItemBytes MainWindow::PanelRecord() const {
     return panelRecord_;
 }
 
-ItemBytes MainWindow::SummarizedRecord() const {
-    // The stored record with the fields the user changed in the panel: a value the panel only
-    // brought into its bounds when showing it is described as stored, as the command line does.
-    ItemBytes shown{};
+ItemBytes MainWindow::StoredRecord() const {
+    // The panel as it stands, but a number the user (or a command, in the panel) did not change
+    // keeps its stored value: one the panel only brought into its bounds when it showed the record
+    // is no edit. The names are always the panel's, which writes them by the name rule.
     const auto stored = Image().Record(currentItem_);
-    std::copy(stored.begin(), stored.end(), shown.begin());
-    const ItemBytes edited = PanelRecord();
+    ItemBytes record = PanelRecord();
     for (const FieldDesc& f : kItemFields) {
-        const auto at = edited.begin() + f.offset;
-        if (!std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
-            std::copy(at, at + f.size, shown.begin() + f.offset);
+        if (f.kind == FieldKind::Text) continue;
+        const auto at = record.begin() + f.offset;
+        if (std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
+            std::copy_n(stored.begin() + f.offset, f.size, at);
     }
-    return shown;
+    return record;
 }
 
 bool MainWindow::IsModified() const {

@@ -194,8 +194,8 @@ private:
     mutable ItemBytes panelRecordBase_{}; // the stored record PanelRecord last started from
     mutable ItemBytes panelRecord_{};
     mutable std::uint64_t panelRecordGeneration_ = ~std::uint64_t{0};
-    // The current record as the summary describes it.
-    ItemBytes SummarizedRecord() const;
+    // The current record as the next store writes it: what the check and the view describe.
+    ItemBytes StoredRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     // Makes the current item a coded ear, with its inputs when asked; refuses, changing nothing,
     // when the inputs have no code letters. In the panel only, or as a step of its own at once.

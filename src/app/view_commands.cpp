@@ -81,7 +81,7 @@ void MainWindow::ToggleCharacterView() {
 void MainWindow::RefreshCheckFindings() {
     findingsRefreshPending_ = false;
     // The same bytes as last time (the next of several empty slots, say) show the same findings.
-    const ItemBytes checked = SummarizedRecord();
+    const ItemBytes checked = StoredRecord();
     if (findingsShownFor_ == checked) return;
     findingsShownFor_ = checked;
     const std::vector<Finding>& findings = checkMemo_.Findings(checked);
@@ -161,7 +161,7 @@ void MainWindow::RefreshCheckFindings() {
 void MainWindow::RefreshCharacterView() {
     viewRefreshPending_ = false;
     if (!viewDock_ || !viewDock_->isVisible()) return;
-    const ItemBytes shown = SummarizedRecord();
+    const ItemBytes shown = StoredRecord();
     for (const SlotRef& slot : AllSlots())
         if (slot.offset == currentItem_) characterView_->ShowImage(slot, shown);
     characterView_->ShowSummary(DescribeItem(shown));
