@@ -11,6 +11,7 @@
 #include "ui/game_data_pictures.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
+#include "words/message_words.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -91,7 +92,7 @@ void MainWindow::RefreshCheckFindings() {
     QStringList why;
     const Finding* worst = nullptr;
     for (const Finding& f : findings) {
-        why << FromCp1252(f.Text());
+        why << Worded(FindingMessage(f));
         if (!worst || f.severity < worst->severity) worst = &f;
     }
     if (worst) {
@@ -99,7 +100,7 @@ void MainWindow::RefreshCheckFindings() {
                    SeverityName(worst->severity).data(), qsizetype(SeverityName(worst->severity).size())
                ) +
                QStringLiteral(": ") +
-               FromCp1252(worst->field + " " + worst->value + ": the game allows " + worst->allowed);
+               Worded(Say(MessageId::FindingLineNoWhy, {Value(worst->field), worst->value, worst->allowed}));
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
     const QColor colour = !worst                                 ? palette().color(QPalette::WindowText)
@@ -133,7 +134,8 @@ void MainWindow::RefreshCheckFindings() {
     QHash<QWidget*, QStringList> faults;
     for (const Finding& f : findings)
         if (f.severity != Severity::Note)
-            if (QWidget* control = panel_->ControlOfField(f.field)) faults[control] << FromCp1252(f.Text());
+            if (QWidget* control = panel_->ControlOfField(f.field))
+                faults[control] << Worded(FindingMessage(f));
     // Marked by their colours, never by a frame of another size: nothing moves.
     for (QWidget* control : std::as_const(markedControls_))
         if (!faults.contains(control)) {

@@ -12,6 +12,7 @@
 #include "model/slot_names.h"
 #include "platform/file_io.h"
 #include "platform/process.h"
+#include "words/message_words.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -767,15 +768,15 @@ int CheckItems(Output io, const std::vector<std::string>& files, const Options& 
                          {"severity", SeverityName(f.severity)},
                          {"rule", RuleName(f.rule)},
                          {"field", f.field},
-                         {"value", Utf8FromCp1252(f.value)},
-                         {"allowed", f.allowed},
-                         {"why", f.why}}
+                         {"value", Utf8FromCp1252(EnglishWords(f.value))},
+                         {"allowed", Utf8FromCp1252(EnglishWords(f.allowed))},
+                         {"why", Utf8FromCp1252(EnglishWords(f.why))}}
                     );
                     continue;
                 }
                 text += Padded(SlotName(slot.slot), 11) + Padded(std::string(SeverityName(f.severity)), 9) +
-                        TerminalText(Utf8FromCp1252(f.Text())) + "  [" + std::string(RuleName(f.rule)) +
-                        "]\n";
+                        TerminalText(Utf8FromCp1252(EnglishWords(FindingMessage(f)))) + "  [" +
+                        std::string(RuleName(f.rule)) + "]\n";
             }
         }
         if (asJson) {

@@ -2,6 +2,9 @@
 #include "editor/text_codec.h"
 
 #include "model/cp1252.h"
+#include "words/message_words.h"
+
+#include <QCoreApplication>
 
 #include <QList>
 
@@ -20,6 +23,38 @@ std::string ToCp1252(const QString& text) {
     const QList<uint> ucs4 = text.toUcs4();
     std::u32string code_points(ucs4.begin(), ucs4.end());
     return EncodeCp1252(code_points);
+}
+
+QString Worded(const Message& message) {
+    switch (message.id) {
+    case MessageId::None:
+        return {};
+    case MessageId::Value:
+        return FromCp1252(message.text);
+    case MessageId::List: {
+        QStringList parts;
+        for (const Message& part : message.args) parts << Worded(part);
+        return parts.join(QStringLiteral(", "));
+    }
+    default:
+        break;
+    }
+    const QString words = QCoreApplication::translate("Message", MessageTemplate(message.id).data());
+    // The values go into %1..%9 in one pass: a value that holds "%2" stays as it is.
+    QString out;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (words[i] == QLatin1Char('%') && i + 1 < words.size() && words[i + 1] >= QLatin1Char('1') &&
+            words[i + 1] <= QLatin1Char('9')) {
+            const auto n = static_cast<std::size_t>(words[i + 1].unicode() - '1');
+            if (n < message.args.size()) {
+                out += Worded(message.args[n]);
+                ++i;
+                continue;
+            }
+        }
+        out += words[i];
+    }
+    return out;
 }
 
 } // namespace qm

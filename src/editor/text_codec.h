@@ -1,6 +1,8 @@
 // Item names are Windows-1252 bytes; they become Unicode only at the widget boundary.
 #pragma once
 
+#include "model/message.h"
+
 #include <QString>
 
 #include <string>
@@ -15,5 +17,9 @@ std::string ToCp1252(const QString& text);
 inline QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// A message of the core in the user's language: its words translated (context "Message"), its
+// values as they stand.
+QString Worded(const Message& message);
 
 } // namespace qm

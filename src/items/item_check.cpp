@@ -3,6 +3,7 @@
 
 #include "items/item_powers.h"
 #include "makers/permanents.h"
+#include "model/code_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -99,7 +100,7 @@ constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the
 
 class Findings {
 public:
-    void Add(CheckRule rule, std::string field, std::string value, std::string allowed, std::string why) {
+    void Add(CheckRule rule, std::string field, Message value, Message allowed, Message why = {}) {
         list_.push_back(
             {DescOf(rule).severity, rule, std::move(field), std::move(value), std::move(allowed),
              std::move(why)}
@@ -117,27 +118,38 @@ private:
     std::vector<Finding> list_;
 };
 
-std::string Span(std::int64_t lo, std::int64_t hi) {
-    return lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi);
+Message Number(std::int64_t n) {
+    return Value(std::to_string(n));
 }
 
-std::string BaseRow(const BaseItem& base) {
-    return "base item " + base.gameName + " (class code " + std::to_string(base.classCode) + ")";
+Message Span(std::int64_t lo, std::int64_t hi) {
+    return Value(lo == hi ? std::to_string(lo) : std::to_string(lo) + ".." + std::to_string(hi));
+}
+
+Message BaseRow(const BaseItem& base) {
+    return Say(MessageId::BaseRow, {Value(base.gameName), Number(base.classCode)});
+}
+
+Message UniqueRow(const UniqueItem& unique) {
+    return Say(MessageId::UniqueRow, {Value(unique.gameName), Number(unique.code)});
+}
+
+Message AffixRow(const Affix& affix) {
+    return Say(affix.prefix ? MessageId::PrefixRow : MessageId::SuffixRow, {Value(affix.name)});
 }
 
 // Which table rows decide the item's values.
-std::string Sources(const ItemIdentity& id) {
-    std::string why = BaseRow(*id.base);
+Message Sources(const ItemIdentity& id) {
+    Message why = Say(MessageId::List, {BaseRow(*id.base)});
     const ItemDesign& d = id.design;
     if (d.quality == ItemQuality::Magic) {
-        if (d.prefix) why += ", prefix " + d.prefix->name;
-        if (d.suffix) why += ", suffix of " + d.suffix->name;
+        if (d.prefix) why.args.push_back(AffixRow(*d.prefix));
+        if (d.suffix) why.args.push_back(AffixRow(*d.suffix));
     }
-    if (d.quality == ItemQuality::Unique && d.unique)
-        why += ", unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")";
+    if (d.quality == ItemQuality::Unique && d.unique) why.args.push_back(UniqueRow(*d.unique));
     if (const Spell* s = FindSpell(d.spell);
         s && (id.base->kind == ItemKind::Staff || id.base->kind == ItemKind::Book))
-        why += ", spell " + s->name;
+        why.args.push_back(Say(MessageId::SpellRow, {Value(s->name)}));
     return why;
 }
 
@@ -219,7 +231,7 @@ std::vector<ItemBytes> Corners(const ItemDesign& d) {
 
 void CheckRanges(
     Findings& out, std::span<const std::uint8_t, kItemSize> record, const std::vector<ItemBytes>& corners,
-    std::span<const CheckedValue> values, CheckRule rule, const std::string& why
+    std::span<const CheckedValue> values, CheckRule rule, const Message& why
 ) {
     for (const CheckedValue& v : values) {
         std::int64_t lo = std::numeric_limits<std::int64_t>::max(),
@@ -229,31 +241,30 @@ void CheckRanges(
             hi = std::max(hi, v.read(c));
         }
         const std::int64_t value = v.read(record);
-        if (value < lo || value > hi)
-            out.Add(rule, std::string(v.field), std::to_string(value), Span(lo, hi), why);
+        if (value < lo || value > hi) out.Add(rule, std::string(v.field), Number(value), Span(lo, hi), why);
     }
 }
 
-std::string AbilityBits(std::uint32_t bits) {
-    std::string text;
+Message AbilityBits(std::uint32_t bits) {
+    Message list = Say(MessageId::List);
     for (int bit = 0; bit < 32; ++bit)
-        if ((bits >> bit) & 1) text += (text.empty() ? "bit " : ", bit ") + std::to_string(bit);
-    return text.empty() ? "none" : text;
+        if ((bits >> bit) & 1) list.args.push_back(Say(MessageId::AbilityBit, {Number(bit)}));
+    return list.args.empty() ? Say(MessageId::NoAbilityBits) : list;
 }
 
 void CheckGold(Findings& out, std::span<const std::uint8_t, kItemSize> record) {
     const std::int64_t amount = ReadField(record, Field::OriginalItemGold);
     if (amount < kGoldMin || amount > kGoldMax)
         out.Add(
-            CheckRule::GoldAmount, "OriginalItemGold", std::to_string(amount), Span(kGoldMin, kGoldMax),
-            "a pile of gold holds at most " + std::to_string(kGoldMax)
+            CheckRule::GoldAmount, "OriginalItemGold", Number(amount), Span(kGoldMin, kGoldMax),
+            Say(MessageId::GoldPileHolds, {Number(kGoldMax)})
         );
     const int pile = GoldPictureCode(static_cast<int>(std::clamp<std::int64_t>(amount, kGoldMin, kGoldMax)));
     const std::int64_t picture = ReadField(record, Field::Graphic);
     if (picture != pile)
         out.Add(
-            CheckRule::GoldAmount, "Graphic", std::to_string(picture), std::to_string(pile),
-            "gold is drawn by amount: 4 up to 1000, 5 up to 2499, 6 from 2500"
+            CheckRule::GoldAmount, "Graphic", Number(picture), Number(pile),
+            Say(MessageId::GoldPictureByAmount)
         );
 }
 
@@ -268,10 +279,9 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         const Affix* found = prefix ? d.prefix : d.suffix;
         if (id.affixCodesStored && code >= 0 && !found)
             out.Add(
-                CheckRule::AffixUnknown, "Unknown3", std::to_string(code),
-                "an effect code of a " + std::string(prefix ? "prefix" : "suffix"),
-                std::string("byte ") + (prefix ? "332" : "333") + " holds the game's " +
-                    (prefix ? "prefix" : "suffix") + " effect"
+                CheckRule::AffixUnknown, "Unknown3", Number(code),
+                Say(prefix ? MessageId::PrefixEffectCode : MessageId::SuffixEffectCode),
+                Say(prefix ? MessageId::PrefixEffectByte : MessageId::SuffixEffectByte)
             );
     };
     unknownCode(true);
@@ -279,37 +289,39 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     if (!d.prefix && !d.suffix && !staffSpell &&
         !(id.affixCodesStored && (StoredPrefixEffect(record) >= 0 || StoredSuffixEffect(record) >= 0)))
         out.Add(
-            CheckRule::AffixUnknown, "FinalItemName", PanelNameText(NameBytes(record, Field::FinalItemName)),
-            "a magic item carries a prefix or a suffix", "the affix tables"
+            CheckRule::AffixUnknown, "FinalItemName",
+            Value(PanelNameText(NameBytes(record, Field::FinalItemName))), Say(MessageId::MagicCarriesAffix),
+            Say(MessageId::AffixTables)
         );
     for (const Affix* a : {d.prefix, d.suffix}) {
         if (!a) continue;
-        const std::string which = a->prefix ? "prefix " + a->name : "suffix of " + a->name;
+        const Message which = AffixRow(*a);
         if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) ||
             (!a->prefix && staffSpell))
             out.Add(
-                CheckRule::AffixKind, a->prefix ? "Prefix" : "Sufix", a->name,
-                "affixes the game puts on a " + base.gameName, which + " appears on other kinds"
+                CheckRule::AffixKind, a->prefix ? "Prefix" : "Sufix", Value(a->name),
+                Say(MessageId::AffixesOnBase, {Value(base.gameName)}),
+                Say(MessageId::AppearsOnOtherKinds, {which})
             );
         if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == ItemKind::Staff))
             out.Add(
-                CheckRule::WirtOnly, "ControlCode", std::to_string(d.level),
-                "items of level " + std::to_string(a->minLevel),
-                which + " has level " + std::to_string(a->minLevel) + "; monsters drop items up to level 34" +
-                    (base.kind == ItemKind::Staff ? " and Wirt sells no staves" : ", so only Wirt sells it")
+                CheckRule::WirtOnly, "ControlCode", Number(d.level),
+                Say(MessageId::ItemsOfLevel, {Number(a->minLevel)}),
+                Say(base.kind == ItemKind::Staff ? MessageId::WirtSellsNoStaves : MessageId::OnlyWirtSells,
+                    {which, Number(a->minLevel)})
             );
         const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
         if (d.level < needed)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
-                "at least " + std::to_string(needed), which + " has level " + std::to_string(a->minLevel)
+                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                Say(MessageId::AtLeast, {Number(needed)}),
+                Say(MessageId::HasLevel, {which, Number(a->minLevel)})
             );
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
         out.Add(
-            CheckRule::AffixCombination, "Sufix", d.suffix->name,
-            "no evil suffix after a good prefix, and no good after an evil one",
-            "prefix " + d.prefix->name + " and suffix of " + d.suffix->name
+            CheckRule::AffixCombination, "Sufix", Value(d.suffix->name), Say(MessageId::NoEvilAfterGood),
+            Say(MessageId::PrefixAndSuffix, {Value(d.prefix->name), Value(d.suffix->name)})
         );
 }
 
@@ -325,13 +337,6 @@ std::string_view SeverityName(Severity s) {
         return "note";
     }
     return "note";
-}
-
-std::string Finding::Text() const {
-    std::string text = field.empty() ? std::string() : field + " " + value + ": ";
-    text += "the game allows " + allowed;
-    if (!why.empty()) text += " (" + why + ")";
-    return text;
 }
 
 std::span<const RuleDesc> CheckRules() {
@@ -358,41 +363,41 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     // Faults whatever the item is.
     if (id.kind == RecordKind::UnknownBase)
         out.Add(
-            CheckRule::ClassCode, "ClassCode", std::to_string(get(Field::ClassCode)),
-            "one of the game's items: 0..155 but not 35..47",
-            FindBase(get(Field::ClassCode))
-                ? "class code " + std::to_string(get(Field::ClassCode)) + " is an empty entry"
-                : "the base item list ends at 155"
+            CheckRule::ClassCode, "ClassCode", Number(get(Field::ClassCode)),
+            Say(MessageId::OneOfTheGamesItems),
+            FindBase(get(Field::ClassCode)) ? Say(MessageId::EmptyClassCode, {Number(get(Field::ClassCode))})
+                                            : Say(MessageId::BaseListEnds)
         );
     if (get(Field::Graphic) < 0 || get(Field::Graphic) > kHighestPicture)
         out.Add(
-            CheckRule::Picture, "Graphic", std::to_string(get(Field::Graphic)), "0..167",
-            "the game's item pictures"
+            CheckRule::Picture, "Graphic", Number(get(Field::Graphic)), Span(0, kHighestPicture),
+            Say(MessageId::GamesPictures)
         );
     if (get(Field::CurrentDurability) > get(Field::MaxDurability))
         out.Add(
-            CheckRule::DurabilityOrder, "CurrentDurability", std::to_string(get(Field::CurrentDurability)),
-            "at most MaxDurability " + std::to_string(get(Field::MaxDurability)), ""
+            CheckRule::DurabilityOrder, "CurrentDurability", Number(get(Field::CurrentDurability)),
+            Say(MessageId::AtMostField, {Value("MaxDurability"), Number(get(Field::MaxDurability))})
         );
     if (get(Field::MinDamage) > get(Field::MaxDamage))
         out.Add(
-            CheckRule::DamageOrder, "MinDamage", std::to_string(get(Field::MinDamage)),
-            "at most MaxDamage " + std::to_string(get(Field::MaxDamage)), ""
+            CheckRule::DamageOrder, "MinDamage", Number(get(Field::MinDamage)),
+            Say(MessageId::AtMostField, {Value("MaxDamage"), Number(get(Field::MaxDamage))})
         );
     for (Field f : {Field::ReqStrength, Field::ReqDexterity})
         if (get(f) > 127)
             out.Add(
-                CheckRule::RequirementByte, std::string(Describe(f).name), std::to_string(get(f)), "0..127",
-                "the game keeps this requirement in a signed byte"
+                CheckRule::RequirementByte, std::string(Describe(f).name), Number(get(f)), Span(0, 127),
+                Say(MessageId::SignedByteRequirement)
             );
     if (get(Field::Spell) < 0 || get(Field::Spell) >= static_cast<std::int64_t>(ItemTables().spells.size()))
         out.Add(
-            CheckRule::SpellCode, "Spell", std::to_string(get(Field::Spell)), "0..36", "the game's spell list"
+            CheckRule::SpellCode, "Spell", Number(get(Field::Spell)),
+            Span(0, static_cast<std::int64_t>(ItemTables().spells.size()) - 1), Say(MessageId::GamesSpellList)
         );
     if (get(Field::CurrentCharges) > get(Field::MaxCharges))
         out.Add(
-            CheckRule::ChargesOrder, "CurrentCharges", std::to_string(get(Field::CurrentCharges)),
-            "at most MaxCharges " + std::to_string(get(Field::MaxCharges)), ""
+            CheckRule::ChargesOrder, "CurrentCharges", Number(get(Field::CurrentCharges)),
+            Say(MessageId::AtMostField, {Value("MaxCharges"), Number(get(Field::MaxCharges))})
         );
 
     switch (id.kind) {
@@ -406,21 +411,20 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     case RecordKind::Ear:
         if (get(Field::Graphic) < kEarFirstPicture || get(Field::Graphic) > kLastEarPicture)
             out.Add(
-                CheckRule::EarPicture, "Graphic", std::to_string(get(Field::Graphic)),
-                Span(kEarFirstPicture, kLastEarPicture), "an ear is drawn by the player's class"
+                CheckRule::EarPicture, "Graphic", Number(get(Field::Graphic)),
+                Span(kEarFirstPicture, kLastEarPicture), Say(MessageId::EarByClass)
             );
         return out.Take();
     case RecordKind::Combination:
         if (!id.design.unique)
             out.Add(
-                CheckRule::CombinationSeed, "ItemGeneratorSeed",
-                std::to_string(get(Field::ItemGeneratorSeed)), "0..89",
-                "the game rebuilds the unique whose code the seed holds"
+                CheckRule::CombinationSeed, "ItemGeneratorSeed", Number(get(Field::ItemGeneratorSeed)),
+                Span(0, kUniqueItemCount - 1), Say(MessageId::UniqueFromSeed)
             );
         if (get(Field::ControlCode) == 0)
             out.Add(
-                CheckRule::CombinationControl, "ControlCode", "0", "a value other than 0",
-                "0 marks starting equipment"
+                CheckRule::CombinationControl, "ControlCode", Number(0), Say(MessageId::NotZero),
+                Say(MessageId::StartingEquipment)
             );
         return out.Take();
     case RecordKind::GameItem:
@@ -430,41 +434,39 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     const ItemDesign& d = id.design;
     const BaseItem& base = *id.base;
     if (id.qualityCode < 0 || id.qualityCode > 2) {
-        out.Add(
-            CheckRule::QualityCode, "Format", std::to_string(id.qualityCode), "0 normal, 1 magic, 2 unique",
-            ""
-        );
+        out.Add(CheckRule::QualityCode, "Format", Number(id.qualityCode), Say(MessageId::QualityCodes));
         return out.Take();
     }
     if (d.quality == ItemQuality::Unique) {
         if (!d.unique) {
             out.Add(
-                CheckRule::UniqueCode, "UniqueItemWindow", std::to_string(get(Field::UniqueItemWindow)),
-                "0..89", "the unique list"
+                CheckRule::UniqueCode, "UniqueItemWindow", Number(get(Field::UniqueItemWindow)),
+                Span(0, kUniqueItemCount - 1), Say(MessageId::UniqueList)
             );
             return out.Take();
         }
         if (std::find(d.unique->classCodes.begin(), d.unique->classCodes.end(), base.classCode) ==
             d.unique->classCodes.end()) {
-            std::string codes;
-            for (int c : d.unique->classCodes) codes += (codes.empty() ? "" : ", ") + std::to_string(c);
+            Message codes = Say(MessageId::List);
+            for (int c : d.unique->classCodes) codes.args.push_back(Number(c));
             out.Add(
-                CheckRule::UniqueBase, "ClassCode", std::to_string(base.classCode), "class code " + codes,
-                "unique " + d.unique->gameName + " (code " + std::to_string(d.unique->code) + ")"
+                CheckRule::UniqueBase, "ClassCode", Number(base.classCode),
+                Say(MessageId::ClassCodeIs, {codes}), UniqueRow(*d.unique)
             );
             return out.Take();
         }
         if (d.level < d.unique->minLevel)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
-                "at least " + std::to_string(d.unique->minLevel),
-                "unique " + d.unique->gameName + " has level " + std::to_string(d.unique->minLevel)
+                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                Say(MessageId::AtLeast, {Number(d.unique->minLevel)}),
+                Say(MessageId::UniqueHasLevel, {Value(d.unique->gameName), Number(d.unique->minLevel)})
             );
     }
     if (d.quality == ItemQuality::Magic) CheckAffixes(out, record, id);
     if (d.quality == ItemQuality::Normal && (base.kind == ItemKind::Ring || base.kind == ItemKind::Amulet))
         out.Add(
-            CheckRule::PlainJewelry, "Format", "0", "magic or unique", "rings and amulets always carry powers"
+            CheckRule::PlainJewelry, "Format", Number(0), Say(MessageId::MagicOrUnique),
+            Say(MessageId::JewelryCarriesPowers)
         );
 
     // Spells of staves and books.
@@ -474,42 +476,44 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const Spell* spell = FindSpell(d.spell);
         if (spell && std::find(spells.begin(), spells.end(), spell) == spells.end())
             out.Add(
-                CheckRule::SpellKind, "Spell", std::to_string(d.spell),
-                "spells the game puts on a " + base.gameName,
-                "no " + std::string(KindName(base.kind)) + " of " + spell->name + " is ever made"
+                CheckRule::SpellKind, "Spell", Number(d.spell),
+                Say(MessageId::SpellsOnBase, {Value(base.gameName)}),
+                Say(base.kind == ItemKind::Book ? MessageId::NoSuchBook : MessageId::NoSuchStaff,
+                    {Value(spell->name)})
             );
     }
     if (base.kind == ItemKind::Book && d.spell == 0)
-        out.Add(CheckRule::SpellKind, "Spell", "0", "a spell", "every book teaches one");
+        out.Add(
+            CheckRule::SpellKind, "Spell", Number(0), Say(MessageId::ASpell), Say(MessageId::BookTeachesOne)
+        );
 
     // Levels: the base item and a spell ask for their own.
     const bool startingItem = base.drop == "never";
     if (startingItem)
         out.Add(
-            CheckRule::NeverDropped, "ClassCode", std::to_string(base.classCode),
-            "as a starting or quest item", BaseRow(base)
+            CheckRule::NeverDropped, "ClassCode", Number(base.classCode), Say(MessageId::AsStartingItem),
+            BaseRow(base)
         );
     else if (d.level < base.qualityLevel)
         out.Add(
-            CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
-            "at least " + std::to_string(base.qualityLevel),
-            BaseRow(base) + " drops from item level " + std::to_string(base.qualityLevel)
+            CheckRule::ItemLevel, "ControlCode", Number(d.level),
+            Say(MessageId::AtLeast, {Number(base.qualityLevel)}),
+            Say(MessageId::DropsFromLevel, {BaseRow(base), Number(base.qualityLevel)})
         );
     if (spellCarrier && FindSpell(d.spell)) {
         const Spell& s = *FindSpell(d.spell);
         const auto& minLevel = base.kind == ItemKind::Book ? s.bookMinLevel : s.staffMinLevel;
         if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", std::to_string(d.level),
-                "at least " + std::to_string(2 * *minLevel),
-                "spell " + s.name + " needs spell level " + std::to_string(*minLevel) +
-                    ", half the item level"
+                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                Say(MessageId::AtLeast, {Number(2 * *minLevel)}),
+                Say(MessageId::SpellNeedsLevel, {Value(s.name), Number(*minLevel)})
             );
     }
 
     // Values, abilities, codes and prices against everything the game could draw.
     const std::vector<ItemBytes> corners = Corners(d);
-    const std::string why = Sources(id);
+    const Message why = Sources(id);
     CheckRanges(out, record, corners, kRangedValues, CheckRule::ValueRange, why);
     const auto expectedBits = static_cast<std::uint32_t>(ReadField(corners.front(), Field::ExtraAbilities));
     const auto bits = static_cast<std::uint32_t>(get(Field::ExtraAbilities));

@@ -4,6 +4,7 @@
 
 #include "items/item_identity.h"
 #include "model/character_image.h"
+#include "model/message.h"
 #include "model/slot_names.h"
 
 #include <span>
@@ -55,14 +56,14 @@ enum class CheckRule : std::uint8_t {
 // The rule's short name, as the command line prints it: "damage-order".
 std::string_view RuleName(CheckRule rule);
 
+// One line, once worded: "MaxDamage 40: the game allows 8..16 (base item ...)".
 struct Finding {
     Severity severity = Severity::Note;
     CheckRule rule = CheckRule::ValueRange;
-    std::string field;        // the record field at fault, by its name; empty for the item as a whole
-    std::string value;        // the value found
-    std::string allowed;      // what the game allows
-    std::string why;          // which table row says so
-    std::string Text() const; // one line: "MaxDamage 40: the game allows 8..16 (base item ...)"
+    std::string field; // the record field at fault, by its name
+    Message value;     // the value found
+    Message allowed;   // what the game allows
+    Message why;       // which table rows say so; None when the rule says it all
 };
 
 struct RuleDesc {

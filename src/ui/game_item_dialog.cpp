@@ -1,5 +1,6 @@
 // The dialog that makes an item from the game's tables.
 #include "ui/game_item_dialog.h"
+#include "words/message_words.h"
 
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
@@ -331,7 +332,7 @@ void GameItemDialog::UpdatePreview() {
     if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
         lines << FromUtf8(std::string(SeverityName(f.severity))) + QStringLiteral(": ") +
-                     FromCp1252(f.Text());
+                     Worded(FindingMessage(f));
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 

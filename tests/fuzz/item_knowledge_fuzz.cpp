@@ -4,6 +4,7 @@
 #include "items/game_items.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "words/message_words.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (qm::IdentityLine(id).empty() != qm::IsEmptyItem(record)) __builtin_trap();
     (void)qm::DescribeItem(record);
     for (const qm::Finding& f : qm::CheckItem(record))
-        if (f.Text().empty()) __builtin_trap();
+        if (EnglishWords(FindingMessage(f)).empty()) __builtin_trap();
 
     // The bytes after the record choose an item to make.
     std::size_t at = std::min(size, record.size());

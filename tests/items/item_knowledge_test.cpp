@@ -4,6 +4,7 @@
 #include "items/item_identity.h"
 #include "items/item_powers.h"
 #include "makers/coded_ears.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -436,7 +437,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.rule);
         ItemBytes record = c.clean();
-        ASSERT_TRUE(CheckItem(record).empty()) << CheckItem(record).front().Text();
+        ASSERT_TRUE(CheckItem(record).empty()) << EnglishWords(FindingMessage(CheckItem(record).front()));
         c.spoil(ItemView(record));
         EXPECT_TRUE(Trips(record, c.rule));
     }
@@ -454,10 +455,11 @@ TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0].severity, Severity::Warning);
     EXPECT_EQ(findings[0].field, "ArmorClass");
-    EXPECT_EQ(findings[0].value, "200");
-    EXPECT_EQ(findings[0].allowed, "10..15");
+    EXPECT_EQ(EnglishWords(findings[0].value), "200");
+    EXPECT_EQ(EnglishWords(findings[0].allowed), "10..15");
     EXPECT_EQ(
-        findings[0].Text(), "ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
+        EnglishWords(FindingMessage(findings[0])),
+        "ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))"
     );
 
     // An item found in the dungeon wears down: less durability than its maximum is fine.
@@ -476,20 +478,40 @@ TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
     EXPECT_TRUE(CheckItem(wirt).empty());
 }
 
+// Findings are values; the command line words them in English, each value where its words put it.
+TEST(ItemCheck, FindingsAreWordedFromTheirValues) {
+    ItemBytes sword = Made(KingsLongSwordOfHaste());
+    ItemView(sword).Set(Field::MinDamage, 40);
+    const auto findings = CheckItem(sword);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0].rule, CheckRule::DamageOrder);
+    EXPECT_EQ(findings[0].allowed.id, MessageId::AtMostField);
+    EXPECT_TRUE(findings[0].why.Empty());
+    EXPECT_EQ(
+        EnglishWords(FindingMessage(findings[0])), "MinDamage 40: the game allows at most MaxDamage 10"
+    );
+    // The values go in once: a value that holds "%2" stays as it is.
+    EXPECT_EQ(EnglishWords(Say(MessageId::AtMostField, {Value("Max%2"), Value("7")})), "at most Max%2 7");
+    EXPECT_EQ(
+        EnglishWords(Say(MessageId::List, {Say(MessageId::PrefixRow, {Value("King's")}), Value("x")})),
+        "prefix King's, x"
+    );
+}
+
 TEST(ItemCheck, AMemoChecksEachVersionOfARecordOnce) {
     ItemBytes helm = Made(GreatHelm());
     ItemView(helm).Set(Field::ArmorClass, 200);
     CheckMemo memo;
     const std::vector<Finding>& first = memo.Findings(helm);
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].value, "200");
+    EXPECT_EQ(EnglishWords(first[0].value), "200");
     EXPECT_EQ(&memo.Findings(helm), &first); // the same bytes: the findings already made
     // Another version of the record is checked anew.
     ItemView(helm).Set(Field::ArmorClass, 12);
     EXPECT_TRUE(memo.Findings(helm).empty());
     ItemView(helm).Set(Field::ArmorClass, 201);
     ASSERT_EQ(memo.Findings(helm).size(), 1u);
-    EXPECT_EQ(memo.Findings(helm)[0].value, "201");
+    EXPECT_EQ(EnglishWords(memo.Findings(helm)[0].value), "201");
 }
 
 TEST(ItemCheck, CharacterListsFindingsBySlot) {
@@ -509,8 +531,8 @@ TEST(GameItems, EveryMadeItemChecksClean) {
     const auto clean = [](const ItemDesign& d, const std::vector<int>& values) {
         const ItemBytes item = MakeGameItem(d, values);
         const auto findings = CheckItem(item);
-        EXPECT_TRUE(findings.empty())
-            << IdentifiedName(d) << " level " << d.level << ": " << findings.front().Text();
+        EXPECT_TRUE(findings.empty()) << IdentifiedName(d) << " level " << d.level << ": "
+                                      << EnglishWords(FindingMessage(findings.front()));
         EXPECT_EQ(IdentifyItem(item).gameName, IdentifiedName(d));
     };
     for (const BaseItem* base : MakeableBases()) {

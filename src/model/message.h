@@ -1,0 +1,89 @@
+// What the core says, as a value: an id and the values it names, each a message of its own (a
+// plain value is the message Value with its text). The window words a message with its
+// translations, the command line in English (words/message_words.h); the core never does.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qm {
+
+enum class MessageId : std::uint16_t {
+    None,  // nothing to say
+    Value, // a value as it stands: a number, a range, a name (Windows-1252 text)
+    List,  // its values, one after another
+
+    // The check's findings.
+    FindingLine,        // "FIELD VALUE: the game allows ALLOWED (WHY)"
+    FindingLineNoWhy,   // "FIELD VALUE: the game allows ALLOWED"
+    NoAbilityBits,      // "none"
+    AbilityBit,         // "bit N"
+    OneOfTheGamesItems, // the class codes the game has items for
+    AtMostField,        // "at most FIELD VALUE"
+    AtLeast,
+    QualityCodes,
+    ClassCodeIs,
+    MagicOrUnique,
+    SpellsOnBase,
+    ASpell,
+    AsStartingItem,
+    NotZero,
+    ItemsOfLevel,
+    PrefixEffectCode,
+    SuffixEffectCode,
+    MagicCarriesAffix,
+    AffixesOnBase,
+    NoEvilAfterGood,
+    EmptyClassCode,
+    BaseListEnds,
+    GamesPictures,
+    SignedByteRequirement,
+    GamesSpellList,
+    EarByClass,
+    UniqueFromSeed,
+    StartingEquipment,
+    UniqueList,
+    UniqueRow,      // "unique NAME (code N)"
+    UniqueHasLevel, // "unique NAME has level N"
+    JewelryCarriesPowers,
+    NoSuchStaff, // "no staff of SPELL is ever made"
+    NoSuchBook,
+    BookTeachesOne,
+    BaseRow,        // "base item NAME (class code N)"
+    DropsFromLevel, // "ROW drops from item level N"
+    SpellNeedsLevel,
+    PrefixRow, // "prefix NAME"
+    SuffixRow, // "suffix of NAME"
+    SpellRow,  // "spell NAME"
+    GoldPileHolds,
+    GoldPictureByAmount,
+    PrefixEffectByte,
+    SuffixEffectByte,
+    AffixTables,
+    AppearsOnOtherKinds,
+    HasLevel, // "AFFIX has level N"
+    OnlyWirtSells,
+    WirtSellsNoStaves,
+    PrefixAndSuffix,
+    Count,
+};
+
+struct Message {
+    MessageId id = MessageId::None;
+    std::string text;          // the value itself, for MessageId::Value
+    std::vector<Message> args; // the values the words name, in order
+
+    bool Empty() const { return id == MessageId::None; }
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+inline Message Value(std::string text) {
+    return {MessageId::Value, std::move(text), {}};
+}
+inline Message Say(MessageId id, std::vector<Message> args = {}) {
+    return {id, {}, std::move(args)};
+}
+
+} // namespace qm
