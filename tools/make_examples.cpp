@@ -2,8 +2,9 @@
 // a dozen inventory records (two of them old ghosts) and a belt of potions.
 // Usage: make_examples OUTPUT_FOLDER
 #include "model/character_image.h"
-#include "platform/file_io.h"
 #include "model/item_record.h"
+#include "platform/file_io.h"
+#include "words/message_words.h"
 
 #include <cstdio>
 #include <cstring>
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
 
     const std::string out = std::string(argv[1]) + "/hero.CHA";
     if (const IoError error = WriteFileReplacing(out, {std::span<const std::uint8_t>(image.AllBytes())})) {
-        std::fprintf(stderr, "%s: %s\n", out.c_str(), IoErrorMessage(error).c_str());
+        std::fprintf(stderr, "%s: %s\n", out.c_str(), IoErrorText(error).c_str());
         return 1;
     }
     std::printf("wrote %s\n", out.c_str());

@@ -6,6 +6,7 @@
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
+#include "words/message_words.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,7 +28,7 @@ const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
 } // namespace
 
 void MainWindow::ShowIoError(const IoError& error) {
-    QString text = QString::fromStdString(IoErrorMessage(error));
+    QString text = Worded(IoErrorMessage(error));
     if (!droppedFileName_.isEmpty()) text = droppedFileName_ + QStringLiteral(":\r") + text;
     prompts_->Error(this, text);
 }
@@ -79,8 +80,7 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
     case SaveOutcome::Result::BackupFailed:
         prompts_->Error(
             this, PathText(outcome.backup) + QStringLiteral(":\rThe backup could not be written: ") +
-                      QString::fromStdString(IoErrorMessage(outcome.error)) +
-                      QStringLiteral("\rNothing was saved.")
+                      Worded(IoErrorMessage(outcome.error)) + QStringLiteral("\rNothing was saved.")
         );
         return false;
     case SaveOutcome::Result::WriteFailed:

@@ -82,7 +82,7 @@ bool ReadInput(Output io, const std::string& name, std::size_t maxSize, std::vec
             io, name,
             error.kind == IoErrorKind::Other && error.code == EFBIG
                 ? "is larger than " + std::to_string(maxSize) + " bytes"
-                : IoErrorMessage(error)
+                : IoErrorText(error)
         );
         return false;
     }
@@ -108,7 +108,7 @@ std::string ReadProblem(const std::string& file, const IoError& error) {
         const auto size = fs::file_size(PathOf(file), ec);
         if (!ec) return ShortFileMessage(static_cast<std::size_t>(size));
     }
-    return IoErrorMessage(error);
+    return IoErrorText(error);
 }
 
 // Why a file could not be written, naming a folder that does not exist.
@@ -117,7 +117,7 @@ std::string WriteProblem(const std::string& file, const IoError& error) {
     const fs::path folder = PathOf(file).parent_path();
     if (!folder.empty() && !fs::is_directory(folder, ec))
         return "cannot be written: the folder " + PathText(folder) + " does not exist";
-    return IoErrorMessage(error);
+    return IoErrorText(error);
 }
 
 // Loads as the window does: all 21064 bytes or nothing; a longer file is read up to its image.
@@ -187,7 +187,7 @@ bool Save(Output io, const std::string& file, CharacterImage& image, const Optio
         return true;
     case SaveOutcome::Result::BackupFailed:
         Report(
-            io, PathText(saved.backup), IoErrorMessage(saved.error) + " The backup failed: nothing is written"
+            io, PathText(saved.backup), IoErrorText(saved.error) + " The backup failed: nothing is written"
         );
         return false;
     case SaveOutcome::Result::WriteFailed:
@@ -492,7 +492,7 @@ int ImportItem(
             bytes.begin() + static_cast<std::ptrdiff_t>(format->header.size()), kItemSize, item.begin()
         );
     } else if (const IoError error = ReadFileAt(PathOf(itemFile), format->header.size(), item)) {
-        Report(io, itemFile, IoErrorMessage(error));
+        Report(io, itemFile, IoErrorText(error));
         return kFileFailed;
     }
     std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
@@ -661,7 +661,7 @@ std::unique_ptr<WholeFile> LoadWhole(Output io, const std::string& file) {
             io, file,
             error.kind == IoErrorKind::Other && error.code == EFBIG
                 ? "is larger than " + std::to_string(kImageSize + kMaxItemFile) + " bytes"
-                : IoErrorMessage(error)
+                : IoErrorText(error)
         );
         return nullptr;
     }

@@ -67,6 +67,16 @@ enum class MessageId : std::uint16_t {
     OnlyWirtSells,
     WirtSellsNoStaves,
     PrefixAndSuffix,
+
+    // Files.
+    FileNotFound,
+    InvalidFilename,
+    TooManyOpenFiles,
+    FileAccessDenied,
+    ReadBeyondEnd,
+    DiskFull,
+    FileInUse,
+    IoErrorCode, // "I/O error N."
     Count,
 };
 

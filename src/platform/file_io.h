@@ -37,11 +37,6 @@ IoError IoErrorFromErrno(int err);
 // A std::filesystem error, through its portable condition (Windows' "access denied" is 5 there).
 IoError IoErrorFromErrorCode(std::error_code ec);
 
-// The text the user sees, with a full stop appended when the text does not already end in one.
-std::string IoErrorMessage(const IoError& error);
-// Appends "." when the last character sorts after the full stop.
-std::string WithFullStop(std::string text);
-
 // Opens the file for reading only (a regular file only, without waiting) and reads out.size() bytes starting
 // at offset into out. A file that ends too early fails with ReadBeyondEnd; out may then hold part of the
 // bytes, so callers read into a buffer of their own and keep it only on success.

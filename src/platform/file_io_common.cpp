@@ -45,35 +45,6 @@ IoError IoErrorFromErrno(int err) {
     }
 }
 
-std::string WithFullStop(std::string text) {
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return text;
-}
-
-std::string IoErrorMessage(const IoError& error) {
-    switch (error.kind) {
-    case IoErrorKind::None:
-        return {};
-    case IoErrorKind::NotFound:
-        return WithFullStop("File not found");
-    case IoErrorKind::InvalidName:
-        return WithFullStop("Invalid filename");
-    case IoErrorKind::TooManyOpenFiles:
-        return WithFullStop("Too many open files");
-    case IoErrorKind::AccessDenied:
-        return WithFullStop("File access denied");
-    case IoErrorKind::ReadBeyondEnd:
-        return WithFullStop("Read beyond end of file");
-    case IoErrorKind::DiskFull:
-        return WithFullStop("Disk full");
-    case IoErrorKind::InUse:
-        return WithFullStop("The file is in use by another program; it was left as it was");
-    case IoErrorKind::Other:
-        return WithFullStop("I/O error " + std::to_string(error.code));
-    }
-    return {};
-}
-
 IoError IoErrorFromErrorCode(std::error_code ec) {
     if (!ec) return {};
     // Through the portable condition, so that Windows' own codes map as POSIX ones do.

@@ -98,6 +98,16 @@ constexpr std::array kWords = {
             "Message", "%1 has level %2; monsters drop items up to level 34 and Wirt sells no staves"
         )},
     Words{MessageId::PrefixAndSuffix, QT_TRANSLATE_NOOP("Message", "prefix %1 and suffix of %2")},
+    Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
+    Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
+    Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},
+    Words{MessageId::FileAccessDenied, QT_TRANSLATE_NOOP("Message", "File access denied.")},
+    Words{MessageId::ReadBeyondEnd, QT_TRANSLATE_NOOP("Message", "Read beyond end of file.")},
+    Words{MessageId::DiskFull, QT_TRANSLATE_NOOP("Message", "Disk full.")},
+    Words{
+        MessageId::FileInUse,
+        QT_TRANSLATE_NOOP("Message", "The file is in use by another program; it was left as it was.")},
+    Words{MessageId::IoErrorCode, QT_TRANSLATE_NOOP("Message", "I/O error %1.")},
 };
 
 consteval bool WordsInIdOrder() {
@@ -152,6 +162,34 @@ std::string EnglishWords(const Message& message) {
     values.reserve(message.args.size());
     for (const Message& arg : message.args) values.push_back(EnglishWords(arg));
     return FillTemplate(MessageTemplate(message.id), values);
+}
+
+Message IoErrorMessage(const IoError& error) {
+    switch (error.kind) {
+    case IoErrorKind::None:
+        return {};
+    case IoErrorKind::NotFound:
+        return Say(MessageId::FileNotFound);
+    case IoErrorKind::InvalidName:
+        return Say(MessageId::InvalidFilename);
+    case IoErrorKind::TooManyOpenFiles:
+        return Say(MessageId::TooManyOpenFiles);
+    case IoErrorKind::AccessDenied:
+        return Say(MessageId::FileAccessDenied);
+    case IoErrorKind::ReadBeyondEnd:
+        return Say(MessageId::ReadBeyondEnd);
+    case IoErrorKind::DiskFull:
+        return Say(MessageId::DiskFull);
+    case IoErrorKind::InUse:
+        return Say(MessageId::FileInUse);
+    case IoErrorKind::Other:
+        return Say(MessageId::IoErrorCode, {Value(std::to_string(error.code))});
+    }
+    return {};
+}
+
+std::string IoErrorText(const IoError& error) {
+    return EnglishWords(IoErrorMessage(error));
 }
 
 Message FindingMessage(const Finding& finding) {

@@ -5,6 +5,7 @@
 
 #include "items/item_check.h"
 #include "model/message.h"
+#include "platform/file_io.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +22,10 @@ std::string FillTemplate(std::string_view words, const std::vector<std::string>&
 
 // The message in English, with its values as they stand (Windows-1252 text).
 std::string EnglishWords(const Message& message);
+
+// What a failed read or write says: "File not found.", "I/O error 23.".
+Message IoErrorMessage(const IoError& error);
+std::string IoErrorText(const IoError& error); // in English
 
 // A finding as one line: "MaxDamage 40: the game allows 8..16 (base item Long Sword ...)".
 Message FindingMessage(const Finding& finding);

@@ -1,6 +1,7 @@
 // Whole-file reads and replacing writes, and the error texts the user sees: what holds on every
 // system.
 #include "file_io_fixture.h"
+#include "words/message_words.h"
 
 #include <array>
 #include <cerrno>
@@ -93,15 +94,21 @@ TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
         {{IoErrorKind::InUse}, "The file is in use by another program; it was left as it was."},
         {{IoErrorKind::Other, 23}, "I/O error 23."},
     };
-    for (const Case& c : cases) EXPECT_EQ(IoErrorMessage(c.error), c.text);
-    EXPECT_EQ(WithFullStop("Done."), "Done.");
-    EXPECT_EQ(WithFullStop("Hm!"), "Hm!"); // "!" sorts before the full stop
+    for (const Case& c : cases) EXPECT_EQ(IoErrorText(c.error), c.text);
     EXPECT_EQ(IoErrorFromErrno(ENOSPC).kind, IoErrorKind::DiskFull);
     EXPECT_EQ(IoErrorFromErrno(EACCES).kind, IoErrorKind::AccessDenied);
     // Filesystem errors through their portable condition, whatever the system's own number.
-    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::permission_denied)).kind, IoErrorKind::AccessDenied);
-    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::no_such_file_or_directory)).kind, IoErrorKind::NotFound);
-    EXPECT_EQ(IoErrorFromErrorCode(std::make_error_code(std::errc::no_space_on_device)).kind, IoErrorKind::DiskFull);
+    EXPECT_EQ(
+        IoErrorFromErrorCode(std::make_error_code(std::errc::permission_denied)).kind,
+        IoErrorKind::AccessDenied
+    );
+    EXPECT_EQ(
+        IoErrorFromErrorCode(std::make_error_code(std::errc::no_such_file_or_directory)).kind,
+        IoErrorKind::NotFound
+    );
+    EXPECT_EQ(
+        IoErrorFromErrorCode(std::make_error_code(std::errc::no_space_on_device)).kind, IoErrorKind::DiskFull
+    );
     EXPECT_FALSE(IoErrorFromErrorCode({}));
 }
 

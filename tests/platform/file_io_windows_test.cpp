@@ -2,6 +2,7 @@
 // program holds open, and the write in place where a folder takes no new file.
 #include "file_io_fixture.h"
 #include "platform/file_io_detail.h"
+#include "words/message_words.h"
 
 #include <windows.h>
 
@@ -35,7 +36,7 @@ TEST_F(FileIoTest, ARelativeNameSaves) {
     fs::current_path(dir_);
     const IoError error = WriteFileReplacing("rel.CHA", {std::span<const std::uint8_t>(kNew)});
     fs::current_path(before);
-    EXPECT_FALSE(error) << IoErrorMessage(error);
+    EXPECT_FALSE(error) << IoErrorText(error);
     EXPECT_EQ(Read(target), kNew);
 }
 
@@ -44,7 +45,9 @@ TEST_F(FileIoTest, AReadOnlyFileReadsButIsNotReplaced) {
     ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
     std::vector<std::uint8_t> read;
     EXPECT_FALSE(ReadWholeFile(target, 1 << 20, read));
-    EXPECT_EQ(WriteFileReplacing(target, {std::span<const std::uint8_t>(kNew)}).kind, IoErrorKind::AccessDenied);
+    EXPECT_EQ(
+        WriteFileReplacing(target, {std::span<const std::uint8_t>(kNew)}).kind, IoErrorKind::AccessDenied
+    );
     EXPECT_EQ(Read(target), kOld);
     ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
@@ -52,8 +55,9 @@ TEST_F(FileIoTest, AReadOnlyFileReadsButIsNotReplaced) {
 TEST_F(FileIoTest, ATargetHeldOpenByAnotherProgramIsInUseAndLeftWhole) {
     const fs::path target = Write("held.CHA", kOld);
     // As the trainer holds its file: open, shared for reading only.
-    const HANDLE held =
-        ::CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = ::CreateFileW(
+        target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr
+    );
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     // Reading still works: the game and the trainer are not disturbed.
     std::vector<std::uint8_t> read;
@@ -61,7 +65,7 @@ TEST_F(FileIoTest, ATargetHeldOpenByAnotherProgramIsInUseAndLeftWhole) {
     const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(kNew)});
     ::CloseHandle(held);
     EXPECT_EQ(error.kind, IoErrorKind::InUse);
-    EXPECT_EQ(IoErrorMessage(error), "The file is in use by another program; it was left as it was.");
+    EXPECT_EQ(IoErrorText(error), "The file is in use by another program; it was left as it was.");
     EXPECT_EQ(Read(target), kOld);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
