@@ -236,7 +236,7 @@ std::string Padded(std::string text, std::size_t width) {
 
 Json SummaryJson(std::span<const std::uint8_t, kItemSize> record) {
     Json lines = Json::array();
-    for (const std::string& line : DescribeItem(record)) lines.push_back(Utf8FromCp1252(line));
+    for (const Message& line : DescribeItem(record)) lines.push_back(Utf8FromCp1252(EnglishWords(line)));
     return lines;
 }
 
@@ -402,8 +402,8 @@ int ShowSlot(
         const auto summary = DescribeItem(record);
         if (!summary.empty()) {
             io.out << "\nWhat it does:\n";
-            for (const std::string& line : summary)
-                io.out << "  " << TerminalText(Utf8FromCp1252(line)) << '\n';
+            for (const Message& line : summary)
+                io.out << "  " << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
         }
     });
     if (asJson) results.Finish();
@@ -991,8 +991,8 @@ int NewItem(
         );
         results.Finish();
     } else {
-        for (const std::string& line : DescribeItem(item))
-            io.out << TerminalText(Utf8FromCp1252(line)) << '\n';
+        for (const Message& line : DescribeItem(item))
+            io.out << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
     }
     return kDone;
 }

@@ -36,6 +36,11 @@ QString Worded(const Message& message) {
         for (const Message& part : message.args) parts << Worded(part);
         return parts.join(QStringLiteral(", "));
     }
+    case MessageId::Joined: {
+        QString joined;
+        for (const Message& part : message.args) joined += Worded(part);
+        return joined;
+    }
     default:
         break;
     }

@@ -6,16 +6,17 @@
 
 namespace qm {
 
-std::vector<std::string> DescribeItem(std::span<const std::uint8_t, kItemSize> record) {
-    std::vector<std::string> summary = ItemSummary(record);
+std::vector<Message> DescribeItem(std::span<const std::uint8_t, kItemSize> record) {
+    std::vector<Message> summary = ItemSummary(record);
     if (summary.empty()) return summary;
     const ItemIdentity id = IdentifyItem(record);
-    std::vector<std::string> lines{IdentityLine(id)};
+    std::vector<Message> lines{IdentityLine(id)};
     // The summary starts with the name the record carries.
-    if (summary.front() != id.gameName) lines.push_back("Named \"" + summary.front() + "\"");
+    if (summary.front().text != id.gameName) lines.push_back(Say(MessageId::NamedAs, {summary.front()}));
     for (std::size_t i = 1; i < summary.size(); ++i) {
         // The identity already says the quality of the game's own items.
-        if (id.kind == RecordKind::GameItem && (summary[i] == "Magic item" || summary[i] == "Unique item"))
+        if (id.kind == RecordKind::GameItem &&
+            (summary[i].id == MessageId::MagicItem || summary[i].id == MessageId::UniqueItem))
             continue;
         lines.push_back(std::move(summary[i]));
     }

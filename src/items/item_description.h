@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/item_record.h"
+#include "model/message.h"
 
 #include <span>
 #include <string>
@@ -9,9 +10,9 @@
 
 namespace qm {
 
-// Windows-1252 lines: the identity ("King's Long Sword of haste — magic long sword, item level
+// One message a line: the identity ("King's Long Sword of haste — magic long sword, item level
 // 28"), the name the item carries when it differs from the game's, then the summary's lines.
 // An empty record gives none.
-std::vector<std::string> DescribeItem(std::span<const std::uint8_t, kItemSize> record);
+std::vector<Message> DescribeItem(std::span<const std::uint8_t, kItemSize> record);
 
 } // namespace qm

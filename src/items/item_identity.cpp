@@ -146,47 +146,53 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
     return id;
 }
 
-std::string IdentityLine(const ItemIdentity& id) {
-    static constexpr std::string_view kDash = " \x97 "; // an em dash in Windows-1252
-    const std::string level = ", item level " + std::to_string(id.design.level);
+Message IdentityLine(const ItemIdentity& id) {
+    const auto line = [](Message name, Message what) {
+        return Say(MessageId::IdentityLine, {std::move(name), std::move(what)});
+    };
+    const auto number = [](std::int64_t n) { return Value(std::to_string(n)); };
     switch (id.kind) {
     case RecordKind::Empty:
         return {};
     case RecordKind::UnknownBase:
-        return "Class code " + std::to_string(id.design.classCode) + std::string(kDash) +
-               "not an item of the game";
+        return line(
+            Say(MessageId::ClassCodeName, {number(id.design.classCode)}), Say(MessageId::NotAGameItem)
+        );
     case RecordKind::Gold:
-        return "Gold" + std::string(kDash) + "a pile of gold";
+        return line(Say(MessageId::GoldName), Say(MessageId::APileOfGold));
     case RecordKind::Ear:
-        return id.gameName + std::string(kDash) + "a player's ear";
+        return line(Value(id.gameName), Say(MessageId::APlayersEar));
     case RecordKind::CodedEar:
-        return id.gameName + std::string(kDash) + "an ear carrying one of the editor's coded items";
+        return line(Value(id.gameName), Say(MessageId::ACodedEar));
     case RecordKind::Combination:
-        return (id.design.unique ? id.design.unique->gameName
-                                 : "Unique code " + std::to_string(id.design.seed)) +
-               std::string(kDash) + "combination item on " + Lowercase(id.base->gameName);
+        return line(
+            id.design.unique ? Value(id.design.unique->gameName)
+                             : Say(MessageId::UniqueCodeName, {number(id.design.seed)}),
+            Say(MessageId::CombinationOn, {Value(Lowercase(id.base->gameName))})
+        );
     case RecordKind::GameItem:
-        break;
-    }
-    std::string quality;
-    switch (id.qualityCode) {
-    case 0:
-        quality = "normal ";
-        break;
-    case 1:
-        quality = "magic ";
-        break;
-    case 2:
-        quality = "unique ";
-        break;
-    default:
-        quality = "quality " + std::to_string(id.qualityCode) + " ";
         break;
     }
     std::string base = Lowercase(id.base->gameName);
     if (id.base->kind == ItemKind::Book && FindSpell(id.design.spell))
         base = Lowercase(UnidentifiedName(id.design));
-    return id.gameName + std::string(kDash) + quality + base + level;
+    const Message level = number(id.design.level);
+    Message what;
+    switch (id.qualityCode) {
+    case 0:
+        what = Say(MessageId::NormalItemOfLevel, {Value(base), level});
+        break;
+    case 1:
+        what = Say(MessageId::MagicItemOfLevel, {Value(base), level});
+        break;
+    case 2:
+        what = Say(MessageId::UniqueItemOfLevel, {Value(base), level});
+        break;
+    default:
+        what = Say(MessageId::QualityItemOfLevel, {number(id.qualityCode), Value(base), level});
+        break;
+    }
+    return line(Value(id.gameName), std::move(what));
 }
 
 } // namespace qm

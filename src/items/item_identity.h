@@ -2,6 +2,8 @@
 // item level, and the name the game would give it.
 #pragma once
 
+#include "model/message.h"
+
 #include "items/game_items.h"
 #include "model/item_record.h"
 
@@ -33,7 +35,7 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record);
 
 // The summary's first line, Windows-1252: "King's Long Sword of haste — magic long sword, item
 // level 18". Empty for an empty record.
-std::string IdentityLine(const ItemIdentity& identity);
+Message IdentityLine(const ItemIdentity& identity);
 
 // The class codes of the bases that carry a quest unique; a record on one of them whose seed names
 // another unique is a combination item.

@@ -6,169 +6,184 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace qm {
 
 namespace {
 
-// A bonus line: shown when its value is not 0. The text holds "{}" where the value goes.
+// A bonus line: shown when its value is not 0.
 struct BonusLine {
     Field field;
     Conversion conversion;
-    std::string_view text;
+    MessageId words;
 };
 
 // In the order the game lists an item's powers.
 constexpr std::array kBonusLines = {
-    BonusLine{Field::IncToHit, Conversion::AsStored, "{}% chance to hit"},
-    BonusLine{Field::IncDamage, Conversion::AsStored, "{}% damage"},
-    BonusLine{Field::IncArmor, Conversion::AsStored, "{}% armor"},
-    BonusLine{Field::AddDamage, Conversion::AsStored, "{} damage"},
-    BonusLine{Field::PlusStrength, Conversion::AsStored, "{} to strength"},
-    BonusLine{Field::PlusMagic, Conversion::AsStored, "{} to magic"},
-    BonusLine{Field::PlusDexterity, Conversion::AsStored, "{} to dexterity"},
-    BonusLine{Field::PlusVitality, Conversion::AsStored, "{} to vitality"},
-    BonusLine{Field::PlusFireResistance, Conversion::AsStored, "Resist fire: {}%"},
-    BonusLine{Field::PlusLightningResistance, Conversion::AsStored, "Resist lightning: {}%"},
-    BonusLine{Field::PlusMagicResistance, Conversion::AsStored, "Resist magic: {}%"},
-    BonusLine{Field::AddToMana, Conversion::Div64, "{} to mana"},
-    BonusLine{Field::AddToHP, Conversion::Div64, "{} to life"},
-    BonusLine{Field::DeflectionAbsorption, Conversion::AsStored, "{} damage from enemies"},
-    BonusLine{Field::LightRadius, Conversion::Times10, "{}% light radius"},
-    BonusLine{Field::AddToSpellLevel, Conversion::AsStored, "{} to spell levels"},
+    BonusLine{Field::IncToHit, Conversion::AsStored, MessageId::BonusToHit},
+    BonusLine{Field::IncDamage, Conversion::AsStored, MessageId::BonusDamagePercent},
+    BonusLine{Field::IncArmor, Conversion::AsStored, MessageId::BonusArmorPercent},
+    BonusLine{Field::AddDamage, Conversion::AsStored, MessageId::BonusDamage},
+    BonusLine{Field::PlusStrength, Conversion::AsStored, MessageId::BonusStrength},
+    BonusLine{Field::PlusMagic, Conversion::AsStored, MessageId::BonusMagic},
+    BonusLine{Field::PlusDexterity, Conversion::AsStored, MessageId::BonusDexterity},
+    BonusLine{Field::PlusVitality, Conversion::AsStored, MessageId::BonusVitality},
+    BonusLine{Field::PlusFireResistance, Conversion::AsStored, MessageId::ResistFire},
+    BonusLine{Field::PlusLightningResistance, Conversion::AsStored, MessageId::ResistLightning},
+    BonusLine{Field::PlusMagicResistance, Conversion::AsStored, MessageId::ResistMagic},
+    BonusLine{Field::AddToMana, Conversion::Div64, MessageId::BonusMana},
+    BonusLine{Field::AddToHP, Conversion::Div64, MessageId::BonusLife},
+    BonusLine{Field::DeflectionAbsorption, Conversion::AsStored, MessageId::DamageFromEnemies},
+    BonusLine{Field::LightRadius, Conversion::Times10, MessageId::LightRadiusPercent},
+    BonusLine{Field::AddToSpellLevel, Conversion::AsStored, MessageId::SpellLevels},
 };
-
-std::string Fill(std::string_view text, const std::string& value) {
-    std::string out(text);
-    out.replace(out.find("{}"), 2, value);
-    return out;
-}
 
 // What each ability bit does, in a player's words; the panel's list keeps its own texts.
-constexpr std::array<std::string_view, kExtraAbilityBits> kAbilityWords = {
-    "Sees in the dark",
-    "Steals life at random",
-    "Arrows of random speed",
-    "Fires burning arrows",
-    "Adds fire damage",
-    "Adds lightning damage",
-    "Constantly loses life",
-    "",
-    "",
-    "",
-    "",
-    "Knocks the target back",
-    "",
-    "Steals 3% mana",
-    "Steals 5% mana",
-    "Steals 3% life",
-    "Steals 5% life",
-    "Quick attack",
-    "Fast attack",
-    "Faster attack",
-    "Fastest attack",
-    "Fast hit recovery",
-    "Faster hit recovery",
-    "Fastest hit recovery",
-    "Fast block",
-    "Fires lightning arrows",
-    "Attacker takes 1-3 damage",
-    "Loses all mana",
-    "Absorbs half of trap damage",
-    "",
-    "+200% damage to demons",
-    "All resistances are 0%",
+// UnknownPower marks the bits the game gives no power.
+constexpr std::array<MessageId, kExtraAbilityBits> kAbilityWords = {
+    MessageId::AbilitySeesInTheDark,
+    MessageId::AbilityStealsLifeAtRandom,
+    MessageId::AbilityRandomSpeedArrows,
+    MessageId::AbilityBurningArrows,
+    MessageId::AbilityFireDamage,
+    MessageId::AbilityLightningDamage,
+    MessageId::AbilityLosesLife,
+    MessageId::UnknownPower,
+    MessageId::UnknownPower,
+    MessageId::UnknownPower,
+    MessageId::UnknownPower,
+    MessageId::AbilityKnockback,
+    MessageId::UnknownPower,
+    MessageId::AbilitySteals3Mana,
+    MessageId::AbilitySteals5Mana,
+    MessageId::AbilitySteals3Life,
+    MessageId::AbilitySteals5Life,
+    MessageId::AbilityQuickAttack,
+    MessageId::AbilityFastAttack,
+    MessageId::AbilityFasterAttack,
+    MessageId::AbilityFastestAttack,
+    MessageId::AbilityFastHitRecovery,
+    MessageId::AbilityFasterHitRecovery,
+    MessageId::AbilityFastestHitRecovery,
+    MessageId::AbilityFastBlock,
+    MessageId::AbilityLightningArrows,
+    MessageId::AbilityThorns,
+    MessageId::AbilityLosesAllMana,
+    MessageId::AbilityAbsorbsTrapDamage,
+    MessageId::UnknownPower,
+    MessageId::AbilityDemonDamage,
+    MessageId::AbilityZeroResistances,
 };
 
-std::string AbilityLine(int bit) {
-    const std::string_view words = kAbilityWords[static_cast<std::size_t>(bit)];
-    if (words.empty()) return "Unknown power (ability bit " + std::to_string(bit) + ")";
-    return std::string(words);
+Message Number(std::int64_t n) {
+    return Value(std::to_string(n));
+}
+
+Message AbilityLine(int bit) {
+    const MessageId words = kAbilityWords[static_cast<std::size_t>(bit)];
+    if (words == MessageId::UnknownPower) return Say(words, {Number(bit)});
+    return Say(words);
 }
 
 // A mark for a value outside what the panel keeps: the editor brings it into its bounds when it
 // stores the item.
-std::string BeyondTheEditor(Field field, std::int64_t shown) {
+std::optional<Message> BeyondTheEditor(Field field, std::int64_t shown) {
     for (const BoundedFieldDesc& d : kBoundedFields)
         if (d.field == field && d.min != d.max && (shown < d.min || shown > d.max))
-            return " (outside the editor's " + std::to_string(d.min) + ".." + std::to_string(d.max) + ")";
-    return {};
+            return Say(MessageId::OutsideTheEditor, {Number(d.min), Number(d.max)});
+    return std::nullopt;
 }
 
-std::string Range(std::int64_t min, std::int64_t max) {
-    std::string text = std::to_string(min) + "-" + std::to_string(max);
-    if (min > max) text += " (impossible: minimum above maximum)";
-    if (min < 0) text += " (impossible: negative)";
-    return text;
+Message Range(std::int64_t min, std::int64_t max) {
+    Message range = Say(MessageId::Joined, {Value(std::to_string(min) + "-" + std::to_string(max))});
+    if (min > max) range.args.push_back(Say(MessageId::MinimumAboveMaximum));
+    if (min < 0) range.args.push_back(Say(MessageId::Negative));
+    return range;
 }
 
-constexpr std::string_view kQualities[] = {"Normal", "Magic", "Unique"};
+// The lines that add a mark after their words: one message, or the words and the marks joined.
+Message WithMarks(Message line, std::vector<Message> marks) {
+    if (marks.empty()) return line;
+    marks.insert(marks.begin(), std::move(line));
+    return Say(MessageId::Joined, std::move(marks));
+}
 
 } // namespace
 
-std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> record) {
+std::vector<Message> ItemSummary(std::span<const std::uint8_t, kItemSize> record) {
     if (IsEmptyItem(record)) return {};
     const auto get = [&](Field f) { return ReadField(record, f); };
-    std::vector<std::string> lines;
-    lines.push_back(PanelNameText(NameBytes(record, Field::FinalItemName)));
+    std::vector<Message> lines;
+    lines.push_back(Value(PanelNameText(NameBytes(record, Field::FinalItemName))));
 
     // Gold is class code 0 drawn as one of the three gold piles (pictures 4 to 6); its amount is
     // its gold value.
     const bool gold = get(Field::ClassCode) == 0 && get(Field::Graphic) >= 4 && get(Field::Graphic) <= 6;
-    if (gold) lines.push_back("Gold: " + std::to_string(get(Field::OriginalItemGold)) + " coins");
+    if (gold) lines.push_back(Say(MessageId::GoldCoins, {Number(get(Field::OriginalItemGold))}));
     const std::int64_t format = get(Field::Format);
-    if (format == 1 || format == 2)
-        lines.push_back(std::string(kQualities[format]) + " item");
+    if (format == 1)
+        lines.push_back(Say(MessageId::MagicItem));
+    else if (format == 2)
+        lines.push_back(Say(MessageId::UniqueItem));
     else if (format != 0)
-        lines.push_back("Quality code " + std::to_string(format) + " (not one the game knows)");
-    if (!gold && get(Field::Identified) == 0) lines.push_back("Not identified");
+        lines.push_back(Say(MessageId::UnknownQuality, {Number(format)}));
+    if (!gold && get(Field::Identified) == 0) lines.push_back(Say(MessageId::NotIdentified));
 
     if (get(Field::MinDamage) != 0 || get(Field::MaxDamage) != 0)
-        lines.push_back("Damage: " + Range(get(Field::MinDamage), get(Field::MaxDamage)));
-    if (get(Field::ArmorClass) != 0) lines.push_back("Armor: " + std::to_string(get(Field::ArmorClass)));
+        lines.push_back(Say(MessageId::DamageLine, {Range(get(Field::MinDamage), get(Field::MaxDamage))}));
+    if (get(Field::ArmorClass) != 0)
+        lines.push_back(Say(MessageId::ArmorLine, {Number(get(Field::ArmorClass))}));
     // The game marks an item that never wears out with a durability of 255.
     const std::int64_t durability = get(Field::CurrentDurability), maxDurability = get(Field::MaxDurability);
     if (maxDurability == 255)
-        lines.push_back("Indestructible");
+        lines.push_back(Say(MessageId::Indestructible));
     else if (maxDurability != 0 || durability != 0)
-        lines.push_back(
-            "Durability: " + std::to_string(durability) + "/" + std::to_string(maxDurability) +
-            (durability > maxDurability ? " (impossible: above its maximum)" : "")
-        );
+        lines.push_back(WithMarks(
+            Say(MessageId::DurabilityLine, {Number(durability), Number(maxDurability)}),
+            durability > maxDurability ? std::vector{Say(MessageId::AboveMaximum)} : std::vector<Message>{}
+        ));
     const std::int64_t spell = get(Field::Spell);
     if (spell != 0) {
-        std::string line = spell > 0 && spell < static_cast<std::int64_t>(kSpellNames.size())
-                               ? "Spell: " + std::string(kSpellNames[static_cast<std::size_t>(spell)])
-                               : "Spell code " + std::to_string(spell) + " (not a spell the game knows)";
+        std::vector<Message> parts;
+        parts.push_back(
+            spell > 0 && spell < static_cast<std::int64_t>(kSpellNames.size())
+                ? Say(MessageId::SpellLine,
+                      {Value(std::string(kSpellNames[static_cast<std::size_t>(spell)]))})
+                : Say(MessageId::UnknownSpell, {Number(spell)})
+        );
         // Scrolls and books cast once and carry no charges.
         const std::int64_t charges = get(Field::CurrentCharges), maxCharges = get(Field::MaxCharges);
-        if (charges != 0 || maxCharges != 0)
-            line += ", charges " + std::to_string(charges) + "/" + std::to_string(maxCharges) +
-                    (charges > maxCharges ? " (impossible: above its maximum)" : "");
-        lines.push_back(line);
+        if (charges != 0 || maxCharges != 0) {
+            parts.push_back(Say(MessageId::ChargesPart, {Number(charges), Number(maxCharges)}));
+            if (charges > maxCharges) parts.push_back(Say(MessageId::AboveMaximum));
+        }
+        lines.push_back(parts.size() == 1 ? parts.front() : Say(MessageId::Joined, std::move(parts)));
     }
-    std::string required;
-    for (auto [field, label] :
-         {std::pair{Field::ReqStrength, "Str"}, std::pair{Field::ReqMagic, "Mag"},
-          std::pair{Field::ReqDexterity, "Dex"}})
-        if (get(field) != 0)
-            required += (required.empty() ? "Required: " : ", ") + std::string(label) + " " +
-                        std::to_string(get(field));
-    if (!required.empty()) lines.push_back(required);
+    Message required = Say(MessageId::List);
+    for (auto [field, words] :
+         {std::pair{Field::ReqStrength, MessageId::RequiredStrength},
+          std::pair{Field::ReqMagic, MessageId::RequiredMagic},
+          std::pair{Field::ReqDexterity, MessageId::RequiredDexterity}})
+        if (get(field) != 0) required.args.push_back(Say(words, {Number(get(field))}));
+    if (!required.args.empty()) lines.push_back(Say(MessageId::RequiredLine, {required}));
 
     for (const BonusLine& b : kBonusLines)
-        if (const std::int64_t v = ShownValue(b.conversion, get(b.field)); v != 0)
-            lines.push_back(
-                Fill(b.text, (v > 0 ? "+" : "") + std::to_string(v)) + BeyondTheEditor(b.field, v)
-            );
+        if (const std::int64_t v = ShownValue(b.conversion, get(b.field)); v != 0) {
+            Message line = Say(b.words, {Value((v > 0 ? "+" : "") + std::to_string(v))});
+            const auto beyond = BeyondTheEditor(b.field, v);
+            lines.push_back(beyond ? WithMarks(std::move(line), {*beyond}) : std::move(line));
+        }
     struct ElementalDamage {
         Field min, max;
-        const char* what;
+        MessageId words;
     };
     for (const auto& r :
-         {ElementalDamage{Field::MinFireDamage, Field::MaxFireDamage, "Fire damage: "},
-          ElementalDamage{Field::MinLightningDamage, Field::MaxLightningDamage, "Lightning damage: "}})
-        if (get(r.min) != 0 || get(r.max) != 0) lines.push_back(r.what + Range(get(r.min), get(r.max)));
+         {ElementalDamage{Field::MinFireDamage, Field::MaxFireDamage, MessageId::FireDamageLine},
+          ElementalDamage{
+              Field::MinLightningDamage, Field::MaxLightningDamage, MessageId::LightningDamageLine}})
+        if (get(r.min) != 0 || get(r.max) != 0)
+            lines.push_back(Say(r.words, {Range(get(r.min), get(r.max))}));
     const std::int64_t abilities = get(Field::ExtraAbilities);
     for (int bit = 0; bit < kExtraAbilityBits; ++bit)
         if ((abilities >> bit) & 1) lines.push_back(AbilityLine(bit));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/item_record.h"
+#include "model/message.h"
 
 #include <span>
 #include <string>
@@ -11,8 +12,7 @@
 
 namespace qm {
 
-// Lines in Windows-1252 (the name is the record's own bytes; every other text is ASCII).
-// An empty record gives no lines.
-std::vector<std::string> ItemSummary(std::span<const std::uint8_t, kItemSize> record);
+// One message a line; the first is the name, the record's own bytes. An empty record gives none.
+std::vector<Message> ItemSummary(std::span<const std::uint8_t, kItemSize> record);
 
 } // namespace qm

@@ -147,12 +147,12 @@ public:
         const auto record = Record(t.slot.offset);
         QString html = QStringLiteral("<b>%1</b>").arg(SlotLabel(t.slot).toHtmlEscaped());
         if (IsEmptyItem(record)) return html + QStringLiteral(": empty");
-        const std::vector<std::string> lines = DescribeItem(record);
+        const std::vector<Message> lines = DescribeItem(record);
         html +=
             QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                 .arg(QualityColour(ReadField(record, Field::Format)).name(), NameOf(t.slot).toHtmlEscaped());
         for (std::size_t i = 0; i < lines.size(); ++i)
-            html += QStringLiteral("<br>") + FromCp1252(lines[i]).toHtmlEscaped();
+            html += QStringLiteral("<br>") + Worded(lines[i]).toHtmlEscaped();
         if (!t.conflict.isEmpty())
             html +=
                 QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
@@ -591,9 +591,9 @@ void CharacterView::PicturesChanged() {
     canvas_->ForgetDrawn();
 }
 
-void CharacterView::ShowSummary(const std::vector<std::string>& lines) {
+void CharacterView::ShowSummary(const std::vector<Message>& lines) {
     QStringList text;
-    for (const std::string& line : lines) text << FromCp1252(line);
+    for (const Message& line : lines) text << Worded(line);
     const QString joined = text.join(QLatin1Char('\n'));
     if (summary_->toPlainText() != joined) summary_->setPlainText(joined);
 }

@@ -5,6 +5,8 @@
 // either; a click (or Return on the keyboard cursor) asks the main window to select a slot.
 #pragma once
 
+#include "model/message.h"
+
 #include "model/character_image.h"
 #include "model/inventory_layout.h"
 #include "model/item_record.h"
@@ -39,7 +41,7 @@ public:
     // The picture source changed (another folder of game data): the next ShowImage draws it all.
     void PicturesChanged();
     // The lines of what the current item does (Windows-1252, as the core gives them).
-    void ShowSummary(const std::vector<std::string>& lines);
+    void ShowSummary(const std::vector<Message>& lines);
 
     // What the view shows, for tests and accessibility: where a slot is drawn in the view (empty
     // when it is not), the name it shows, the selected slot and the keyboard cursor, and the text

@@ -326,7 +326,7 @@ void GameItemDialog::UpdatePreview() {
     makeIt->setEnabled(true);
     const ItemBytes item = Made();
     QStringList lines;
-    for (const std::string& line : DescribeItem(item)) lines << FromCp1252(line);
+    for (const Message& line : DescribeItem(item)) lines << Worded(line);
     const auto findings = CheckItem(item);
     lines << QString();
     if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");

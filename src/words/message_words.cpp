@@ -1,6 +1,8 @@
 // The English words of the core's messages.
 #include "words/message_words.h"
 
+#include "model/cp1252.h"
+
 #include <array>
 
 // The translation tools find the templates by this mark; here it is the text itself.
@@ -108,6 +110,91 @@ constexpr std::array kWords = {
         MessageId::FileInUse,
         QT_TRANSLATE_NOOP("Message", "The file is in use by another program; it was left as it was.")},
     Words{MessageId::IoErrorCode, QT_TRANSLATE_NOOP("Message", "I/O error %1.")},
+    Words{MessageId::Joined, ""},
+    Words{MessageId::GoldCoins, QT_TRANSLATE_NOOP("Message", "Gold: %1 coins")},
+    Words{MessageId::MagicItem, QT_TRANSLATE_NOOP("Message", "Magic item")},
+    Words{MessageId::UniqueItem, QT_TRANSLATE_NOOP("Message", "Unique item")},
+    Words{
+        MessageId::UnknownQuality, QT_TRANSLATE_NOOP("Message", "Quality code %1 (not one the game knows)")},
+    Words{MessageId::NotIdentified, QT_TRANSLATE_NOOP("Message", "Not identified")},
+    Words{MessageId::DamageLine, QT_TRANSLATE_NOOP("Message", "Damage: %1")},
+    Words{MessageId::ArmorLine, QT_TRANSLATE_NOOP("Message", "Armor: %1")},
+    Words{MessageId::Indestructible, QT_TRANSLATE_NOOP("Message", "Indestructible")},
+    Words{MessageId::DurabilityLine, QT_TRANSLATE_NOOP("Message", "Durability: %1/%2")},
+    Words{MessageId::AboveMaximum, QT_TRANSLATE_NOOP("Message", " (impossible: above its maximum)")},
+    Words{MessageId::SpellLine, QT_TRANSLATE_NOOP("Message", "Spell: %1")},
+    Words{
+        MessageId::UnknownSpell, QT_TRANSLATE_NOOP("Message", "Spell code %1 (not a spell the game knows)")},
+    Words{MessageId::ChargesPart, QT_TRANSLATE_NOOP("Message", ", charges %1/%2")},
+    Words{MessageId::RequiredLine, QT_TRANSLATE_NOOP("Message", "Required: %1")},
+    Words{MessageId::RequiredStrength, QT_TRANSLATE_NOOP("Message", "Str %1")},
+    Words{MessageId::RequiredMagic, QT_TRANSLATE_NOOP("Message", "Mag %1")},
+    Words{MessageId::RequiredDexterity, QT_TRANSLATE_NOOP("Message", "Dex %1")},
+    Words{MessageId::BonusToHit, QT_TRANSLATE_NOOP("Message", "%1% chance to hit")},
+    Words{MessageId::BonusDamagePercent, QT_TRANSLATE_NOOP("Message", "%1% damage")},
+    Words{MessageId::BonusArmorPercent, QT_TRANSLATE_NOOP("Message", "%1% armor")},
+    Words{MessageId::BonusDamage, QT_TRANSLATE_NOOP("Message", "%1 damage")},
+    Words{MessageId::BonusStrength, QT_TRANSLATE_NOOP("Message", "%1 to strength")},
+    Words{MessageId::BonusMagic, QT_TRANSLATE_NOOP("Message", "%1 to magic")},
+    Words{MessageId::BonusDexterity, QT_TRANSLATE_NOOP("Message", "%1 to dexterity")},
+    Words{MessageId::BonusVitality, QT_TRANSLATE_NOOP("Message", "%1 to vitality")},
+    Words{MessageId::ResistFire, QT_TRANSLATE_NOOP("Message", "Resist fire: %1%")},
+    Words{MessageId::ResistLightning, QT_TRANSLATE_NOOP("Message", "Resist lightning: %1%")},
+    Words{MessageId::ResistMagic, QT_TRANSLATE_NOOP("Message", "Resist magic: %1%")},
+    Words{MessageId::BonusMana, QT_TRANSLATE_NOOP("Message", "%1 to mana")},
+    Words{MessageId::BonusLife, QT_TRANSLATE_NOOP("Message", "%1 to life")},
+    Words{MessageId::DamageFromEnemies, QT_TRANSLATE_NOOP("Message", "%1 damage from enemies")},
+    Words{MessageId::LightRadiusPercent, QT_TRANSLATE_NOOP("Message", "%1% light radius")},
+    Words{MessageId::SpellLevels, QT_TRANSLATE_NOOP("Message", "%1 to spell levels")},
+    Words{MessageId::OutsideTheEditor, QT_TRANSLATE_NOOP("Message", " (outside the editor's %1..%2)")},
+    Words{MessageId::FireDamageLine, QT_TRANSLATE_NOOP("Message", "Fire damage: %1")},
+    Words{MessageId::LightningDamageLine, QT_TRANSLATE_NOOP("Message", "Lightning damage: %1")},
+    Words{
+        MessageId::MinimumAboveMaximum, QT_TRANSLATE_NOOP("Message", " (impossible: minimum above maximum)")},
+    Words{MessageId::Negative, QT_TRANSLATE_NOOP("Message", " (impossible: negative)")},
+    Words{MessageId::UnknownPower, QT_TRANSLATE_NOOP("Message", "Unknown power (ability bit %1)")},
+    Words{MessageId::AbilitySeesInTheDark, QT_TRANSLATE_NOOP("Message", "Sees in the dark")},
+    Words{MessageId::AbilityStealsLifeAtRandom, QT_TRANSLATE_NOOP("Message", "Steals life at random")},
+    Words{MessageId::AbilityRandomSpeedArrows, QT_TRANSLATE_NOOP("Message", "Arrows of random speed")},
+    Words{MessageId::AbilityBurningArrows, QT_TRANSLATE_NOOP("Message", "Fires burning arrows")},
+    Words{MessageId::AbilityFireDamage, QT_TRANSLATE_NOOP("Message", "Adds fire damage")},
+    Words{MessageId::AbilityLightningDamage, QT_TRANSLATE_NOOP("Message", "Adds lightning damage")},
+    Words{MessageId::AbilityLosesLife, QT_TRANSLATE_NOOP("Message", "Constantly loses life")},
+    Words{MessageId::AbilityKnockback, QT_TRANSLATE_NOOP("Message", "Knocks the target back")},
+    Words{MessageId::AbilitySteals3Mana, QT_TRANSLATE_NOOP("Message", "Steals 3% mana")},
+    Words{MessageId::AbilitySteals5Mana, QT_TRANSLATE_NOOP("Message", "Steals 5% mana")},
+    Words{MessageId::AbilitySteals3Life, QT_TRANSLATE_NOOP("Message", "Steals 3% life")},
+    Words{MessageId::AbilitySteals5Life, QT_TRANSLATE_NOOP("Message", "Steals 5% life")},
+    Words{MessageId::AbilityQuickAttack, QT_TRANSLATE_NOOP("Message", "Quick attack")},
+    Words{MessageId::AbilityFastAttack, QT_TRANSLATE_NOOP("Message", "Fast attack")},
+    Words{MessageId::AbilityFasterAttack, QT_TRANSLATE_NOOP("Message", "Faster attack")},
+    Words{MessageId::AbilityFastestAttack, QT_TRANSLATE_NOOP("Message", "Fastest attack")},
+    Words{MessageId::AbilityFastHitRecovery, QT_TRANSLATE_NOOP("Message", "Fast hit recovery")},
+    Words{MessageId::AbilityFasterHitRecovery, QT_TRANSLATE_NOOP("Message", "Faster hit recovery")},
+    Words{MessageId::AbilityFastestHitRecovery, QT_TRANSLATE_NOOP("Message", "Fastest hit recovery")},
+    Words{MessageId::AbilityFastBlock, QT_TRANSLATE_NOOP("Message", "Fast block")},
+    Words{MessageId::AbilityLightningArrows, QT_TRANSLATE_NOOP("Message", "Fires lightning arrows")},
+    Words{MessageId::AbilityThorns, QT_TRANSLATE_NOOP("Message", "Attacker takes 1-3 damage")},
+    Words{MessageId::AbilityLosesAllMana, QT_TRANSLATE_NOOP("Message", "Loses all mana")},
+    Words{MessageId::AbilityAbsorbsTrapDamage, QT_TRANSLATE_NOOP("Message", "Absorbs half of trap damage")},
+    Words{MessageId::AbilityDemonDamage, QT_TRANSLATE_NOOP("Message", "+200% damage to demons")},
+    Words{MessageId::AbilityZeroResistances, QT_TRANSLATE_NOOP("Message", "All resistances are 0%")},
+    Words{MessageId::IdentityLine, QT_TRANSLATE_NOOP("Message", "%1 — %2")},
+    Words{MessageId::ClassCodeName, QT_TRANSLATE_NOOP("Message", "Class code %1")},
+    Words{MessageId::NotAGameItem, QT_TRANSLATE_NOOP("Message", "not an item of the game")},
+    Words{MessageId::GoldName, QT_TRANSLATE_NOOP("Message", "Gold")},
+    Words{MessageId::APileOfGold, QT_TRANSLATE_NOOP("Message", "a pile of gold")},
+    Words{MessageId::APlayersEar, QT_TRANSLATE_NOOP("Message", "a player's ear")},
+    Words{
+        MessageId::ACodedEar,
+        QT_TRANSLATE_NOOP("Message", "an ear carrying one of the editor's coded items")},
+    Words{MessageId::UniqueCodeName, QT_TRANSLATE_NOOP("Message", "Unique code %1")},
+    Words{MessageId::CombinationOn, QT_TRANSLATE_NOOP("Message", "combination item on %1")},
+    Words{MessageId::NormalItemOfLevel, QT_TRANSLATE_NOOP("Message", "normal %1, item level %2")},
+    Words{MessageId::MagicItemOfLevel, QT_TRANSLATE_NOOP("Message", "magic %1, item level %2")},
+    Words{MessageId::UniqueItemOfLevel, QT_TRANSLATE_NOOP("Message", "unique %1, item level %2")},
+    Words{MessageId::QualityItemOfLevel, QT_TRANSLATE_NOOP("Message", "quality %1 %2, item level %3")},
+    Words{MessageId::NamedAs, QT_TRANSLATE_NOOP("Message", "Named \"%1\"")},
 };
 
 consteval bool WordsInIdOrder() {
@@ -141,12 +228,34 @@ std::string FillTemplate(std::string_view words, const std::vector<std::string>&
     return out;
 }
 
+namespace {
+// The templates are UTF-8; the words are Windows-1252, as every text of the core is.
+std::string Cp1252Of(std::string_view utf8) {
+    std::u32string text;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        text.push_back(cp);
+        i += length;
+    }
+    return EncodeCp1252(text);
+}
+} // namespace
+
 std::string EnglishWords(const Message& message) {
     switch (message.id) {
     case MessageId::None:
         return {};
     case MessageId::Value:
         return message.text;
+    case MessageId::Joined: {
+        std::string out;
+        for (const Message& part : message.args) out += EnglishWords(part);
+        return out;
+    }
     case MessageId::List: {
         std::string out;
         for (const Message& part : message.args) {
@@ -161,7 +270,7 @@ std::string EnglishWords(const Message& message) {
     std::vector<std::string> values;
     values.reserve(message.args.size());
     for (const Message& arg : message.args) values.push_back(EnglishWords(arg));
-    return FillTemplate(MessageTemplate(message.id), values);
+    return FillTemplate(Cp1252Of(MessageTemplate(message.id)), values);
 }
 
 Message IoErrorMessage(const IoError& error) {

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qm::ItemBytes record{};
     std::memcpy(record.data(), data, std::min(size, record.size()));
     const qm::ItemIdentity id = qm::IdentifyItem(record);
-    if (qm::IdentityLine(id).empty() != qm::IsEmptyItem(record)) __builtin_trap();
+    if (qm::IdentityLine(id).Empty() != qm::IsEmptyItem(record)) __builtin_trap();
     (void)qm::DescribeItem(record);
     for (const qm::Finding& f : qm::CheckItem(record))
         if (EnglishWords(FindingMessage(f)).empty()) __builtin_trap();

@@ -9,6 +9,7 @@
 #include "model/slot_names.h"
 #include "support/game_data_builder.h"
 #include "ui/character_view.h"
+#include "words/message_words.h"
 
 #include <QDockWidget>
 #include <QDragEnterEvent>
@@ -186,8 +187,8 @@ private slots:
         ));
         const QString expected = [&] {
             QStringList lines;
-            for (const std::string& l : DescribeItem(image.Record(BodySlotOffset(BodySlot::Helm))))
-                lines << FromCp1252(l);
+            for (const Message& l : DescribeItem(image.Record(BodySlotOffset(BodySlot::Helm))))
+                lines << FromCp1252(EnglishWords(l));
             return lines.join('\n');
         }();
         QCOMPARE(view.Summary()->toPlainText(), expected);

@@ -235,9 +235,12 @@ TEST(ItemIdentity, MadeItemsAreRecognisedWithTheirNames) {
     EXPECT_EQ(sword.kind, RecordKind::GameItem);
     EXPECT_EQ(sword.design.prefix, Prefix("King's"));
     EXPECT_EQ(sword.design.suffix, Suffix("haste"));
-    EXPECT_EQ(IdentityLine(sword), "King's Long Sword of haste \x97 magic long sword, item level 28");
     EXPECT_EQ(
-        IdentityLine(IdentifyItem(Made(GreatHelm()))), "Great Helm \x97 normal great helm, item level 20"
+        EnglishWords(IdentityLine(sword)), "King's Long Sword of haste \x97 magic long sword, item level 28"
+    );
+    EXPECT_EQ(
+        EnglishWords(IdentityLine(IdentifyItem(Made(GreatHelm())))),
+        "Great Helm \x97 normal great helm, item level 20"
     );
 
     // A record made by hand keeps zeros where the game keeps its effect codes: the name tells.
@@ -273,7 +276,7 @@ TEST(ItemIdentity, KnownKindsOtherThanGameItems) {
     StoreItemName(ItemView(ear).Name(Field::OriginalItemName), "Ear of Bob");
     StoreItemName(ItemView(ear).Name(Field::FinalItemName), "Ear of Bob");
     EXPECT_EQ(IdentifyItem(ear).kind, RecordKind::Ear);
-    EXPECT_EQ(IdentityLine(IdentifyItem(ear)), "Ear of Bob \x97 a player's ear");
+    EXPECT_EQ(EnglishWords(IdentityLine(IdentifyItem(ear))), "Ear of Bob \x97 a player's ear");
     EXPECT_TRUE(CheckItem(ear).empty());
 
     ItemBytes coded = ear;
@@ -292,7 +295,7 @@ TEST(ItemIdentity, KnownKindsOtherThanGameItems) {
     ItemView(combo).Set(Field::Format, 2);
     const ItemIdentity id = IdentifyItem(combo);
     EXPECT_EQ(id.kind, RecordKind::Combination);
-    EXPECT_EQ(IdentityLine(id), "Harlequin Crest \x97 combination item on ring of truth");
+    EXPECT_EQ(EnglishWords(IdentityLine(id)), "Harlequin Crest \x97 combination item on ring of truth");
     EXPECT_TRUE(CheckItem(combo).empty());
 }
 

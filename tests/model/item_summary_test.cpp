@@ -2,6 +2,7 @@
 #include "model/item_summary.h"
 
 #include "model/item_record.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,9 @@ TEST(ItemSummaryTest, LinesFollowTheRecordsFieldsThroughThePanelsConversions) {
         ItemBytes bytes = Named("Thing");
         ItemView item(bytes);
         c.make(item);
-        EXPECT_EQ(ItemSummary(bytes), c.lines) << c.description;
+        std::vector<std::string> lines;
+        for (const Message& line : ItemSummary(bytes)) lines.push_back(EnglishWords(line));
+        EXPECT_EQ(lines, c.lines) << c.description;
     }
 }
 
