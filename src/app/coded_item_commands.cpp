@@ -17,7 +17,7 @@ void MainWindow::BuildCodedEar(
 ) {
     const auto recipe = CodedEarRecipe(inputs, setInputs);
     if (const auto* refusal = std::get_if<CodedEarRefusal>(&recipe)) {
-        prompts_->Inform(this, QString::fromStdString(refusal->message));
+        prompts_->Inform(this, Worded(refusal->message));
         return;
     }
     if (panelOnly)

@@ -90,10 +90,10 @@ void MainWindow::MaximizeAs(const QString& stepName) {
     case Maximizing::Result::UnknownClass:
         return;
     case Maximizing::Result::NotUpgradable:
-        prompts_->Inform(this, FromUtf8(kNotUpgradable));
+        prompts_->Inform(this, Worded(Say(MessageId::NotUpgradable)));
         return;
     case Maximizing::Result::Upgraded:
-        prompts_->Inform(this, FromUtf8(UpgradeMessage(PanelValue(shown, PanelBox::Special1))));
+        prompts_->Inform(this, Worded(UpgradeMessage(PanelValue(shown, PanelBox::Special1))));
         EditInPanel(stepName, maximizing.edit); // the next store is its step
 
         return;

@@ -964,7 +964,7 @@ int NewItem(
     }
     d.level = request.level > 0 ? request.level : LowestLevelFor(d);
     if (const auto problem = DesignProblem(d)) {
-        io.err << "quillmarrow-cli: " << TerminalText(*problem) << '\n';
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*problem))) << '\n';
         return kUsageError;
     }
     std::random_device device;

@@ -185,47 +185,50 @@ int LowestLevelFor(const ItemDesign& d) {
     return std::min(level, kHighestItemLevel);
 }
 
-std::optional<std::string> DesignProblem(const ItemDesign& d) {
+std::optional<Message> DesignProblem(const ItemDesign& d) {
     const BaseItem* base = FindBase(d.classCode);
     const auto bases = MakeableBases();
+    const auto say = [](MessageId id, std::vector<Message> args = {}) { return Say(id, std::move(args)); };
     if (!base || std::find(bases.begin(), bases.end(), base) == bases.end())
-        return "Class code " + std::to_string(d.classCode) + " is not an item the game makes here.";
-    if (d.level < 1 || d.level > kHighestItemLevel) return "The item level must lie in 1..63.";
+        return say(MessageId::NotMadeHere, {Value(std::to_string(d.classCode))});
+    if (d.level < 1 || d.level > kHighestItemLevel) return say(MessageId::LevelOutOfRange);
     if (d.level < LowestLevelFor(d))
-        return "The choices need an item level of at least " + std::to_string(LowestLevelFor(d)) + ".";
+        return say(MessageId::ChoicesNeedLevel, {Value(std::to_string(LowestLevelFor(d)))});
+    const Message baseName = Value(base->gameName);
     const bool staffSpell = ChargedStaff(*base, d);
     if (IsBook(*base) || staffSpell) {
         const auto spells = AllowedSpells(*base, d.level);
         if (std::none_of(spells.begin(), spells.end(), [&](const Spell* s) { return s->number == d.spell; }))
-            return "The game puts no such spell on a " + base->gameName + " of that level.";
+            return say(MessageId::NoSuchSpellOn, {baseName});
     } else if (d.spell != 0 && d.spell != base->spell) {
-        return "A " + base->gameName + " carries no spell of its own choosing.";
+        return say(MessageId::NoChosenSpell, {baseName});
     }
-    if (IsBook(*base) && d.quality != ItemQuality::Normal) return "Books are never magic or unique.";
+    if (IsBook(*base) && d.quality != ItemQuality::Normal) return say(MessageId::BooksAreNormal);
     switch (d.quality) {
     case ItemQuality::Normal:
-        if (d.prefix || d.suffix || d.unique) return "A normal item has no affixes and no unique powers.";
-        if (staffSpell) return "A staff with a spell is a magic item.";
-        if (IsJewelry(*base)) return "Rings and amulets always carry affixes or unique powers.";
+        if (d.prefix || d.suffix || d.unique) return say(MessageId::NormalHasNoPowers);
+        if (staffSpell) return say(MessageId::StaffWithSpellIsMagic);
+        if (IsJewelry(*base)) return say(MessageId::JewelryNeedsPowers);
         return std::nullopt;
     case ItemQuality::Magic: {
-        if (d.unique) return "A magic item has no unique powers.";
-        if (!d.prefix && !d.suffix && !staffSpell) return "A magic item needs a prefix or a suffix.";
+        if (d.unique) return say(MessageId::MagicHasNoUnique);
+        if (!d.prefix && !d.suffix && !staffSpell) return say(MessageId::MagicNeedsAffix);
         const auto prefixes = AllowedPrefixes(*base, d.level, staffSpell);
         if (d.prefix && std::find(prefixes.begin(), prefixes.end(), d.prefix) == prefixes.end())
-            return "The game never puts " + d.prefix->name + " on a " + base->gameName + " of that level.";
+            return say(MessageId::PrefixNeverOn, {Value(d.prefix->name), baseName});
         const auto suffixes = AllowedSuffixes(*base, d.level, staffSpell, d.prefix);
         if (d.suffix && std::find(suffixes.begin(), suffixes.end(), d.suffix) == suffixes.end())
-            return "The game never puts \"of " + d.suffix->name + "\" on this " + base->gameName +
-                   (d.prefix ? " with " + d.prefix->name : std::string()) + ".";
+            return d.prefix ? say(MessageId::SuffixNeverOnWith,
+                                  {Value(d.suffix->name), baseName, Value(d.prefix->name)})
+                            : say(MessageId::SuffixNeverOn, {Value(d.suffix->name), baseName});
         return std::nullopt;
     }
     case ItemQuality::Unique: {
-        if (d.prefix || d.suffix) return "A unique item has no affixes.";
-        if (!d.unique) return "Choose the unique item.";
+        if (d.prefix || d.suffix) return say(MessageId::UniqueHasNoAffixes);
+        if (!d.unique) return say(MessageId::ChooseTheUnique);
         const auto uniques = AllowedUniques(*base, d.level);
         if (std::find(uniques.begin(), uniques.end(), d.unique) == uniques.end())
-            return d.unique->gameName + " is never made on a " + base->gameName + " of that level.";
+            return say(MessageId::UniqueNeverOn, {Value(d.unique->gameName), baseName});
         return std::nullopt;
     }
     }

@@ -2,6 +2,8 @@
 // item, the item level, and one number for every value the game would draw at random.
 #pragma once
 
+#include "model/message.h"
+
 #include "items/game_tables.h"
 #include "model/item_record.h"
 
@@ -61,7 +63,7 @@ int LowestLevelFor(const ItemDesign& design);
 bool AffixesCombine(const Affix& prefix, const Affix& suffix);
 
 // Why a design is not one the game could make, or nothing.
-std::optional<std::string> DesignProblem(const ItemDesign& design);
+std::optional<Message> DesignProblem(const ItemDesign& design);
 
 // The values drawn at random, in the order MakeGameItem takes them.
 std::vector<Roll> RollsOf(const ItemDesign& design);

@@ -25,23 +25,20 @@ std::variant<std::string, CodedEarRefusal> CodedEarName(const CodedEarInputs& in
     const std::int32_t g = CodedPictureEntry(in.graphicEntry);
     const std::int32_t check = CheckValue(g, in.prefix, in.sufix, in.level);
     const struct {
-        const char* what;
+        MessageId what;
         std::int64_t value;
         std::optional<char> letter;
     } parts[] = {
-        {"picture code", g, CodeDigit(g)},
-        {"primary code", in.prefix, CodeDigit(in.prefix)},
-        {"secondary code", in.sufix, CodeDigit(in.sufix)},
-        {"check value", check, check > 0 ? CodeDigit(check) : std::nullopt},
+        {MessageId::PictureCodePart, g, CodeDigit(g)},
+        {MessageId::PrimaryCodePart, in.prefix, CodeDigit(in.prefix)},
+        {MessageId::SecondaryCodePart, in.sufix, CodeDigit(in.sufix)},
+        {MessageId::CheckValuePart, check, check > 0 ? CodeDigit(check) : std::nullopt},
     };
     std::string name = "Ear of ";
     for (const auto& part : parts) {
         if (!part.letter)
             return CodedEarRefusal{
-                "This coded ear cannot be made: its " + std::string(part.what) + " " +
-                std::to_string(part.value) +
-                " has no code letter, so the item could not be read back.\r"
-                "Choose other values. Nothing was changed."};
+                Say(MessageId::CodedEarRefused, {Say(part.what), Value(std::to_string(part.value))})};
         name += *part.letter;
     }
     return name + std::string(kCodedEarMarker);

@@ -2,6 +2,8 @@
 // companion program turns back into the real item inside the game.
 #pragma once
 
+#include "model/message.h"
+
 #include "makers/record_edit.h"
 
 #include <cstdint>
@@ -38,7 +40,7 @@ std::int32_t CheckValue(std::int32_t g, std::int32_t p, std::int32_t s, std::int
 
 // Why a coded ear cannot be made: the companion program could not read it back.
 struct CodedEarRefusal {
-    std::string message;
+    Message message;
 };
 
 // "Ear of " + the letters of G, P, S and the check + "_____by_Vorn", or the reason there is none.

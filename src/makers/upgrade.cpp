@@ -34,12 +34,10 @@ std::optional<int> UpgradedClassCode(int classCode) {
     return std::nullopt;
 }
 
-std::string_view UpgradeMessage(std::int64_t special1) {
-    if (special1 == 0 || special1 % 2 != 0)
-        return "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good "
-               "Luck!";
-    return "Perhaps don't works :(. Until you re-enter a game,\ryou don't know if the upgrade works. Good "
-           "Luck!";
+Message UpgradeMessage(std::int64_t special1) {
+    return Say(
+        special1 == 0 || special1 % 2 != 0 ? MessageId::UpgradeProbablyWorks : MessageId::UpgradePerhapsNot
+    );
 }
 
 Maximizing MaximizeRecipe(std::span<const std::uint8_t, kItemSize> record) {

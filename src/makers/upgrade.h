@@ -2,6 +2,7 @@
 #pragma once
 
 #include "makers/record_edit.h"
+#include "model/message.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,13 +15,13 @@ namespace qm {
 // books, quest and unique items and codes no table names.
 std::optional<int> UpgradedClassCode(int classCode);
 
-inline constexpr std::string_view kNotUpgradable = "Only weapons and armor can be upgraded.";
 // What the user is told before an upgrade: the game takes it more readily when the control
 // code's high byte is 0 or odd.
-std::string_view UpgradeMessage(std::int64_t special1);
+Message UpgradeMessage(std::int64_t special1);
 
 // What Maximize does to a record: nothing to a class code the panel's list does not name; a
-// refusal for one that has no upgrade; else the class code of the top item (its high byte 0).
+// refusal (MessageId::NotUpgradable) for one that has no upgrade; else the class code of the top item (its
+// high byte 0).
 struct Maximizing {
     enum class Result : std::uint8_t { UnknownClass, NotUpgradable, Upgraded };
     Result result = Result::UnknownClass;

@@ -319,7 +319,7 @@ void GameItemDialog::UpdatePreview() {
     const ItemDesign d = Design();
     auto* makeIt = findChild<QPushButton*>(QStringLiteral("MakeIt"));
     if (const auto problem = DesignProblem(d)) {
-        preview_->setText(FromUtf8(*problem));
+        preview_->setText(Worded(*problem));
         makeIt->setEnabled(false);
         return;
     }

@@ -195,6 +195,64 @@ constexpr std::array kWords = {
     Words{MessageId::UniqueItemOfLevel, QT_TRANSLATE_NOOP("Message", "unique %1, item level %2")},
     Words{MessageId::QualityItemOfLevel, QT_TRANSLATE_NOOP("Message", "quality %1 %2, item level %3")},
     Words{MessageId::NamedAs, QT_TRANSLATE_NOOP("Message", "Named \"%1\"")},
+    Words{MessageId::NotUpgradable, QT_TRANSLATE_NOOP("Message", "Only weapons and armor can be upgraded.")},
+    Words{
+        MessageId::UpgradeProbablyWorks,
+        QT_TRANSLATE_NOOP(
+            "Message",
+            "Probably works :). Until you re-enter a game,\ryou don't know if the upgrade works. Good Luck!"
+        )},
+    Words{
+        MessageId::UpgradePerhapsNot, QT_TRANSLATE_NOOP(
+                                          "Message", "Perhaps don't works :(. Until you re-enter a "
+                                                     "game,\ryou don't know if the upgrade works. Good Luck!"
+                                      )},
+    Words{
+        MessageId::CodedEarRefused,
+        QT_TRANSLATE_NOOP(
+            "Message", "This coded ear cannot be made: its %1 %2 has no code letter, so the item could not "
+                       "be read back.\rChoose other values. Nothing was changed."
+        )},
+    Words{MessageId::PictureCodePart, QT_TRANSLATE_NOOP("Message", "picture code")},
+    Words{MessageId::PrimaryCodePart, QT_TRANSLATE_NOOP("Message", "primary code")},
+    Words{MessageId::SecondaryCodePart, QT_TRANSLATE_NOOP("Message", "secondary code")},
+    Words{MessageId::CheckValuePart, QT_TRANSLATE_NOOP("Message", "check value")},
+    Words{
+        MessageId::NotMadeHere,
+        QT_TRANSLATE_NOOP("Message", "Class code %1 is not an item the game makes here.")},
+    Words{MessageId::LevelOutOfRange, QT_TRANSLATE_NOOP("Message", "The item level must lie in 1..63.")},
+    Words{
+        MessageId::ChoicesNeedLevel,
+        QT_TRANSLATE_NOOP("Message", "The choices need an item level of at least %1.")},
+    Words{
+        MessageId::NoSuchSpellOn,
+        QT_TRANSLATE_NOOP("Message", "The game puts no such spell on a %1 of that level.")},
+    Words{
+        MessageId::NoChosenSpell, QT_TRANSLATE_NOOP("Message", "A %1 carries no spell of its own choosing.")},
+    Words{MessageId::BooksAreNormal, QT_TRANSLATE_NOOP("Message", "Books are never magic or unique.")},
+    Words{
+        MessageId::NormalHasNoPowers,
+        QT_TRANSLATE_NOOP("Message", "A normal item has no affixes and no unique powers.")},
+    Words{
+        MessageId::StaffWithSpellIsMagic,
+        QT_TRANSLATE_NOOP("Message", "A staff with a spell is a magic item.")},
+    Words{
+        MessageId::JewelryNeedsPowers,
+        QT_TRANSLATE_NOOP("Message", "Rings and amulets always carry affixes or unique powers.")},
+    Words{MessageId::MagicHasNoUnique, QT_TRANSLATE_NOOP("Message", "A magic item has no unique powers.")},
+    Words{
+        MessageId::MagicNeedsAffix, QT_TRANSLATE_NOOP("Message", "A magic item needs a prefix or a suffix.")},
+    Words{
+        MessageId::PrefixNeverOn,
+        QT_TRANSLATE_NOOP("Message", "The game never puts %1 on a %2 of that level.")},
+    Words{
+        MessageId::SuffixNeverOn, QT_TRANSLATE_NOOP("Message", "The game never puts \"of %1\" on this %2.")},
+    Words{
+        MessageId::SuffixNeverOnWith,
+        QT_TRANSLATE_NOOP("Message", "The game never puts \"of %1\" on this %2 with %3.")},
+    Words{MessageId::UniqueHasNoAffixes, QT_TRANSLATE_NOOP("Message", "A unique item has no affixes.")},
+    Words{MessageId::ChooseTheUnique, QT_TRANSLATE_NOOP("Message", "Choose the unique item.")},
+    Words{MessageId::UniqueNeverOn, QT_TRANSLATE_NOOP("Message", "%1 is never made on a %2 of that level.")},
 };
 
 consteval bool WordsInIdOrder() {

@@ -1,6 +1,7 @@
 // The coded-ear encoding and the catalogue's fixed entries.
 #include "makers/catalogue.h"
 #include "makers/coded_ears.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,8 @@ namespace {
 
 std::string NameOf(const CodedEarInputs& in) {
     const auto result = CodedEarName(in);
-    if (const auto* refusal = std::get_if<CodedEarRefusal>(&result)) return "refused: " + refusal->message;
+    if (const auto* refusal = std::get_if<CodedEarRefusal>(&result))
+        return "refused: " + EnglishWords(refusal->message);
     return std::get<std::string>(result);
 }
 

@@ -4,6 +4,7 @@
 #include "makers/record_edit.h"
 #include "makers/upgrade.h"
 #include "model/panel_fields.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -178,10 +179,10 @@ TEST(Upgrade, TakesAnItemToTheTopOfItsKind) {
             if (code >= r.first && code <= r.last) to = r.to;
         EXPECT_EQ(UpgradedClassCode(code), to) << code;
     }
-    EXPECT_TRUE(UpgradeMessage(0).starts_with("Probably works"));
-    EXPECT_TRUE(UpgradeMessage(1).starts_with("Probably works"));
-    EXPECT_TRUE(UpgradeMessage(2).starts_with("Perhaps don't works"));
-    EXPECT_TRUE(UpgradeMessage(255).starts_with("Probably works"));
+    EXPECT_TRUE(EnglishWords(UpgradeMessage(0)).starts_with("Probably works"));
+    EXPECT_TRUE(EnglishWords(UpgradeMessage(1)).starts_with("Probably works"));
+    EXPECT_TRUE(EnglishWords(UpgradeMessage(2)).starts_with("Perhaps don't works"));
+    EXPECT_TRUE(EnglishWords(UpgradeMessage(255)).starts_with("Probably works"));
 }
 
 TEST(Upgrade, ChangesOnlyTheClassCodeOfAnItemOfAKnownKind) {
