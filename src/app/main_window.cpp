@@ -314,7 +314,7 @@ void MainWindow::ShowChangedSlot(const ImageChange& change) {
 
 QString MainWindow::SlotTitle(std::size_t record) const {
     const auto slot = SlotAt(record);
-    return slot ? QString::fromStdString(qm::SlotTitle(*slot)) : QString();
+    return slot ? Worded(qm::SlotTitle(*slot)) : QString();
 }
 
 void MainWindow::SetUpStatefulEntries() {

@@ -186,6 +186,17 @@ enum class MessageId : std::uint16_t {
     UniqueHasNoAffixes,
     ChooseTheUnique,
     UniqueNeverOn,
+
+    // Slots, as a player reads them; the body slots in their order.
+    HelmTitle,
+    LeftRingTitle,
+    RightRingTitle,
+    AmuletTitle,
+    WeaponTitle,
+    ShieldTitle,
+    ArmorTitle,
+    InventoryTitle,
+    BeltTitle,
     Count,
 };
 

@@ -7,8 +7,9 @@ namespace {
 // Keep in order with BodySlot.
 constexpr std::array<std::string_view, kBodySlots> kBodySlotNames = {
     "helm", "left-ring", "right-ring", "amulet", "weapon", "shield", "armor"};
-constexpr std::array<std::string_view, kBodySlots> kBodySlotTitles = {
-    "Helm", "Left Ring", "Right Ring", "Amulet", "Weapon", "Shield", "Armor"};
+constexpr std::array<MessageId, kBodySlots> kBodySlotTitles = {
+    MessageId::HelmTitle,   MessageId::LeftRingTitle, MessageId::RightRingTitle, MessageId::AmuletTitle,
+    MessageId::WeaponTitle, MessageId::ShieldTitle,   MessageId::ArmorTitle};
 
 std::array<SlotRef, kSlotCount> MakeSlots() {
     std::array<SlotRef, kSlotCount> out{};
@@ -38,14 +39,14 @@ std::string SlotName(const SlotRef& slot) {
     return {};
 }
 
-std::string SlotTitle(const SlotRef& slot) {
+Message SlotTitle(const SlotRef& slot) {
     switch (slot.kind) {
     case SlotKind::Body:
-        return std::string(kBodySlotTitles[static_cast<std::size_t>(slot.number - 1)]);
+        return Say(kBodySlotTitles[static_cast<std::size_t>(slot.number - 1)]);
     case SlotKind::Inventory:
-        return "Inventory " + std::to_string(slot.number);
+        return Say(MessageId::InventoryTitle, {Value(std::to_string(slot.number))});
     case SlotKind::Belt:
-        return "Belt " + std::to_string(slot.number);
+        return Say(MessageId::BeltTitle, {Value(std::to_string(slot.number))});
     }
     return {};
 }

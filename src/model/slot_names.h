@@ -2,6 +2,8 @@
 // weapon, shield, armor, inv1..inv40, belt1..belt8. One table, in file order.
 #pragma once
 
+#include "model/message.h"
+
 #include "model/character_image.h"
 
 #include <array>
@@ -24,7 +26,7 @@ inline constexpr int kSlotCount = kBodySlots + kInventorySlots + kBeltSlots;
 const std::array<SlotRef, kSlotCount>& AllSlots();
 std::string SlotName(const SlotRef& slot);
 // As a player reads it: "Helm", "Left Ring", "Inventory 7", "Belt 3".
-std::string SlotTitle(const SlotRef& slot);
+Message SlotTitle(const SlotRef& slot);
 // The slot of an item record's offset, if it is one.
 std::optional<SlotRef> SlotAt(std::size_t offset);
 std::optional<SlotRef> FindSlot(std::string_view name);

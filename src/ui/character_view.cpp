@@ -93,7 +93,7 @@ QStringList WrapElided(const QString& text, const QFontMetrics& metrics, int wid
 }
 
 QString SlotLabel(const SlotRef& slot) {
-    return QString::fromStdString(SlotTitle(slot));
+    return Worded(SlotTitle(slot));
 }
 
 } // namespace

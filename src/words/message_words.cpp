@@ -253,6 +253,15 @@ constexpr std::array kWords = {
     Words{MessageId::UniqueHasNoAffixes, QT_TRANSLATE_NOOP("Message", "A unique item has no affixes.")},
     Words{MessageId::ChooseTheUnique, QT_TRANSLATE_NOOP("Message", "Choose the unique item.")},
     Words{MessageId::UniqueNeverOn, QT_TRANSLATE_NOOP("Message", "%1 is never made on a %2 of that level.")},
+    Words{MessageId::HelmTitle, QT_TRANSLATE_NOOP("Message", "Helm")},
+    Words{MessageId::LeftRingTitle, QT_TRANSLATE_NOOP("Message", "Left Ring")},
+    Words{MessageId::RightRingTitle, QT_TRANSLATE_NOOP("Message", "Right Ring")},
+    Words{MessageId::AmuletTitle, QT_TRANSLATE_NOOP("Message", "Amulet")},
+    Words{MessageId::WeaponTitle, QT_TRANSLATE_NOOP("Message", "Weapon")},
+    Words{MessageId::ShieldTitle, QT_TRANSLATE_NOOP("Message", "Shield")},
+    Words{MessageId::ArmorTitle, QT_TRANSLATE_NOOP("Message", "Armor")},
+    Words{MessageId::InventoryTitle, QT_TRANSLATE_NOOP("Message", "Inventory %1")},
+    Words{MessageId::BeltTitle, QT_TRANSLATE_NOOP("Message", "Belt %1")},
 };
 
 consteval bool WordsInIdOrder() {

@@ -526,7 +526,7 @@ TEST(ItemCheck, CharacterListsFindingsBySlot) {
     std::copy(sword.begin(), sword.end(), image.Record(BodySlotOffset(BodySlot::Weapon)).begin());
     const auto all = CheckCharacter(image);
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(SlotTitle(all[0].slot), "Helm");
+    EXPECT_EQ(EnglishWords(SlotTitle(all[0].slot)), "Helm");
 }
 
 // Whatever the choices, an item made from the tables is one the check finds nothing against.

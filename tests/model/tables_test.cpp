@@ -3,6 +3,8 @@
 #include "model/slot_names.h"
 #include "model/value_tables.h"
 
+#include "words/message_words.h"
+
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -39,11 +41,11 @@ TEST(ValueLists, HaveTheirLengthsAndKeepSpacing) {
 }
 
 TEST(SlotTitles, ReadAsAPlayerReadsThem) {
-    EXPECT_EQ(SlotTitle(*FindSlot("helm")), "Helm");
-    EXPECT_EQ(SlotTitle(*FindSlot("left-ring")), "Left Ring");
-    EXPECT_EQ(SlotTitle(*FindSlot("armor")), "Armor");
-    EXPECT_EQ(SlotTitle(*FindSlot("inv7")), "Inventory 7");
-    EXPECT_EQ(SlotTitle(*FindSlot("belt3")), "Belt 3");
+    EXPECT_EQ(EnglishWords(SlotTitle(*FindSlot("helm"))), "Helm");
+    EXPECT_EQ(EnglishWords(SlotTitle(*FindSlot("left-ring"))), "Left Ring");
+    EXPECT_EQ(EnglishWords(SlotTitle(*FindSlot("armor"))), "Armor");
+    EXPECT_EQ(EnglishWords(SlotTitle(*FindSlot("inv7"))), "Inventory 7");
+    EXPECT_EQ(EnglishWords(SlotTitle(*FindSlot("belt3"))), "Belt 3");
     EXPECT_EQ(SlotAt(2192), FindSlot("weapon"));
     EXPECT_FALSE(SlotAt(2193));
 }
