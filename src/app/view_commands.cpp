@@ -89,7 +89,7 @@ void MainWindow::RefreshCheckFindings() {
     // One line: the first finding, the worst first, and how many there are; every finding with
     // the table rows behind it in the tooltip.
     QString line;
-    QStringList why;
+    QStringList why; // each finding worded once, for the tooltip and for its field's mark
     const Finding* worst = nullptr;
     for (const Finding& f : findings) {
         why << Worded(FindingMessage(f));
@@ -132,10 +132,10 @@ void MainWindow::RefreshCheckFindings() {
     if (checkFindings_->toolTip() != tip) checkFindings_->setToolTip(tip);
     // The fields at fault are marked where the panel shows them: a number box or a list.
     QHash<QWidget*, QStringList> faults;
-    for (const Finding& f : findings)
-        if (f.severity != Severity::Note)
-            if (QWidget* control = panel_->ControlOfField(f.field))
-                faults[control] << Worded(FindingMessage(f));
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        if (findings[i].severity != Severity::Note)
+            if (QWidget* control = panel_->ControlOfField(findings[i].field))
+                faults[control] << why[qsizetype(i)];
     // Marked by their colours, never by a frame of another size: nothing moves.
     for (QWidget* control : std::as_const(markedControls_))
         if (!faults.contains(control)) {

@@ -45,20 +45,14 @@ QString Worded(const Message& message) {
         break;
     }
     const QString words = QCoreApplication::translate("Message", MessageTemplate(message.id).data());
-    // The values go into %1..%9 in one pass: a value that holds "%2" stays as it is.
     QString out;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (words[i] == QLatin1Char('%') && i + 1 < words.size() && words[i + 1] >= QLatin1Char('1') &&
-            words[i + 1] <= QLatin1Char('9')) {
-            const auto n = static_cast<std::size_t>(words[i + 1].unicode() - '1');
-            if (n < message.args.size()) {
-                out += Worded(message.args[n]);
-                ++i;
-                continue;
-            }
-        }
-        out += words[i];
-    }
+    out.reserve(words.size() + 16);
+    WalkTemplate(
+        std::u16string_view(QStringView(words).utf16(), static_cast<std::size_t>(words.size())),
+        message.args.size(),
+        [&](std::u16string_view run) { out += QStringView(run.data(), static_cast<qsizetype>(run.size())); },
+        [&](std::size_t n) { out += Worded(message.args[n]); }
+    );
     return out;
 }
 

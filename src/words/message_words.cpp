@@ -281,17 +281,10 @@ std::string_view MessageTemplate(MessageId id) {
 std::string FillTemplate(std::string_view words, const std::vector<std::string>& values) {
     std::string out;
     out.reserve(words.size() + 16);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == '%' && i + 1 < words.size() && words[i + 1] >= '1' && words[i + 1] <= '9') {
-            const auto n = static_cast<std::size_t>(words[i + 1] - '1');
-            if (n < values.size()) {
-                out += values[n];
-                ++i;
-                continue;
-            }
-        }
-        out += words[i];
-    }
+    WalkTemplate(
+        words, values.size(), [&](std::string_view run) { out += run; },
+        [&](std::size_t n) { out += values[n]; }
+    );
     return out;
 }
 

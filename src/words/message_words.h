@@ -17,7 +17,28 @@ namespace qm {
 // have none: a value is its text, a list its values joined by ", ".
 std::string_view MessageTemplate(MessageId id);
 
-// Puts the values into a template's %1..%9, in one pass: a value that holds "%2" stays as it is.
+// Walks a template in one pass: text(run) for each run of its own words, value(n) for each %1..%9
+// with n below valueCount (a value that holds "%2" stays as it is). A % not followed by one of
+// the values' numbers is a word of its own. The core fills English templates with it, the window
+// translated ones.
+template <class Char, class Text, class Value>
+void WalkTemplate(std::basic_string_view<Char> words, std::size_t valueCount, Text&& text, Value&& value) {
+    std::size_t from = 0;
+    for (std::size_t at = words.find(Char('%')); at != words.npos && at + 1 < words.size();
+         at = words.find(Char('%'), at + 1)) {
+        const Char digit = words[at + 1];
+        if (digit < Char('1') || digit > Char('9')) continue;
+        const auto n = static_cast<std::size_t>(digit - Char('1'));
+        if (n >= valueCount) continue;
+        text(words.substr(from, at - from));
+        value(n);
+        from = at + 2;
+        at = from - 1;
+    }
+    text(words.substr(from));
+}
+
+// Puts the values into a template's %1..%9.
 std::string FillTemplate(std::string_view words, const std::vector<std::string>& values);
 
 // The message in English, with its values as they stand (Windows-1252 text).

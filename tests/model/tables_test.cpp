@@ -50,5 +50,21 @@ TEST(SlotTitles, ReadAsAPlayerReadsThem) {
     EXPECT_FALSE(SlotAt(2193));
 }
 
+TEST(MessageTemplates, TakeTheirValuesInOnePass) {
+    const std::vector<std::string> two = {"Bob", "%1"};
+    const struct {
+        const char* words;
+        const char* filled;
+    } cases[] = {
+        {"%1 of %2", "Bob of %1"},                    // a value's own "%1" is not filled again
+        {"%2%1", "%1Bob"},                            // values in any order, side by side
+        {"100% sure, %3 left", "100% sure, %3 left"}, // a % without a value's number is a word
+        {"%%1%", "%Bob%"},
+        {"%0 and %", "%0 and %"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FillTemplate(c.words, two), c.filled) << c.words;
+}
+
 } // namespace
 } // namespace qm
