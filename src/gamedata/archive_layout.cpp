@@ -69,7 +69,7 @@ void DecryptArchiveBytes(std::span<std::uint8_t> bytes, std::uint32_t key) {
 ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::uint64_t fileSize) {
     ArchiveHeaderCheck out;
     if (first.size() < kArchiveHeaderSize || fileSize < kArchiveHeaderSize || U32(first, 0) != kSignature) {
-        out.problem = "is damaged or is not the game's archive";
+        out.problem = MessageId::ArchiveNotTheGames;
         return out;
     }
     const std::uint32_t headerSize = U32(first, 4);
@@ -81,13 +81,13 @@ ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::
     h.hashEntries = U32(first, 24);
     h.blockEntries = U32(first, 28);
     if (format != 0 || headerSize < kArchiveHeaderSize || headerSize > fileSize)
-        out.problem = "is not in the game's archive format";
+        out.problem = MessageId::ArchiveOtherFormat;
     else if (h.sectorShift > kMaxSectorShift)
-        out.problem = "is damaged: its sector size is out of range";
+        out.problem = MessageId::ArchiveSectorSize;
     else if (h.hashEntries == 0 || h.hashEntries > kMaxTableEntries || (h.hashEntries & (h.hashEntries - 1)) != 0 || h.blockEntries > kMaxTableEntries)
-        out.problem = "is damaged: its tables are of an impossible size";
+        out.problem = MessageId::ArchiveTableSizes;
     else if (h.hashAt + std::uint64_t{h.hashEntries} * 16 > fileSize || h.blockAt + std::uint64_t{h.blockEntries} * 16 > fileSize)
-        out.problem = "is damaged: its tables lie outside the file";
+        out.problem = MessageId::ArchiveTablesOutside;
     return out;
 }
 
@@ -98,30 +98,29 @@ std::vector<std::uint32_t> DecryptArchiveTable(std::span<const std::uint8_t> byt
     return words;
 }
 
-std::string CheckArchiveTables(
+MessageId CheckArchiveTables(
     const ArchiveHeader& header, std::span<const std::uint32_t> hashes, std::span<const std::uint32_t> blocks,
     std::uint64_t fileSize
 ) {
     for (std::size_t h = 0; h + 3 < hashes.size(); h += 4) {
         const std::uint32_t block = hashes[h + 3];
         if (block == kFreeEntry || block == kDeletedEntry) continue;
-        if (block >= header.blockEntries) return "is damaged: its hash table names files it does not hold";
+        if (block >= header.blockEntries) return MessageId::ArchiveNamesMissingFiles;
     }
     for (std::size_t b = 0; b + 3 < blocks.size(); b += 4) {
         const ArchiveBlock block{blocks[b], blocks[b + 1], blocks[b + 2], blocks[b + 3]};
         if ((block.flags & kFileExists) == 0) continue;
-        if (block.at + std::uint64_t{block.stored} > fileSize)
-            return "is damaged: a file in it lies outside it";
+        if (block.at + std::uint64_t{block.stored} > fileSize) return MessageId::ArchiveFileOutside;
         if (block.size == 0) continue;
         if ((block.flags & kFilePacked) == 0) {
-            if (block.stored != block.size) return "is damaged: a file in it does not fit its stored size";
+            if (block.stored != block.size) return MessageId::ArchiveFileSize;
         } else if ((block.flags & kFileSingleUnit) != 0) {
-            if (block.stored > block.size) return "is damaged: a file in it does not fit its stored size";
+            if (block.stored > block.size) return MessageId::ArchiveFileSize;
         } else if (SectorTableEntries(block, header.SectorSize()) * 4 > block.stored) {
-            return "is damaged: a file in it does not fit its stored size";
+            return MessageId::ArchiveFileSize;
         }
     }
-    return {};
+    return MessageId::None;
 }
 
 std::optional<std::uint32_t> FindArchiveBlock(std::span<const std::uint32_t> hashes, std::string_view name) {
@@ -155,13 +154,13 @@ std::uint64_t SectorTableEntries(const ArchiveBlock& block, std::uint32_t sector
     return sectors + 1 + ((block.flags & kFileSectorChecksums) != 0 ? 1 : 0);
 }
 
-std::string CheckSectorTable(std::span<const std::uint32_t> offsets, const ArchiveBlock& block) {
-    const std::string damaged = "is damaged: a file in it has a sector table that does not fit it";
+MessageId CheckSectorTable(std::span<const std::uint32_t> offsets, const ArchiveBlock& block) {
+    const MessageId damaged = MessageId::ArchiveSectorTable;
     if (offsets.empty() || offsets.front() != offsets.size() * 4) return damaged;
     for (std::size_t i = 1; i < offsets.size(); ++i)
         if (offsets[i] < offsets[i - 1]) return damaged;
     if (offsets.back() > block.stored) return damaged;
-    return {};
+    return MessageId::None;
 }
 
 std::uint64_t ArchiveLayoutExtent(std::span<const std::uint8_t> header) {
@@ -171,11 +170,11 @@ std::uint64_t ArchiveLayoutExtent(std::span<const std::uint8_t> header) {
     return std::max<std::uint64_t>({kArchiveHeaderSize, hashEnd, blockEnd});
 }
 
-std::string CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+MessageId CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
     const ArchiveHeaderCheck checked = CheckArchiveHeader(head, fileSize);
-    if (!checked.problem.empty()) return checked.problem;
+    if (checked.problem != MessageId::None) return checked.problem;
     const ArchiveHeader& h = checked.header;
-    if (ArchiveLayoutExtent(head) > head.size()) return "is damaged: its tables lie outside the file";
+    if (ArchiveLayoutExtent(head) > head.size()) return MessageId::ArchiveTablesOutside;
     const auto hashes =
         DecryptArchiveTable(head.subspan(h.hashAt, std::size_t{h.hashEntries} * 16), "(hash table)");
     const auto blocks =

@@ -4,6 +4,8 @@
 // than it holds is refused here, before a byte of its content is unpacked.
 #pragma once
 
+#include "model/message.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -54,16 +56,16 @@ struct ArchiveBlock {
 // The header from the archive's first 32 bytes, or why it is refused.
 struct ArchiveHeaderCheck {
     ArchiveHeader header;
-    std::string problem;
+    MessageId problem = MessageId::None;
 };
 ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::uint64_t fileSize);
 
 // A table as it lies in the file, decrypted with the key of its name: "(hash table)" or "(block table)".
 std::vector<std::uint32_t> DecryptArchiveTable(std::span<const std::uint8_t> bytes, std::string_view name);
 
-// Why the decrypted tables cannot be trusted, or an empty text: every file the hash table names is a
+// Why the decrypted tables cannot be trusted, or None: every file the hash table names is a
 // block within the archive whose sizes agree with how it is stored.
-std::string CheckArchiveTables(
+MessageId CheckArchiveTables(
     const ArchiveHeader& header, std::span<const std::uint32_t> hashes, std::span<const std::uint32_t> blocks,
     std::uint64_t fileSize
 );
@@ -78,13 +80,13 @@ std::uint32_t ArchiveFileKey(std::string_view name, const ArchiveBlock& block);
 // when the file carries sector checksums.
 std::uint64_t SectorTableEntries(const ArchiveBlock& block, std::uint32_t sectorSize);
 
-// Why a packed file's decrypted sector table cannot be trusted, or an empty text: the first offset must
+// Why a packed file's decrypted sector table cannot be trusted, or None: the first offset must
 // be the table's own size, the offsets must not run backwards, and the last must lie within the stored bytes.
-std::string CheckSectorTable(std::span<const std::uint32_t> offsets, const ArchiveBlock& block);
+MessageId CheckSectorTable(std::span<const std::uint32_t> offsets, const ArchiveBlock& block);
 
 // The whole check of an archive held in memory, for tests and the fuzzer: head holds the archive's
 // first bytes, at least as far as its tables reach; fileSize is the file's size.
-std::string CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+MessageId CheckArchiveLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize);
 
 // How many bytes from the start the tables reach, read from the header; 32 when the header itself
 // is not there yet.

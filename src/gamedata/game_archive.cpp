@@ -40,17 +40,17 @@ GameArchive::GameArchive(
 )
     : source_(std::move(source)), header_(header), hashes_(std::move(hashes)), blocks_(std::move(blocks)) {}
 
-std::unique_ptr<GameArchive> GameArchive::Open(const std::filesystem::path& path, std::string* problem) {
+std::unique_ptr<GameArchive> GameArchive::Open(const std::filesystem::path& path, MessageId* problem) {
     // Only a regular file: a FIFO or a device would hold the open forever.
     std::error_code ec;
     const bool regular = std::filesystem::is_regular_file(path, ec);
     const std::uint64_t size = regular ? std::filesystem::file_size(path, ec) : 0;
     if (!regular || ec) {
-        if (problem) *problem = "cannot be read";
+        if (problem) *problem = MessageId::ArchiveUnreadable;
         return nullptr;
     }
     if (size == 0) {
-        if (problem) *problem = "is empty";
+        if (problem) *problem = MessageId::ArchiveEmpty;
         return nullptr;
     }
     auto source = [path](std::uint64_t at, std::span<std::uint8_t> out) {
@@ -59,24 +59,24 @@ std::unique_ptr<GameArchive> GameArchive::Open(const std::filesystem::path& path
     return Open(std::move(source), size, problem);
 }
 
-std::unique_ptr<GameArchive>
-GameArchive::Open(ArchiveSource source, std::uint64_t size, std::string* problem) {
-    const auto refuse = [&](std::string why) -> std::unique_ptr<GameArchive> {
-        if (problem) *problem = std::move(why);
+std::unique_ptr<GameArchive> GameArchive::Open(ArchiveSource source, std::uint64_t size, MessageId* problem) {
+    const auto refuse = [&](MessageId why) -> std::unique_ptr<GameArchive> {
+        if (problem) *problem = why;
         return nullptr;
     };
     std::vector<std::uint8_t> first(kArchiveHeaderSize);
-    if (size < first.size() || !source(0, first)) return refuse("is damaged or is not the game's archive");
+    if (size < first.size() || !source(0, first)) return refuse(MessageId::ArchiveNotTheGames);
     const ArchiveHeaderCheck checked = CheckArchiveHeader(first, size);
-    if (!checked.problem.empty()) return refuse(checked.problem);
+    if (checked.problem != MessageId::None) return refuse(checked.problem);
     const ArchiveHeader& h = checked.header;
     std::vector<std::uint8_t> table(std::size_t{h.hashEntries} * 16);
-    if (!source(h.hashAt, table)) return refuse("is damaged: its tables lie outside the file");
+    if (!source(h.hashAt, table)) return refuse(MessageId::ArchiveTablesOutside);
     std::vector<std::uint32_t> hashes = DecryptArchiveTable(table, "(hash table)");
     table.assign(std::size_t{h.blockEntries} * 16, 0);
-    if (!source(h.blockAt, table)) return refuse("is damaged: its tables lie outside the file");
+    if (!source(h.blockAt, table)) return refuse(MessageId::ArchiveTablesOutside);
     std::vector<std::uint32_t> blocks = DecryptArchiveTable(table, "(block table)");
-    if (std::string why = CheckArchiveTables(h, hashes, blocks, size); !why.empty()) return refuse(why);
+    if (const MessageId why = CheckArchiveTables(h, hashes, blocks, size); why != MessageId::None)
+        return refuse(why);
     return std::unique_ptr<GameArchive>(
         new GameArchive(std::move(source), h, std::move(hashes), std::move(blocks))
     );
@@ -110,7 +110,7 @@ std::optional<GameArchive::Located> GameArchive::Locate(std::string_view name, s
     for (std::size_t i = 0; i < found.sectors.size(); ++i)
         found.sectors[i] = std::uint32_t{table[4 * i]} | std::uint32_t{table[4 * i + 1]} << 8 |
                            std::uint32_t{table[4 * i + 2]} << 16 | std::uint32_t{table[4 * i + 3]} << 24;
-    if (!CheckSectorTable(found.sectors, *block).empty()) return std::nullopt;
+    if (CheckSectorTable(found.sectors, *block) != MessageId::None) return std::nullopt;
     return found;
 }
 

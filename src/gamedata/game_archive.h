@@ -29,11 +29,10 @@ class GameArchive {
 public:
     // Nothing when the path is not a regular file or not an archive whose layout can be trusted;
     // problem, when given, then says why, to follow the archive's name ("is damaged: ...").
-    static std::unique_ptr<GameArchive>
-    Open(const std::filesystem::path& path, std::string* problem = nullptr);
+    static std::unique_ptr<GameArchive> Open(const std::filesystem::path& path, MessageId* problem = nullptr);
     // The same over any source of the archive's bytes (tests, the fuzzer).
     static std::unique_ptr<GameArchive>
-    Open(ArchiveSource source, std::uint64_t size, std::string* problem = nullptr);
+    Open(ArchiveSource source, std::uint64_t size, MessageId* problem = nullptr);
 
     // Whether the archive lists a file by that name, readable or not.
     bool Contains(std::string_view name) const;

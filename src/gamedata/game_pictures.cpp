@@ -6,22 +6,22 @@
 namespace qm {
 
 GamePicturesRead ReadGamePictures(const std::filesystem::path& archive) {
-    std::string problem;
+    MessageId problem = MessageId::None;
     const auto opened = GameArchive::Open(archive, &problem);
     if (!opened) return {std::nullopt, problem};
     // A file that is listed but does not unpack is damage, not absence.
     auto pictures = opened->Read(kItemPicturesFile);
     if (!pictures)
         return {
-            std::nullopt, opened->Contains(kItemPicturesFile) ? "is damaged: its item pictures do not unpack"
-                                                              : "holds no item pictures"};
+            std::nullopt, opened->Contains(kItemPicturesFile) ? MessageId::ItemPicturesDoNotUnpack
+                                                              : MessageId::NoItemPictures};
     const auto colours = opened->Read(kTownPaletteFile);
     if (!colours && opened->Contains(kTownPaletteFile))
-        return {std::nullopt, "is damaged: its town palette does not unpack"};
+        return {std::nullopt, MessageId::TownPaletteDoesNotUnpack};
     const auto palette = colours ? ParsePalette(*colours) : std::nullopt;
-    if (!palette) return {std::nullopt, "holds no town palette"};
-    if (!CelFrames(*pictures)) return {std::nullopt, "holds item pictures that do not decode"};
-    return {GamePictures{std::move(*pictures), *palette}, {}};
+    if (!palette) return {std::nullopt, MessageId::NoTownPalette};
+    if (!CelFrames(*pictures)) return {std::nullopt, MessageId::ItemPicturesDoNotDecode};
+    return {GamePictures{std::move(*pictures), *palette}, MessageId::None};
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gamedata/cel_pictures.h"
+#include "model/message.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,11 +19,17 @@ struct GamePictures {
 
 struct GamePicturesRead {
     std::optional<GamePictures> pictures;
-    // Why the archive cannot be used, to follow its name: "holds no item pictures". Empty when
+    // Why the archive cannot be used, to follow its name: "holds no item pictures". None when
     // pictures were read.
-    std::string problem;
+    MessageId problem = MessageId::None;
 };
 
 GamePicturesRead ReadGamePictures(const std::filesystem::path& archive);
+
+// Whether id is one of the problems ReadGamePictures can have (ArchiveUnreadable up to
+// ItemPicturesDoNotDecode).
+constexpr bool IsArchiveProblem(MessageId id) {
+    return id >= MessageId::ArchiveUnreadable && id <= MessageId::ItemPicturesDoNotDecode;
+}
 
 } // namespace qm

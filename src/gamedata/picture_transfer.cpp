@@ -7,10 +7,9 @@
 namespace qm {
 
 namespace {
-constexpr std::string_view kMagic = "QMPICT1";
+constexpr std::string_view kMagic = "QMPICT2";
 constexpr std::uint8_t kPictures = 1, kProblem = 2;
 constexpr std::size_t kPaletteBytes = 768;
-constexpr std::size_t kMaxProblem = 1024;
 } // namespace
 
 std::vector<std::uint8_t> EncodePictureReply(const GamePicturesRead& read) {
@@ -22,8 +21,8 @@ std::vector<std::uint8_t> EncodePictureReply(const GamePicturesRead& read) {
             payload.insert(payload.end(), colour.begin(), colour.end());
         payload.insert(payload.end(), read.pictures->pictures.begin(), read.pictures->pictures.end());
     } else {
-        const std::string text = read.problem.substr(0, kMaxProblem);
-        payload.assign(text.begin(), text.end());
+        const auto id = static_cast<std::uint16_t>(read.problem);
+        payload = {static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8)};
     }
     std::vector<std::uint8_t> out(kMagic.begin(), kMagic.end());
     out.push_back(kind);
@@ -43,16 +42,16 @@ std::optional<GamePicturesRead> DecodePictureReply(std::span<const std::uint8_t>
     if (bytes.size() - head != length) return std::nullopt;
     const auto payload = bytes.subspan(head);
     if (kind == kProblem) {
-        if (payload.empty() || payload.size() > kMaxProblem) return std::nullopt;
-        for (std::uint8_t c : payload)
-            if (c < 32 || c > 126) return std::nullopt; // a plain line of text, nothing else
-        return GamePicturesRead{std::nullopt, std::string(payload.begin(), payload.end())};
+        if (payload.size() != 2) return std::nullopt;
+        const auto id = static_cast<MessageId>(payload[0] | payload[1] << 8);
+        if (!IsArchiveProblem(id)) return std::nullopt;
+        return GamePicturesRead{std::nullopt, id};
     }
     if (kind != kPictures || payload.size() <= kPaletteBytes) return std::nullopt;
     const auto palette = ParsePalette(payload.first(kPaletteBytes));
     const auto pictures = payload.subspan(kPaletteBytes);
     if (!palette || !CelFrames(pictures)) return std::nullopt;
-    return GamePicturesRead{GamePictures{{pictures.begin(), pictures.end()}, *palette}, {}};
+    return GamePicturesRead{GamePictures{{pictures.begin(), pictures.end()}, *palette}, MessageId::None};
 }
 
 } // namespace qm

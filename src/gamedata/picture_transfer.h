@@ -12,10 +12,12 @@
 
 namespace qm {
 
-// "QMPICT1", a kind byte (1 pictures, 2 a problem), a 32-bit little-endian length, then the
-// payload: the 768 palette bytes and the picture file, or the problem's text.
+// "QMPICT2", a kind byte (1 pictures, 2 a problem), a 32-bit little-endian length, then the
+// payload: the 768 palette bytes and the picture file, or the problem's message id (16 bits,
+// little-endian), which the editor words in the user's language.
 std::vector<std::uint8_t> EncodePictureReply(const GamePicturesRead& read);
-// Nothing when the bytes are not exactly one well-formed reply.
+// Nothing when the bytes are not exactly one well-formed reply: a problem must be one that
+// ReadGamePictures can have.
 std::optional<GamePicturesRead> DecodePictureReply(std::span<const std::uint8_t> bytes);
 
 // The largest reply the editor takes: the largest picture file an archive may hold, and the palette.

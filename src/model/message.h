@@ -197,6 +197,29 @@ enum class MessageId : std::uint16_t {
     ArmorTitle,
     InventoryTitle,
     BeltTitle,
+
+    // Why the game's archive gives no pictures, to follow its name: "DIABDAT.MPQ is empty". The
+    // picture reader answers with those up to ItemPicturesDoNotDecode; the rest are the editor's.
+    ArchiveUnreadable,
+    ArchiveEmpty,
+    ArchiveNotTheGames,
+    ArchiveOtherFormat,
+    ArchiveSectorSize,
+    ArchiveTableSizes,
+    ArchiveTablesOutside,
+    ArchiveNamesMissingFiles,
+    ArchiveFileOutside,
+    ArchiveFileSize,
+    ArchiveSectorTable,
+    ItemPicturesDoNotUnpack,
+    NoItemPictures,
+    TownPaletteDoesNotUnpack,
+    NoTownPalette,
+    ItemPicturesDoNotDecode,
+    ReaderStopped,
+    ReaderNoAnswer,
+    ReaderDoesNotStart,
+    ReadNotInTime,
     Count,
 };
 

@@ -75,11 +75,11 @@ namespace {
 // The reader's answer, or why there is none: what a finished reader left on its output.
 GamePicturesRead ReplyOf(const QProcess& reader, const QByteArray& reply) {
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
-        return {std::nullopt, "is damaged: reading it stopped the picture reader"};
+        return {std::nullopt, MessageId::ReaderStopped};
     auto decoded = DecodePictureReply(std::span(
         reinterpret_cast<const std::uint8_t*>(reply.constData()), static_cast<std::size_t>(reply.size())
     ));
-    if (!decoded) return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
+    if (!decoded) return {std::nullopt, MessageId::ReaderNoAnswer};
     return std::move(*decoded);
 }
 } // namespace
@@ -90,8 +90,7 @@ GamePicturesRead GameDataPictures::ReadApart(const QString& archive) {
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.start(ReaderProgram(), {archive});
-    if (!reader.waitForStarted(kReaderSeconds * 1000))
-        return {std::nullopt, "cannot be read: the picture reader (quillmarrow-pictures) does not start"};
+    if (!reader.waitForStarted(kReaderSeconds * 1000)) return {std::nullopt, MessageId::ReaderDoesNotStart};
     // Read as it comes, so that a reader writing without end is stopped at the largest reply.
     QByteArray reply;
     const QDeadlineTimer deadline{std::chrono::seconds{kReaderSeconds}};
@@ -104,8 +103,8 @@ GamePicturesRead GameDataPictures::ReadApart(const QString& archive) {
         reader.kill();
         reader.waitForFinished();
         if (static_cast<std::size_t>(reply.size()) > kMaxPictureReply)
-            return {std::nullopt, "is damaged: the picture reader gave no usable answer"};
-        return {std::nullopt, "could not be read in time"};
+            return {std::nullopt, MessageId::ReaderNoAnswer};
+        return {std::nullopt, MessageId::ReadNotInTime};
     }
     reply += reader.readAllStandardOutput();
     return ReplyOf(reader, reply);
@@ -134,7 +133,7 @@ void GameDataPictures::StartReading(const QString& archive) {
             reader->disconnect();
             reader->kill();
             reader->waitForFinished(1000);
-            FinishReading({std::nullopt, "is damaged: the picture reader gave no usable answer"});
+            FinishReading({std::nullopt, MessageId::ReaderNoAnswer});
         }
     });
     QObject::connect(reader, &QProcess::finished, reader, [this, reader] {
@@ -145,9 +144,7 @@ void GameDataPictures::StartReading(const QString& archive) {
     QObject::connect(reader, &QProcess::errorOccurred, reader, [this, reader](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;
         reader->disconnect();
-        FinishReading(
-            {std::nullopt, "cannot be read: the picture reader (quillmarrow-pictures) does not start"}
-        );
+        FinishReading({std::nullopt, MessageId::ReaderDoesNotStart});
     });
     // The reader is given its start and its reading time, then stopped.
     readerDeadline_ = std::make_unique<QTimer>();
@@ -156,7 +153,7 @@ void GameDataPictures::StartReading(const QString& archive) {
         reader->disconnect();
         reader->kill();
         reader->waitForFinished(1000);
-        FinishReading({std::nullopt, "could not be read in time"});
+        FinishReading({std::nullopt, MessageId::ReadNotInTime});
     });
     readerDeadline_->start(2 * kReaderSeconds * 1000);
     reader->start(ReaderProgram(), {archive});
@@ -172,9 +169,8 @@ void GameDataPictures::FinishReading(GamePicturesRead read) {
         decoded_.clear();
     } else {
         const QFileInfo file(readingPath_);
-        problem_ = SourceProblem{
-            file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-            QString::fromStdString(read.problem)};
+        problem_ =
+            SourceProblem{file.fileName(), QDir::toNativeSeparators(file.absolutePath()), read.problem};
         search_.Refuse(readingPath_);
     }
     if (whenRead_) whenRead_();
@@ -225,12 +221,11 @@ std::optional<SourceProblem> GameDataPictures::LastProblem() {
 std::optional<SourceProblem> GameDataPictures::CheckFolder(const QString& folder) {
     const QString path =
         FolderLookup(QString::fromLatin1(kGameArchiveName.data(), kGameArchiveName.size())).Find(folder);
-    if (path.isEmpty()) return SourceProblem{{}, QDir::toNativeSeparators(folder), {}};
+    if (path.isEmpty()) return SourceProblem{{}, QDir::toNativeSeparators(folder), MessageId::None};
     const GamePicturesRead read = ReadApart(path);
     if (read.pictures) return std::nullopt;
     const QFileInfo file(path);
-    return SourceProblem{
-        file.fileName(), QDir::toNativeSeparators(file.absolutePath()), QString::fromStdString(read.problem)};
+    return SourceProblem{file.fileName(), QDir::toNativeSeparators(file.absolutePath()), read.problem};
 }
 
 std::optional<ItemImage> GameDataPictures::Picture(int code) {

@@ -2,6 +2,10 @@
 // The picture box and the character view draw through this one interface.
 #pragma once
 
+#include "editor/text_codec.h"
+#include "model/message.h"
+
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -21,11 +25,14 @@ struct ItemImage {
 
 // A file that was found but cannot be used, and why: "DIABDAT.MPQ in FOLDER holds no item pictures".
 struct SourceProblem {
-    QString name;   // as found in the folder
-    QString folder; // in native form
-    QString reason; // to follow the name: "holds no item pictures"
-    QString Brief() const { return name + QLatin1Char(' ') + reason; }
-    QString Full() const { return name + QStringLiteral(" in ") + folder + QLatin1Char(' ') + reason; }
+    QString name;     // as found in the folder
+    QString folder;   // in native form
+    MessageId reason; // to follow the name: "holds no item pictures"
+    QString Brief() const { return name + QLatin1Char(' ') + Worded(Say(reason)); }
+    QString Full() const {
+        return QCoreApplication::translate("SourceProblem", "%1 in %2 %3")
+            .arg(name, folder, Worded(Say(reason)));
+    }
 };
 
 class PictureSource {

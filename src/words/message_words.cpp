@@ -262,6 +262,56 @@ constexpr std::array kWords = {
     Words{MessageId::ArmorTitle, QT_TRANSLATE_NOOP("Message", "Armor")},
     Words{MessageId::InventoryTitle, QT_TRANSLATE_NOOP("Message", "Inventory %1")},
     Words{MessageId::BeltTitle, QT_TRANSLATE_NOOP("Message", "Belt %1")},
+    Words{MessageId::ArchiveUnreadable, QT_TRANSLATE_NOOP("Message", "cannot be read")},
+    Words{MessageId::ArchiveEmpty, QT_TRANSLATE_NOOP("Message", "is empty")},
+    Words{
+        MessageId::ArchiveNotTheGames,
+        QT_TRANSLATE_NOOP("Message", "is damaged or is not the game's archive")},
+    Words{MessageId::ArchiveOtherFormat, QT_TRANSLATE_NOOP("Message", "is not in the game's archive format")},
+    Words{
+        MessageId::ArchiveSectorSize,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its sector size is out of range")},
+    Words{
+        MessageId::ArchiveTableSizes,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its tables are of an impossible size")},
+    Words{
+        MessageId::ArchiveTablesOutside,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its tables lie outside the file")},
+    Words{
+        MessageId::ArchiveNamesMissingFiles,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its hash table names files it does not hold")},
+    Words{
+        MessageId::ArchiveFileOutside,
+        QT_TRANSLATE_NOOP("Message", "is damaged: a file in it lies outside it")},
+    Words{
+        MessageId::ArchiveFileSize,
+        QT_TRANSLATE_NOOP("Message", "is damaged: a file in it does not fit its stored size")},
+    Words{
+        MessageId::ArchiveSectorTable,
+        QT_TRANSLATE_NOOP("Message", "is damaged: a file in it has a sector table that does not fit it")},
+    Words{
+        MessageId::ItemPicturesDoNotUnpack,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its item pictures do not unpack")},
+    Words{MessageId::NoItemPictures, QT_TRANSLATE_NOOP("Message", "holds no item pictures")},
+    Words{
+        MessageId::TownPaletteDoesNotUnpack,
+        QT_TRANSLATE_NOOP("Message", "is damaged: its town palette does not unpack")},
+    Words{MessageId::NoTownPalette, QT_TRANSLATE_NOOP("Message", "holds no town palette")},
+    Words{
+        MessageId::ItemPicturesDoNotDecode,
+        QT_TRANSLATE_NOOP("Message", "holds item pictures that do not decode")},
+    Words{
+        MessageId::ReaderStopped,
+        QT_TRANSLATE_NOOP("Message", "is damaged: reading it stopped the picture reader")},
+    Words{
+        MessageId::ReaderNoAnswer,
+        QT_TRANSLATE_NOOP("Message", "is damaged: the picture reader gave no usable answer")},
+    Words{
+        MessageId::ReaderDoesNotStart,
+        QT_TRANSLATE_NOOP(
+            "Message", "cannot be read: the picture reader (quillmarrow-pictures) does not start"
+        )},
+    Words{MessageId::ReadNotInTime, QT_TRANSLATE_NOOP("Message", "could not be read in time")},
 };
 
 consteval bool WordsInIdOrder() {

@@ -14,8 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     // The check reads only what it was given, whatever the header claims.
-    const std::string problem = qm::CheckArchiveLayout(bytes, size);
-    if (problem.empty() && qm::ArchiveLayoutExtent(bytes) > size) __builtin_trap();
+    const qm::MessageId problem = qm::CheckArchiveLayout(bytes, size);
+    if (problem == qm::MessageId::None && qm::ArchiveLayoutExtent(bytes) > size) __builtin_trap();
     (void)qm::CheckArchiveLayout(bytes, size + 4096); // a file longer than what was read
 
     // Opened as the reader opens a file, with every read checked against the bytes there are.
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (const auto reply = qm::DecodePictureReply(bytes)) {
-        if (reply->pictures.has_value() == !reply->problem.empty()) __builtin_trap();
+        if (reply->pictures.has_value() == (reply->problem != qm::MessageId::None)) __builtin_trap();
         if (qm::EncodePictureReply(*reply) != std::vector<std::uint8_t>(bytes.begin(), bytes.end()))
             __builtin_trap();
     }

@@ -87,9 +87,11 @@ int main(int argc, char** argv) {
         Put(root / "archive_fuzz", "sectors-raised.mpq", sectors.Bytes());
     }
     Put(root / "archive_fuzz", "reply-pictures",
-        qm::EncodePictureReply({qm::GamePictures{CelFile(frames), *qm::ParsePalette(TestPalette())}, {}}));
+        qm::EncodePictureReply(
+            {qm::GamePictures{CelFile(frames), *qm::ParsePalette(TestPalette())}, qm::MessageId::None}
+        ));
     Put(root / "archive_fuzz", "reply-problem",
-        qm::EncodePictureReply({std::nullopt, "holds no item pictures"}));
+        qm::EncodePictureReply({std::nullopt, qm::MessageId::NoItemPictures}));
     Put(root / "archive_fuzz", "long-frame", Bytes(64 * 1024, 128));
 
     const Bytes character = Character();

@@ -7,6 +7,7 @@
 
 #include "support/game_data_builder.h"
 #include "support/raw_archive.h"
+#include "support/words.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST(ArchiveLayout, AnArchiveLikeTheGamesFits) {
     ));
     std::ifstream in(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(CheckArchiveLayout(bytes, bytes.size()), "");
+    EXPECT_EQ(Words(CheckArchiveLayout(bytes, bytes.size())), "");
     EXPECT_LE(ArchiveLayoutExtent(bytes), bytes.size());
 }
 
@@ -98,12 +99,12 @@ TEST(ArchiveLayout, WhatWouldCrashOrExhaustTheLibraryIsRefusedBeforeItOpens) {
     for (const auto& [what, bytes] : DamagedArchives()) {
         EXPECT_GE(bytes.size(), 60u);
         EXPECT_LE(bytes.size(), 112u);
-        EXPECT_EQ(CheckArchiveLayout(bytes, bytes.size()), expected.at(what)) << what;
+        EXPECT_EQ(Words(CheckArchiveLayout(bytes, bytes.size())), expected.at(what)) << what;
         if (!expected.at(what).empty()) {
             // Read in this process: refused before the library sees it.
             const GamePicturesRead read = ReadGamePictures(WriteFile("damaged.mpq", bytes));
             EXPECT_FALSE(read.pictures) << what;
-            EXPECT_EQ(read.problem, expected.at(what)) << what;
+            EXPECT_EQ(Words(read.problem), expected.at(what)) << what;
         }
     }
     // Tables that would reach past the file.
@@ -111,7 +112,7 @@ TEST(ArchiveLayout, WhatWouldCrashOrExhaustTheLibraryIsRefusedBeforeItOpens) {
     outside.files = {{"(listfile)", {'a'}, 1}};
     std::vector<std::uint8_t> cut = outside.Bytes();
     cut.resize(40);
-    EXPECT_EQ(CheckArchiveLayout(cut, cut.size()), "is damaged: its tables lie outside the file");
+    EXPECT_EQ(Words(CheckArchiveLayout(cut, cut.size())), "is damaged: its tables lie outside the file");
 }
 
 TEST(PictureReader, EndsWithAnAnswerOrAloneNeverHangs) {
@@ -121,7 +122,7 @@ TEST(PictureReader, EndsWithAnAnswerOrAloneNeverHangs) {
         if (run.exited && run.status == 0) {
             ASSERT_TRUE(reply) << what;
             EXPECT_FALSE(reply->pictures) << what;
-            EXPECT_FALSE(reply->problem.empty()) << what;
+            EXPECT_TRUE(IsArchiveProblem(reply->problem)) << what;
         } else {
             EXPECT_FALSE(reply) << what << ": a reader that died leaves no answer to trust";
         }
@@ -146,9 +147,9 @@ TEST(PictureReply, OnlyAWellFormedReplyIsTaken) {
     const auto decoded = DecodePictureReply(good);
     ASSERT_TRUE(decoded && decoded->pictures);
     EXPECT_EQ(decoded->pictures->pictures, pictures.pictures);
-    const auto problem = DecodePictureReply(EncodePictureReply({std::nullopt, "holds no item pictures"}));
+    const auto problem = DecodePictureReply(EncodePictureReply({std::nullopt, MessageId::NoItemPictures}));
     ASSERT_TRUE(problem);
-    EXPECT_EQ(problem->problem, "holds no item pictures");
+    EXPECT_EQ(Words(problem->problem), "holds no item pictures");
 
     struct Case {
         const char* what;
@@ -167,10 +168,17 @@ TEST(PictureReply, OnlyAWellFormedReplyIsTaken) {
         c.damage(bytes);
         EXPECT_FALSE(DecodePictureReply(bytes)) << c.what;
     }
-    // A problem is one plain line: no control characters reach the window.
-    auto line = EncodePictureReply({std::nullopt, "is damaged"});
-    line.back() = '\n';
-    EXPECT_FALSE(DecodePictureReply(line));
+    // A problem is one the reading of an archive can have: not the editor's own, nor one of another
+    // kind, nor an id past the last.
+    for (const MessageId id :
+         {MessageId::None, MessageId::ReaderStopped, MessageId::FileNotFound, MessageId::Count})
+        EXPECT_FALSE(DecodePictureReply(EncodePictureReply({std::nullopt, id}))) << static_cast<int>(id);
+    for (const MessageId id : {MessageId::ArchiveUnreadable, MessageId::ItemPicturesDoNotDecode})
+        EXPECT_TRUE(DecodePictureReply(EncodePictureReply({std::nullopt, id}))) << static_cast<int>(id);
+    auto longer = EncodePictureReply({std::nullopt, MessageId::NoItemPictures});
+    longer.push_back(0);
+    longer[8] = 3; // a length of three that takes the extra byte in
+    EXPECT_FALSE(DecodePictureReply(longer));
 }
 
 namespace {
@@ -195,7 +203,7 @@ TEST(PictureReader, AnArchiveOfTheGamesSizeWithItsTablesAtItsEndGivesPictures) {
     ASSERT_TRUE(run.exited);
     EXPECT_EQ(run.status, 0);
     const auto reply = DecodePictureReply(run.out);
-    ASSERT_TRUE(reply && reply->pictures) << (reply ? reply->problem : "no reply");
+    ASSERT_TRUE(reply && reply->pictures) << (reply ? Words(reply->problem) : "no reply");
     EXPECT_EQ(reply->pictures->pictures, SmallCel());
 }
 
@@ -206,7 +214,7 @@ TEST(ArchiveLayout, TheSizeLimitHoldsForTheFilesTheEditorReads) {
     raw.files = {Plain(kItemPicturesFile, SmallCel()), Plain(kTownPaletteFile, TestPalette()), large};
     const fs::path path = WriteFile("beside.mpq", raw.Bytes());
     const GamePicturesRead read = ReadGamePictures(path);
-    ASSERT_TRUE(read.pictures) << read.problem;
+    ASSERT_TRUE(read.pictures) << Words(read.problem);
     EXPECT_EQ(read.pictures->pictures, SmallCel());
 
     // The same size as the pictures themselves is refused, read or listed.
@@ -215,7 +223,7 @@ TEST(ArchiveLayout, TheSizeLimitHoldsForTheFilesTheEditorReads) {
     raw.files = {hugePictures, Plain(kTownPaletteFile, TestPalette())};
     const GamePicturesRead refused = ReadGamePictures(WriteFile("huge.mpq", raw.Bytes()));
     EXPECT_FALSE(refused.pictures);
-    EXPECT_EQ(refused.problem, "is damaged: its item pictures do not unpack");
+    EXPECT_EQ(Words(refused.problem), "is damaged: its item pictures do not unpack");
 }
 
 // A packed file's sector table is checked before a sector is read: its first offset is the
@@ -233,7 +241,8 @@ TEST(ArchiveLayout, SectorTablesThatDoNotFitTheirFileAreRefused) {
         {"offsets running backwards", {12, 30, 20}, false},
         {"the last offset one past the stored bytes", {12, 20, 41}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(CheckSectorTable(c.offsets, block).empty(), c.fits) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(CheckSectorTable(c.offsets, block) == MessageId::None, c.fits) << c.what;
     EXPECT_EQ(SectorTableEntries(block, 4096), 3u);
     EXPECT_EQ(SectorTableEntries({0, 40, 4096, 0x84000200}, 4096), 3u) << "one sector with checksums";
 
@@ -242,12 +251,12 @@ TEST(ArchiveLayout, SectorTablesThatDoNotFitTheirFileAreRefused) {
     raw.files = {
         OneSectorFile(std::string(kItemPicturesFile), SmallCel()), Plain(kTownPaletteFile, TestPalette())};
     const GamePicturesRead sound = ReadGamePictures(WriteFile("sectors.mpq", raw.Bytes()));
-    ASSERT_TRUE(sound.pictures) << sound.problem;
+    ASSERT_TRUE(sound.pictures) << Words(sound.problem);
     EXPECT_EQ(sound.pictures->pictures, SmallCel());
     raw.files[0].stored[0] = 12; // the first offset one word above its true value
     const GamePicturesRead raised = ReadGamePictures(WriteFile("raised.mpq", raw.Bytes()));
     EXPECT_FALSE(raised.pictures);
-    EXPECT_EQ(raised.problem, "is damaged: its item pictures do not unpack");
+    EXPECT_EQ(Words(raised.problem), "is damaged: its item pictures do not unpack");
 }
 
 // A sector that unpacks to fewer bytes than it holds is damage: the file is not taken with a tail

@@ -5,6 +5,7 @@
 
 #include "support/game_data_builder.h"
 #include "support/raw_archive.h"
+#include "support/words.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,13 @@ TEST(GameArchiveTest, ABlockPastTheArchivesEndIsRefused) {
     const auto blocks = [](std::uint32_t at, std::uint32_t stored) {
         return std::vector<std::uint32_t>{at, stored, stored, kFileExists}; // stored as is
     };
-    EXPECT_EQ(CheckArchiveTables(header, hashes, blocks(1000, 24), 1024), "");
+    EXPECT_EQ(Words(CheckArchiveTables(header, hashes, blocks(1000, 24), 1024)), "");
     EXPECT_EQ(
-        CheckArchiveTables(header, hashes, blocks(1000, 25), 1024), "is damaged: a file in it lies outside it"
+        Words(CheckArchiveTables(header, hashes, blocks(1000, 25), 1024)),
+        "is damaged: a file in it lies outside it"
     );
     EXPECT_EQ(
-        CheckArchiveTables(header, hashes, blocks(0xFFFFFFF0u, 0x20), 1024),
+        Words(CheckArchiveTables(header, hashes, blocks(0xFFFFFFF0u, 0x20), 1024)),
         "is damaged: a file in it lies outside it"
     );
 }
@@ -119,6 +121,6 @@ TEST(GameArchiveTest, AListedFileThatDoesNotUnpackIsDamageNotAbsence) {
         EXPECT_FALSE(archive->Contains("data\\inv\\none.cel")) << c.what;
         const GamePicturesRead read = ReadGamePictures(path);
         EXPECT_FALSE(read.pictures) << c.what;
-        EXPECT_EQ(read.problem, c.problem) << c.what;
+        EXPECT_EQ(Words(read.problem), c.problem) << c.what;
     }
 }

@@ -283,11 +283,9 @@ private slots:
         GameDataPictures::SetReaderProgram(QStringLiteral(QUILLMARROW_PICTURE_READER));
         QVERIFY(!read.pictures);
         if (problem.isEmpty())
-            QVERIFY(
-                QString::fromStdString(read.problem).contains(QRegularExpression("no usable answer|in time"))
-            );
+            QVERIFY(Worded(Say(read.problem)).contains(QRegularExpression("no usable answer|in time")));
         else
-            QCOMPARE(QString::fromStdString(read.problem), problem);
+            QCOMPARE(Worded(Say(read.problem)), problem);
         // Starting the reader and reading from it each have their time: a busy machine (or Wine)
         // may spend seconds on the start alone.
         QVERIFY(clock.elapsed() < (2 * kReaderSeconds + 3) * 1000);
