@@ -47,12 +47,13 @@ InventoryLayout LayOutInventory(
         int corners = 0;
         for (int k = 1; k <= kGridCells; ++k) corners += image.GridCell(k) == record;
         if (corners > 1)
-            placement.conflict = "The grid names it as the corner of " + std::to_string(corners) + " cells.";
+            placement.conflict = Say(MessageId::CornerOfSeveralCells, {Value(std::to_string(corners))});
         if (const auto picture = pictureFootprint ? pictureFootprint(record) : std::nullopt;
             picture && (picture->columns != f.columns || picture->rows != f.rows))
-            placement.conflict = "Its picture takes " + std::to_string(picture->columns) + "x" +
-                                 std::to_string(picture->rows) + " cells; the grid gives it " +
-                                 std::to_string(f.columns) + "x" + std::to_string(f.rows) + ".";
+            placement.conflict =
+                Say(MessageId::PictureTakesOtherCells,
+                    {Value(std::to_string(picture->columns)), Value(std::to_string(picture->rows)),
+                     Value(std::to_string(f.columns)), Value(std::to_string(f.rows))});
         layout.placed.push_back(placement);
         for (int r = std::max(0, row - f.rows + 1); r <= row; ++r)
             for (int c = column; c < std::min(kGridColumns, column + f.columns); ++c)
@@ -69,8 +70,7 @@ InventoryLayout LayOutInventory(
         if (covered == 0) covered = record;
         layout.strayCell[static_cast<std::size_t>(k - 1)] = true;
         for (GridPlacement& g : layout.placed)
-            if (g.record == record && g.conflict.empty())
-                g.conflict = "Cells away from its corner say they hold it.";
+            if (g.record == record && g.conflict.Empty()) g.conflict = Say(MessageId::CellsAwaySayTheyHoldIt);
     }
     return layout;
 }

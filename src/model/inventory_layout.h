@@ -4,6 +4,8 @@
 // inconsistent bytes never fail, they only place what they say.
 #pragma once
 
+#include "model/message.h"
+
 #include "model/character_image.h"
 
 #include <array>
@@ -28,8 +30,8 @@ struct GridPlacement {
     int row;             // of the bottom-left corner, 0..3 from the top
     Footprint footprint; // as the grid bytes give it
     // Where the grid and the item disagree (its picture takes other cells, the grid names it in
-    // several cells, cells away from its corner say they hold it): what is wrong; else empty.
-    std::string conflict;
+    // several cells, cells away from its corner say they hold it): what is wrong; else None.
+    Message conflict;
 };
 
 struct InventoryLayout {

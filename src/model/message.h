@@ -220,6 +220,11 @@ enum class MessageId : std::uint16_t {
     ReaderNoAnswer,
     ReaderDoesNotStart,
     ReadNotInTime,
+
+    // Where the inventory grid and an item disagree.
+    CornerOfSeveralCells, // "The grid names it as the corner of N cells."
+    PictureTakesOtherCells,
+    CellsAwaySayTheyHoldIt,
     Count,
 };
 

@@ -443,7 +443,7 @@ private:
                 {{SlotKind::Inventory, g.record, InventoryOffset(g.record)},
                  Cells(g.column, kGridTop + top, columns, g.row - top + 1),
                  false,
-                 QString::fromStdString(g.conflict)}
+                 Worded(g.conflict)}
             );
         }
         for (int n = 1; n <= kBeltSlots; ++n)

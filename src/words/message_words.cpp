@@ -312,6 +312,15 @@ constexpr std::array kWords = {
             "Message", "cannot be read: the picture reader (quillmarrow-pictures) does not start"
         )},
     Words{MessageId::ReadNotInTime, QT_TRANSLATE_NOOP("Message", "could not be read in time")},
+    Words{
+        MessageId::CornerOfSeveralCells,
+        QT_TRANSLATE_NOOP("Message", "The grid names it as the corner of %1 cells.")},
+    Words{
+        MessageId::PictureTakesOtherCells,
+        QT_TRANSLATE_NOOP("Message", "Its picture takes %1x%2 cells; the grid gives it %3x%4.")},
+    Words{
+        MessageId::CellsAwaySayTheyHoldIt,
+        QT_TRANSLATE_NOOP("Message", "Cells away from its corner say they hold it.")},
 };
 
 consteval bool WordsInIdOrder() {

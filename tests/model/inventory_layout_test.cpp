@@ -1,5 +1,6 @@
 // Which inventory record covers which cells of the game's grid.
 #include "model/inventory_layout.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,9 @@ TEST(InventoryLayoutTest, TheGridBytesDecideTheCellsAndAPictureThatDisagreesIsMa
     ASSERT_EQ(layout.placed.size(), 3u);
     EXPECT_EQ(layout.placed[0].column, 0);
     EXPECT_EQ(layout.placed[0].row, 3);
-    EXPECT_EQ(layout.placed[0].conflict, "");
-    EXPECT_EQ(layout.placed[1].conflict, "");
-    EXPECT_EQ(layout.placed[2].conflict, "Its picture takes 2x2 cells; the grid gives it 1x1.");
+    EXPECT_EQ(EnglishWords(layout.placed[0].conflict), "");
+    EXPECT_EQ(EnglishWords(layout.placed[1].conflict), "");
+    EXPECT_EQ(EnglishWords(layout.placed[2].conflict), "Its picture takes 2x2 cells; the grid gives it 1x1.");
     EXPECT_TRUE(layout.unplaced.empty());
 }
 
@@ -78,7 +79,7 @@ TEST(InventoryLayoutTest, RecordsInNoCellOrPastTheCountAreListedAndBadGridsDrawA
     const InventoryLayout layout = LayOutInventory(image, [](int) { return std::nullopt; });
     EXPECT_EQ(layout.unplaced, (std::vector<int>{2, 7}));
     ASSERT_EQ(layout.placed.size(), 2u);
-    EXPECT_EQ(layout.placed[0].conflict, "The grid names it as the corner of 2 cells.");
+    EXPECT_EQ(EnglishWords(layout.placed[0].conflict), "The grid names it as the corner of 2 cells.");
     EXPECT_EQ(layout.placed[1].record, 5);
     EXPECT_EQ(Picture(layout), "1........9/5........6/........../........../");
     // The rest of records that reach nowhere near: covered, and marked.
