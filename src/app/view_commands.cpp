@@ -96,11 +96,11 @@ void MainWindow::RefreshCheckFindings() {
         if (!worst || f.severity < worst->severity) worst = &f;
     }
     if (worst) {
-        line = QString::fromLatin1(
-                   SeverityName(worst->severity).data(), qsizetype(SeverityName(worst->severity).size())
-               ) +
-               QStringLiteral(": ") +
-               Worded(Say(MessageId::FindingLineNoWhy, {Value(worst->field), worst->value, worst->allowed}));
+        line = Worded(
+            Say(MessageId::WithSeverity,
+                {SeverityWord(worst->severity),
+                 Say(MessageId::FindingLineNoWhy, {Value(worst->field), worst->value, worst->allowed})})
+        );
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
     const QColor colour = !worst                                 ? palette().color(QPalette::WindowText)

@@ -225,6 +225,12 @@ enum class MessageId : std::uint16_t {
     CornerOfSeveralCells, // "The grid names it as the corner of N cells."
     PictureTakesOtherCells,
     CellsAwaySayTheyHoldIt,
+
+    // How bad a finding is, and a finding with it: "warning: MinDamage 3: ...".
+    SeverityError,
+    SeverityWarning,
+    SeverityNote,
+    WithSeverity,
     Count,
 };
 

@@ -157,14 +157,15 @@ public:
             html +=
                 QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
         for (const Finding& f : CheckOf(t.slot.offset).findings)
-            html += QStringLiteral("<br><span style=\"color:%1\">%2: %3</span>")
-                        .arg(
-                            f.severity == Severity::Error     ? QStringLiteral("#ff6060")
-                            : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
-                                                              : QStringLiteral("#a0a0a0"),
-                            FromUtf8(std::string(SeverityName(f.severity))),
-                            Worded(FindingMessage(f)).toHtmlEscaped()
-                        );
+            html +=
+                QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                    .arg(
+                        f.severity == Severity::Error     ? QStringLiteral("#ff6060")
+                        : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
+                                                          : QStringLiteral("#a0a0a0"),
+                        Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}))
+                            .toHtmlEscaped()
+                    );
         return html;
     }
 

@@ -331,8 +331,7 @@ void GameItemDialog::UpdatePreview() {
     lines << QString();
     if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
-        lines << FromUtf8(std::string(SeverityName(f.severity))) + QStringLiteral(": ") +
-                     Worded(FindingMessage(f));
+        lines << Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}));
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 

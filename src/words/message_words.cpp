@@ -321,6 +321,10 @@ constexpr std::array kWords = {
     Words{
         MessageId::CellsAwaySayTheyHoldIt,
         QT_TRANSLATE_NOOP("Message", "Cells away from its corner say they hold it.")},
+    Words{MessageId::SeverityError, QT_TRANSLATE_NOOP("Message", "error")},
+    Words{MessageId::SeverityWarning, QT_TRANSLATE_NOOP("Message", "warning")},
+    Words{MessageId::SeverityNote, QT_TRANSLATE_NOOP("Message", "note")},
+    Words{MessageId::WithSeverity, QT_TRANSLATE_NOOP("Message", "%1: %2")},
 };
 
 consteval bool WordsInIdOrder() {
@@ -418,6 +422,18 @@ Message IoErrorMessage(const IoError& error) {
 
 std::string IoErrorText(const IoError& error) {
     return EnglishWords(IoErrorMessage(error));
+}
+
+Message SeverityWord(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return Say(MessageId::SeverityError);
+    case Severity::Warning:
+        return Say(MessageId::SeverityWarning);
+    case Severity::Note:
+        break;
+    }
+    return Say(MessageId::SeverityNote);
 }
 
 Message FindingMessage(const Finding& finding) {

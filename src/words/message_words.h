@@ -50,5 +50,8 @@ std::string IoErrorText(const IoError& error); // in English
 
 // A finding as one line: "MaxDamage 40: the game allows 8..16 (base item Long Sword ...)".
 Message FindingMessage(const Finding& finding);
+// "error", "warning", "note", as the window says them; the command line's report keeps its own
+// fixed names (SeverityName), which scripts read.
+Message SeverityWord(Severity severity);
 
 } // namespace qm

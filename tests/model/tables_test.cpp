@@ -50,6 +50,16 @@ TEST(SlotTitles, ReadAsAPlayerReadsThem) {
     EXPECT_FALSE(SlotAt(2193));
 }
 
+TEST(MessageTemplates, SayHowBadAFindingIs) {
+    const Message text = Value("MinDamage 3");
+    EXPECT_EQ(
+        EnglishWords(Say(MessageId::WithSeverity, {SeverityWord(Severity::Error), text})),
+        "error: MinDamage 3"
+    );
+    EXPECT_EQ(EnglishWords(SeverityWord(Severity::Warning)), "warning");
+    EXPECT_EQ(EnglishWords(SeverityWord(Severity::Note)), "note");
+}
+
 TEST(MessageTemplates, TakeTheirValuesInOnePass) {
     const std::vector<std::string> two = {"Bob", "%1"};
     const struct {
