@@ -95,8 +95,7 @@ bool MainWindow::KeepsBackups() const {
 }
 
 void MainWindow::ToggleBackups() {
-    if (const auto* action = qobject_cast<QAction*>(sender()))
-        EditorSettings().setValue(kBackupsKey, action->isChecked());
+    EditorSettings().setValue(kBackupsKey, menus_.keepBackups->isChecked());
 }
 
 void MainWindow::RestoreBackup() {

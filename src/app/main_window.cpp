@@ -108,10 +108,11 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     diskPoll_->setInterval(1000);
     connect(diskPoll_, &QTimer::timeout, this, &MainWindow::CheckFileOnDisk);
     CreateContents();
-    BuildMenuBar(*this, *menuBar());
-    SetUpStatefulEntries();
+    menus_ = BuildMenuBar(*this, *menuBar());
+    menus_.keepBackups->setChecked(KeepsBackups());
+    menus_.redo->setEnabled(false);
     // Twenty entries to a column; entry 21 starts the second.
-    inventoryColumns_ = std::make_unique<ColumnMenu>(*inventoryMenu_, kInventoryMenuColumn);
+    inventoryColumns_ = std::make_unique<ColumnMenu>(*menus_.inventory, kInventoryMenuColumn);
     // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
     const int panelWidth = panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     resize(
@@ -317,18 +318,6 @@ QString MainWindow::SlotTitle(std::size_t record) const {
     return slot ? Worded(qm::SlotTitle(*slot)) : QString();
 }
 
-void MainWindow::SetUpStatefulEntries() {
-    if (QAction* view = findChild<QAction*>(QStringLiteral("CharacterView"))) view->setCheckable(true);
-    if (QAction* backups = findChild<QAction*>(QStringLiteral("KeepBackups"))) {
-        backups->setCheckable(true);
-        backups->setChecked(KeepsBackups());
-    }
-    // The entries name the step they take back or do again: "Undo Paste Over Weapon".
-    undoAction_ = findChild<QAction*>(QStringLiteral("Undo"));
-    redoAction_ = findChild<QAction*>(QStringLiteral("Redo"));
-    redoAction_->setEnabled(false);
-}
-
 void MainWindow::UndoLastStep() {
     CommitCurrentItem();
     if (const ImageChange* change = document_.Undo()) ShowChangedSlot(*change);
@@ -371,9 +360,10 @@ void MainWindow::ShowHistoryEntries(bool panelEdited) {
     if (panelEdited)
         step =
             pendingEditName_.isEmpty() ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_;
-    caption(undoAction_, QStringLiteral("&Undo"), step);
-    caption(redoAction_, QStringLiteral("&Redo"), QString::fromStdString(document_.RedoName()));
-    if (redoAction_) redoAction_->setEnabled(document_.CanRedo());
+    // The entries name the step they take back or do again: "Undo Paste Over Weapon".
+    caption(menus_.undo, QStringLiteral("&Undo"), step);
+    caption(menus_.redo, QStringLiteral("&Redo"), QString::fromStdString(document_.RedoName()));
+    menus_.redo->setEnabled(document_.CanRedo());
 }
 
 void MainWindow::CommitCurrentItem() {

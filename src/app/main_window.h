@@ -3,6 +3,7 @@
 // menus' commands: each is a change the core computes, applied to the document as one step.
 #pragma once
 
+#include "app/menus.h"
 #include "document/character_document.h"
 #include "items/item_check.h"
 #include "makers/coded_ears.h"
@@ -134,7 +135,7 @@ public:
     PictureBox& Picture() { return *pictureBox_; }
     ItemPictures& PictureSources() { return *pictures_; }
     Prompts& Ask() { return *prompts_; }
-    QMenu* InventoryMenu() const { return inventoryMenu_; }
+    QMenu* InventoryMenu() const { return menus_.inventory; }
     // The Inventory menu's entries, in menu order, whether they sit in one column or two.
     const QList<QAction*>& InventoryEntries() const;
     // Draws from the window's generator, which is seeded from the clock at start.
@@ -174,7 +175,6 @@ private:
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
-    void SetUpStatefulEntries();
     // Watches the document's file (and its folder) for changes by other programs.
     void WatchFile();
     // "File Changed on Disk": true when the caller may go on writing its own version.
@@ -250,17 +250,15 @@ private:
     // The current record as the panel stored it, or would store it unchanged, when it was shown:
     // the panel holds an edit while what it would store differs from this.
     ItemBytes panelBaseline_{};
-    QMenu* inventoryMenu_ = nullptr;
     // The name of the step the next store of the panel makes, when a command filled the panel.
     QString pendingEditName_;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
+    MenuHandles menus_;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.
     std::array<QAction*, kInventorySlots> inventoryActions_{};
     QSet<QKeyCombination> menuShortcuts_;
 
-    friend void BuildMenuBar(MainWindow& window, QMenuBar& bar);
+    friend MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar);
 };
 
 // "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.

@@ -54,8 +54,8 @@ const MenuEntry kEdit[] = {
     {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &MainWindow::MakeCodedEarFromPanel},
     // Beyond the original entries: the history.
     {K::Separator, "N13"},
-    {K::Command, "Undo", "&Undo", "Ctrl+Z", &MainWindow::UndoLastStep},
-    {K::Command, "Redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep},
+    {K::Command, "Undo", "&Undo", "Ctrl+Z", &MainWindow::UndoLastStep, 0, &MenuHandles::undo},
+    {K::Command, "Redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep, 0, &MenuHandles::redo},
 };
 
 const MenuEntry kPermanents[] = {
@@ -80,9 +80,11 @@ const MenuEntry kVornItems[] = {
 
 // Commands beyond the eight menus of the original editor.
 const MenuEntry kView[] = {
-    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ToggleCharacterView},
+    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ToggleCharacterView, 0,
+     &MenuHandles::characterView, true},
     {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
-    {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups},
+    {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups, 0, &MenuHandles::keepBackups,
+     true},
 };
 
 const MenuEntry kHelp[] = {
@@ -122,7 +124,7 @@ const std::array kMenuBar = {
     TopMenu{"Archivo", "&File", kFile},
     TopMenu{"Edit1", "&Edit", kEdit},
     TopMenu{"Cuerpo", "&Items", kItems},
-    TopMenu{"Inventory", "I&nventory", {}},
+    TopMenu{"Inventory", "I&nventory", {}, &MenuHandles::inventory},
     TopMenu{"Cinturon", "&Belt", kBelt},
     TopMenu{"Permanents1", "&Permanents", kPermanents},
     TopMenu{"PseudoItems1", "Vorn-Items", kVornItems},
@@ -168,7 +170,7 @@ std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
 
 void AddEntries(
     MainWindow& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
-    QSet<QKeyCombination>& shortcuts
+    QSet<QKeyCombination>& shortcuts, MenuHandles& handles
 ) {
     for (const MenuEntry& e : entries) {
         QMenu* into = open.back();
@@ -190,10 +192,10 @@ void AddEntries(
             open.pop_back();
             break;
         case EntryKind::BeltFillers:
-            AddEntries(window, open, BeltFillerEntries(e.handler), shortcuts);
+            AddEntries(window, open, BeltFillerEntries(e.handler), shortcuts, handles);
             break;
         case EntryKind::Catalogue:
-            AddEntries(window, open, CatalogueEntries(), shortcuts);
+            AddEntries(window, open, CatalogueEntries(), shortcuts, handles);
             break;
         case EntryKind::Command: {
             QAction* action = into->addAction(QString::fromUtf8(e.caption));
@@ -202,6 +204,8 @@ void AddEntries(
             // Every entry stays where the menus put it: on macOS, Qt would otherwise move Exit and
             // the About entry into the application menu by their captions.
             action->setMenuRole(QAction::NoRole);
+            action->setCheckable(e.checkable);
+            if (e.handle) handles.*e.handle = action;
             if (*e.shortcut) {
                 QString text = QString::fromLatin1(e.shortcut);
 #ifdef Q_OS_MACOS
@@ -223,14 +227,16 @@ void AddEntries(
 
 } // namespace
 
-void BuildMenuBar(MainWindow& window, QMenuBar& bar) {
+MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar) {
+    MenuHandles handles;
     for (const TopMenu& top : kMenuBar) {
         QMenu* menu = bar.addMenu(QString::fromUtf8(top.caption));
         menu->setObjectName(QString::fromLatin1(top.name));
-        if (QString::fromLatin1(top.name) == QLatin1String("Inventory")) window.inventoryMenu_ = menu;
+        if (top.handle) handles.*top.handle = menu;
         std::vector<QMenu*> open{menu};
-        AddEntries(window, open, top.entries, window.menuShortcuts_);
+        AddEntries(window, open, top.entries, window.menuShortcuts_, handles);
     }
+    return handles;
 }
 
 } // namespace qm

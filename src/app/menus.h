@@ -3,6 +3,8 @@
 
 #include <span>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace qm {
@@ -20,6 +22,15 @@ enum class EntryKind {
     Catalogue,   // the Vorn-Items catalogue with its submenus
 };
 
+// The entries the window changes after the menus are built: captions that name a step, checks.
+struct MenuHandles {
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* characterView = nullptr;
+    QAction* keepBackups = nullptr;
+    QMenu* inventory = nullptr; // filled with the named records as they change
+};
+
 struct MenuEntry {
     EntryKind kind;
     const char* name = "";     // the entry's object name
@@ -27,15 +38,18 @@ struct MenuEntry {
     const char* shortcut = ""; // portable text, e.g. "Alt+L"
     MenuHandler handler = nullptr;
     int tag = 0;
+    QAction* MenuHandles::*handle = nullptr; // where the built entry is handed back, if anywhere
+    bool checkable = false;
 };
 
 struct TopMenu {
     const char* name;
     const char* caption;
     std::span<const MenuEntry> entries;
+    QMenu* MenuHandles::*handle = nullptr;
 };
 
 // Builds the menu bar of the window from the tables; every action carries its object name and tag.
-void BuildMenuBar(MainWindow& window, QMenuBar& bar);
+MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar);
 
 } // namespace qm

@@ -55,9 +55,8 @@ void MainWindow::CreateCharacterView() {
             resizeDocks({viewDock_}, {std::max(grow, width() / 3)}, Qt::Horizontal);
         }
     }
-    QAction* entry = findChild<QAction*>(QStringLiteral("CharacterView"));
-    connect(viewDock_, &QDockWidget::visibilityChanged, this, [this, entry](bool visible) {
-        if (entry) entry->setChecked(!viewDock_->isHidden());
+    connect(viewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        menus_.characterView->setChecked(!viewDock_->isHidden());
         if (visible) RefreshCharacterView();
     });
     viewDock_->installEventFilter(this);
