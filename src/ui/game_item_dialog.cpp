@@ -142,12 +142,12 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
     preview_->setFrameShape(QFrame::StyledPanel);
     preview_->setMargin(6);
 
-    auto* makeIt = new QPushButton(QStringLiteral("Make It !"), this);
-    makeIt->setObjectName(QStringLiteral("MakeIt"));
-    makeIt->setDefault(true);
+    makeIt_ = new QPushButton(QStringLiteral("Make It !"), this);
+    makeIt_->setObjectName(QStringLiteral("MakeIt"));
+    makeIt_->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
-    connect(makeIt, &QPushButton::clicked, this, &QDialog::accept);
+    connect(makeIt_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout();
@@ -162,7 +162,7 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
     right->addWidget(preview_, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    buttons->addWidget(makeIt);
+    buttons->addWidget(makeIt_);
     buttons->addWidget(cancel);
     right->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
@@ -317,13 +317,12 @@ ItemBytes GameItemDialog::Made() const {
 
 void GameItemDialog::UpdatePreview() {
     const ItemDesign d = Design();
-    auto* makeIt = findChild<QPushButton*>(QStringLiteral("MakeIt"));
     if (const auto problem = DesignProblem(d)) {
         preview_->setText(Worded(*problem));
-        makeIt->setEnabled(false);
+        makeIt_->setEnabled(false);
         return;
     }
-    makeIt->setEnabled(true);
+    makeIt_->setEnabled(true);
     const ItemBytes item = Made();
     QStringList lines;
     for (const Message& line : DescribeItem(item)) lines << Worded(line);

@@ -59,6 +59,7 @@ private:
     QWidget* rollsBox_ = nullptr;
     std::vector<QSpinBox*> rolls_;
     QLabel* preview_ = nullptr;
+    QPushButton* makeIt_ = nullptr;
 };
 
 } // namespace qm

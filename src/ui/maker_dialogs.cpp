@@ -22,22 +22,19 @@ namespace qm {
 
 namespace {
 
-// "Make It !" (the default button) and Cancel, which only closes.
-QHBoxLayout* MakeItButtons(QDialog* dialog) {
+// "Make It !" (the default button), which calls makeIt on the dialog, and Cancel, which only closes.
+template <class Dialog> QHBoxLayout* MakeItButtons(Dialog* dialog, void (Dialog::*onMakeIt)()) {
     auto* row = new QHBoxLayout();
     auto* makeIt = new QPushButton(QStringLiteral("Make It !"), dialog);
     makeIt->setObjectName(QStringLiteral("BitBtn1"));
     makeIt->setDefault(true);
+    QObject::connect(makeIt, &QPushButton::clicked, dialog, onMakeIt);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(makeIt);
     row->addWidget(cancel);
     return row;
-}
-
-QPushButton* MakeItButton(QDialog* dialog) {
-    return dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
 }
 
 QGroupBox* RadioGroup(QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group) {
@@ -106,11 +103,10 @@ ComboItemDialog::ComboItemDialog(Prompts& prompts, QWidget* parent) : QDialog(pa
     right->addWidget(results);
     right->addWidget(note);
     right->addStretch(1);
-    right->addLayout(MakeItButtons(this));
+    right->addLayout(MakeItButtons(this, &ComboItemDialog::AcceptChoice));
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(right, 1);
-    connect(MakeItButton(this), &QPushButton::clicked, this, &ComboItemDialog::AcceptChoice);
 }
 
 void ComboItemDialog::AcceptChoice() {
@@ -150,8 +146,7 @@ EarDialog::EarDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(graphics);
     layout->addWidget(LabelFor(this, QStringLiteral("Player Ear LEVEL"), level_));
     layout->addWidget(level_);
-    layout->addLayout(MakeItButtons(this));
-    connect(MakeItButton(this), &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(MakeItButtons<QDialog>(this, &QDialog::accept));
 }
 
 std::optional<EarDialog::Choice> EarDialog::Ask(
@@ -179,8 +174,7 @@ GoldDialog::GoldDialog(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelFor(this, QStringLiteral("&Amount"), amount_));
     layout->addWidget(amount_);
-    layout->addLayout(MakeItButtons(this));
-    connect(MakeItButton(this), &QPushButton::clicked, this, &QDialog::accept);
+    layout->addLayout(MakeItButtons<QDialog>(this, &QDialog::accept));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     amount_->setFocus();
 }
