@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -113,14 +114,25 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     menus_.redo->setEnabled(false);
     // Twenty entries to a column; entry 21 starts the second.
     inventoryColumns_ = std::make_unique<ColumnMenu>(*menus_.inventory, kInventoryMenuColumn);
-    // The panel never needs a horizontal scroll bar; it scrolls vertically when the window is short.
-    const int panelWidth = panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-    resize(
+    // The status bar is there from the start: its coming later would move the panel.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    // The panel is never narrower than it needs (a dock takes its room from elsewhere); it scrolls
+    // vertically only when the screen is too short for it.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int panelWidth = panel_->sizeHint().width() + scrollBar + 4;
+    scrollBox_->setMinimumWidth(panelWidth);
+    // The window opens at the size its content needs, inside the screen's free area.
+    const QSize content(
         std::max(Scaled(*this, kWindowWidth), panelWidth + panel_->ExtraAbilities()->width()),
-        Scaled(*this, kWindowHeight)
+        std::max({Scaled(*this, kWindowHeight), panel_->sizeHint().height(), AbilitiesHeight()}) +
+            menuBar()->sizeHint().height() + statusBar()->sizeHint().height()
     );
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    resize(content);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        move(room.center() - rect().center());
+        KeepInside(room);
+    }
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     OpenStartingFile(arguments);
@@ -133,6 +145,12 @@ MainWindow::~MainWindow() {
     watcher_->disconnect();
     if (viewDock_) viewDock_->disconnect(this);
     panel_->disconnect(this);
+}
+
+// All forty abilities without a scroll bar, where the screen has room for them.
+int MainWindow::AbilitiesHeight() const {
+    const QListWidget* abilities = panel_->ExtraAbilities();
+    return abilities->sizeHintForRow(0) * abilities->count() + 2 * abilities->frameWidth();
 }
 
 void MainWindow::CreateContents() {
@@ -172,7 +190,12 @@ void MainWindow::CreateContents() {
     for (int i = 0; i < abilities->count(); ++i)
         widest = std::max(widest, abilities->fontMetrics().horizontalAdvance(abilities->item(i)->text()));
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    abilities->setFixedWidth(std::max(Scaled(*this, kAbilitiesWidth), widest + scrollBar + 40));
+    // A row is the check box with 3 pixels before and 6 after it, then the text; the list's frame
+    // and scroll bar around them.
+    const int check = style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    abilities->setFixedWidth(std::max(
+        Scaled(*this, kAbilitiesWidth), widest + check + 9 + scrollBar + 2 * abilities->frameWidth() + 4
+    ));
     row->addWidget(abilities);
     abilities->show();
     setCentralWidget(central);

@@ -208,6 +208,14 @@ private:
     void RefreshCharacterView();
     void RefreshCheckFindings();
     void CreateCharacterView();
+    int AbilitiesHeight() const;
+    // The first time the view is shown: beside the panel, the window grown to show all of it where
+    // the screen has room; floating at the screen's free side where it has not.
+    void PlaceViewFirstTime(const QRect& room);
+    // A layout remembered from another screen, brought inside this one's free area.
+    void KeepViewInside(const QRect& room);
+    // Resizes and moves the window, frame included, inside room.
+    void KeepInside(const QRect& room);
     void SaveWindowState();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
     void OpenDroppedFiles(const QList<QUrl>& urls);

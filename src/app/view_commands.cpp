@@ -16,7 +16,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 
 namespace qm {
 
@@ -40,21 +42,8 @@ void MainWindow::CreateCharacterView() {
     });
     addDockWidget(Qt::RightDockWidgetArea, viewDock_);
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
-    if (state.isEmpty() || !restoreState(state)) {
-        // The first time, the window grows by the view's width where the screen has room, so that
-        // the panel keeps its own.
-        const int wanted = characterView_->sizeHint().width();
-        QRect frame = frameGeometry();
-        if (const QScreen* screen = this->screen()) {
-            const QRect room = screen->availableGeometry();
-            const int grow = std::min(wanted, std::max(0, room.width() - frame.width()));
-            resize(width() + grow, height());
-            frame = frameGeometry();
-            if (frame.right() > room.right())
-                move(std::max(room.left(), x() - (frame.right() - room.right())), y());
-            resizeDocks({viewDock_}, {std::max(grow, width() / 3)}, Qt::Horizontal);
-        }
-    }
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    if (state.isEmpty() || !restoreState(state)) PlaceViewFirstTime(room);
     connect(viewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         menus_.characterView->setChecked(!viewDock_->isHidden());
         if (visible) RefreshCharacterView();
@@ -62,10 +51,73 @@ void MainWindow::CreateCharacterView() {
     viewDock_->installEventFilter(this);
 }
 
+void MainWindow::PlaceViewFirstTime(const QRect& room) {
+    if (!room.isValid()) return;
+    // What the window manager adds around the window, once it is known.
+    const QSize frame = frameGeometry().size() - size();
+    const QSize full = characterView_->sizeHint();
+    const QSize least = characterView_->minimumSizeHint();
+    const int titleHeight = fontMetrics().height() + 8; // the dock's own title bar
+    const int spare = room.width() - frameGeometry().width();
+    if (spare >= least.width()) {
+        // Beside the panel: the window grows by the whole view where the screen has room, in
+        // width and in height; the view's cells shrink to what is left.
+        const int grow = std::min(full.width(), spare);
+        const int wantedHeight =
+            menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + titleHeight + full.height();
+        resize(width() + grow, std::clamp(wantedHeight, height(), room.height() - frame.height()));
+        KeepInside(room);
+        resizeDocks({viewDock_}, {grow}, Qt::Horizontal);
+        return;
+    }
+    // No room beside the panel: the view floats at the screen's free side, the window at the other.
+    viewDock_->setFloating(true);
+    const int viewWidth = std::min(full.width(), room.width());
+    const int viewHeight = std::min(full.height() + titleHeight, room.height() - frame.height());
+    viewDock_->setGeometry(room.right() + 1 - viewWidth, room.top() + frame.height(), viewWidth, viewHeight);
+    move(room.left(), y());
+    KeepInside(room);
+}
+
+void MainWindow::KeepViewInside(const QRect& room) {
+    KeepInside(room);
+    if (!viewDock_->isFloating()) {
+        // Docked beside a panel that leaves the view less than its least width: it floats.
+        if (minimumSizeHint().width() <= room.width()) return;
+        viewDock_->setFloating(true);
+    }
+    // A view that floated on a larger screen comes inside this one, its frame included.
+    const QRect inner = viewDock_->geometry(), outer = viewDock_->frameGeometry();
+    const QMargins frame(
+        inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom()
+    );
+    const QRect space = room.marginsRemoved(frame);
+    QRect place = inner;
+    place.setSize(place.size().boundedTo(space.size()));
+    place.moveLeft(std::clamp(place.left(), space.left(), space.right() + 1 - place.width()));
+    place.moveTop(std::clamp(place.top(), space.top(), space.bottom() + 1 - place.height()));
+    if (place != inner) viewDock_->setGeometry(place);
+}
+
+void MainWindow::KeepInside(const QRect& room) {
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most = room.size() - frame;
+    if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
+    const QRect outer = frameGeometry();
+    const int left =
+        std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
+    const int top =
+        std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
+    if (left != outer.left() || top != outer.top()) move(left, top);
+}
+
 void MainWindow::ShowCharacterView() {
     CreateCharacterView();
     viewDock_->show();
     viewDock_->raise();
+    // A floating view takes its place as it is shown: only then can it be brought inside.
+    if (screen()) KeepViewInside(screen()->availableGeometry());
     EditorSettings().setValue(kViewOpenKey, true);
     RefreshCharacterView();
 }

@@ -31,6 +31,9 @@ namespace {
 // by a whole number (and stays sharp at scale factors 1, 1.5 and 2) and names can be read.
 constexpr int kGamePixelsPerCell = 28;
 constexpr int kCell = 2 * kGamePixelsPerCell;
+// A narrow or short view draws smaller cells, down to this size, before it scrolls: names still
+// fit, and the game's pictures are drawn at their own size.
+constexpr int kMinCell = 38;
 
 // The body slots in cells of the panel: where the game's character panel puts them.
 struct BodyBox {
@@ -46,10 +49,6 @@ constexpr BodyBox kBodyBoxes[] = {
 constexpr double kGridTop = 6.5;
 constexpr double kBeltTop = kGridTop + kGridRows + 0.5;
 constexpr double kListTop = kBeltTop + 1.5;
-
-QRect Cells(double x, double y, int columns, int rows) {
-    return QRect(qRound(x * kCell) + 8, qRound(y * kCell) + 8, columns * kCell, rows * kCell);
-}
 
 // The colours the game gives names by quality: white, blue for magic, gold for unique.
 QColor QualityColour(std::int64_t format) {
@@ -121,10 +120,13 @@ public:
         // A panel edit changes the current record alone: only its place is drawn again.
         const bool onlyLive = current_ && *current_ == current && drawnImage_ == image_.AllBytes() &&
                               drawnSource_ == pictures_.Available();
+        // The keyboard cursor goes where the user chose, and both are brought into sight.
+        const bool moved = !current_ || !(*current_ == current);
         current_ = current;
         live_ = live;
-        if (!cursor_) cursor_ = current;
+        if (!cursor_ || moved) cursor_ = current;
         Lay();
+        if (moved) BringIntoSight(current);
         drawnImage_ = image_.AllBytes();
         drawnSource_ = pictures_.Available();
         if (!onlyLive) {
@@ -188,11 +190,29 @@ public:
         return c;
     }
 
-    QSize sizeHint() const override {
-        const int lines = std::max(1, static_cast<int>(layout_.unplaced.size()));
-        return QSize(10 * kCell + 16, qRound(kListTop * kCell) + 16 + lines * LineHeight() + 8);
-    }
+    QSize sizeHint() const override { return SizeAt(cell_); }
     QSize minimumSizeHint() const override { return sizeHint(); }
+    // The size of the whole drawing with cells of a size: the game's doubled, or the smallest.
+    QSize SizeAt(int cell) const {
+        const int lines = std::max(1, static_cast<int>(layout_.unplaced.size()));
+        return QSize(10 * cell + 16, qRound(kListTop * cell) + 16 + lines * LineHeight() + 8);
+    }
+
+    // Cells as large as a room of this size lets the whole drawing be, between the smallest and
+    // the game's doubled size; where even the smallest do not fit, the view scrolls.
+    void FitInto(QSize room) {
+        const QSize full = SizeAt(kCell);
+        const int extra = full.height() - qRound(kListTop * kCell);
+        const int byWidth = (room.width() - 16) / 10;
+        const int byHeight = static_cast<int>((room.height() - extra) / kListTop);
+        const int cell = std::clamp(std::min(byWidth, byHeight), kMinCell, kCell);
+        if (cell == cell_) return;
+        cell_ = cell;
+        wrapped_.clear();
+        Lay();
+        update();
+    }
+    int Cell() const { return cell_; }
 
 protected:
     bool event(QEvent* event) override {
@@ -323,14 +343,14 @@ protected:
         p.setPen(QColor(150, 140, 120));
         p.setFont(font());
         p.drawText(
-            Cells(0, kGridTop - 0.5, 10, 1).adjusted(0, 0, 0, -kCell / 2), Qt::AlignLeft | Qt::AlignBottom,
+            Cells(0, kGridTop - 0.5, 10, 1).adjusted(0, 0, 0, -cell_ / 2), Qt::AlignLeft | Qt::AlignBottom,
             QStringLiteral("Inventory")
         );
         p.drawText(Cells(0, kBeltTop, 1, 1), Qt::AlignCenter, QStringLiteral("Belt"));
         // While the game's archive is read, the blocks say so; the pictures follow when it answers.
         if (pictures_.Reading())
             p.drawText(
-                Cells(0, kGridTop - 0.5, kGridColumns, 1).adjusted(0, 0, 0, -kCell / 2),
+                Cells(0, kGridTop - 0.5, kGridColumns, 1).adjusted(0, 0, 0, -cell_ / 2),
                 Qt::AlignRight | Qt::AlignBottom, kReadingPictures
             );
     }
@@ -356,7 +376,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         const int key = event->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-            if (cursor_) Choose(*cursor_);
+            // Only what the user can see is chosen: a cursor scrolled out of sight is shown first.
+            if (cursor_ && !BringIntoSight(*cursor_)) Choose(*cursor_);
             return;
         }
         const QPoint direction = key == Qt::Key_Right  ? QPoint(1, 0)
@@ -367,11 +388,29 @@ protected:
         if (direction.isNull() || targets_.empty()) return QWidget::keyPressEvent(event);
         if (const auto next = NearestFrom(cursor_, direction)) {
             cursor_ = *next;
+            BringIntoSight(*next);
             update();
         }
     }
 
 private:
+    // Scrolls the view until the slot's place is wholly in sight; true when it had to scroll.
+    bool BringIntoSight(const SlotRef& slot) {
+        const auto t =
+            std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.slot == slot; });
+        QScrollArea* scroller = view_.Scroller();
+        if (t == targets_.end() || !scroller) return false;
+        const QRect inViewport(mapTo(scroller->viewport(), t->rect.topLeft()), t->rect.size());
+        if (scroller->viewport()->rect().contains(inViewport)) return false;
+        const QPoint centre = t->rect.center();
+        scroller->ensureVisible(centre.x(), centre.y(), t->rect.width() / 2 + 8, t->rect.height() / 2 + 8);
+        return true;
+    }
+
+    QRect Cells(double x, double y, int columns, int rows) const {
+        return QRect(qRound(x * cell_) + 8, qRound(y * cell_) + 8, columns * cell_, rows * cell_);
+    }
+
     // One line of the list, as drawn and as measured.
     int LineHeight() const { return fontMetrics().height() + 4; }
 
@@ -449,11 +488,11 @@ private:
         }
         for (int n = 1; n <= kBeltSlots; ++n)
             targets_.push_back({{SlotKind::Belt, n, BeltOffset(n)}, Cells(n, kBeltTop, 1, 1), false, {}});
-        int y = qRound(kListTop * kCell) + 8;
+        int y = qRound(kListTop * cell_) + 8;
         for (int record : layout_.unplaced) {
             targets_.push_back(
                 {{SlotKind::Inventory, record, InventoryOffset(record)},
-                 QRect(8, y, 10 * kCell, LineHeight()),
+                 QRect(8, y, 10 * cell_, LineHeight()),
                  true,
                  {}}
             );
@@ -543,6 +582,7 @@ private:
     CharacterImage::Bytes drawnImage_{}; // the image as last drawn
     bool drawnSource_ = false;
     std::optional<SlotRef> cursor_;
+    int cell_ = kCell;
     InventoryLayout layout_;
     std::vector<Target> targets_;
     QHash<std::size_t, QString> names_;
@@ -566,22 +606,56 @@ CharacterView::CharacterView(const CharacterImage& image, PictureSource& picture
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("CharacterScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    // Room the drawing does not fill is of its own dark colour.
+    QPalette dark = scroller_->palette();
+    dark.setColor(QPalette::Window, QColor(24, 20, 16));
+    scroller_->setPalette(dark);
+    scroller_->setAutoFillBackground(true);
     canvas_ = new SlotCanvas(image, pictures, *this);
     scroller_->setWidget(canvas_);
     scroller_->setWidgetResizable(false);
-    scroller_->setMinimumWidth(std::min(canvas_->sizeHint().width(), 240));
-    column->addWidget(scroller_, 3);
+    scroller_->setMinimumWidth(
+        canvas_->SizeAt(kMinCell).width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+    );
+    scroller_->installEventFilter(this);
+    column->addWidget(scroller_, 1);
+    // The summary keeps room for six lines; what a taller view has to spare goes to the drawing.
     summary_ = new QPlainTextEdit(this);
     summary_->setObjectName(QStringLiteral("ItemSummary"));
     summary_->setReadOnly(true);
-    summary_->setMinimumHeight(fontMetrics().height() * 4);
-    column->addWidget(summary_, 1);
+    summary_->setMinimumHeight(fontMetrics().lineSpacing() * 4 + 8);
+    summary_->setMaximumHeight(fontMetrics().lineSpacing() * 6 + 8);
+    column->addWidget(summary_, 0);
     setFocusProxy(canvas_);
 }
 
 QSize CharacterView::sizeHint() const {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    return QSize(canvas_->sizeHint().width() + scrollBar + 4, QWidget::sizeHint().height());
+    const QSize full = canvas_->SizeAt(kCell);
+    // Some room to spare: a dock's frame and separator take a few pixels of what it is given.
+    return QSize(
+        full.width() + scrollBar + 16, full.height() + summary_->maximumHeight() + layout()->spacing() + 16
+    );
+}
+
+QSize CharacterView::minimumSizeHint() const {
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize least = canvas_->SizeAt(kMinCell);
+    return QSize(least.width() + scrollBar + 4, least.height() / 2);
+}
+
+int CharacterView::CellSize() const {
+    return canvas_->Cell();
+}
+
+bool CharacterView::eventFilter(QObject* watched, QEvent* event) {
+    // The cells follow the room the scroller has; a scroll bar, when one is needed, takes its
+    // width from the room first, so that its coming never changes the cells' size.
+    if (watched == scroller_ && event->type() == QEvent::Resize) {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        canvas_->FitInto(scroller_->size() - QSize(scrollBar, 0));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CharacterView::ShowImage(const SlotRef& current, const ItemBytes& live) {

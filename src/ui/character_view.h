@@ -53,11 +53,17 @@ public:
     QString ToolTipOf(const SlotRef& slot) const;
     QPlainTextEdit* Summary() const { return summary_; }
     QScrollArea* Scroller() const { return scroller_; }
-    // As wide as the drawing and its scroll bar: a dock of this width shows the whole panel.
+    // The whole drawing at the game's doubled cell size, and the summary under it. The cells shrink
+    // with a smaller view (CellSize), down to a size the minimum size hint is made of.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int CellSize() const;
 
 signals:
     void SlotChosen(int kind, int number);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SlotCanvas* canvas_ = nullptr;

@@ -1,0 +1,181 @@
+// The window on a player's screen: it opens at the size its content needs, inside the screen; the
+// panel keeps its room with the character view open, and nothing moves when findings come.
+// Each run has one screen size (1024x768 up to 2560x1600), given to the offscreen platform.
+#include "gui_fixture.h"
+
+#include "model/slot_names.h"
+#include "ui/character_view.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+struct FitSession : Session {
+    MainWindow& OpenHero(bool withView) {
+        Open({QStringLiteral(QUILLMARROW_EXAMPLES "/hero.CHA")});
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return *window;
+        if (withView) QTest::keyClick(Panel().FinalItemName(), Qt::Key_F2);
+        QApplication::processEvents();
+        return *window;
+    }
+};
+
+QRect Room() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// Every control of the panel where it stands, in the panel's own coordinates.
+QList<QPair<QWidget*, QRect>> PanelControls(QWidget& panel) {
+    QList<QPair<QWidget*, QRect>> out;
+    for (QWidget* w : panel.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                             qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                             qobject_cast<QListWidget*>(w);
+        // The line edit inside a combo box is part of the box.
+        if (!control || !w->isVisibleTo(&panel) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+        out.append({w, QRect(w->mapTo(&panel, QPoint(0, 0)), w->size())});
+    }
+    return out;
+}
+
+bool Related(const QWidget* a, const QWidget* b) {
+    return a->isAncestorOf(b) || b->isAncestorOf(a);
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { EditorSettings().clear(); }
+
+    void theWindowFitsTheScreenAndThePanelNeverScrolls_data() {
+        QTest::addColumn<bool>("withView");
+        QTest::newRow("the panel alone") << false;
+        QTest::newRow("with the character view") << true;
+    }
+    void theWindowFitsTheScreenAndThePanelNeverScrolls() {
+        QFETCH(bool, withView);
+        FitSession s;
+        MainWindow& w = s.OpenHero(withView);
+        const QRect room = Room();
+        QVERIFY2(
+            room.contains(w.frameGeometry()), qPrintable(QStringLiteral("window %1,%2 %3x%4 on %5x%6")
+                                                             .arg(w.frameGeometry().x())
+                                                             .arg(w.frameGeometry().y())
+                                                             .arg(w.frameGeometry().width())
+                                                             .arg(w.frameGeometry().height())
+                                                             .arg(room.width())
+                                                             .arg(room.height()))
+        );
+        // From 1366 by 768 up, the panel shows all of itself: no scroll bar either way.
+        auto* scroller = w.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        QVERIFY(scroller);
+        if (room.width() >= 1366 && room.height() >= 768) {
+            QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+            QVERIFY(!scroller->verticalScrollBar()->isVisible());
+        }
+        // No control lies over another.
+        const auto controls = PanelControls(w.Panel());
+        QVERIFY(controls.size() > 60);
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype k = i + 1; k < controls.size(); ++k) {
+                const auto& [a, ra] = controls[i];
+                const auto& [b, rb] = controls[k];
+                if (Related(a, b)) continue;
+                QVERIFY2(
+                    !ra.intersects(rb),
+                    qPrintable(a->objectName() + QStringLiteral(" overlaps ") + b->objectName())
+                );
+            }
+        if (!withView) return;
+        QDockWidget* dock = w.CharacterViewDock();
+        QVERIFY(dock && dock->isVisible());
+        QVERIFY(room.contains(dock->frameGeometry().translated(dock->isFloating() ? QPoint() : w.pos())));
+        // The view never lies over the panel while it is docked.
+        if (!dock->isFloating())
+            QVERIFY(!dock->geometry().intersects(QRect(scroller->mapTo(&w, QPoint(0, 0)), scroller->size())));
+        // Where the screen has room beside the panel, the whole character is in sight, belt included.
+        if (room.width() >= 1366 && room.height() >= 768) {
+            QVERIFY(!dock->isFloating());
+            CharacterView& view = *w.CharacterViewWindow();
+            QWidget* viewport = view.Scroller()->viewport();
+            for (int n = 1; n <= kBeltSlots; ++n) {
+                const QRect cell = view.SlotRect({SlotKind::Belt, n, BeltOffset(n)});
+                const QRect seen(viewport->mapFrom(&view, cell.topLeft()), cell.size());
+                QVERIFY2(viewport->rect().contains(seen), qPrintable(QStringLiteral("belt %1").arg(n)));
+            }
+            // On a large screen at the game's own doubled size.
+            if (room.width() >= 1920 && room.height() >= 1080) QCOMPARE(view.CellSize(), 56);
+        }
+        // A window made narrow by the user narrows the view, never the panel.
+        w.resize(300, w.height());
+        QApplication::processEvents();
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    }
+
+    // The check's findings share one line of a fixed height: ten of them move no control.
+    void findingsMoveNoControl() {
+        FitSession s;
+        MainWindow& w = s.OpenHero(false);
+        Trigger(w, "Casco"); // the helm: a clean item to start from
+        QApplication::processEvents();
+        const auto before = PanelControls(w.Panel());
+        for (const char* name :
+             {"ArmorClass", "CurrentDurability", "MinDamage", "MaxDamage", "ReqStrength", "ReqMagic",
+              "ReqDexterity", "CurrentCharges", "MaxCharges", "MinFireDamage", "IncToHit", "AddToMana"}) {
+            BoundedNumberEdit* box = s.Box(name);
+            QVERIFY2(box, name);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QStringLiteral("200"));
+        }
+        QLabel* findings = w.Panel().findChild<QLabel*>(QStringLiteral("CheckFindings"));
+        QTRY_VERIFY2(
+            findings->text().section(QLatin1Char(' '), 0, 0).toInt() >= 10, qPrintable(findings->toolTip())
+        );
+        const auto after = PanelControls(w.Panel());
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            QVERIFY2(before[i] == after[i], qPrintable(before[i].first->objectName()));
+    }
+
+    // A view placed on a larger screen, floating at its far side, comes back inside this one.
+    void aLayoutFromALargerScreenComesInside() {
+        {
+            FitSession s;
+            MainWindow& w = s.OpenHero(true);
+            QDockWidget* dock = w.CharacterViewDock();
+            dock->setFloating(true);
+            dock->setGeometry(3000, 1500, 900, 1400);
+            w.close();
+        }
+        FitSession s;
+        MainWindow& w = s.OpenHero(false);
+        QDockWidget* dock = w.CharacterViewDock();
+        QVERIFY(dock && dock->isVisible());
+        QTRY_VERIFY2(
+            Room().contains(dock->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(dock->frameGeometry().x())
+                                                                   .arg(dock->frameGeometry().y())
+                                                                   .arg(dock->frameGeometry().width())
+                                                                   .arg(dock->frameGeometry().height()))
+        );
+        QVERIFY(Room().contains(w.frameGeometry()));
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
