@@ -134,6 +134,43 @@ private slots:
         QCOMPARE(view.Selected(), view.Cursor());
     }
 
+    // In a view too small for the whole character, the cursor is always in sight: the arrows scroll
+    // to where it goes, and Return on a cursor scrolled away shows it before it selects anything.
+    void theCursorIsKeptInSight() {
+        ViewSession s;
+        CharacterView& view = s.OpenWithView();
+        QDockWidget* dock = s.window->CharacterViewDock();
+        dock->setFloating(true);
+        dock->resize(view.minimumSizeHint().width(), 260);
+        QTRY_VERIFY(view.Scroller()->verticalScrollBar()->maximum() > 0);
+        QWidget* viewport = view.Scroller()->viewport();
+        const auto inSight = [&](const SlotRef& slot) {
+            const QRect r = view.SlotRect(slot);
+            return viewport->rect().contains(QRect(viewport->mapFrom(&view, r.topLeft()), r.size()));
+        };
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        canvas->setFocus();
+        QVERIFY(inSight(Slot("helm")));
+        QVERIFY(!inSight(Slot("belt3")));
+        // Down to the belt, the cursor in sight at every step.
+        for (int i = 0; i < 8 && view.Cursor()->kind != SlotKind::Belt; ++i) {
+            QTest::keyClick(canvas, Qt::Key_Down);
+            QVERIFY2(inSight(*view.Cursor()), SlotName(*view.Cursor()).c_str());
+        }
+        const SlotRef low = *view.Cursor();
+        QCOMPARE(low.kind, SlotKind::Belt);
+        view.Scroller()->verticalScrollBar()->setValue(0);
+        QVERIFY(!inSight(low));
+        QTest::keyClick(canvas, Qt::Key_Return);
+        QCOMPARE(s.window->CurrentItem(), BodySlotOffset(BodySlot::Helm)); // shown, not chosen
+        QVERIFY(inSight(low));
+        QTest::keyClick(canvas, Qt::Key_Return);
+        QCOMPARE(s.window->CurrentItem(), low.offset);
+        // The current item chosen elsewhere is brought into sight too.
+        Trigger(*s.window, "Casco");
+        QTRY_VERIFY(inSight(Slot("helm")));
+    }
+
     // Down from a tall item goes to what is below it, not to its neighbour on the right.
     void downFromATallItemGoesBelowIt() {
         ViewSession s;
