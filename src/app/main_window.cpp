@@ -114,8 +114,12 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     menus_.redo->setEnabled(false);
     // Twenty entries to a column; entry 21 starts the second.
     inventoryColumns_ = std::make_unique<ColumnMenu>(*menus_.inventory, kInventoryMenuColumn);
-    // The status bar is there from the start: its coming later would move the panel.
+    // The status bar is there from the start: its coming later would move the panel. It says
+    // where pictures come from while there are none.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    picturesNotice_ = new QLabel(statusBar());
+    picturesNotice_->setObjectName(QStringLiteral("PicturesNotice"));
+    statusBar()->addPermanentWidget(picturesNotice_);
     // The panel is never narrower than it needs (a dock takes its room from elsewhere); it scrolls
     // vertically only when the screen is too short for it.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -166,6 +170,7 @@ void MainWindow::CreateContents() {
     pictureBox_ = new PictureBox(*pictures_, *panel_->Graphic(), panel_->PictureHost());
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, &PictureBox::Refresh);
+    connect(pictureBox_, &PictureBox::AbsenceChanged, this, &MainWindow::ShowPicturesNotice);
     connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
     checkFindings_ = panel_->CheckFindings();
@@ -219,6 +224,7 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     // The game's archive is read while the window goes on; its answer is drawn when it comes.
     pictures_->GameData().SetWhenRead([this] {
         pictureBox_->update();
+        ShowPicturesNotice();
         if (characterView_) characterView_->PicturesChanged();
         RefreshCharacterView();
     });
@@ -235,6 +241,7 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     const auto helm = Image().Record(currentItem_);
     std::copy(helm.begin(), helm.end(), clipboard_.begin());
     if (!fileName.isEmpty() && LoadCharacterFile(fileName, false)) ReloadCurrentItem();
+    ShowPicturesNotice();
     // Loaded or blank, this is the state there is nothing to save of.
     SetUnmodified();
 }

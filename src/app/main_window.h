@@ -208,6 +208,8 @@ private:
     void RefreshCharacterView();
     void RefreshCheckFindings();
     void CreateCharacterView();
+    // The status bar's word on pictures: where to get them while there are none.
+    void ShowPicturesNotice();
     int AbilitiesHeight() const;
     // The first time the view is shown: beside the panel, the window grown to show all of it where
     // the screen has room; floating at the screen's free side where it has not.
@@ -261,6 +263,7 @@ private:
     // The name of the step the next store of the panel makes, when a command filled the panel.
     QString pendingEditName_;
     MenuHandles menus_;
+    QLabel* picturesNotice_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.
     std::array<QAction*, kInventorySlots> inventoryActions_{};

@@ -220,6 +220,13 @@ void MainWindow::RefreshCharacterView() {
     characterView_->ShowSummary(DescribeItem(shown));
 }
 
+void MainWindow::ShowPicturesNotice() {
+    const auto absence = pictures_->Unavailable();
+    const QString notice = absence ? PictureBox::NoPicturesHint(*absence, false) : QString();
+    if (picturesNotice_->text() != notice) picturesNotice_->setText(notice);
+    picturesNotice_->setVisible(!notice.isEmpty());
+}
+
 void MainWindow::ChooseGameDataFolder() {
     GameDataPictures& gameData = pictures_->GameData();
     const QString chosen = prompts_->ChooseFolder(
@@ -241,6 +248,7 @@ void MainWindow::ChooseGameDataFolder() {
     EditorSettings().setValue(kGameDataKey, chosen);
     gameData.SetChosenFolder(chosen);
     pictureBox_->update();
+    ShowPicturesNotice();
     if (characterView_) characterView_->PicturesChanged();
     RefreshCharacterView();
 }

@@ -47,6 +47,8 @@ Good luck and be happy!
 const std::string_view kHelpText =
     R"((Item pictures need the picture library Pxbmp.dll, copied into the folder of this
 editor. It comes with the companion program's package.)
+(No item pictures: choose the game's folder with View, Game Data Folder... The editor then
+reads them from the game's own archive, DIABDAT.MPQ.)
 (NOTE: It's boring, but perhaps you should read it fully :-)
 
 What the heck is this thing?

@@ -45,11 +45,22 @@ QString PictureBox::NoSourceNotice(const PictureSource::Absence& absence) {
     return kNeedLibrary;
 }
 
+QString PictureBox::NoPicturesHint(const PictureSource::Absence& absence, bool withFolder) {
+    if (absence.reading) return {};
+    QString hint =
+        QStringLiteral("No item pictures: choose the game's folder with View, Game Data Folder...");
+    if (absence.problem)
+        hint += (withFolder ? QStringLiteral("\n") : QStringLiteral(" \u2014 ")) +
+                (withFolder ? absence.problem->Full() : absence.problem->Brief());
+    return hint;
+}
+
 bool PictureBox::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        const auto problem = store_.Available() ? std::nullopt : store_.Problem();
-        if (problem)
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), problem->Full(), this);
+        const auto absence = store_.Unavailable();
+        const QString tip = absence ? NoPicturesHint(*absence, true) : QString();
+        if (!tip.isEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
         else
             QToolTip::hideText();
         return true;
@@ -70,6 +81,10 @@ void PictureBox::Refresh() {
     if (shown == shown_) return;
     shown_ = shown;
     update();
+    if (absence.has_value() != absent_ || absence) {
+        absent_ = absence.has_value();
+        emit AbsenceChanged();
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

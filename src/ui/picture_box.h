@@ -25,6 +25,13 @@ public:
     // Draws again when what it shows changed: another picture code, or another notice. A new
     // picture source is drawn by update().
     void Refresh();
+    // Where pictures come from when there are none, and why the archive found cannot be used:
+    // for the box's tooltip and the status bar. Empty while pictures can be had or are read.
+    static QString NoPicturesHint(const PictureSource::Absence& absence, bool withFolder);
+
+signals:
+    // Pictures came, or went: what Refresh saw changed between a picture and a notice.
+    void AbsenceChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -40,6 +47,7 @@ private:
     const QComboBox& graphic_;
     mutable QHash<QString, double> fitted_; // notice text -> the scale it fits the box at
     QString shown_;                         // what Refresh last saw: the notice, or the picture's code
+    bool absent_ = false;                   // whether Refresh last saw no picture source
     // The notice last drawn, as drawn: a slot change mostly draws the same notice again.
     QString drawnNotice_;
     QPixmap drawnNoticePixmap_;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
@@ -119,8 +120,20 @@ private slots:
         MainWindow& w = s.OpenWithPictures();
         s.ShowCode(0);
         QCOMPARE(SettledNotice(w), QStringLiteral("You Need PXBMP.DLL for graphics"));
+        // The box keeps its words; its tooltip and the status bar point to the game's folder.
+        const QString hint =
+            QStringLiteral("No item pictures: choose the game's folder with View, Game Data Folder...");
+        auto* statusNotice = w.findChild<QLabel*>(QStringLiteral("PicturesNotice"));
+        QCOMPARE(statusNotice->text(), hint);
+        QVERIFY(statusNotice->isVisible());
+        QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.Picture().mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w.Picture(), &tip);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
         PutArchive(s.usual.path()); // copied in while the editor runs: found at the next paint
         QCOMPARE(SettledNotice(w), QString());
+        QTRY_VERIFY(!statusNotice->isVisible());
         QCOMPARE(s.Box().pixel(34, 44), Colour(40));
         const Blob library = BuildPe(false, {{1000, MakeDib(3, 2, [](int, int) { return 0xFF0000u; })}});
         WriteAll(
@@ -210,9 +223,17 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(
             QToolTip::text(),
-            notice.replace("DIABDAT.MPQ", "DIABDAT.MPQ in " + QDir::toNativeSeparators(s.usual.path()))
+            "No item pictures: choose the game's folder with View, Game Data Folder...\n" +
+                QString(notice).replace(
+                    "DIABDAT.MPQ", "DIABDAT.MPQ in " + QDir::toNativeSeparators(s.usual.path())
+                )
         );
         QToolTip::hideText();
+        // The status bar says it too, in brief.
+        QCOMPARE(
+            w.findChild<QLabel*>(QStringLiteral("PicturesNotice"))->text(),
+            "No item pictures: choose the game's folder with View, Game Data Folder... \u2014 " + notice
+        );
     }
 
     // Archives that crash, stall or exhaust the archive library, and one 16 MB picture frame: each
