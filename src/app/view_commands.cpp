@@ -11,6 +11,7 @@
 #include "ui/game_data_pictures.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
+#include "ui/readable_colours.h"
 #include "words/message_words.h"
 
 #include <QAction>
@@ -154,10 +155,14 @@ void MainWindow::RefreshCheckFindings() {
         );
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
-    const QColor colour = !worst                                 ? palette().color(QPalette::WindowText)
-                          : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
-                          : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
-                                                                 : QColor(0x60, 0x60, 0x60);
+    // Readable on the window's own background, light or dark.
+    const QColor colour = ReadableOn(
+        !worst                                 ? palette().color(QPalette::WindowText)
+        : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
+        : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
+                                               : QColor(0x60, 0x60, 0x60),
+        palette().color(QPalette::Window)
+    );
     // Each part is set only when it changes.
     if (checkFindings_->palette().color(QPalette::WindowText) != colour) {
         QPalette colours = checkFindings_->palette();

@@ -6,6 +6,7 @@
 #include "items/item_check.h"
 #include "items/item_description.h"
 #include "ui/picture_source.h"
+#include "ui/readable_colours.h"
 
 #include <QHash>
 #include <QHelpEvent>
@@ -147,24 +148,26 @@ public:
 
     QString ToolTipOf(const Target& t) const {
         const auto record = Record(t.slot.offset);
+        // Every colour readable on the tooltip's own background, light or dark.
+        const QColor tip = QToolTip::palette().color(QPalette::ToolTipBase);
+        const auto on = [&tip](const QColor& c) { return ReadableOn(c, tip).name(); };
         QString html = QStringLiteral("<b>%1</b>").arg(SlotLabel(t.slot).toHtmlEscaped());
         if (IsEmptyItem(record)) return html + QStringLiteral(": empty");
         const std::vector<Message> lines = DescribeItem(record);
-        html +=
-            QStringLiteral("<br><span style=\"color:%1\">%2</span>")
-                .arg(QualityColour(ReadField(record, Field::Format)).name(), NameOf(t.slot).toHtmlEscaped());
+        html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                    .arg(on(QualityColour(ReadField(record, Field::Format))), NameOf(t.slot).toHtmlEscaped());
         for (std::size_t i = 0; i < lines.size(); ++i)
             html += QStringLiteral("<br>") + Worded(lines[i]).toHtmlEscaped();
         if (!t.conflict.isEmpty())
-            html +=
-                QStringLiteral("<br><span style=\"color:#ff6060\">%1</span>").arg(t.conflict.toHtmlEscaped());
+            html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                        .arg(on(QColor(0xff, 0x60, 0x60)), t.conflict.toHtmlEscaped());
         for (const Finding& f : CheckOf(t.slot.offset).findings)
             html +=
                 QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                     .arg(
-                        f.severity == Severity::Error     ? QStringLiteral("#ff6060")
-                        : f.severity == Severity::Warning ? QStringLiteral("#f0b030")
-                                                          : QStringLiteral("#a0a0a0"),
+                        on(f.severity == Severity::Error     ? QColor(0xff, 0x60, 0x60)
+                           : f.severity == Severity::Warning ? QColor(0xf0, 0xb0, 0x30)
+                                                             : QColor(0xa0, 0xa0, 0xa0)),
                         Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}))
                             .toHtmlEscaped()
                     );
@@ -230,9 +233,12 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         const QRect dirty = event->rect(); // after a panel edit, the current slot's place alone
-        p.fillRect(dirty, QColor(24, 20, 16));
+        const QColor back(24, 20, 16);
+        p.fillRect(dirty, back);
         const bool pictures = pictures_.Available();
-        const QColor empty(40, 34, 28), faint(95, 85, 70), text(220, 210, 190);
+        const QColor empty(40, 34, 28), blockColour(58, 48, 38);
+        // Texts readable on what they are drawn on: the outline's word, an item's name.
+        const QColor faint(95, 85, 70), faintWord = ReadableOn(faint, empty);
         QFont small = font();
         small.setPointSizeF(font().pointSizeF() * 0.85);
 
@@ -243,6 +249,7 @@ protected:
             if (IsEmptyItem(Record(BodySlotOffset(b.slot)))) {
                 p.setPen(QPen(faint, 1, Qt::DashLine));
                 p.drawRect(box.adjusted(2, 2, -3, -3));
+                p.setPen(faintWord);
                 p.setFont(small);
                 p.drawText(
                     box, Qt::AlignCenter | Qt::TextWordWrap,
@@ -266,7 +273,7 @@ protected:
             const QColor quality = QualityColour(ReadField(record, Field::Format));
             if (t.listed) {
                 p.setFont(font());
-                p.setPen(quality);
+                p.setPen(ReadableOn(quality, back));
                 QString line = NameOf(t.slot) + QStringLiteral("  (inventory %1)").arg(t.slot.number);
                 if (IsOldGhost(image_, t.slot.number)) line += FromUtf8(kOldGhostMark);
                 p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line);
@@ -295,11 +302,11 @@ protected:
             } else {
                 // One block over all the item's cells, its name set in it.
                 const QRect block = t.rect.adjusted(2, 2, -3, -3);
-                p.fillRect(block, QColor(58, 48, 38));
+                p.fillRect(block, blockColour);
                 p.setPen(QPen(quality.darker(130), 1));
                 p.drawRect(block);
                 p.setFont(small);
-                p.setPen(quality);
+                p.setPen(ReadableOn(quality, blockColour));
                 const QFontMetrics metrics(small);
                 const QRect room = block.adjusted(3, 2, -3, -2);
                 const int maxLines = std::max(1, room.height() / metrics.lineSpacing());

@@ -19,11 +19,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QToolTip>
 #include <QUrl>
+
+#include <cmath>
 
 using namespace qm;
 using namespace qm::test;
@@ -49,6 +52,18 @@ CharacterImage Hero() {
 
 SlotRef Slot(const char* name) {
     return *FindSlot(name);
+}
+
+// The contrast the accessibility guidelines define, worked here on its own.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double x = luminance(a), y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 struct ViewSession : Session {
@@ -169,6 +184,50 @@ private slots:
         // The current item chosen elsewhere is brought into sight too.
         Trigger(*s.window, "Casco");
         QTRY_VERIFY(inSight(Slot("helm")));
+    }
+
+    // Every coloured text of a tooltip reads on its background, in a light and in a dark palette:
+    // names by quality, the grid's conflicts, findings of each severity.
+    void tooltipColoursCanBeRead_data() {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xff, 0xff, 0xdc) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x20, 0x20, 0x20) << QColor(0xf0, 0xf0, 0xf0);
+    }
+    void tooltipColoursCanBeRead() {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        // The measure itself, against the guidelines' own figures.
+        QCOMPARE(qRound(Contrast(Qt::black, Qt::white) * 100), 2100);
+        QVERIFY(Contrast(QColor(0x76, 0x76, 0x76), Qt::white) >= 4.5);
+        QVERIFY(Contrast(QColor(0x77, 0x77, 0x77), Qt::white) < 4.5);
+        const QPalette before = QToolTip::palette();
+        QPalette tips = before;
+        tips.setColor(QPalette::ToolTipBase, base);
+        tips.setColor(QPalette::ToolTipText, text);
+        QToolTip::setPalette(tips);
+        ViewSession s;
+        CharacterImage image = Hero();
+        image.Item(InventoryOffset(2)).Set(Field::Format, 1);                   // a magic name
+        image.Item(BeltOffset(3)).Set(Field::Format, 2);                        // a unique one
+        image.Item(BodySlotOffset(BodySlot::Helm)).Set(Field::ArmorClass, 200); // a finding
+        s.Open({s.WriteCharacter("colours.CHA", image)});
+        s.window->show();
+        Trigger(*s.window, "CharacterView");
+        CharacterView& view = *s.window->CharacterViewWindow();
+        static const QRegularExpression colour(QStringLiteral("color:(#[0-9a-fA-F]{6})"));
+        int seen = 0;
+        for (const char* slot : {"helm", "inv1", "inv2", "belt3"}) {
+            const QString tip = view.ToolTipOf(Slot(slot));
+            for (auto m = colour.globalMatch(tip); m.hasNext(); ++seen) {
+                const QColor c(m.next().captured(1));
+                QVERIFY2(
+                    Contrast(c, base) >= 4.5, qPrintable(QStringLiteral("%1 in %2").arg(c.name(), slot))
+                );
+            }
+        }
+        QVERIFY(seen >= 5);
+        QToolTip::setPalette(before);
     }
 
     // Down from a tall item goes to what is below it, not to its neighbour on the right.
@@ -433,7 +492,11 @@ private slots:
         Trigger(*s.window, "CharacterView");
         CharacterView& view = *s.window->CharacterViewWindow();
         const QString tip = view.ToolTipOf(Slot("helm"));
-        QVERIFY2(tip.contains("color:#6969ff\">Great Helm"), qPrintable(tip));
+        // The name in the game's magic blue, made as dark as the tooltip's background needs.
+        static const QRegularExpression name(QStringLiteral("color:(#[0-9a-f]{6})\">Great Helm"));
+        const auto named = name.match(tip);
+        QVERIFY2(named.hasMatch(), qPrintable(tip));
+        QCOMPARE(QColor(named.captured(1)).hue(), 240);
         QVERIFY(tip.contains("Armor: 15"));
         QVERIFY(tip.contains("+5 to strength"));
         QCOMPARE(view.ToolTipOf(Slot("belt1")), QStringLiteral("<b>Belt 1</b>: empty"));
