@@ -207,15 +207,11 @@ bool GameDataPictures::Available() {
     return false;
 }
 
-std::optional<SourceProblem> GameDataPictures::Problem() {
+std::optional<PictureSource::Absence> GameDataPictures::Unavailable() {
     if (Available()) return std::nullopt;
-    return LastProblem();
-}
-
-std::optional<SourceProblem> GameDataPictures::LastProblem() {
     // A damaged archive that has since gone is no longer worth a word.
     if (problem_ && !QFileInfo::exists(QDir(problem_->folder).filePath(problem_->name))) problem_.reset();
-    return problem_;
+    return Absence{Reading(), problem_};
 }
 
 std::optional<SourceProblem> GameDataPictures::CheckFolder(const QString& folder) {

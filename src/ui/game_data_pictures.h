@@ -39,9 +39,9 @@ public:
     // Reading() true until the answer comes; then whenRead is called, for the windows to draw again.
     bool Available() override;
     std::optional<ItemImage> Picture(int code) override;
-    std::optional<SourceProblem> Problem() override;
-    // The problem of the last archive that was read, without a new look for one.
-    std::optional<SourceProblem> LastProblem();
+    // While no pictures can be had: whether the archive is being read, and the problem of the
+    // last archive that failed, if it is still there.
+    std::optional<Absence> Unavailable() override;
 
     bool Reading() override { return reader_ != nullptr; }
     void SetWhenRead(std::function<void()> whenRead) { whenRead_ = std::move(whenRead); }

@@ -18,16 +18,12 @@ public:
         return gameData_.Picture(code);
     }
 
-    // The library is only looked for; a damaged library or archive is what can be told.
-    std::optional<SourceProblem> Problem() override {
-        return library_.Available() ? std::nullopt : gameData_.Problem();
-    }
-
     bool Reading() override { return !library_.Available() && gameData_.Reading(); }
 
+    // The library is only looked for; a damaged archive is what can be told.
     std::optional<Absence> Unavailable() override {
-        if (library_.Available() || gameData_.Available()) return std::nullopt;
-        return Absence{gameData_.Reading(), gameData_.LastProblem()};
+        if (library_.Available()) return std::nullopt;
+        return gameData_.Unavailable();
     }
 
     GameDataPictures& GameData() { return gameData_; }

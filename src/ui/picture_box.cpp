@@ -81,7 +81,8 @@ void PictureBox::Refresh() {
     if (shown == shown_) return;
     shown_ = shown;
     update();
-    if (absence.has_value() != absent_ || absence) {
+    // The status bar's word follows: pictures came, went, or are missing for another reason.
+    if (absence || absent_) {
         absent_ = absence.has_value();
         emit AbsenceChanged();
     }

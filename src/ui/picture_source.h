@@ -43,19 +43,17 @@ public:
     // The picture for an item picture code (the Graphic field; -1 is the list's "UNKNOWN"), or
     // nothing when the source has none for it.
     virtual std::optional<ItemImage> Picture(int code) = 0;
-    // While no pictures can be had: the file that was found and why it cannot be used, if any.
-    virtual std::optional<SourceProblem> Problem() { return std::nullopt; }
     // Whether a file that was found is being read, its pictures still to come.
     virtual bool Reading() { return false; }
 
     // Why no pictures can be had, from one look for the source; nothing while they can.
     struct Absence {
         bool reading = false;
-        std::optional<SourceProblem> problem;
+        std::optional<SourceProblem> problem; // a file that was found, and why it cannot be used
     };
     virtual std::optional<Absence> Unavailable() {
         if (Available()) return std::nullopt;
-        return Absence{Reading(), Problem()};
+        return Absence{Reading(), std::nullopt};
     }
 };
 
