@@ -157,10 +157,7 @@ void MainWindow::RefreshCheckFindings() {
     }
     // Readable on the window's own background, light or dark.
     const QColor colour = ReadableOn(
-        !worst                                 ? palette().color(QPalette::WindowText)
-        : worst->severity == Severity::Error   ? QColor(0xc0, 0x20, 0x20)
-        : worst->severity == Severity::Warning ? QColor(0xa0, 0x60, 0x00)
-                                               : QColor(0x60, 0x60, 0x60),
+        worst ? SeverityColour(worst->severity) : palette().color(QPalette::WindowText),
         palette().color(QPalette::Window)
     );
     // Each part is set only when it changes.

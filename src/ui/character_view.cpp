@@ -35,6 +35,8 @@ constexpr int kCell = 2 * kGamePixelsPerCell;
 // A narrow or short view draws smaller cells, down to this size, before it scrolls: names still
 // fit, and the game's pictures are drawn at their own size.
 constexpr int kMinCell = 38;
+// The dark of the game's panels, behind everything the view draws.
+constexpr QColor kViewBackground(24, 20, 16);
 
 // The body slots in cells of the panel: where the game's character panel puts them.
 struct BodyBox {
@@ -165,9 +167,7 @@ public:
             html +=
                 QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                     .arg(
-                        on(f.severity == Severity::Error     ? QColor(0xff, 0x60, 0x60)
-                           : f.severity == Severity::Warning ? QColor(0xf0, 0xb0, 0x30)
-                                                             : QColor(0xa0, 0xa0, 0xa0)),
+                        on(SeverityColour(f.severity)),
                         Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}))
                             .toHtmlEscaped()
                     );
@@ -233,7 +233,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         const QRect dirty = event->rect(); // after a panel edit, the current slot's place alone
-        const QColor back(24, 20, 16);
+        const QColor back = kViewBackground;
         p.fillRect(dirty, back);
         const bool pictures = pictures_.Available();
         const QColor empty(40, 34, 28), blockColour(58, 48, 38);
@@ -329,7 +329,7 @@ protected:
                 const QPolygon flag({corner, corner - QPoint(side, 0), corner + QPoint(0, side)});
                 p.save();
                 p.setPen(Qt::NoPen);
-                p.setBrush(*worst == Severity::Error ? QColor(230, 50, 50) : QColor(240, 170, 30));
+                p.setBrush(SeverityColour(*worst));
                 p.drawPolygon(flag);
                 p.restore();
             }
@@ -615,7 +615,7 @@ CharacterView::CharacterView(const CharacterImage& image, PictureSource& picture
     scroller_->setFrameShape(QFrame::NoFrame);
     // Room the drawing does not fill is of its own dark colour.
     QPalette dark = scroller_->palette();
-    dark.setColor(QPalette::Window, QColor(24, 20, 16));
+    dark.setColor(QPalette::Window, kViewBackground);
     scroller_->setPalette(dark);
     scroller_->setAutoFillBackground(true);
     canvas_ = new SlotCanvas(image, pictures, *this);

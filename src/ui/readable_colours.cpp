@@ -22,6 +22,18 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor SeverityColour(Severity severity) {
+    switch (severity) {
+    case Severity::Error:
+        return {230, 50, 50};
+    case Severity::Warning:
+        return {240, 170, 30};
+    case Severity::Note:
+        break;
+    }
+    return {160, 160, 160};
+}
+
 QColor ReadableOn(const QColor& text, const QColor& background, double least) {
     if (ContrastRatio(text, background) >= least) return text;
     // Towards white on a dark background, towards black on a light one, in small steps of the

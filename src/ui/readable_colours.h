@@ -2,6 +2,8 @@
 // the accessibility guidelines ask of ordinary text.
 #pragma once
 
+#include "items/item_check.h"
+
 #include <QColor>
 
 namespace qm {
@@ -14,5 +16,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The colour itself where it can be read on background; else the same hue made lighter on a dark
 // background or darker on a light one, just until it can.
 QColor ReadableOn(const QColor& text, const QColor& background, double least = kReadableContrast);
+
+// The colour of a finding of each severity, wherever findings are shown: red errors, amber
+// warnings, grey notes. Text in it goes through ReadableOn for its background.
+QColor SeverityColour(Severity severity);
 
 } // namespace qm
