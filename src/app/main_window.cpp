@@ -190,16 +190,12 @@ void MainWindow::CreateContents() {
     row->addWidget(scrollBox_, 1);
     QListWidget* abilities = panel_->ExtraAbilities();
     abilities->setParent(central);
-    // Wide enough for the longest ability text, never narrower than the layout's 290 pixels.
-    int widest = 0;
-    for (int i = 0; i < abilities->count(); ++i)
-        widest = std::max(widest, abilities->fontMetrics().horizontalAdvance(abilities->item(i)->text()));
+    // Wide enough for the longest row as its delegate draws it, with the list's frame and scroll
+    // bar; never narrower than the layout's 290 pixels.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // A row is the check box with 3 pixels before and 6 after it, then the text; the list's frame
-    // and scroll bar around them.
-    const int check = style()->pixelMetric(QStyle::PM_IndicatorWidth);
     abilities->setFixedWidth(std::max(
-        Scaled(*this, kAbilitiesWidth), widest + check + 9 + scrollBar + 2 * abilities->frameWidth() + 4
+        Scaled(*this, kAbilitiesWidth),
+        abilities->sizeHintForColumn(0) + scrollBar + 2 * abilities->frameWidth() + 4
     ));
     row->addWidget(abilities);
     abilities->show();

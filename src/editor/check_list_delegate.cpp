@@ -66,9 +66,9 @@ void CheckListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
 QSize CheckListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QFontMetrics metrics(option.font);
     const int check = CheckRect(option).width();
+    // 3 pixels before the box and 6 after it, as paint lays the row out, then the text.
     return {
-        check + 9 +
-            static_cast<int>(index.data().toString().size()) * metrics.horizontalAdvance(QLatin1Char('M')),
+        check + 9 + metrics.horizontalAdvance(index.data().toString()),
         std::max(metrics.height(), check) + 2};
 }
 
