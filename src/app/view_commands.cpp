@@ -36,6 +36,9 @@ void MainWindow::CreateCharacterView() {
     viewDock_ = new QDockWidget(QStringLiteral("Character View"), this);
     viewDock_->setObjectName(QStringLiteral("CharacterViewDock"));
     viewDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    // Files dropped on the view open as on the window, also while it floats as a window of its own
+    // (a drop goes only as far as the first window that takes drops).
+    viewDock_->setAcceptDrops(true);
     characterView_ = new CharacterView(Image(), *pictures_, viewDock_);
     viewDock_->setWidget(characterView_);
     connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {

@@ -385,6 +385,17 @@ private slots:
         QApplication::sendEvent(canvas, &drop);
         QCoreApplication::processEvents();
         QCOMPARE(w.CharacterFileName(), path);
+        // The same on the view floating as a window of its own.
+        w.CharacterViewDock()->setFloating(true);
+        const QString floated = s.WriteCharacter("floated.CHA", other);
+        data.setUrls({QUrl::fromLocalFile(floated)});
+        QDragEnterEvent enterFloating(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &enterFloating);
+        QVERIFY(enterFloating.isAccepted());
+        QDropEvent onFloating(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &onFloating);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.CharacterFileName(), floated);
     }
 
     // Every change reaches the view at once: a name or picture typed in the panel, a new folder of
