@@ -120,11 +120,14 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     picturesNotice_ = new QLabel(statusBar());
     picturesNotice_->setObjectName(QStringLiteral("PicturesNotice"));
     statusBar()->addPermanentWidget(picturesNotice_);
-    // The panel is never narrower than it needs (a dock takes its room from elsewhere); it scrolls
-    // vertically only when the screen is too short for it.
+    // The panel is never narrower than it needs (a dock takes its room from elsewhere) unless the
+    // screen itself is narrower; it scrolls only where the screen is too small for it.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int panelWidth = panel_->sizeHint().width() + scrollBar + 4;
-    scrollBox_->setMinimumWidth(panelWidth);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenRoom =
+        screen ? screen->availableGeometry().width() - panel_->ExtraAbilities()->width() : panelWidth;
+    scrollBox_->setMinimumWidth(std::min(panelWidth, std::max(screenRoom, Scaled(*this, kAbilitiesWidth))));
     // The window opens at the size its content needs, inside the screen's free area.
     const QSize content(
         std::max(Scaled(*this, kWindowWidth), panelWidth + panel_->ExtraAbilities()->width()),
@@ -132,10 +135,10 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
             menuBar()->sizeHint().height() + statusBar()->sizeHint().height()
     );
     resize(content);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (screen) {
         const QRect room = screen->availableGeometry();
         move(room.center() - rect().center());
-        KeepInside(room);
+        KeepInside(*this, room);
     }
     qApp->installEventFilter(this);
     setAcceptDrops(true);

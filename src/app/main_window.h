@@ -216,8 +216,8 @@ private:
     void PlaceViewFirstTime(const QRect& room);
     // A layout remembered from another screen, brought inside this one's free area.
     void KeepViewInside(const QRect& room);
-    // Resizes and moves the window, frame included, inside room.
-    void KeepInside(const QRect& room);
+    // Shrinks (down to its least size) and moves a top-level window, frame included, inside room.
+    static void KeepInside(QWidget& window, const QRect& room);
     void SaveWindowState();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
     void OpenDroppedFiles(const QList<QUrl>& urls);
@@ -263,6 +263,7 @@ private:
     // The name of the step the next store of the panel makes, when a command filled the panel.
     QString pendingEditName_;
     MenuHandles menus_;
+    bool placedOnScreen_ = false; // brought inside the screen with its frame, at its first show
     QLabel* picturesNotice_ = nullptr;
     std::unique_ptr<ColumnMenu> inventoryColumns_;
     // One entry per inventory record, made once; the menu shows those of the named records.

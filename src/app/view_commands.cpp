@@ -70,7 +70,7 @@ void MainWindow::PlaceViewFirstTime(const QRect& room) {
         const int wantedHeight =
             menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + titleHeight + full.height();
         resize(width() + grow, std::clamp(wantedHeight, height(), room.height() - frame.height()));
-        KeepInside(room);
+        KeepInside(*this, room);
         resizeDocks({viewDock_}, {grow}, Qt::Horizontal);
         return;
     }
@@ -80,40 +80,37 @@ void MainWindow::PlaceViewFirstTime(const QRect& room) {
     const int viewHeight = std::min(full.height() + titleHeight, room.height() - frame.height());
     viewDock_->setGeometry(room.right() + 1 - viewWidth, room.top() + frame.height(), viewWidth, viewHeight);
     move(room.left(), y());
-    KeepInside(room);
+    KeepInside(*this, room);
 }
 
 void MainWindow::KeepViewInside(const QRect& room) {
-    KeepInside(room);
+    KeepInside(*this, room);
     if (!viewDock_->isFloating()) {
         // Docked beside a panel that leaves the view less than its least width: it floats.
         if (minimumSizeHint().width() <= room.width()) return;
         viewDock_->setFloating(true);
     }
-    // A view that floated on a larger screen comes inside this one, its frame included.
-    const QRect inner = viewDock_->geometry(), outer = viewDock_->frameGeometry();
-    const QMargins frame(
-        inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom()
-    );
-    const QRect space = room.marginsRemoved(frame);
-    QRect place = inner;
-    place.setSize(place.size().boundedTo(space.size()));
-    place.moveLeft(std::clamp(place.left(), space.left(), space.right() + 1 - place.width()));
-    place.moveTop(std::clamp(place.top(), space.top(), space.bottom() + 1 - place.height()));
-    if (place != inner) viewDock_->setGeometry(place);
+    // A view that floated on a larger screen comes inside this one.
+    KeepInside(*viewDock_, room);
 }
 
-void MainWindow::KeepInside(const QRect& room) {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize most = room.size() - frame;
-    if (width() > most.width() || height() > most.height()) resize(size().boundedTo(most));
-    const QRect outer = frameGeometry();
-    const int left =
-        std::clamp(outer.left(), room.left(), std::max(room.left(), room.right() + 1 - outer.width()));
-    const int top =
-        std::clamp(outer.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height()));
-    if (left != outer.left() || top != outer.top()) move(left, top);
+void MainWindow::KeepInside(QWidget& window, const QRect& room) {
+    const QRect inner = window.geometry(), outer = window.frameGeometry();
+    const QRect space = room.marginsRemoved(QMargins(
+        inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+        outer.bottom() - inner.bottom()
+    ));
+    if (window.width() > space.width() || window.height() > space.height())
+        window.resize(window.size().boundedTo(space.size()));
+    // As large as it now is: never smaller than its least size.
+    QRect place = window.geometry();
+    place.moveLeft(
+        std::clamp(place.left(), space.left(), std::max(space.left(), space.right() + 1 - place.width()))
+    );
+    place.moveTop(
+        std::clamp(place.top(), space.top(), std::max(space.top(), space.bottom() + 1 - place.height()))
+    );
+    if (place != window.geometry()) window.setGeometry(place);
 }
 
 void MainWindow::ShowCharacterView() {
@@ -260,6 +257,12 @@ void MainWindow::ChooseGameDataFolder() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The frame the system puts around the window is known once it is shown: the window is brought
+    // inside the screen again with it.
+    if (!placedOnScreen_ && screen()) {
+        placedOnScreen_ = true;
+        KeepInside(*this, screen()->availableGeometry());
+    }
     RebuildInventoryMenu();
     if (!viewDock_ && EditorSettings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
 }

@@ -332,7 +332,8 @@ private slots:
         QVERIFY(!closed.window->CharacterViewDock());
     }
 
-    // A dock of the main window: at 1366 by 768 the menus are not covered, whatever the view holds.
+    // A dock of the main window: narrowed to 1366 pixels (or as far as it goes), the menus are not
+    // covered, whatever the view holds.
     void theViewNeverCoversTheMenus() {
         ViewSession s;
         s.OpenWithView();

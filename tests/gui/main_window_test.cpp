@@ -39,7 +39,9 @@ CharacterImage HeroImage() {
 
 std::int64_t HelmField(const QByteArray& file, Field field) {
     CharacterImage image;
-    std::copy_n(file.begin(), std::min<qsizetype>(file.size(), qsizetype(kImageSize)), image.AllBytes().begin());
+    std::copy_n(
+        file.begin(), std::min<qsizetype>(file.size(), qsizetype(kImageSize)), image.AllBytes().begin()
+    );
     return image.Item(BodySlotOffset(BodySlot::Helm)).Get(field);
 }
 

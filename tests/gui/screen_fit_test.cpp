@@ -107,10 +107,14 @@ private slots:
         // The view never lies over the panel while it is docked.
         if (!dock->isFloating())
             QVERIFY(!dock->geometry().intersects(QRect(scroller->mapTo(&w, QPoint(0, 0)), scroller->size())));
-        // Where the screen has room beside the panel, the whole character is in sight, belt included.
+        // From 1366 by 768 up the whole character is in sight, belt included; the view stands
+        // beside the panel wherever the screen has room for its least width there.
         if (room.width() >= 1366 && room.height() >= 768) {
-            QVERIFY(!dock->isFloating());
             CharacterView& view = *w.CharacterViewWindow();
+            const int frame = w.frameGeometry().width() - w.width();
+            if (w.centralWidget()->minimumSizeHint().width() + view.minimumSizeHint().width() + frame <=
+                room.width())
+                QVERIFY(!dock->isFloating());
             QWidget* viewport = view.Scroller()->viewport();
             for (int n = 1; n <= kBeltSlots; ++n) {
                 const QRect cell = view.SlotRect({SlotKind::Belt, n, BeltOffset(n)});
