@@ -15,6 +15,7 @@
 #include "model/slot_names.h"
 #include "ui/character_view.h"
 #include "ui/column_menu.h"
+#include "ui/findings_line.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
 
@@ -176,7 +177,9 @@ void MainWindow::CreateContents() {
     connect(pictureBox_, &PictureBox::AbsenceChanged, this, &MainWindow::ShowPicturesNotice);
     connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
-    checkFindings_ = panel_->CheckFindings();
+    checkFindings_ = new FindingsLine(panel_->FindingsHost());
+    panel_->FindingsHost()->layout()->addWidget(checkFindings_);
+    connect(checkFindings_, &FindingsLine::FindingChosen, this, &MainWindow::GoToFinding);
     connect(panel_, &ItemPanel::Edited, this, [this] {
         if (findingsRefreshPending_) return;
         findingsRefreshPending_ = true;

@@ -33,6 +33,7 @@ namespace qm {
 
 class CharacterView;
 class ColumnMenu;
+class FindingsLine;
 class ItemPanel;
 class PictureBox;
 class ItemPictures;
@@ -207,6 +208,8 @@ private:
     // it, the picture source.
     void RefreshCharacterView();
     void RefreshCheckFindings();
+    // Focuses the panel control of the finding the findings line lists at index.
+    void GoToFinding(int index);
     void CreateCharacterView();
     // The status bar's word on pictures: where to get them while there are none.
     void ShowPicturesNotice();
@@ -241,11 +244,10 @@ private:
     std::unique_ptr<ItemPictures> pictures_;
     ItemPanel* panel_ = nullptr;
     PictureBox* pictureBox_ = nullptr;
-    QLabel* checkFindings_ = nullptr; // the check's findings under the picture
+    FindingsLine* checkFindings_ = nullptr; // the check's findings under the picture
+    std::vector<Finding> findingsListed_;   // as the findings line lists them
     CheckMemo checkMemo_;
     std::optional<ItemBytes> findingsShownFor_; // the record the findings line shows
-    QHash<QString, QString> elidedLines_;       // findings lines as cut to elidedRoom_
-    int elidedRoom_ = -1;
     bool findingsRefreshPending_ = false;
     QList<QWidget*> markedControls_; // the controls the check marks now
     QScrollArea* scrollBox_ = nullptr;

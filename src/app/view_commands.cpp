@@ -8,6 +8,7 @@
 #include "items/item_check.h"
 #include "items/item_description.h"
 #include "ui/character_view.h"
+#include "ui/findings_line.h"
 #include "ui/game_data_pictures.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 
 namespace qm {
@@ -137,52 +139,37 @@ void MainWindow::RefreshCheckFindings() {
     const ItemBytes checked = StoredRecord();
     if (findingsShownFor_ == checked) return;
     findingsShownFor_ = checked;
-    const std::vector<Finding>& findings = checkMemo_.Findings(checked);
-    // One line: the first finding, the worst first, and how many there are; every finding with
-    // the table rows behind it in the tooltip.
-    QString line;
-    QStringList why; // each finding worded once, for the tooltip and for its field's mark
-    const Finding* worst = nullptr;
+    // Worst first: errors, then warnings, then notes, each kind in the check's order.
+    std::vector<Finding> findings = checkMemo_.Findings(checked);
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.severity < b.severity;
+    });
+    // One line: the worst finding and how many there are; every finding, with the table rows
+    // behind it, in the tooltip and in the list that opens from the line.
+    QStringList why;    // each finding worded once, for its field's mark
+    QStringList listed; // and with its severity, for the list and the tooltip
+    QList<FindingsLine::Entry> entries;
     for (const Finding& f : findings) {
         why << Worded(FindingMessage(f));
-        if (!worst || f.severity < worst->severity) worst = &f;
+        listed << Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}));
+        entries.append({listed.back(), SeverityColour(f.severity)});
     }
-    if (worst) {
+    QString line;
+    if (!findings.empty()) {
+        const Finding& worst = findings.front();
         line = Worded(
             Say(MessageId::WithSeverity,
-                {SeverityWord(worst->severity),
-                 Say(MessageId::FindingLineNoWhy, {Value(worst->field), worst->value, worst->allowed})})
+                {SeverityWord(worst.severity),
+                 Say(MessageId::FindingLineNoWhy, {Value(worst.field), worst.value, worst.allowed})})
         );
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
     // Readable on the window's own background, light or dark.
     const QColor colour = ReadableOn(
-        worst ? SeverityColour(worst->severity) : palette().color(QPalette::WindowText),
+        findings.empty() ? palette().color(QPalette::WindowText) : SeverityColour(findings.front().severity),
         palette().color(QPalette::Window)
     );
-    // Each part is set only when it changes.
-    if (checkFindings_->palette().color(QPalette::WindowText) != colour) {
-        QPalette colours = checkFindings_->palette();
-        colours.setColor(QPalette::WindowText, colour);
-        checkFindings_->setPalette(colours);
-    }
-    // Cut to the line's room, each text measured once for each room.
-    const int room = std::max(checkFindings_->width(), panel_->width() / 2);
-    if (room != elidedRoom_) {
-        elidedLines_.clear();
-        elidedRoom_ = room;
-    }
-    auto elided = elidedLines_.find(line);
-    if (elided == elidedLines_.end()) {
-        if (elidedLines_.size() > 512) elidedLines_.clear();
-        elided = elidedLines_.insert(
-            line, line.isEmpty() ? line : checkFindings_->fontMetrics().elidedText(line, Qt::ElideRight, room)
-        );
-    }
-    const QString& shown = *elided;
-    if (checkFindings_->text() != shown) checkFindings_->setText(shown);
-    const QString tip = why.join(QLatin1Char('\n'));
-    if (checkFindings_->toolTip() != tip) checkFindings_->setToolTip(tip);
+    checkFindings_->Show(line, colour, entries, listed.join(QLatin1Char('\n')));
     // The fields at fault are marked where the panel shows them: a number box or a list.
     QHash<QWidget*, QStringList> faults;
     for (std::size_t i = 0; i < findings.size(); ++i)
@@ -211,6 +198,15 @@ void MainWindow::RefreshCheckFindings() {
         marked << control;
     }
     markedControls_ = marked;
+    findingsListed_ = std::move(findings);
+}
+
+void MainWindow::GoToFinding(int index) {
+    if (index < 0 || std::size_t(index) >= findingsListed_.size()) return;
+    QWidget* control = panel_->ControlOfField(findingsListed_[std::size_t(index)].field);
+    if (!control || !control->isEnabled()) return;
+    if (control->isVisibleTo(scrollBox_->widget())) scrollBox_->ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::RefreshCharacterView() {

@@ -76,15 +76,6 @@ const std::initializer_list<Row> kStatsGrid = {
      "@LightRadius"},
 };
 
-// One line of text whose size never depends on its text: a new text is no reason to measure it,
-// nor to lay the panel out again.
-class OneLineLabel : public QLabel {
-public:
-    explicit OneLineLabel(QWidget* parent) : QLabel(parent) {}
-    QSize sizeHint() const override { return {0, fontMetrics().height() + 2}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-};
-
 // A list as wide as `chars` characters, estimated from the character count: measuring every
 // entry's text would slow the start. The drop-down opens as wide as its longest entry.
 class ListBox : public QComboBox {
@@ -247,15 +238,14 @@ void ItemPanel::CreateControls() {
     auto* hostLayout = new QVBoxLayout(pictureHost_);
     hostLayout->setContentsMargins(0, 0, 0, 0);
 
-    // What the check says about the item, under the picture's row; the window fills it. One line
-    // of its own, always there, so that no control moves when findings come and go; the whole
-    // list is its tooltip.
-    checkFindings_ = new OneLineLabel(this);
-    checkFindings_->setObjectName(QStringLiteral("CheckFindings"));
-    checkFindings_->setTextFormat(Qt::PlainText);
-    checkFindings_->setWordWrap(false);
-    checkFindings_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    checkFindings_->setFixedHeight(checkFindings_->fontMetrics().height() + 2);
+    // What the check says about the item, under the picture's row; the window places its
+    // findings line here. A row of its own, always there, so that no control moves when findings
+    // come and go.
+    findingsHost_ = new QWidget(this);
+    findingsHost_->setObjectName(QStringLiteral("FindingsHost"));
+    findingsHost_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* findingsLayout = new QVBoxLayout(findingsHost_);
+    findingsLayout->setContentsMargins(0, 0, 0, 0);
 }
 
 // The control a layout row names.
@@ -310,7 +300,7 @@ void ItemPanel::LayOut() {
     block->addWidget(new QLabel(QStringLiteral("Graphic->"), this), 0, Qt::AlignTop);
     block->addWidget(pictureHost_, 0, Qt::AlignTop);
     column->addLayout(block);
-    column->addWidget(checkFindings_);
+    column->addWidget(findingsHost_);
 
     for (const Row& row : kRowsBelow) addRow(column, row);
 

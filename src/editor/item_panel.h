@@ -53,7 +53,8 @@ public:
     QListWidget* ExtraAbilities() const { return abilities_; }
     // The 69 by 89 place beside "Graphic->" that holds the item picture.
     QWidget* PictureHost() const { return pictureHost_; }
-    QLabel* CheckFindings() const { return checkFindings_; }
+    // The row under the picture that holds the check's findings line.
+    QWidget* FindingsHost() const { return findingsHost_; }
     // The control that shows a record field, by the field's name; the last byte's box for a field
     // edited byte by byte. Null for a field the panel does not show.
     QWidget* ControlOfField(std::string_view field) const;
@@ -112,7 +113,7 @@ private:
     QPushButton* indestructible_ = nullptr;
     QPushButton* maximize_ = nullptr;
     QWidget* pictureHost_ = nullptr;
-    QLabel* checkFindings_ = nullptr;
+    QWidget* findingsHost_ = nullptr;
 };
 
 } // namespace qm

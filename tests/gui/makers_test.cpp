@@ -294,7 +294,10 @@ private slots:
         s.Box("ArmorClass")->selectAll();
         QTest::keyClicks(s.Box("ArmorClass"), QStringLiteral("200"));
         QTest::keyClick(s.Box("ArmorClass"), Qt::Key_Return);
-        QTRY_VERIFY(findings->text().contains(QStringLiteral("ArmorClass 200: the game allows 10..15")));
+        QTRY_VERIFY2(
+            findings->text().contains(QStringLiteral("ArmorClass 200: the game allows 10..15")),
+            qPrintable(findings->text())
+        );
         QVERIFY(findings->text().startsWith(QStringLiteral("warning: ")));
         QCOMPARE(placeOf(s.Box("CurrentDurability")), durability);
         QCOMPARE(placeOf(s.Box("ArmorClass")), armour);

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 using namespace qm;
 using namespace qm::test;
@@ -146,6 +147,10 @@ private slots:
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(box, QStringLiteral("200"));
         }
+        // Minimum damage above maximum: an error, among the warnings.
+        s.Box("MaxDamage")->setFocus();
+        QTest::keyClick(s.Box("MaxDamage"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(s.Box("MaxDamage"), QStringLiteral("100"));
         QLabel* findings = w.Panel().findChild<QLabel*>(QStringLiteral("CheckFindings"));
         QTRY_VERIFY2(
             findings->text().section(QLatin1Char(' '), 0, 0).toInt() >= 10, qPrintable(findings->toolTip())
@@ -154,6 +159,36 @@ private slots:
         QCOMPARE(after.size(), before.size());
         for (qsizetype i = 0; i < before.size(); ++i)
             QVERIFY2(before[i] == after[i], qPrintable(before[i].first->objectName()));
+
+        // Every finding opens in a list inside the screen, worst first; choosing one by the keys
+        // goes to its field.
+        auto* all = w.Panel().findChild<QToolButton*>(QStringLiteral("AllFindings"));
+        QVERIFY(all && all->isEnabled());
+        QTest::mouseClick(all, Qt::LeftButton);
+        auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+        QTRY_VERIFY(list && list->isVisible());
+        QCOMPARE(list->count(), findings->text().section(QLatin1Char(' '), 0, 0).toInt());
+        QVERIFY(Room().contains(list->window()->frameGeometry()));
+        const auto rank = [&](int row) {
+            const QString text = list->item(row)->text();
+            return text.startsWith(QStringLiteral("error: "))     ? 0
+                   : text.startsWith(QStringLiteral("warning: ")) ? 1
+                   : text.startsWith(QStringLiteral("note: "))    ? 2
+                                                                  : 3;
+        };
+        QCOMPARE(rank(0), 0);
+        for (int row = 0; row < list->count(); ++row) {
+            QVERIFY2(rank(row) < 3, qPrintable(list->item(row)->text()));
+            if (row > 0) QVERIFY2(rank(row - 1) <= rank(row), qPrintable(list->item(row)->text()));
+        }
+        int armour = -1;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text().startsWith(QStringLiteral("warning: ArmorClass 200"))) armour = row;
+        QVERIFY(armour > 0);
+        for (int row = 0; row < armour; ++row) QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.Box("ArmorClass")));
+        QVERIFY(!list->isVisible());
     }
 
     // A view placed on a larger screen, floating at its far side, comes back inside this one.
