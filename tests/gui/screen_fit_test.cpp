@@ -3,8 +3,12 @@
 // Each run has one screen size (1024x768 up to 2560x1600), given to the offscreen platform.
 #include "gui_fixture.h"
 
+#include "gamedata/cel_pictures.h"
+#include "gamedata/game_archive.h"
 #include "model/slot_names.h"
+#include "support/game_data_builder.h"
 #include "ui/character_view.h"
+#include "ui/picture_box.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace qm;
@@ -49,6 +54,34 @@ QList<QPair<QWidget*, QRect>> PanelControls(QWidget& panel) {
         out.append({w, QRect(w->mapTo(&panel, QPoint(0, 0)), w->size())});
     }
     return out;
+}
+
+// Whether the pixels of area are drawn sharp: each is one of the picture's two colours, never a
+// blend, and every run of one colour inside the area is as long as the others: a whole multiple
+// of ratio device pixels. Says what it found otherwise.
+QString SharpOrWhy(const QImage& image, const QRect& area, QRgb a, QRgb b, int ratio) {
+    int length = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int start = area.left();
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb here = image.pixel(x, y) | 0xff000000;
+            if (here != a && here != b) return QStringLiteral("%1 at %2,%3").arg(here, 0, 16).arg(x).arg(y);
+            if (x == area.right() || image.pixel(x + 1, y) == image.pixel(x, y)) continue;
+            // A run ends at x; the first of each row may have begun before the area.
+            if (start != area.left()) {
+                const int run = x + 1 - start;
+                if (length == 0) length = run;
+                if (run != length || run % ratio != 0)
+                    return QStringLiteral("a run of %1 at %2,%3 after runs of %4")
+                        .arg(run)
+                        .arg(x)
+                        .arg(y)
+                        .arg(length);
+            }
+            start = x + 1;
+        }
+    }
+    return length > 0 ? QString() : QStringLiteral("no whole run");
 }
 
 bool Related(const QWidget* a, const QWidget* b) {
@@ -189,6 +222,56 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.Box("ArmorClass")));
         QVERIFY(!list->isVisible());
+    }
+
+    // At every density the game's pixels stay whole: each is a square of device pixels in one of
+    // the picture's own colours, in the picture box and in the view.
+    void picturesStaySharp() {
+        FitSession s;
+        MainWindow& w = s.OpenHero(true);
+        Trigger(w, "Casco");
+        // An archive whose every picture is a checkerboard of palette entries 40 and 80.
+        QTemporaryDir folder;
+        std::vector<ByteVector> frames(kCursorFrames, EncodeCelFrame({{1}}, false));
+        for (int code = 0; code < kItemPictureCodes; ++code) {
+            std::vector<std::vector<int>> rows(56, std::vector<int>(ItemPictureWidth(code)));
+            for (int y = 0; y < 56; ++y)
+                for (int x = 0; x < ItemPictureWidth(code); ++x) rows[y][x] = (x + y) % 2 ? 40 : 80;
+            frames.push_back(EncodeCelFrame(rows, false));
+        }
+        QVERIFY(WriteArchive(
+            folder.filePath("DIABDAT.MPQ").toStdString(), {{std::string(kItemPicturesFile), CelFile(frames)},
+                                                           {std::string(kTownPaletteFile), TestPalette()}}
+        ));
+        s.prompts.folderAnswers = {folder.path()};
+        Trigger(w, "GameDataFolder");
+        const QRgb first = qRgb(40, 215, 7), second = qRgb(80, 175, 7); // entries 40 and 80
+        const int ratio = qRound(QGuiApplication::primaryScreen()->devicePixelRatio());
+
+        PictureBox& box = w.Picture();
+        const auto centre = [](const QImage& shot) {
+            return shot.pixel(shot.width() / 2, shot.height() / 2) | 0xff000000;
+        };
+        QTRY_VERIFY2(box.Notice().isEmpty(), qPrintable(box.Notice())); // the pictures have come
+        const QImage shot = box.grab().toImage();
+        QCOMPARE(qRound(shot.devicePixelRatio()), ratio);
+        // The middle of the box, 20 by 20 of the layout's pixels.
+        const QPoint middle(shot.width() / 2, shot.height() / 2);
+        const QRect area(middle - QPoint(10, 10) * ratio, QSize(20, 20) * ratio);
+        QString why = SharpOrWhy(shot, area, first, second, ratio);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("picture box: ") + why));
+
+        CharacterView& view = *w.CharacterViewWindow();
+        const QRect helm = view.SlotRect(*FindSlot("helm"));
+        QTRY_VERIFY(
+            centre(view.grab(helm).toImage()) == first || centre(view.grab(helm).toImage()) == second
+        );
+        const QImage cell = view.grab(helm).toImage();
+        const QPoint cellMiddle(cell.width() / 2, cell.height() / 2);
+        why = SharpOrWhy(
+            cell, QRect(cellMiddle - QPoint(8, 8) * ratio, QSize(16, 16) * ratio), first, second, ratio
+        );
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("view: ") + why));
     }
 
     // A view placed on a larger screen, floating at its far side, comes back inside this one.
