@@ -249,7 +249,6 @@ private:
     CheckMemo checkMemo_;
     std::optional<ItemBytes> findingsShownFor_; // the record the findings line shows
     bool findingsRefreshPending_ = false;
-    QList<QWidget*> markedControls_; // the controls the check marks now
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;

@@ -146,14 +146,8 @@ void MainWindow::RefreshCheckFindings() {
     });
     // One line: the worst finding and how many there are; every finding, with the table rows
     // behind it, in the tooltip and in the list that opens from the line.
-    QStringList why;    // each finding worded once, for its field's mark
-    QStringList listed; // and with its severity, for the list and the tooltip
-    QList<FindingsLine::Entry> entries;
-    for (const Finding& f : findings) {
-        why << Worded(FindingMessage(f));
-        listed << Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}));
-        entries.append({listed.back(), SeverityColour(f.severity)});
-    }
+    QStringList why; // each finding worded once, for the tooltip and for its field's mark
+    for (const Finding& f : findings) why << Worded(FindingMessage(f));
     QString line;
     if (!findings.empty()) {
         const Finding& worst = findings.front();
@@ -169,35 +163,21 @@ void MainWindow::RefreshCheckFindings() {
         findings.empty() ? palette().color(QPalette::WindowText) : SeverityColour(findings.front().severity),
         palette().color(QPalette::Window)
     );
-    checkFindings_->Show(line, colour, entries, listed.join(QLatin1Char('\n')));
-    // The fields at fault are marked where the panel shows them: a number box or a list.
-    QHash<QWidget*, QStringList> faults;
+    // The list, each finding with its severity, is worded only when it opens.
+    checkFindings_->Show(line, colour, why.join(QLatin1Char('\n')), int(findings.size()), [this] {
+        QList<FindingsLine::Entry> entries;
+        for (const Finding& f : findingsListed_)
+            entries.append(
+                {Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)})),
+                 SeverityColour(f.severity)}
+            );
+        return entries;
+    });
+    // The fields at fault are marked where the panel shows them.
+    std::vector<std::pair<std::string, QString>> faults;
     for (std::size_t i = 0; i < findings.size(); ++i)
-        if (findings[i].severity != Severity::Note)
-            if (QWidget* control = panel_->ControlOfField(findings[i].field))
-                faults[control] << why[qsizetype(i)];
-    // Marked by their colours, never by a frame of another size: nothing moves.
-    for (QWidget* control : std::as_const(markedControls_))
-        if (!faults.contains(control)) {
-            control->setPalette(QPalette());
-            control->setToolTip(QString());
-        }
-    QList<QWidget*> marked;
-    for (auto it = faults.cbegin(); it != faults.cend(); ++it) {
-        QWidget* control = it.key();
-        if (!markedControls_.contains(control)) {
-            QPalette colours = control->palette();
-            colours.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
-            colours.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
-            colours.setColor(QPalette::Text, Qt::black);
-            colours.setColor(QPalette::ButtonText, Qt::black);
-            control->setPalette(colours);
-        }
-        const QString faultTip = it.value().join(QLatin1Char('\n'));
-        if (control->toolTip() != faultTip) control->setToolTip(faultTip);
-        marked << control;
-    }
-    markedControls_ = marked;
+        if (findings[i].severity != Severity::Note) faults.emplace_back(findings[i].field, why[qsizetype(i)]);
+    panel_->MarkFaults(faults);
     findingsListed_ = std::move(findings);
 }
 

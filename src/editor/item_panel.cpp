@@ -21,13 +21,16 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -344,6 +347,34 @@ QWidget* ItemPanel::ControlOfField(std::string_view field) const {
     for (const auto& [name, control] : others)
         if (name == field) return control;
     return nullptr;
+}
+
+void ItemPanel::MarkFaults(const std::vector<std::pair<std::string, QString>>& faults) {
+    QHash<QWidget*, QStringList> controls;
+    for (const auto& [field, why] : faults)
+        if (QWidget* control = ControlOfField(field)) controls[control] << why;
+    for (QWidget* control : std::as_const(markedControls_))
+        if (!controls.contains(control)) {
+            control->setPalette(QPalette());
+            control->setToolTip(QString());
+        }
+    QList<QWidget*> marked;
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it) {
+        QWidget* control = it.key();
+        // Light amber with black text, on every palette; only a control newly marked is drawn again.
+        if (!markedControls_.contains(control)) {
+            QPalette colours = control->palette();
+            colours.setColor(QPalette::Base, QColor(0xff, 0xe0, 0xa0));
+            colours.setColor(QPalette::Button, QColor(0xff, 0xe0, 0xa0));
+            colours.setColor(QPalette::Text, Qt::black);
+            colours.setColor(QPalette::ButtonText, Qt::black);
+            control->setPalette(colours);
+        }
+        const QString tip = it.value().join(QLatin1Char('\n'));
+        if (control->toolTip() != tip) control->setToolTip(tip);
+        marked << control;
+    }
+    markedControls_ = marked;
 }
 
 BoundedNumberEdit* ItemPanel::Bounded(PanelBox box) const {

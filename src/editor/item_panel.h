@@ -8,9 +8,14 @@
 
 #include <QWidget>
 
+#include <QList>
+
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;
@@ -58,6 +63,9 @@ public:
     // The control that shows a record field, by the field's name; the last byte's box for a field
     // edited byte by byte. Null for a field the panel does not show.
     QWidget* ControlOfField(std::string_view field) const;
+    // Marks the controls of the fields the check finds at fault, each with its findings as the
+    // tooltip, and clears the marks of every other control. Marks are colours only: nothing moves.
+    void MarkFaults(const std::vector<std::pair<std::string, QString>>& faults);
 
     // Counts the changes of the panel's controls: equal counts, equal contents.
     std::uint64_t Generation() const { return generation_; }
@@ -114,6 +122,7 @@ private:
     QPushButton* maximize_ = nullptr;
     QWidget* pictureHost_ = nullptr;
     QWidget* findingsHost_ = nullptr;
+    QList<QWidget*> markedControls_; // the controls the check marks now
 };
 
 } // namespace qm

@@ -61,7 +61,8 @@ FindingsLine::FindingsLine(QWidget* parent) : QWidget(parent) {
 }
 
 void FindingsLine::Show(
-    const QString& line, const QColor& colour, const QList<Entry>& entries, const QString& tip
+    const QString& line, const QColor& colour, const QString& tip, int count,
+    std::function<QList<Entry>()> entries
 ) {
     // Each part is set only when it changes.
     if (line_->palette().color(QPalette::WindowText) != colour) {
@@ -72,8 +73,9 @@ void FindingsLine::Show(
     full_ = line;
     Elide();
     if (line_->toolTip() != tip) line_->setToolTip(tip);
-    entries_ = entries;
-    listButton_->setEnabled(!entries_.isEmpty());
+    count_ = count;
+    entries_ = std::move(entries);
+    listButton_->setEnabled(count_ > 0 && entries_);
     if (popup_ && popup_->isVisible()) popup_->hide(); // it showed another item's findings
 }
 
@@ -112,7 +114,9 @@ QListWidget* FindingsLine::OpenedList() const {
 }
 
 void FindingsLine::OpenList() {
-    if (entries_.isEmpty()) return;
+    if (count_ <= 0 || !entries_) return;
+    const QList<Entry> entries = entries_();
+    if (entries.isEmpty()) return;
     if (!popup_) {
         popup_ = new QFrame(this, Qt::Popup);
         popup_->setObjectName(QStringLiteral("FindingsList"));
@@ -134,7 +138,7 @@ void FindingsLine::OpenList() {
     }
     list_->clear();
     const QColor background = list_->palette().color(QPalette::Base);
-    for (const Entry& entry : std::as_const(entries_)) {
+    for (const Entry& entry : entries) {
         auto* item = new QListWidgetItem(entry.text, list_);
         item->setForeground(ReadableOn(entry.colour, background));
         item->setToolTip(entry.text);
@@ -146,9 +150,9 @@ void FindingsLine::OpenList() {
     const QRect screen =
         (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->availableGeometry();
     const int rowHeight = std::max(list_->sizeHintForRow(0), 1);
-    const int rows = std::min<int>(entries_.size(), kRowsShown);
+    const int rows = std::min<int>(entries.size(), kRowsShown);
     const int margins = 2 * (popup_->frameWidth() + popup_->layout()->contentsMargins().left());
-    const int bar = entries_.size() > kRowsShown ? list_->verticalScrollBar()->sizeHint().width() : 0;
+    const int bar = entries.size() > kRowsShown ? list_->verticalScrollBar()->sizeHint().width() : 0;
     const int wanted = list_->sizeHintForColumn(0) + bar + margins + 4;
     const int width = std::min(std::max(this->width(), wanted), screen.width());
     int height = rows * rowHeight + margins;
@@ -165,7 +169,7 @@ void FindingsLine::OpenList() {
 
 void FindingsLine::Choose(int row) {
     popup_->hide();
-    if (row >= 0 && row < entries_.size()) emit FindingChosen(row);
+    if (row >= 0 && row < list_->count()) emit FindingChosen(row);
 }
 
 } // namespace qm

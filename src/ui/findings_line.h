@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -26,9 +28,13 @@ public:
 
     explicit FindingsLine(QWidget* parent = nullptr);
 
-    // line: what the line says (empty for an item the check passes), in colour; entries: every
-    // finding, in the order FindingChosen counts them; tip: the line's tooltip.
-    void Show(const QString& line, const QColor& colour, const QList<Entry>& entries, const QString& tip);
+    // line: what the line says (empty for an item the check passes), in colour; tip: the line's
+    // tooltip; count: how many findings there are; entries: words every finding, in the order
+    // FindingChosen counts them, when the list opens.
+    void Show(
+        const QString& line, const QColor& colour, const QString& tip, int count,
+        std::function<QList<Entry>()> entries
+    );
 
     QLabel* Line() const { return line_; }
     QToolButton* ListButton() const { return listButton_; }
@@ -52,7 +58,8 @@ private:
     QFrame* popup_ = nullptr;
     QListWidget* list_ = nullptr;
     QString full_; // the line before it is cut to the label's width
-    QList<Entry> entries_;
+    int count_ = 0;
+    std::function<QList<Entry>()> entries_;
     QHash<QString, QString> elided_; // lines as cut to elidedRoom_
     int elidedRoom_ = -1;
 };
