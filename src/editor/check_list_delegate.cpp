@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qm {
@@ -90,6 +91,33 @@ bool CheckListDelegate::editorEvent(
     if (!toggle) return false;
     const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
     return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+void CheckList::dataChanged(
+    const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles
+) {
+    // The list view lays every row out again and draws the whole list when one row's data
+    // changes, as a row's size might have changed. Here a row changes only its check or its
+    // colours, never its text or size: the row alone is drawn again.
+    if (topLeft == bottomRight && topLeft.isValid() && isVisible()) {
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    QListWidget::dataChanged(topLeft, bottomRight, roles);
+}
+
+void CheckList::paintEvent(QPaintEvent* event) {
+    // The list view draws every row that meets the bounding rectangle of what is to be drawn:
+    // rows apart are drawn each on its own.
+    const QRegion& region = event->region();
+    if (region.rectCount() <= 1) {
+        QListWidget::paintEvent(event);
+        return;
+    }
+    for (const QRect& part : region) {
+        QPaintEvent partEvent(part);
+        QListWidget::paintEvent(&partEvent);
+    }
 }
 
 } // namespace qm

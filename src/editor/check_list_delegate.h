@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QListWidget>
 #include <QPixmap>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -29,6 +30,19 @@ private:
     // The rows' texts never change: each is laid out once, in the font it was laid out for.
     mutable QHash<QString, QStaticText> texts_;
     mutable QFont textsFont_;
+};
+
+// The ability check list. A row whose check changes is drawn again alone; rows that change far
+// apart (one ability and one use class, say) are drawn each on its own, not with every row
+// between them.
+class CheckList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void
+    dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 };
 
 } // namespace qm

@@ -206,7 +206,7 @@ void ItemPanel::CreateControls() {
     connect(transferCode_, &QComboBox::activated, this, &ItemPanel::TransferCodeChange);
     connect(spell_, &QComboBox::activated, this, &ItemPanel::SpellChange);
 
-    abilities_ = new QListWidget(this);
+    abilities_ = new CheckList(this);
     abilities_->hide(); // the window places it at its right edge
     abilities_->setObjectName(QStringLiteral("ExtraAbilities"));
     abilities_->setUniformItemSizes(true); // one measured row serves all forty
