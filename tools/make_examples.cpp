@@ -1,6 +1,7 @@
 // Writes the demo character file examples/hero.CHA: a warrior with all seven body slots filled,
 // a dozen inventory records (two of them old ghosts) and a belt of potions.
 // Usage: make_examples OUTPUT_FOLDER
+#include "items/game_tables.h"
 #include "model/character_image.h"
 #include "model/item_record.h"
 #include "platform/file_io.h"
@@ -54,6 +55,8 @@ void Place(CharacterImage& image, std::size_t offset, const Demo& d) {
     item.Set(Field::ReqStrength, d.strengthReq);
     item.Set(Field::Usable, 1);
     item.Set(Field::ClassCode, d.classCode);
+    // What the item's kind is used as, from the game's table of base items.
+    if (const BaseItem* base = FindBase(d.classCode)) item.Set(Field::ItemUseClass, base->itemType);
 }
 
 } // namespace
