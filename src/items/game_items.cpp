@@ -39,6 +39,11 @@ bool AboveDropLevels(const Affix* a) {
     return a && a->minLevel > kHighestDropLevel;
 }
 
+// The lowest item level that may carry the affix: its own, or half of it on an item Wirt sells.
+int LowestLevelOf(const Affix& a) {
+    return AboveDropLevels(&a) ? (a.minLevel + 1) / 2 : a.minLevel;
+}
+
 // What a roll's value is for: the order of RollsOf.
 enum class RollFor : std::uint8_t { Armor, Charges, PrefixValue, PrefixToHit, SuffixValue, UniquePower };
 
@@ -115,16 +120,49 @@ bool AffixesCombine(const Affix& prefix, const Affix& suffix) {
            !(prefix.alignment == Alignment::Evil && suffix.alignment == Alignment::Good);
 }
 
+namespace {
+
+// The affix of the design that the game would not give it at that level, or null.
+const Affix* AffixOutsideWindow(const ItemDesign& d, int level) {
+    if (d.quality != ItemQuality::Magic) return nullptr;
+    const BaseItem* base = FindBase(d.classCode);
+    const bool staffSpell = base && ChargedStaff(*base, d);
+    const LevelSpan window = AffixLevelWindow(level, SoldByWirt(d));
+    for (const Affix* a : {d.prefix, d.suffix}) {
+        if (!a) continue;
+        // The staff roll takes any staff prefix up to the level.
+        const int lowest = staffSpell && a->prefix ? 0 : window.lowest;
+        if (a->minLevel < lowest || a->minLevel > window.highest) return a;
+    }
+    return nullptr;
+}
+
+// Whether some item level the game gives the base lets it carry both affixes (either may be
+// null) together.
+bool SomeLevelTakes(const BaseItem& base, const Affix* prefix, const Affix* suffix, bool staffSpell) {
+    ItemDesign d;
+    d.classCode = base.classCode;
+    d.quality = ItemQuality::Magic;
+    d.prefix = prefix;
+    d.suffix = suffix;
+    d.spell = staffSpell ? 1 : 0;
+    const int level = LowestLevelFor(d);
+    return level <= HighestSourceLevel(SoldByWirt(d)) && !AffixOutsideWindow(d, level);
+}
+
+} // namespace
+
 std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool staffSpell) {
     std::vector<const Affix*> found;
     const std::uint8_t cls = base.AffixClassBit();
     if (cls == 0 || (IsStaff(base) && base.spell != 0)) return found;
     for (const Affix& a : ItemTables().affixes) {
-        if (!a.prefix || !(a.allowedOn & cls) || a.minLevel > level) continue;
+        if (!a.prefix || !(a.allowedOn & cls) || LowestLevelOf(a) > level) continue;
         if (IsStaff(base) && AboveDropLevels(&a)) continue;
         // More charges only for a staff that has a spell; such a staff takes no other prefix
         // through the ordinary roll, but the game's staff roll offers every staff prefix.
         if (a.effect == "charges_multiply" && !staffSpell) continue;
+        if (!SomeLevelTakes(base, &a, nullptr, staffSpell)) continue;
         found.push_back(&a);
     }
     return found;
@@ -136,8 +174,9 @@ AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* p
     const std::uint8_t cls = base.AffixClassBit();
     if (cls == 0 || staffSpell || (IsStaff(base) && base.spell != 0)) return found;
     for (const Affix& a : ItemTables().affixes)
-        if (!a.prefix && (a.allowedOn & cls) && a.minLevel <= level &&
-            (!prefix || AffixesCombine(*prefix, a)) && !(IsStaff(base) && AboveDropLevels(&a)))
+        if (!a.prefix && (a.allowedOn & cls) && LowestLevelOf(a) <= level &&
+            (!prefix || AffixesCombine(*prefix, a)) && !(IsStaff(base) && AboveDropLevels(&a)) &&
+            SomeLevelTakes(base, prefix, &a, staffSpell))
             found.push_back(&a);
     return found;
 }
@@ -169,13 +208,34 @@ std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level) {
     return found;
 }
 
+LevelSpan AffixLevelWindow(int itemLevel, bool soldByWirt) {
+    constexpr int kLowestCap = 25;
+    if (soldByWirt) return {std::min(itemLevel, kLowestCap), 2 * itemLevel};
+    return {std::min(itemLevel / 2, kLowestCap), itemLevel};
+}
+
+int HighestSourceLevel(bool soldByWirt) {
+    return soldByWirt ? kHighestWirtLevel : kHighestDropLevel;
+}
+
+bool SoldByWirt(const ItemDesign& d) {
+    return d.quality == ItemQuality::Magic && (AboveDropLevels(d.prefix) || AboveDropLevels(d.suffix));
+}
+
 int LowestLevelFor(const ItemDesign& d) {
     int level = 1;
     const BaseItem* base = FindBase(d.classCode);
     if (base && DropsAtRandom(*base)) level = std::max(level, base->qualityLevel);
+    const bool wirt = SoldByWirt(d);
     if (d.quality == ItemQuality::Magic) {
-        if (d.prefix) level = std::max(level, d.prefix->minLevel);
-        if (d.suffix) level = std::max(level, d.suffix->minLevel);
+        // Wirt's items take affixes up to twice their level.
+        for (const Affix* a : {d.prefix, d.suffix})
+            if (a) level = std::max(level, wirt ? (a->minLevel + 1) / 2 : a->minLevel);
+        for (int l = level; l <= HighestSourceLevel(wirt); ++l)
+            if (!AffixOutsideWindow(d, l)) {
+                level = l;
+                break;
+            }
     }
     if (d.quality == ItemQuality::Unique && d.unique) level = std::max(level, d.unique->minLevel);
     if (const Spell* s = FindSpell(d.spell); s && base) {
@@ -194,6 +254,8 @@ std::optional<Message> DesignProblem(const ItemDesign& d) {
     if (d.level < 1 || d.level > kHighestItemLevel) return say(MessageId::LevelOutOfRange);
     if (d.level < LowestLevelFor(d))
         return say(MessageId::ChoicesNeedLevel, {Value(std::to_string(LowestLevelFor(d)))});
+    if (d.level > HighestSourceLevel(SoldByWirt(d)))
+        return say(MessageId::LevelNoSourceMakes, {Value(std::to_string(HighestSourceLevel(SoldByWirt(d))))});
     const Message baseName = Value(base->gameName);
     const bool staffSpell = ChargedStaff(*base, d);
     if (IsBook(*base) || staffSpell) {
@@ -216,6 +278,15 @@ std::optional<Message> DesignProblem(const ItemDesign& d) {
         const auto prefixes = AllowedPrefixes(*base, d.level, staffSpell);
         if (d.prefix && std::find(prefixes.begin(), prefixes.end(), d.prefix) == prefixes.end())
             return say(MessageId::PrefixNeverOn, {Value(d.prefix->name), baseName});
+        if (const Affix* a = AffixOutsideWindow(d, d.level)) {
+            const LevelSpan window = AffixLevelWindow(d.level, SoldByWirt(d));
+            return say(
+                MessageId::AffixOutsideWindow,
+                {Value(a->prefix ? a->name : "of " + a->name), Value(std::to_string(a->minLevel)),
+                 Value(std::to_string(d.level)), Value(std::to_string(window.lowest)),
+                 Value(std::to_string(window.highest))}
+            );
+        }
         const auto suffixes = AllowedSuffixes(*base, d.level, staffSpell, d.prefix);
         if (d.suffix && std::find(suffixes.begin(), suffixes.end(), d.suffix) == suffixes.end())
             return d.prefix ? say(MessageId::SuffixNeverOnWith,

@@ -39,6 +39,21 @@ struct Roll {
 inline constexpr int kHighestItemLevel = 63;
 // Monsters drop items up to level 34; affixes above it come only on items Wirt sells.
 inline constexpr int kHighestDropLevel = 34;
+// Wirt sells items of the character's level, which stops at 50.
+inline constexpr int kHighestWirtLevel = 50;
+
+// The affix levels the game gives a magic item of a level: from half the level (at most 25) up
+// to the level; Wirt, who sells items of the character's level, from the level (at most 25) up
+// to twice it. A staff's prefix that comes with its spell needs only to lie at or below the level.
+struct LevelSpan {
+    int lowest = 0;
+    int highest = 0;
+};
+LevelSpan AffixLevelWindow(int itemLevel, bool soldByWirt);
+// The highest level any source of the game gives an item: drops, or Wirt's.
+int HighestSourceLevel(bool soldByWirt);
+// Whether only Wirt sells the design: an affix above the drop levels.
+bool SoldByWirt(const ItemDesign& design);
 
 // The base items the maker offers: every item the game drops or sells, without gold (it has its
 // own maker). Starting and quest items are never made at random.
@@ -58,7 +73,8 @@ AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* p
 std::vector<const UniqueItem*> AllowedUniques(const BaseItem& base, int level);
 // Spells a staff (or a book) of that level may carry.
 std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level);
-// The lowest item level the choices need.
+// The lowest item level the choices need: one at which every affix lies in the item's window
+// where there is such a level.
 int LowestLevelFor(const ItemDesign& design);
 bool AffixesCombine(const Affix& prefix, const Affix& suffix);
 

@@ -48,7 +48,11 @@ constexpr std::array kRules = {
     RuleDesc{CheckRule::Price, "price", Severity::Warning, "a price outside what the item is worth"},
     RuleDesc{
         CheckRule::ItemLevel, "item-level", Severity::Warning,
-        "an item level below what the base item, its affixes, unique or spell need"},
+        "an item level below what the base item, its affixes, unique or spell need, or above what any "
+        "source of the game gives"},
+    RuleDesc{
+        CheckRule::AffixLevel, "affix-level", Severity::Warning,
+        "an affix below the levels the game gives an item of that level"},
     RuleDesc{
         CheckRule::AffixKind, "affix-kind", Severity::Warning,
         "an affix on an item kind it never appears on"},
@@ -317,6 +321,16 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
                 Say(MessageId::AtLeast, {Number(needed)}),
                 Say(MessageId::HasLevel, {which, Number(a->minLevel)})
             );
+        // The affixes of an item of level L lie from L/2 up; a staff's prefix that came with
+        // its spell may lie lower.
+        const LevelSpan window = AffixLevelWindow(d.level, wirt);
+        if (a->minLevel < window.lowest && !(a->prefix && staffSpell))
+            out.Add(
+                CheckRule::AffixLevel, a->prefix ? "Prefix" : "Sufix", Value(a->name),
+                Say(MessageId::AffixLevels, {Number(window.lowest), Number(window.highest)}),
+                Say(wirt ? MessageId::WirtLevelTakes : MessageId::ItemLevelTakes,
+                    {which, Number(a->minLevel), Number(d.level)})
+            );
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
         out.Add(
@@ -499,6 +513,14 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             CheckRule::ItemLevel, "ControlCode", Number(d.level),
             Say(MessageId::AtLeast, {Number(base.qualityLevel)}),
             Say(MessageId::DropsFromLevel, {BaseRow(base), Number(base.qualityLevel)})
+        );
+    // No source of the game gives an item a higher level: monsters, shops, or Wirt.
+    const bool wirt = (get(Field::ControlCode) & kWirtFlag) != 0;
+    if (!startingItem && d.level > HighestSourceLevel(wirt))
+        out.Add(
+            CheckRule::ItemLevel, "ControlCode", Number(d.level),
+            Say(MessageId::AtMost, {Number(HighestSourceLevel(wirt))}),
+            Say(wirt ? MessageId::WirtSellsUpTo : MessageId::NoSourceAbove)
         );
     if (spellCarrier && FindSpell(d.spell)) {
         const Spell& s = *FindSpell(d.spell);

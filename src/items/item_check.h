@@ -40,6 +40,7 @@ enum class CheckRule : std::uint8_t {
     Codes,
     Price,
     ItemLevel,
+    AffixLevel,
     AffixKind,
     AffixCombination,
     AffixUnknown,

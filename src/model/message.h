@@ -23,6 +23,12 @@ enum class MessageId : std::uint16_t {
     OneOfTheGamesItems, // the class codes the game has items for
     AtMostField,        // "at most FIELD VALUE"
     AtLeast,
+    AtMost,
+    AffixLevels,    // "affixes of level LO..HI"
+    ItemLevelTakes, // why an affix falls outside an item's window
+    WirtLevelTakes, // the same for an item Wirt sells
+    NoSourceAbove,  // "no source of the game makes items above level N"
+    WirtSellsUpTo,
     QualityCodes,
     ClassCodeIs,
     MagicOrUnique,
@@ -172,6 +178,8 @@ enum class MessageId : std::uint16_t {
     NotMadeHere,
     LevelOutOfRange,
     ChoicesNeedLevel,
+    AffixOutsideWindow,
+    LevelNoSourceMakes,
     NoSuchSpellOn,
     NoChosenSpell,
     BooksAreNormal,

@@ -32,6 +32,26 @@ constexpr std::array kWords = {
         QT_TRANSLATE_NOOP("Message", "one of the game's items: 0..155 but not 35..47")},
     Words{MessageId::AtMostField, QT_TRANSLATE_NOOP("Message", "at most %1 %2")},
     Words{MessageId::AtLeast, QT_TRANSLATE_NOOP("Message", "at least %1")},
+    Words{MessageId::AtMost, QT_TRANSLATE_NOOP("Message", "at most %1")},
+    Words{MessageId::AffixLevels, QT_TRANSLATE_NOOP("Message", "affixes of level %1..%2")},
+    Words{
+        MessageId::ItemLevelTakes, QT_TRANSLATE_NOOP(
+                                       "Message", "%1 has level %2; an item of level %3 takes affixes from "
+                                                  "half its level (at most 25) up to its level"
+                                   )},
+    Words{
+        MessageId::WirtLevelTakes, QT_TRANSLATE_NOOP(
+                                       "Message", "%1 has level %2; Wirt's items of level %3 take affixes "
+                                                  "from their level (at most 25) up to twice it"
+                                   )},
+    Words{
+        MessageId::NoSourceAbove,
+        QT_TRANSLATE_NOOP(
+            "Message", "monsters drop items up to level 34 (unique monsters' level and 4), shops sell less"
+        )},
+    Words{
+        MessageId::WirtSellsUpTo,
+        QT_TRANSLATE_NOOP("Message", "Wirt sells items of the character's level, which stops at 50")},
     Words{MessageId::QualityCodes, QT_TRANSLATE_NOOP("Message", "0 normal, 1 magic, 2 unique")},
     Words{MessageId::ClassCodeIs, QT_TRANSLATE_NOOP("Message", "class code %1")},
     Words{MessageId::MagicOrUnique, QT_TRANSLATE_NOOP("Message", "magic or unique")},
@@ -224,6 +244,15 @@ constexpr std::array kWords = {
     Words{
         MessageId::ChoicesNeedLevel,
         QT_TRANSLATE_NOOP("Message", "The choices need an item level of at least %1.")},
+    Words{
+        MessageId::AffixOutsideWindow,
+        QT_TRANSLATE_NOOP(
+            "Message",
+            "%1 (level %2) never comes on an item of level %3: the game gives it affixes of level %4..%5."
+        )},
+    Words{
+        MessageId::LevelNoSourceMakes,
+        QT_TRANSLATE_NOOP("Message", "No source of the game makes such an item above level %1.")},
     Words{
         MessageId::NoSuchSpellOn,
         QT_TRANSLATE_NOOP("Message", "The game puts no such spell on a %1 of that level.")},

@@ -429,8 +429,13 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
          "base item \"Great Hat\" is not one the game has here"},
         {{"new", hero, "inv1", "--base", "Helm", "--prefix", "King's"},
          "prefix \"King's\" is not one the game has here"},
-        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "haste"},
+        {{"new", hero, "inv1", "--base", "Dagger", "--level", "34"}, ""},
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "structure"},
          ""}, // Fine for weapons: the armour's Fine is not offered on a sword
+        // Haste (27) asks for an item of level 27, whose affixes lie at 13..27: never Bronze (1).
+        {{"new", hero, "inv1", "--base", "Dagger", "--prefix", "Bronze", "--suffix", "haste"},
+         "Bronze (level 1) never comes on an item of level 27: the game gives it affixes of level 13..27."},
+        {{"new", hero, "inv1", "--base", "Dagger", "--level", "35"}, "above level 34"},
         {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "Cr"}, "it may be: Crimson"},
         {{"new", hero, "inv1", "--base", "Helm", "--unique", "Stormshield"}, "unique item \"Stormshield\""},
         {{"new", hero, "inv1", "--base", "Great Helm", "--level", "19"}, "at least 20"},
@@ -457,9 +462,10 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     EXPECT_FALSE(fs::exists(Path("missing.CHA")));
     // The fine sword was made with the weapon's Fine, at its level.
     const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
-    EXPECT_EQ(json["FinalItemName"]["text"], "Fine Long Sword of haste");
+    // Level 12, for structure; its affixes lie at 6..12, Fine's 6 among them.
+    EXPECT_EQ(json["FinalItemName"]["text"], "Fine Long Sword of structure");
     EXPECT_EQ(json["IncDamage"], 50);
-    EXPECT_EQ(json["ControlCode"], 27);
+    EXPECT_EQ(json["ControlCode"], 12);
 }
 
 // A name outside the ANSI code page, as Explorer hands it over: read, written and named back.

@@ -169,7 +169,10 @@ TEST(GameItems, OnlyWhatTheGameAllowsIsOffered) {
     const BaseItem& cap = *FindBase(48);
     const auto afterSaintly = AllowedSuffixes(cap, 63, false, Prefix("Saintly"));
     EXPECT_EQ(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("the fool")), afterSaintly.end());
-    EXPECT_NE(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("magic")), afterSaintly.end());
+    // Saintly (level 24) needs an item of level 24 at least, which takes affixes of level 12 up:
+    // of sorcery (17) comes with it, of magic (1) never.
+    EXPECT_NE(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("sorcery")), afterSaintly.end());
+    EXPECT_EQ(std::find(afterSaintly.begin(), afterSaintly.end(), Suffix("magic")), afterSaintly.end());
 
     // A staff with a spell takes a prefix only; Wyrm's and Hydra's never reach a staff.
     const BaseItem& staff = *FindBase(147);
@@ -334,7 +337,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
             d.classCode = 48;
             d.quality = ItemQuality::Magic;
             d.prefix = Prefix("Saintly");
-            d.suffix = Suffix("magic");
+            d.suffix = Suffix("sorcery");
             d.level = 24;
         });
     };
@@ -350,7 +353,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         return Design([](ItemDesign& d) {
             d.classCode = 151;
             d.quality = ItemQuality::Magic;
-            d.suffix = Suffix("magic");
+            d.suffix = Suffix("the mind");
             d.level = 5;
         });
     };
@@ -392,7 +395,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"requirement-byte", helm, [](ItemView i) { i.Set(Field::ReqStrength, 128); }},
         {"value-range", helm, [](ItemView i) { i.Set(Field::ArmorClass, 200); }},
         {"value-range", sword, [](ItemView i) { i.Set(Field::IncDamage, 176); }},
-        {"value-range", capOfMagic, [](ItemView i) { i.Set(Field::PlusMagic, 6); }},
+        {"value-range", capOfMagic, [](ItemView i) { i.Set(Field::PlusMagic, 21); }}, // sorcery: 16..20
         {"value-range", foolsCrest, [](ItemView i) { i.Set(Field::AddToHP, 101 * 64); }},
         {"value-range", fireStaff, [](ItemView i) { i.Set(Field::MaxCharges, 81); }},
         {"abilities", helm, [](ItemView i) { i.Set(Field::ExtraAbilities, 1 << 26); }},
@@ -404,6 +407,10 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"item-level", helm, [](ItemView i) { i.Set(Field::ControlCode, 19); }},
         {"item-level", sword, [](ItemView i) { i.Set(Field::ControlCode, 27); }},
         {"item-level", foolsCrest, [](ItemView i) { i.Set(Field::ControlCode, 0x200 | 11); }},
+        {"affix-level", sword,
+         [](ItemView i) { // Fine (level 6) under an item of level 28, which takes 14..28
+             StoreItemName(i.Name(Field::FinalItemName), "Fine Long Sword of haste");
+         }},
         {"affix-kind", helm,
          [](ItemView i) { // the weapon's "King's" on a helm
              i.Set(Field::Format, 1);
@@ -432,7 +439,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"wirt-only", capOfMagic,
          [](ItemView i) { // Godly (level 60) without Wirt's mark
              i.Bytes()[332] = 6;
-             StoreItemName(i.Name(Field::FinalItemName), "Godly Cap of magic");
+             StoreItemName(i.Name(Field::FinalItemName), "Godly Cap of sorcery");
              i.Set(Field::ControlCode, 60);
          }},
         {"never-dropped", helm, [](ItemView i) { i.Set(Field::ClassCode, 1); }},
@@ -474,11 +481,77 @@ TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
     godly.classCode = 48;
     godly.quality = ItemQuality::Magic;
     godly.prefix = Prefix("Godly");
-    godly.level = 60;
+    godly.level = 30;
     ItemBytes wirt = Made(godly);
-    EXPECT_EQ(ReadField(wirt, Field::ControlCode), 60 | 0x1000);
-    ItemView(wirt).Set(Field::ControlCode, 30 | 0x1000);
+    EXPECT_EQ(ReadField(wirt, Field::ControlCode), 30 | 0x1000);
     EXPECT_TRUE(CheckItem(wirt).empty());
+    // Monsters drop nothing above level 34 (a unique monster's 30 and 4).
+    ItemBytes high = Made(GreatHelm());
+    ItemView(high).Set(Field::ControlCode, 34);
+    EXPECT_TRUE(CheckItem(high).empty());
+    ItemView(high).Set(Field::ControlCode, 35);
+    ASSERT_EQ(CheckItem(high).size(), 1u);
+    EXPECT_EQ(EnglishWords(CheckItem(high)[0].allowed), "at most 34");
+    // One level lower Godly (60) is more than twice the level; Wirt sells nothing above 50.
+    for (const int level : {29, 51}) {
+        ItemView(wirt).Set(Field::ControlCode, level | 0x1000);
+        const auto found = CheckItem(wirt);
+        ASSERT_EQ(found.size(), 1u) << level;
+        EXPECT_EQ(found[0].rule, CheckRule::ItemLevel);
+        EXPECT_EQ(EnglishWords(found[0].allowed), level == 29 ? "at least 30" : "at most 50");
+    }
+}
+
+// An item of level L takes affixes of level L/2 (never above 25) to L; Wirt's, of L (never above
+// 25) to 2L. Worked by hand.
+TEST(GameItems, AffixLevelWindowFollowsTheItemLevel) {
+    struct Case {
+        int level;
+        bool wirt;
+        int lowest, highest;
+    };
+    const Case cases[] = {
+        {1, false, 0, 1},    {27, false, 13, 27}, {34, false, 17, 34}, {49, false, 24, 49},
+        {50, false, 25, 50}, {52, false, 25, 52}, {20, true, 20, 40},  {25, true, 25, 50},
+        {26, true, 25, 52},  {50, true, 25, 100},
+    };
+    for (const Case& c : cases) {
+        const LevelSpan window = AffixLevelWindow(c.level, c.wirt);
+        EXPECT_EQ(window.lowest, c.lowest) << c.level << (c.wirt ? " Wirt" : "");
+        EXPECT_EQ(window.highest, c.highest) << c.level << (c.wirt ? " Wirt" : "");
+    }
+    // The lowest level that takes both: Saintly (24) with of sorcery (17) at 24; Godly (60), only
+    // Wirt's, at 30; Bronze (1) with haste (27) at none, so the level haste needs is named.
+    const auto lowest = [](int classCode, const char* prefix, const char* suffix) {
+        ItemDesign d;
+        d.classCode = classCode;
+        d.quality = ItemQuality::Magic;
+        if (prefix) d.prefix = Prefix(prefix);
+        if (suffix) d.suffix = Suffix(suffix);
+        return LowestLevelFor(d);
+    };
+    EXPECT_EQ(lowest(48, "Saintly", "sorcery"), 24);
+    EXPECT_EQ(lowest(48, "Godly", nullptr), 30);
+    EXPECT_EQ(lowest(113, "Bronze", "haste"), 27); // a Dagger
+
+    // The window's lower edge: of the wolf (15) still comes on a Saintly Cap of level 31, whose
+    // affixes start at 15, and no longer at 32, where they start at 16.
+    ItemDesign wolf;
+    wolf.classCode = 48;
+    wolf.quality = ItemQuality::Magic;
+    wolf.prefix = Prefix("Saintly");
+    wolf.suffix = Suffix("the wolf");
+    wolf.level = 31;
+    ItemBytes cap = Made(wolf);
+    EXPECT_TRUE(CheckItem(cap).empty());
+    wolf.level = 32;
+    EXPECT_NE(DesignProblem(wolf), std::nullopt);
+    ItemView(cap).Set(Field::ControlCode, 32);
+    const auto found = CheckItem(cap);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].rule, CheckRule::AffixLevel);
+    EXPECT_EQ(found[0].field, "Sufix");
+    EXPECT_EQ(EnglishWords(found[0].allowed), "affixes of level 16..32");
 }
 
 // Findings are values; the command line words them in English, each value where its words put it.
@@ -557,11 +630,11 @@ TEST(GameItems, EveryMadeItemChecksClean) {
     };
     const auto bases = MakeableBases();
     int made = 0;
-    for (int attempt = 0; attempt < 4000 && made < 1500; ++attempt) {
+    for (int attempt = 0; attempt < 8000 && made < 1500; ++attempt) {
         const BaseItem& base = *pick(bases);
         ItemDesign d;
         d.classCode = base.classCode;
-        d.level = std::uniform_int_distribution<int>(1, kHighestItemLevel)(random);
+        d.level = std::uniform_int_distribution<int>(1, kHighestWirtLevel)(random);
         d.quality =
             std::uniform_int_distribution<int>(0, 2)(random) == 2 ? ItemQuality::Unique : ItemQuality::Magic;
         if (base.kind == ItemKind::Staff && random() % 2)
