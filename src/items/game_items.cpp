@@ -296,6 +296,8 @@ std::optional<Message> DesignProblem(const ItemDesign& d) {
     }
     case ItemQuality::Unique: {
         if (d.prefix || d.suffix) return say(MessageId::UniqueHasNoAffixes);
+        // A staff's charges, requirement and price would follow a chosen spell.
+        if (d.spell != 0 && d.spell != base->spell) return say(MessageId::UniqueTakesNoSpell);
         if (!d.unique) return say(MessageId::ChooseTheUnique);
         const auto uniques = AllowedUniques(*base, d.level);
         if (std::find(uniques.begin(), uniques.end(), d.unique) == uniques.end())

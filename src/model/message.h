@@ -179,6 +179,7 @@ enum class MessageId : std::uint16_t {
     LevelOutOfRange,
     ChoicesNeedLevel,
     AffixOutsideWindow,
+    UniqueTakesNoSpell,
     LevelNoSourceMakes,
     NoSuchSpellOn,
     NoChosenSpell,

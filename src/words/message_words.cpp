@@ -251,6 +251,9 @@ constexpr std::array kWords = {
             "%1 (level %2) never comes on an item of level %3: the game gives it affixes of level %4..%5."
         )},
     Words{
+        MessageId::UniqueTakesNoSpell,
+        QT_TRANSLATE_NOOP("Message", "A unique item carries only the spell its powers give it.")},
+    Words{
         MessageId::LevelNoSourceMakes,
         QT_TRANSLATE_NOOP("Message", "No source of the game makes such an item above level %1.")},
     Words{

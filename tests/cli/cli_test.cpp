@@ -430,6 +430,8 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
         {{"new", hero, "inv1", "--base", "Helm", "--prefix", "King's"},
          "prefix \"King's\" is not one the game has here"},
         {{"new", hero, "inv1", "--base", "Dagger", "--level", "34"}, ""},
+        {{"new", hero, "inv1", "--base", "Long Staff", "--unique", "Staff of Shadows", "--spell", "Fireball"},
+         "A unique item carries only the spell its powers give it."},
         {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "structure"},
          ""}, // Fine for weapons: the armour's Fine is not offered on a sword
         // Haste (27) asks for an item of level 27, whose affixes lie at 13..27: never Bronze (1).
