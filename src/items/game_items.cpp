@@ -138,14 +138,13 @@ const Affix* AffixOutsideWindow(const ItemDesign& d, int level) {
 }
 
 // Whether some item level the game gives the base lets it carry both affixes (either may be
-// null) together.
-bool SomeLevelTakes(const BaseItem& base, const Affix* prefix, const Affix* suffix, bool staffSpell) {
+// null) through the ordinary roll.
+bool SomeLevelTakes(const BaseItem& base, const Affix* prefix, const Affix* suffix) {
     ItemDesign d;
     d.classCode = base.classCode;
     d.quality = ItemQuality::Magic;
     d.prefix = prefix;
     d.suffix = suffix;
-    d.spell = staffSpell ? 1 : 0;
     const int level = LowestLevelFor(d);
     return level <= HighestSourceLevel(SoldByWirt(d)) && !AffixOutsideWindow(d, level);
 }
@@ -162,7 +161,8 @@ std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool 
         // More charges only for a staff that has a spell; such a staff takes no other prefix
         // through the ordinary roll, but the game's staff roll offers every staff prefix.
         if (a.effect == "charges_multiply" && !staffSpell) continue;
-        if (!SomeLevelTakes(base, &a, nullptr, staffSpell)) continue;
+        // The staff roll takes a prefix of any level up to the item's.
+        if (!staffSpell && !SomeLevelTakes(base, &a, nullptr)) continue;
         found.push_back(&a);
     }
     return found;
@@ -176,7 +176,7 @@ AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* p
     for (const Affix& a : ItemTables().affixes)
         if (!a.prefix && (a.allowedOn & cls) && LowestLevelOf(a) <= level &&
             (!prefix || AffixesCombine(*prefix, a)) && !(IsStaff(base) && AboveDropLevels(&a)) &&
-            SomeLevelTakes(base, prefix, &a, staffSpell))
+            SomeLevelTakes(base, prefix, &a))
             found.push_back(&a);
     return found;
 }
