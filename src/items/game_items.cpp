@@ -39,11 +39,6 @@ bool AboveDropLevels(const Affix* a) {
     return a && a->minLevel > kHighestDropLevel;
 }
 
-// The lowest item level that may carry the affix: its own, or half of it on an item Wirt sells.
-int LowestLevelOf(const Affix& a) {
-    return AboveDropLevels(&a) ? (a.minLevel + 1) / 2 : a.minLevel;
-}
-
 // What a roll's value is for: the order of RollsOf.
 enum class RollFor : std::uint8_t { Armor, Charges, PrefixValue, PrefixToHit, SuffixValue, UniquePower };
 
@@ -156,7 +151,8 @@ std::vector<const Affix*> AllowedPrefixes(const BaseItem& base, int level, bool 
     const std::uint8_t cls = base.AffixClassBit();
     if (cls == 0 || (IsStaff(base) && base.spell != 0)) return found;
     for (const Affix& a : ItemTables().affixes) {
-        if (!a.prefix || !(a.allowedOn & cls) || LowestLevelOf(a) > level) continue;
+        if (!a.prefix || !(a.allowedOn & cls) || LowestLevelCarrying(a, AboveDropLevels(&a)) > level)
+            continue;
         if (IsStaff(base) && AboveDropLevels(&a)) continue;
         // More charges only for a staff that has a spell; such a staff takes no other prefix
         // through the ordinary roll, but the game's staff roll offers every staff prefix.
@@ -174,7 +170,7 @@ AllowedSuffixes(const BaseItem& base, int level, bool staffSpell, const Affix* p
     const std::uint8_t cls = base.AffixClassBit();
     if (cls == 0 || staffSpell || (IsStaff(base) && base.spell != 0)) return found;
     for (const Affix& a : ItemTables().affixes)
-        if (!a.prefix && (a.allowedOn & cls) && LowestLevelOf(a) <= level &&
+        if (!a.prefix && (a.allowedOn & cls) && LowestLevelCarrying(a, AboveDropLevels(&a)) <= level &&
             (!prefix || AffixesCombine(*prefix, a)) && !(IsStaff(base) && AboveDropLevels(&a)) &&
             SomeLevelTakes(base, prefix, &a))
             found.push_back(&a);
@@ -214,6 +210,11 @@ LevelSpan AffixLevelWindow(int itemLevel, bool soldByWirt) {
     return {std::min(itemLevel / 2, kLowestCap), itemLevel};
 }
 
+int LowestLevelCarrying(const Affix& affix, bool soldByWirt) {
+    // Wirt's items take affixes up to twice their level.
+    return soldByWirt ? (affix.minLevel + 1) / 2 : affix.minLevel;
+}
+
 int HighestSourceLevel(bool soldByWirt) {
     return soldByWirt ? kHighestWirtLevel : kHighestDropLevel;
 }
@@ -228,9 +229,8 @@ int LowestLevelFor(const ItemDesign& d) {
     if (base && DropsAtRandom(*base)) level = std::max(level, base->qualityLevel);
     const bool wirt = SoldByWirt(d);
     if (d.quality == ItemQuality::Magic) {
-        // Wirt's items take affixes up to twice their level.
         for (const Affix* a : {d.prefix, d.suffix})
-            if (a) level = std::max(level, wirt ? (a->minLevel + 1) / 2 : a->minLevel);
+            if (a) level = std::max(level, LowestLevelCarrying(*a, wirt));
         for (int l = level; l <= HighestSourceLevel(wirt); ++l)
             if (!AffixOutsideWindow(d, l)) {
                 level = l;

@@ -50,6 +50,9 @@ struct LevelSpan {
     int highest = 0;
 };
 LevelSpan AffixLevelWindow(int itemLevel, bool soldByWirt);
+// The lowest item level that carries the affix: its own, or half of it (rounded up) on an item
+// Wirt sells.
+int LowestLevelCarrying(const Affix& affix, bool soldByWirt);
 // The highest level any source of the game gives an item: drops, or Wirt's.
 int HighestSourceLevel(bool soldByWirt);
 // Whether only Wirt sells the design: an affix above the drop levels.

@@ -314,7 +314,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
                 Say(base.kind == ItemKind::Staff ? MessageId::WirtSellsNoStaves : MessageId::OnlyWirtSells,
                     {which, Number(a->minLevel)})
             );
-        const int needed = wirt ? (a->minLevel + 1) / 2 : a->minLevel;
+        const int needed = LowestLevelCarrying(*a, wirt);
         if (d.level < needed)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", Number(d.level),

@@ -40,14 +40,19 @@ ItemDesign GreatHelm() {
     return d;
 }
 
-ItemDesign KingsLongSwordOfHaste() {
+// A magic item of the base; prefix and suffix by their words, either may be null.
+ItemDesign MagicDesign(int classCode, const char* prefix, const char* suffix, int level) {
     ItemDesign d;
-    d.classCode = 120;
+    d.classCode = classCode;
     d.quality = ItemQuality::Magic;
-    d.prefix = Prefix("King's");
-    d.suffix = Suffix("haste");
-    d.level = 28;
+    if (prefix) d.prefix = Prefix(prefix);
+    if (suffix) d.suffix = Suffix(suffix);
+    d.level = level;
     return d;
+}
+
+ItemDesign KingsLongSwordOfHaste() {
+    return MagicDesign(120, "King's", "haste", 28);
 }
 
 std::string Name(const ItemBytes& item, Field f) {
@@ -523,12 +528,7 @@ TEST(GameItems, AffixLevelWindowFollowsTheItemLevel) {
     // The lowest level that takes both: Saintly (24) with of sorcery (17) at 24; Godly (60), only
     // Wirt's, at 30; Bronze (1) with haste (27) at none, so the level haste needs is named.
     const auto lowest = [](int classCode, const char* prefix, const char* suffix) {
-        ItemDesign d;
-        d.classCode = classCode;
-        d.quality = ItemQuality::Magic;
-        if (prefix) d.prefix = Prefix(prefix);
-        if (suffix) d.suffix = Suffix(suffix);
-        return LowestLevelFor(d);
+        return LowestLevelFor(MagicDesign(classCode, prefix, suffix, 1));
     };
     EXPECT_EQ(lowest(48, "Saintly", "sorcery"), 24);
     EXPECT_EQ(lowest(48, "Godly", nullptr), 30);
@@ -536,12 +536,7 @@ TEST(GameItems, AffixLevelWindowFollowsTheItemLevel) {
 
     // The window's lower edge: of the wolf (15) still comes on a Saintly Cap of level 31, whose
     // affixes start at 15, and no longer at 32, where they start at 16.
-    ItemDesign wolf;
-    wolf.classCode = 48;
-    wolf.quality = ItemQuality::Magic;
-    wolf.prefix = Prefix("Saintly");
-    wolf.suffix = Suffix("the wolf");
-    wolf.level = 31;
+    ItemDesign wolf = MagicDesign(48, "Saintly", "the wolf", 31);
     ItemBytes cap = Made(wolf);
     EXPECT_TRUE(CheckItem(cap).empty());
     wolf.level = 32;
