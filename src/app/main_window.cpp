@@ -224,12 +224,7 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     }
     pictures_->GameData().SetChosenFolder(gameData);
     // The game's archive is read while the window goes on; its answer is drawn when it comes.
-    pictures_->GameData().SetWhenRead([this] {
-        pictureBox_->update();
-        ShowPicturesNotice();
-        if (characterView_) characterView_->PicturesChanged();
-        RefreshCharacterView();
-    });
+    pictures_->GameData().SetWhenRead([this] { PicturesChanged(); });
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     random_.seed(static_cast<std::mt19937::result_type>(now));
     slotKind_ = SlotKind::Body;

@@ -213,6 +213,9 @@ private:
     void CreateCharacterView();
     // The status bar's word on pictures: where to get them while there are none.
     void ShowPicturesNotice();
+    // The picture source changed (a folder chosen, the archive read): everything that draws
+    // pictures or tells of their absence draws again.
+    void PicturesChanged();
     int AbilitiesHeight() const;
     // The first time the view is shown: beside the panel, the window grown to show all of it where
     // the screen has room; floating at the screen's free side where it has not.

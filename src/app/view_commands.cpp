@@ -225,6 +225,10 @@ void MainWindow::ChooseGameDataFolder() {
     }
     EditorSettings().setValue(kGameDataKey, chosen);
     gameData.SetChosenFolder(chosen);
+    PicturesChanged();
+}
+
+void MainWindow::PicturesChanged() {
     pictureBox_->update();
     ShowPicturesNotice();
     if (characterView_) characterView_->PicturesChanged();
