@@ -245,6 +245,28 @@ int LowestLevelFor(const ItemDesign& d) {
     return std::min(level, kHighestItemLevel);
 }
 
+std::vector<int> RaisedBookRequirements(const Spell& spell) {
+    constexpr int kHighestRequirement = 255;
+    std::vector<int> out;
+    if (spell.reqMagic <= 0) return out;
+    // Raised a fifth at a time, each step rounded down; and the same fifths compounded before
+    // rounding, which the game's own sellers show as well (70: 84, 100, 120, 144 or 145, ...).
+    for (int step = spell.reqMagic; step < kHighestRequirement; step += step / 5) {
+        out.push_back(step);
+        if (step / 5 == 0) break;
+    }
+    std::int64_t numerator = spell.reqMagic, denominator = 1;
+    while (numerator / denominator < kHighestRequirement) {
+        out.push_back(static_cast<int>(numerator / denominator));
+        numerator *= 6;
+        denominator *= 5;
+    }
+    out.push_back(kHighestRequirement);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 std::optional<Message> DesignProblem(const ItemDesign& d) {
     const BaseItem* base = FindBase(d.classCode);
     const auto bases = MakeableBases();

@@ -81,6 +81,10 @@ std::vector<const Spell*> AllowedSpells(const BaseItem& base, int level);
 int LowestLevelFor(const ItemDesign& design);
 bool AffixesCombine(const Affix& prefix, const Affix& suffix);
 
+// The requirements a book of the spell may carry: the spell's own, and what Adria asks of a
+// character who already knows the spell, a fifth more for each level known, at most 255.
+std::vector<int> RaisedBookRequirements(const Spell& spell);
+
 // Why a design is not one the game could make, or nothing.
 std::optional<Message> DesignProblem(const ItemDesign& design);
 

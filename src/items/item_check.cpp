@@ -17,6 +17,9 @@ constexpr std::array kRules = {
     RuleDesc{
         CheckRule::ClassCode, "class-code", Severity::Error,
         "a class code the game has no item for: the game crashes"},
+    RuleDesc{
+        CheckRule::WideField, "wide-field", Severity::Error,
+        "a class code or item type with upper bytes set, which the game reads as another number"},
     RuleDesc{CheckRule::Picture, "picture", Severity::Error, "a picture code outside 0..167"},
     RuleDesc{
         CheckRule::QualityCode, "quality-code", Severity::Error,
@@ -100,6 +103,16 @@ const RuleDesc& DescOf(CheckRule rule) {
 }
 
 constexpr int kHighestPicture = 167;
+
+// Fields the game keeps in four bytes, of which the editor's field holds the lower ones.
+constexpr std::array kWideFields = {Field::ClassCode, Field::ItemUseClass};
+
+std::int32_t ReadWide(std::span<const std::uint8_t, kItemSize> record, std::size_t at) {
+    return static_cast<std::int32_t>(
+        std::uint32_t{record[at]} | std::uint32_t{record[at + 1]} << 8 | std::uint32_t{record[at + 2]} << 16 |
+        std::uint32_t{record[at + 3]} << 24
+    );
+}
 constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the three classes
 
 class Findings {
@@ -138,6 +151,21 @@ Message UniqueRow(const UniqueItem& unique) {
     return Say(MessageId::UniqueRow, {Value(unique.gameName), Number(unique.code)});
 }
 
+// ControlCode as the player reads it: "4613 (item level 5 with the unique bit, Wirt's bit)".
+Message LevelValue(std::int64_t control) {
+    static constexpr std::array kBitNames = {
+        MessageId::GoodOnlyBit, MessageId::UniqueMonsterBit,   MessageId::DropBit, MessageId::UniqueBit,
+        MessageId::GriswoldBit, MessageId::GriswoldPremiumBit, MessageId::WirtBit, MessageId::AdriaBit,
+        MessageId::PepinBit,    MessageId::PregeneratedBit,
+    };
+    Message bits = Say(MessageId::List);
+    for (std::size_t i = 0; i < kBitNames.size(); ++i)
+        if ((control >> (6 + i)) & 1) bits.args.push_back(Say(kBitNames[i]));
+    const Message level = Number(control & kLevelBits);
+    if (bits.args.empty()) return Say(MessageId::ControlCodeLevel, {Number(control), level});
+    return Say(MessageId::ControlCodeLevelBits, {Number(control), level, std::move(bits)});
+}
+
 Message AffixRow(const Affix& affix) {
     return Say(affix.prefix ? MessageId::PrefixRow : MessageId::SuffixRow, {Value(affix.name)});
 }
@@ -159,10 +187,17 @@ Message Sources(const ItemIdentity& id) {
 
 // A value of the record as the game reads it; spell levels and the target's armour live outside
 // the editor's fields.
+// Values the game changes after it made the item: smiths and the repair skill lower the maximum
+// durability, and Adria raises the requirement of the books she sells.
+enum class AfterMaking : std::uint8_t { Kept, Repaired, RaisedByAdria };
+
 struct CheckedValue {
     std::string_view field;
     std::int64_t (*read)(std::span<const std::uint8_t, kItemSize>);
+    AfterMaking after = AfterMaking::Kept;
 };
+
+constexpr std::int64_t kIndestructible = 255;
 
 template <Field F> std::int64_t Read(std::span<const std::uint8_t, kItemSize> r) {
     return ReadField(r, F);
@@ -172,10 +207,10 @@ constexpr std::array kRangedValues = {
     CheckedValue{"MinDamage", Read<Field::MinDamage>},
     CheckedValue{"MaxDamage", Read<Field::MaxDamage>},
     CheckedValue{"ArmorClass", Read<Field::ArmorClass>},
-    CheckedValue{"MaxDurability", Read<Field::MaxDurability>},
+    CheckedValue{"MaxDurability", Read<Field::MaxDurability>, AfterMaking::Repaired},
     CheckedValue{"MaxCharges", Read<Field::MaxCharges>},
     CheckedValue{"ReqStrength", Read<Field::ReqStrength>},
-    CheckedValue{"ReqMagic", Read<Field::ReqMagic>},
+    CheckedValue{"ReqMagic", Read<Field::ReqMagic>, AfterMaking::RaisedByAdria},
     CheckedValue{"ReqDexterity", Read<Field::ReqDexterity>},
     CheckedValue{"IncDamage", Read<Field::IncDamage>},
     CheckedValue{"IncToHit", Read<Field::IncToHit>},
@@ -234,8 +269,9 @@ std::vector<ItemBytes> Corners(const ItemDesign& d) {
 }
 
 void CheckRanges(
-    Findings& out, std::span<const std::uint8_t, kItemSize> record, const std::vector<ItemBytes>& corners,
-    std::span<const CheckedValue> values, CheckRule rule, const Message& why
+    Findings& out, std::span<const std::uint8_t, kItemSize> record, const ItemIdentity& id,
+    const std::vector<ItemBytes>& corners, std::span<const CheckedValue> values, CheckRule rule,
+    const Message& why
 ) {
     for (const CheckedValue& v : values) {
         std::int64_t lo = std::numeric_limits<std::int64_t>::max(),
@@ -245,6 +281,12 @@ void CheckRanges(
             hi = std::max(hi, v.read(c));
         }
         const std::int64_t value = v.read(record);
+        if (v.after == AfterMaking::Repaired && lo > 0 && hi < kIndestructible) lo = 1;
+        if (v.after == AfterMaking::RaisedByAdria && id.base->kind == ItemKind::Book &&
+            FindSpell(id.design.spell)) {
+            const auto raised = RaisedBookRequirements(*FindSpell(id.design.spell));
+            if (std::find(raised.begin(), raised.end(), value) != raised.end()) continue;
+        }
         if (value < lo || value > hi) out.Add(rule, std::string(v.field), Number(value), Span(lo, hi), why);
     }
 }
@@ -303,21 +345,28 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         if (!(a->allowedOn & cls) || (a->effect == "charges_multiply" && !staffSpell) ||
             (!a->prefix && staffSpell))
             out.Add(
-                CheckRule::AffixKind, a->prefix ? "Prefix" : "Sufix", Value(a->name),
+                CheckRule::AffixKind, "FinalItemName", which,
                 Say(MessageId::AffixesOnBase, {Value(base.gameName)}),
                 Say(MessageId::AppearsOnOtherKinds, {which})
             );
-        if (a->minLevel > kHighestDropLevel && (!wirt || base.kind == ItemKind::Staff))
+        // Affixes above the drop levels come only on what Wirt sells, and he sells no staves: on a
+        // staff they never come at all.
+        if (a->minLevel > kHighestDropLevel && base.kind == ItemKind::Staff)
             out.Add(
-                CheckRule::WirtOnly, "ControlCode", Number(d.level),
+                CheckRule::AffixLevel, "FinalItemName", which,
+                Say(MessageId::AffixLevels, {Number(1), Number(kHighestDropLevel)}),
+                Say(MessageId::WirtSellsNoStaves, {which, Number(a->minLevel)})
+            );
+        else if (a->minLevel > kHighestDropLevel && !wirt)
+            out.Add(
+                CheckRule::WirtOnly, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
                 Say(MessageId::ItemsOfLevel, {Number(a->minLevel)}),
-                Say(base.kind == ItemKind::Staff ? MessageId::WirtSellsNoStaves : MessageId::OnlyWirtSells,
-                    {which, Number(a->minLevel)})
+                Say(MessageId::OnlyWirtSells, {which, Number(a->minLevel)})
             );
         const int needed = LowestLevelCarrying(*a, wirt);
         if (d.level < needed)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
                 Say(MessageId::AtLeast, {Number(needed)}),
                 Say(MessageId::HasLevel, {which, Number(a->minLevel)})
             );
@@ -326,7 +375,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
         const LevelSpan window = AffixLevelWindow(d.level, wirt);
         if (a->minLevel < window.lowest && !(a->prefix && staffSpell))
             out.Add(
-                CheckRule::AffixLevel, a->prefix ? "Prefix" : "Sufix", Value(a->name),
+                CheckRule::AffixLevel, "FinalItemName", which,
                 Say(MessageId::AffixLevels, {Number(window.lowest), Number(window.highest)}),
                 Say(wirt ? MessageId::WirtLevelTakes : MessageId::ItemLevelTakes,
                     {which, Number(a->minLevel), Number(d.level)})
@@ -334,7 +383,8 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
         out.Add(
-            CheckRule::AffixCombination, "Sufix", Value(d.suffix->name), Say(MessageId::NoEvilAfterGood),
+            CheckRule::AffixCombination, "FinalItemName", AffixRow(*d.suffix),
+            Say(MessageId::NoEvilAfterGood),
             Say(MessageId::PrefixAndSuffix, {Value(d.prefix->name), Value(d.suffix->name)})
         );
 }
@@ -382,6 +432,19 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             FindBase(get(Field::ClassCode)) ? Say(MessageId::EmptyClassCode, {Number(get(Field::ClassCode))})
                                             : Say(MessageId::BaseListEnds)
         );
+    // The game keeps the class code and the item type in four bytes each; the editor's fields hold
+    // their lower bytes.
+    for (const Field f : kWideFields) {
+        const FieldDesc& desc = Describe(f);
+        const std::int32_t whole = ReadWide(record, desc.offset);
+        if (whole != get(f))
+            out.Add(
+                CheckRule::WideField, std::string(desc.name), Number(whole),
+                Say(MessageId::UpperBytesZero,
+                    {Number(get(f)), Number(desc.offset + desc.size), Number(desc.offset + 3)}),
+                Say(MessageId::FourByteField, {Number(desc.offset), Number(desc.offset + 3)})
+            );
+    }
     if (get(Field::Graphic) < 0 || get(Field::Graphic) > kHighestPicture)
         out.Add(
             CheckRule::Picture, "Graphic", Number(get(Field::Graphic)), Span(0, kHighestPicture),
@@ -390,12 +453,14 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     if (get(Field::CurrentDurability) > get(Field::MaxDurability))
         out.Add(
             CheckRule::DurabilityOrder, "CurrentDurability", Number(get(Field::CurrentDurability)),
-            Say(MessageId::AtMostField, {Value("MaxDurability"), Number(get(Field::MaxDurability))})
+            Say(MessageId::AtMostField, {Value("MaxDurability"), Number(get(Field::MaxDurability))}),
+            Say(MessageId::WornFromMaximum)
         );
     if (get(Field::MinDamage) > get(Field::MaxDamage))
         out.Add(
             CheckRule::DamageOrder, "MinDamage", Number(get(Field::MinDamage)),
-            Say(MessageId::AtMostField, {Value("MaxDamage"), Number(get(Field::MaxDamage))})
+            Say(MessageId::AtMostField, {Value("MaxDamage"), Number(get(Field::MaxDamage))}),
+            Say(MessageId::DamageDrawnBetween)
         );
     for (Field f : {Field::ReqStrength, Field::ReqDexterity})
         if (get(f) > 127)
@@ -411,7 +476,8 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     if (get(Field::CurrentCharges) > get(Field::MaxCharges))
         out.Add(
             CheckRule::ChargesOrder, "CurrentCharges", Number(get(Field::CurrentCharges)),
-            Say(MessageId::AtMostField, {Value("MaxCharges"), Number(get(Field::MaxCharges))})
+            Say(MessageId::AtMostField, {Value("MaxCharges"), Number(get(Field::MaxCharges))}),
+            Say(MessageId::ChargesUsedFromMaximum)
         );
 
     switch (id.kind) {
@@ -448,7 +514,10 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     const ItemDesign& d = id.design;
     const BaseItem& base = *id.base;
     if (id.qualityCode < 0 || id.qualityCode > 2) {
-        out.Add(CheckRule::QualityCode, "Format", Number(id.qualityCode), Say(MessageId::QualityCodes));
+        out.Add(
+            CheckRule::QualityCode, "Format", Number(id.qualityCode), Say(MessageId::QualityCodes),
+            Say(MessageId::FormatHoldsQuality)
+        );
         return out.Take();
     }
     if (d.quality == ItemQuality::Unique) {
@@ -471,7 +540,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         }
         if (d.level < d.unique->minLevel)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
                 Say(MessageId::AtLeast, {Number(d.unique->minLevel)}),
                 Say(MessageId::UniqueHasLevel, {Value(d.unique->gameName), Number(d.unique->minLevel)})
             );
@@ -510,7 +579,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         );
     else if (d.level < base.qualityLevel)
         out.Add(
-            CheckRule::ItemLevel, "ControlCode", Number(d.level),
+            CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
             Say(MessageId::AtLeast, {Number(base.qualityLevel)}),
             Say(MessageId::DropsFromLevel, {BaseRow(base), Number(base.qualityLevel)})
         );
@@ -518,7 +587,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     const bool wirt = (get(Field::ControlCode) & kWirtFlag) != 0;
     if (!startingItem && d.level > HighestSourceLevel(wirt))
         out.Add(
-            CheckRule::ItemLevel, "ControlCode", Number(d.level),
+            CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
             Say(MessageId::AtMost, {Number(HighestSourceLevel(wirt))}),
             Say(wirt ? MessageId::WirtSellsUpTo : MessageId::NoSourceAbove)
         );
@@ -527,7 +596,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const auto& minLevel = base.kind == ItemKind::Book ? s.bookMinLevel : s.staffMinLevel;
         if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
             out.Add(
-                CheckRule::ItemLevel, "ControlCode", Number(d.level),
+                CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
                 Say(MessageId::AtLeast, {Number(2 * *minLevel)}),
                 Say(MessageId::SpellNeedsLevel, {Value(s.name), Number(*minLevel)})
             );
@@ -536,13 +605,13 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     // Values, abilities, codes and prices against everything the game could draw.
     const std::vector<ItemBytes> corners = Corners(d);
     const Message why = Sources(id);
-    CheckRanges(out, record, corners, kRangedValues, CheckRule::ValueRange, why);
+    CheckRanges(out, record, id, corners, kRangedValues, CheckRule::ValueRange, why);
     const auto expectedBits = static_cast<std::uint32_t>(ReadField(corners.front(), Field::ExtraAbilities));
     const auto bits = static_cast<std::uint32_t>(get(Field::ExtraAbilities));
     if (bits != expectedBits)
         out.Add(CheckRule::Abilities, "ExtraAbilities", AbilityBits(bits), AbilityBits(expectedBits), why);
-    CheckRanges(out, record, corners, kCodes, CheckRule::Codes, why);
-    CheckRanges(out, record, corners, kPrices, CheckRule::Price, why);
+    CheckRanges(out, record, id, corners, kCodes, CheckRule::Codes, why);
+    CheckRanges(out, record, id, corners, kPrices, CheckRule::Price, why);
     return out.Take();
 }
 

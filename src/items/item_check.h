@@ -26,6 +26,7 @@ std::string_view SeverityName(Severity s); // "error", "warning", "note"
 // this order, and a rule is named by its value, never by a string.
 enum class CheckRule : std::uint8_t {
     ClassCode,
+    WideField,
     Picture,
     QualityCode,
     UniqueCode,

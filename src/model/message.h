@@ -73,6 +73,24 @@ enum class MessageId : std::uint16_t {
     OnlyWirtSells,
     WirtSellsNoStaves,
     PrefixAndSuffix,
+    ControlCodeLevel,     // "261 (item level 5)"
+    ControlCodeLevelBits, // "4357 (item level 5 with the unique bit, Wirt's bit)"
+    GoodOnlyBit,          // the names of ControlCode's bits 6..15, in bit order
+    UniqueMonsterBit,
+    DropBit,
+    UniqueBit,
+    GriswoldBit,
+    GriswoldPremiumBit,
+    WirtBit,
+    AdriaBit,
+    PepinBit,
+    PregeneratedBit,
+    WornFromMaximum,    // why current durability stays at or below the maximum
+    DamageDrawnBetween, // why minimum damage stays at or below the maximum
+    ChargesUsedFromMaximum,
+    FormatHoldsQuality,
+    FourByteField,  // "the game reads bytes FROM..TO as one number"
+    UpperBytesZero, // "BYTES zero"
 
     // Files.
     FileNotFound,

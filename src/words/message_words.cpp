@@ -120,6 +120,31 @@ constexpr std::array kWords = {
             "Message", "%1 has level %2; monsters drop items up to level 34 and Wirt sells no staves"
         )},
     Words{MessageId::PrefixAndSuffix, QT_TRANSLATE_NOOP("Message", "prefix %1 and suffix of %2")},
+    Words{MessageId::ControlCodeLevel, QT_TRANSLATE_NOOP("Message", "%1 (item level %2)")},
+    Words{MessageId::ControlCodeLevelBits, QT_TRANSLATE_NOOP("Message", "%1 (item level %2 with %3)")},
+    Words{MessageId::GoodOnlyBit, QT_TRANSLATE_NOOP("Message", "the good-affixes bit")},
+    Words{MessageId::UniqueMonsterBit, QT_TRANSLATE_NOOP("Message", "the unique-monster bit")},
+    Words{MessageId::DropBit, QT_TRANSLATE_NOOP("Message", "the monster-drop bit")},
+    Words{MessageId::UniqueBit, QT_TRANSLATE_NOOP("Message", "the unique bit")},
+    Words{MessageId::GriswoldBit, QT_TRANSLATE_NOOP("Message", "Griswold's bit")},
+    Words{MessageId::GriswoldPremiumBit, QT_TRANSLATE_NOOP("Message", "Griswold's premium bit")},
+    Words{MessageId::WirtBit, QT_TRANSLATE_NOOP("Message", "Wirt's bit")},
+    Words{MessageId::AdriaBit, QT_TRANSLATE_NOOP("Message", "Adria's bit")},
+    Words{MessageId::PepinBit, QT_TRANSLATE_NOOP("Message", "Pepin's bit")},
+    Words{MessageId::PregeneratedBit, QT_TRANSLATE_NOOP("Message", "the pre-generated bit")},
+    Words{
+        MessageId::WornFromMaximum,
+        QT_TRANSLATE_NOOP("Message", "an item wears down from its maximum durability")},
+    Words{
+        MessageId::DamageDrawnBetween,
+        QT_TRANSLATE_NOOP("Message", "a hit's damage is drawn from the minimum up to the maximum")},
+    Words{
+        MessageId::ChargesUsedFromMaximum,
+        QT_TRANSLATE_NOOP("Message", "a staff's charges are used up from its maximum")},
+    Words{MessageId::FormatHoldsQuality, QT_TRANSLATE_NOOP("Message", "Format holds the item's quality")},
+    Words{
+        MessageId::FourByteField, QT_TRANSLATE_NOOP("Message", "the game reads bytes %1..%2 as one number")},
+    Words{MessageId::UpperBytesZero, QT_TRANSLATE_NOOP("Message", "%1 with bytes %2..%3 zero")},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

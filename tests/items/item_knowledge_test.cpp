@@ -389,6 +389,8 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
     const RuleCase cases[] = {
         {"class-code", helm, [](ItemView i) { i.Set(Field::ClassCode, 40); }},
         {"class-code", helm, [](ItemView i) { i.Set(Field::ClassCode, 200); }},
+        {"wide-field", helm, [](ItemView i) { i.Bytes()[362] = 1; }}, // the game reads 65589
+        {"wide-field", helm, [](ItemView i) { i.Bytes()[11] = 0x80; }},
         {"picture", helm, [](ItemView i) { i.Set(Field::Graphic, 168); }},
         {"quality-code", helm, [](ItemView i) { i.Set(Field::Format, 3); }},
         {"unique-code", foolsCrest, [](ItemView i) { i.Set(Field::UniqueItemWindow, 95); }},
@@ -545,8 +547,92 @@ TEST(GameItems, AffixLevelWindowFollowsTheItemLevel) {
     const auto found = CheckItem(cap);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].rule, CheckRule::AffixLevel);
-    EXPECT_EQ(found[0].field, "Sufix");
+    // The affix shows in the item's name, which is where the window marks it.
+    EXPECT_EQ(found[0].field, "FinalItemName");
+    EXPECT_EQ(EnglishWords(found[0].value), "suffix of the wolf");
     EXPECT_EQ(EnglishWords(found[0].allowed), "affixes of level 16..32");
+}
+
+// What the game itself does to an item after making it is no finding: smiths lower the maximum
+// durability when they repair, and Adria raises the requirement of a book whose spell the
+// character knows by a fifth a level (Blood Star, 70: 84, 100, 120, 144 or 145, ... at most 255).
+TEST(ItemCheck, WhatTheGameDoesLaterIsNoFinding) {
+    ItemBytes helm = Made(GreatHelm()); // durability 60
+    for (const auto& [durability, found] :
+         std::vector<std::pair<int, bool>>{{59, false}, {1, false}, {0, true}, {61, true}}) {
+        ItemView(helm).Set(Field::MaxDurability, durability);
+        ItemView(helm).Set(Field::CurrentDurability, std::min(durability, 1));
+        EXPECT_EQ(Trips(helm, "value-range"), found) << durability;
+    }
+
+    ItemDesign book;
+    book.classCode = 112;
+    book.spell = 35;
+    book.level = 28;
+    ItemBytes bloodStar = Made(book);
+    ASSERT_EQ(ReadField(bloodStar, Field::ReqMagic), 70);
+    for (const auto& [requirement, found] : std::vector<std::pair<int, bool>>{
+             {70, false},
+             {84, false},
+             {100, false},
+             {120, false},
+             {144, false},
+             {145, false},
+             {255, false},
+             {71, true},
+             {85, true},
+             {146, true},
+             {69, true}}) {
+        ItemView(bloodStar).Set(Field::ReqMagic, requirement);
+        EXPECT_EQ(Trips(bloodStar, "value-range"), found) << requirement;
+    }
+    // A staff is never raised.
+    ItemDesign staff;
+    staff.classCode = 150;
+    staff.quality = ItemQuality::Magic;
+    staff.spell = 35;
+    staff.level = 26;
+    ItemBytes bloodStarStaff = Made(staff);
+    ItemView(bloodStarStaff).Set(Field::ReqMagic, 84);
+    EXPECT_TRUE(Trips(bloodStarStaff, "value-range"));
+}
+
+// Wirt sells no staves, and monsters drop nothing above level 34: Wyrm's (35) and Hydra's (60) on a
+// staff are a warning, where on other items above the drop levels they are a note.
+TEST(ItemCheck, StaffAffixesAboveTheDropLevelsAreWarnings) {
+    // The maker refuses it; the record as a player could type it in.
+    const ItemDesign wyrms = MagicDesign(150, "Wyrm's", nullptr, 35);
+    EXPECT_NE(DesignProblem(wyrms), std::nullopt);
+    const ItemBytes staff = MakeGameItem(wyrms, Ends(wyrms, true));
+    const auto findings = CheckItem(staff);
+    const auto affixLevel = std::find_if(findings.begin(), findings.end(), [](const Finding& f) {
+        return f.rule == CheckRule::AffixLevel;
+    });
+    ASSERT_NE(affixLevel, findings.end());
+    EXPECT_EQ(affixLevel->severity, Severity::Warning);
+    EXPECT_EQ(
+        EnglishWords(FindingMessage(*affixLevel)),
+        "FinalItemName prefix Wyrm's: the game allows affixes of level 1..34 (prefix Wyrm's has level 35; "
+        "monsters drop items up to level 34 and Wirt sells no staves)"
+    );
+    EXPECT_FALSE(Trips(staff, "wirt-only"));
+}
+
+// ControlCode is read out as the player needs it: the level and the bits set.
+TEST(ItemCheck, ControlCodeIsWordedWithItsLevelAndBits) {
+    ItemDesign crest;
+    crest.classCode = 50;
+    crest.quality = ItemQuality::Unique;
+    crest.unique = FindUniques("Fool's Crest").at(0);
+    crest.level = 12;
+    ItemBytes record = Made(crest);
+    ItemView(record).Set(Field::ControlCode, 0x200 | 0x1000 | 5);
+    const auto findings = CheckItem(record);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings[0].rule, CheckRule::ItemLevel);
+    EXPECT_EQ(EnglishWords(findings[0].value), "4613 (item level 5 with the unique bit, Wirt's bit)");
+    ItemView(record).Set(Field::ControlCode, 0x200 | 5);
+    EXPECT_EQ(EnglishWords(CheckItem(record).at(0).value), "517 (item level 5 with the unique bit)");
 }
 
 // Findings are values; the command line words them in English, each value where its words put it.
@@ -557,9 +643,10 @@ TEST(ItemCheck, FindingsAreWordedFromTheirValues) {
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0].rule, CheckRule::DamageOrder);
     EXPECT_EQ(findings[0].allowed.id, MessageId::AtMostField);
-    EXPECT_TRUE(findings[0].why.Empty());
     EXPECT_EQ(
-        EnglishWords(FindingMessage(findings[0])), "MinDamage 40: the game allows at most MaxDamage 10"
+        EnglishWords(FindingMessage(findings[0])),
+        "MinDamage 40: the game allows at most MaxDamage 10 (a hit's damage is drawn from the minimum up "
+        "to the maximum)"
     );
     // The values go in once: a value that holds "%2" stays as it is.
     EXPECT_EQ(EnglishWords(Say(MessageId::AtMostField, {Value("Max%2"), Value("7")})), "at most Max%2 7");
