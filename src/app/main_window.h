@@ -250,7 +250,14 @@ private:
     FindingsLine* checkFindings_ = nullptr; // the check's findings under the picture
     std::vector<Finding> findingsListed_;   // as the findings line lists them
     CheckMemo checkMemo_;
-    std::optional<ItemBytes> findingsShownFor_; // the record the findings line shows
+    // What the findings line shows: the record, where it stands, and what its place says.
+    struct CheckedPlace {
+        ItemBytes record;
+        std::size_t offset;
+        std::vector<Finding> placement;
+        friend bool operator==(const CheckedPlace&, const CheckedPlace&) = default;
+    };
+    std::optional<CheckedPlace> findingsShownFor_;
     bool findingsRefreshPending_ = false;
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;

@@ -67,7 +67,11 @@ void MainWindow::MakeGold() {
 }
 
 void MainWindow::MakeItemFromTables() {
-    const auto made = GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu));
+    const auto slot = SlotAt(currentItem_);
+    if (!slot) return;
+    const ItemBytes shown = PanelRecord();
+    const auto made =
+        GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu), *slot, shown);
     if (!made) return;
     CommitCurrentItem();
     ApplyStep(

@@ -135,14 +135,18 @@ void MainWindow::ToggleCharacterView() {
 
 void MainWindow::RefreshCheckFindings() {
     findingsRefreshPending_ = false;
-    // The same bytes as last time (the next of several empty slots, say) show the same findings.
+    // The same bytes in the same place as last time show the same findings.
     const ItemBytes checked = StoredRecord();
-    if (findingsShownFor_ == checked) return;
-    findingsShownFor_ = checked;
+    const auto slot = SlotAt(currentItem_);
+    CheckedPlace place{
+        checked, currentItem_, slot ? CheckPlacement(Image(), *slot, checked) : std::vector<Finding>{}};
+    if (findingsShownFor_ == place) return;
     // Worst first: errors, then warnings, then notes, each kind in the check's order.
     std::vector<Finding> findings = checkMemo_.Findings(checked);
+    findings.insert(findings.end(), place.placement.begin(), place.placement.end());
+    findingsShownFor_ = std::move(place);
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.severity < b.severity;
+        return a.severity != b.severity ? a.severity < b.severity : a.rule < b.rule;
     });
     // One line: the worst finding and how many there are; every finding, with the table rows
     // behind it, in the tooltip and in the list that opens from the line.

@@ -904,6 +904,10 @@ int NewItem(
     }
     const BaseItem* base = ChooseBase(io, request.base, request.level);
     if (!base) return kUsageError;
+    if (const auto misplaced = SlotProblem(*slot, *base)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*misplaced))) << '\n';
+        return kUsageError;
+    }
 
     ItemDesign d;
     d.classCode = base->classCode;

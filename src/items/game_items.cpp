@@ -245,6 +245,54 @@ int LowestLevelFor(const ItemDesign& d) {
     return std::min(level, kHighestItemLevel);
 }
 
+bool SlotHolds(const SlotRef& slot, const BaseItem& base) {
+    switch (slot.kind) {
+    case SlotKind::Inventory:
+        return true;
+    case SlotKind::Belt:
+        return base.slot == "belt_usable";
+    case SlotKind::Body:
+        break;
+    }
+    // How the game wears the item, by its Placement code.
+    constexpr int kBody = 3, kHead = 4, kFinger = 5, kNeck = 6;
+    switch (static_cast<BodySlot>(slot.number - 1)) {
+    case BodySlot::Helm:
+        return base.placement == kHead;
+    case BodySlot::LeftRing:
+    case BodySlot::RightRing:
+        return base.placement == kFinger;
+    case BodySlot::Amulet:
+        return base.placement == kNeck;
+    case BodySlot::Weapon:
+    case BodySlot::Shield:
+        return base.placement == kOneHanded || base.placement == kTwoHanded;
+    case BodySlot::Armor:
+        return base.placement == kBody;
+    }
+    return false;
+}
+
+std::vector<SlotRef> SlotsHolding(const BaseItem& base) {
+    std::vector<SlotRef> slots;
+    for (const SlotRef& slot : AllSlots()) {
+        if (slot.kind == SlotKind::Inventory || !SlotHolds(slot, base)) continue;
+        // The belt's eight slots are one place.
+        if (slot.kind == SlotKind::Belt && !slots.empty() && slots.back().kind == SlotKind::Belt) continue;
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
+std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base) {
+    if (SlotHolds(slot, base)) return std::nullopt;
+    Message places = Say(MessageId::List);
+    for (const SlotRef& s : SlotsHolding(base))
+        places.args.push_back(s.kind == SlotKind::Belt ? Say(MessageId::TheBelt) : SlotTitle(s));
+    places.args.push_back(Say(MessageId::TheInventory));
+    return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(base.gameName), std::move(places)});
+}
+
 std::vector<int> RaisedBookRequirements(const Spell& spell) {
     constexpr int kHighestRequirement = 255;
     std::vector<int> out;

@@ -6,6 +6,7 @@
 
 #include "items/game_tables.h"
 #include "model/item_record.h"
+#include "model/slot_names.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,17 @@ bool AffixesCombine(const Affix& prefix, const Affix& suffix);
 // The requirements a book of the spell may carry: the spell's own, and what Adria asks of a
 // character who already knows the spell, a fifth more for each level known, at most 255.
 std::vector<int> RaisedBookRequirements(const Spell& spell);
+
+// Where the game puts a base item: a body slot by how the item is worn (either hand holds weapons
+// and shields), the belt only what it takes (potions, scrolls, elixirs), the inventory everything.
+bool SlotHolds(const SlotRef& slot, const BaseItem& base);
+// The body and belt slots that hold the base, for a refusal to name them.
+std::vector<SlotRef> SlotsHolding(const BaseItem& base);
+// Why the item cannot be made into the slot, naming the slots that hold it; or nothing.
+std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base);
+// How the game wears a base item (its Placement code).
+inline constexpr int kOneHanded = 1;
+inline constexpr int kTwoHanded = 2;
 
 // Why a design is not one the game could make, or nothing.
 std::optional<Message> DesignProblem(const ItemDesign& design);

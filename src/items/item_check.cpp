@@ -4,6 +4,7 @@
 #include "items/item_powers.h"
 #include "makers/permanents.h"
 #include "model/code_tables.h"
+#include "model/inventory_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -48,6 +49,10 @@ constexpr std::array kRules = {
     RuleDesc{
         CheckRule::Codes, "codes", Severity::Warning,
         "item type, placement, statistics, magic code or picture other than the game's for that item"},
+    RuleDesc{
+        CheckRule::Placement, "placement", Severity::Warning,
+        "an item where the game never puts it: a body or belt slot that does not hold it, inventory "
+        "cells of another size, a two-handed weapon beside a second item"},
     RuleDesc{CheckRule::Price, "price", Severity::Warning, "a price outside what the item is worth"},
     RuleDesc{
         CheckRule::ItemLevel, "item-level", Severity::Warning,
@@ -622,10 +627,102 @@ const std::vector<Finding>& CheckMemo::Findings(std::span<const std::uint8_t, kI
     return known_.emplace(std::move(key), CheckItem(record)).first->second;
 }
 
-std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
+namespace {
+
+void AddPlacement(
+    Findings& out, const CharacterImage& image, const SlotRef& slot,
+    std::span<const std::uint8_t, kItemSize> record, const InventoryLayout* layout
+) {
+    if (IsEmptyItem(record)) return;
+    const BaseItem* found = FindBase(ReadField(record, Field::ClassCode));
+    if (!found || !found->Exists()) return;
+    const BaseItem& base = *found;
+    const Message row = BaseRow(base);
+    if (!SlotHolds(slot, base)) {
+        Message places = Say(MessageId::List);
+        for (const SlotRef& s : SlotsHolding(base))
+            places.args.push_back(s.kind == SlotKind::Belt ? Say(MessageId::TheBelt) : SlotTitle(s));
+        places.args.push_back(Say(MessageId::TheInventory));
+        out.Add(
+            CheckRule::Placement, "ClassCode", Number(base.classCode),
+            Say(MessageId::WhatTheSlotHolds, {SlotTitle(slot)}),
+            Say(MessageId::GoesIn, {row, std::move(places)})
+        );
+    }
+    if (slot.kind == SlotKind::Body && base.placement == kTwoHanded) {
+        const auto hand = static_cast<BodySlot>(slot.number - 1);
+        const BodySlot other = hand == BodySlot::Weapon ? BodySlot::Shield : BodySlot::Weapon;
+        if ((hand == BodySlot::Weapon || hand == BodySlot::Shield) &&
+            !IsEmptyItem(image.Record(BodySlotOffset(other))))
+            out.Add(
+                CheckRule::Placement, "ClassCode", Number(base.classCode), Say(MessageId::OtherHandEmpty),
+                Say(MessageId::TakesBothHands, {row})
+            );
+    }
+    if (slot.kind == SlotKind::Inventory && layout)
+        // The grid gives each live record the cells its bytes mark; the game marks the item's size.
+        for (const GridPlacement& g : layout->placed)
+            if (g.record == slot.number &&
+                (g.footprint.columns != base.inventoryWidth || g.footprint.rows != base.inventoryHeight))
+                out.Add(
+                    CheckRule::Placement, "Graphic",
+                    Say(MessageId::CellsOfPicture,
+                        {Number(ReadField(record, Field::Graphic)), Number(base.inventoryWidth),
+                         Number(base.inventoryHeight)}),
+                    Say(MessageId::CellsTheGridGives,
+                        {Number(g.footprint.columns), Number(g.footprint.rows)}),
+                    row
+                );
+}
+
+} // namespace
+
+std::vector<Finding> CheckPlacement(
+    const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record
+) {
+    Findings out;
+    std::optional<InventoryLayout> layout;
+    if (slot.kind == SlotKind::Inventory) layout = LayOutInventory(image, nullptr);
+    AddPlacement(out, image, slot, record, layout ? &*layout : nullptr);
+    return out.Take();
+}
+
+std::vector<SlotFindings> CheckPlacements(const CharacterImage& image) {
+    const InventoryLayout layout = LayOutInventory(image, nullptr);
     std::vector<SlotFindings> all;
     for (const SlotRef& slot : AllSlots()) {
+        Findings out;
+        AddPlacement(out, image, slot, image.Record(slot.offset), &layout);
+        if (auto findings = out.Take(); !findings.empty()) all.push_back({slot, std::move(findings)});
+    }
+    return all;
+}
+
+std::vector<Finding> CheckSlot(
+    const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record,
+    CheckMemo* memo
+) {
+    std::vector<Finding> findings = memo ? memo->Findings(record) : CheckItem(record);
+    for (Finding& f : CheckPlacement(image, slot, record)) findings.push_back(std::move(f));
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.rule < b.rule;
+    });
+    return findings;
+}
+
+std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
+    std::vector<SlotFindings> all;
+    const std::vector<SlotFindings> placements = CheckPlacements(image);
+    auto placed = placements.begin();
+    for (const SlotRef& slot : AllSlots()) {
         auto findings = CheckItem(image.Record(slot.offset));
+        if (placed != placements.end() && placed->slot == slot) {
+            findings.insert(findings.end(), placed->findings.begin(), placed->findings.end());
+            std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+                return a.rule < b.rule;
+            });
+            ++placed;
+        }
         if (!findings.empty()) all.push_back({slot, std::move(findings)});
     }
     return all;

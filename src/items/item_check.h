@@ -39,6 +39,7 @@ enum class CheckRule : std::uint8_t {
     ValueRange,
     Abilities,
     Codes,
+    Placement,
     Price,
     ItemLevel,
     AffixLevel,
@@ -66,6 +67,7 @@ struct Finding {
     Message value;     // the value found
     Message allowed;   // what the game allows
     Message why;       // which table rows say so; None when the rule says it all
+    friend bool operator==(const Finding&, const Finding&) = default;
 };
 
 struct RuleDesc {
@@ -89,6 +91,22 @@ private:
     static constexpr std::size_t kKept = 512;
     std::unordered_map<std::string, std::vector<Finding>> known_;
 };
+
+struct SlotFindings;
+// Whether the game could have put the item where it stands: a body slot that holds its kind, a
+// belt slot for what the belt takes, inventory cells of the item's size, a two-handed weapon with
+// the other hand empty. record: the item judged in the slot (the rest of the character as image
+// holds it).
+std::vector<Finding> CheckPlacement(
+    const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record
+);
+// The same for every slot, the inventory's layout worked out once.
+std::vector<SlotFindings> CheckPlacements(const CharacterImage& image);
+// The record's own findings (through the memo, where given) and its place's, in the rules' order.
+std::vector<Finding> CheckSlot(
+    const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record,
+    CheckMemo* memo = nullptr
+);
 
 struct SlotFindings {
     SlotRef slot;

@@ -91,6 +91,15 @@ enum class MessageId : std::uint16_t {
     FormatHoldsQuality,
     FourByteField,  // "the game reads bytes FROM..TO as one number"
     UpperBytesZero, // "BYTES zero"
+    SlotHoldsNot,   // "Weapon does not hold a Great Helm; it goes in: Helm, the inventory"
+    TheBelt,
+    TheInventory,
+    WhatTheSlotHolds,  // "an item that goes in SLOT"
+    GoesIn,            // "ROW goes in: SLOTS"
+    CellsOfPicture,    // "PICTURE (WxH cells)"
+    CellsTheGridGives, // "the WxH cells the inventory grid gives it"
+    OtherHandEmpty,
+    TakesBothHands, // "ROW takes both hands"
 
     // Files.
     FileNotFound,

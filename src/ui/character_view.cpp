@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace qm {
 
@@ -178,15 +179,25 @@ public:
     struct CheckedRecord {
         ItemBytes bytes{};
         bool known = false;
+        std::vector<Finding> placement; // what its place said when it was checked
         std::vector<Finding> findings;
         std::optional<Severity> worst;
     };
     const CheckedRecord& CheckOf(std::size_t offset) const {
         CheckedRecord& c = checked_[offset];
         const auto record = Record(offset);
-        if (!c.known || !std::equal(record.begin(), record.end(), c.bytes.begin())) {
+        static const std::vector<Finding> kNone;
+        const auto placed = placements_.find(offset);
+        const std::vector<Finding>& placement = placed == placements_.end() ? kNone : placed->second;
+        if (!c.known || !std::equal(record.begin(), record.end(), c.bytes.begin()) ||
+            c.placement != placement) {
             std::copy(record.begin(), record.end(), c.bytes.begin());
+            c.placement = placement;
             c.findings = CheckItem(record);
+            c.findings.insert(c.findings.end(), placement.begin(), placement.end());
+            std::stable_sort(c.findings.begin(), c.findings.end(), [](const Finding& a, const Finding& b) {
+                return a.rule < b.rule;
+            });
             c.worst = WorstSeverity(c.findings);
             c.known = true;
         }
@@ -479,6 +490,9 @@ private:
                  false,
                  {}}
             );
+        placements_.clear();
+        for (SlotFindings& placed : CheckPlacements(image_))
+            placements_.emplace(placed.slot.offset, std::move(placed.findings));
         const bool pictures = pictures_.Available(); // a look at the folders: once a layout
         layout_ = LayOutInventory(image_, [this, pictures](int record) {
             return PictureFootprint(record, pictures);
@@ -602,6 +616,8 @@ private:
     QHash<std::size_t, Described> descriptions_;
     mutable QHash<QString, QStringList> wrapped_; // "width:lines:name" -> its lines
     mutable QHash<std::size_t, CheckedRecord> checked_;
+    // Where the game would not put an item, by its record's offset, as of the last layout.
+    std::unordered_map<std::size_t, std::vector<Finding>> placements_;
 };
 
 CharacterView::CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent)

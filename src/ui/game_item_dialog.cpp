@@ -13,9 +13,11 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -79,10 +81,14 @@ QString AffixCaption(const Affix& a) {
 
 } // namespace
 
-GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
-    : QDialog(parent), pictures_(pictures) {
+GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const SlotRef& slot)
+    : QDialog(parent), pictures_(pictures), slot_(slot) {
     setObjectName(QStringLiteral("GameItemDialog"));
     setWindowTitle(QStringLiteral("New Item from the Game's Tables"));
+    auto* replaces = new QLabel(
+        QStringLiteral("The item made replaces what %1 holds.").arg(Worded(SlotTitle(slot))), this
+    );
+    replaces->setObjectName(QStringLiteral("ReplacedSlot"));
 
     kind_ = NamedCombo(this, "Kind");
     for (const KindFilter& f : KindFilters()) kind_->addItem(QString::fromLatin1(f.caption));
@@ -151,6 +157,7 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* left = new QVBoxLayout();
+    left->addWidget(replaces);
     auto* top = new QHBoxLayout();
     top->addLayout(choices);
     top->addWidget(picture_, 0, Qt::AlignTop);
@@ -173,7 +180,11 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures)
     connect(base_, &QComboBox::currentIndexChanged, this, [this] { BaseChanged(); });
     for (QComboBox* box : {quality_, spell_, prefix_, suffix_, unique_})
         connect(box, &QComboBox::currentIndexChanged, this, [this] { ChoicesChanged(); });
-    connect(level_, &QSpinBox::valueChanged, this, [this] { ChoicesChanged(); });
+    // A level typed below what the choices need stays, and the preview says why it will not do.
+    connect(level_, &QSpinBox::valueChanged, this, [this] { RebuildRolls(); });
+    // Return in a closed list opens it: the item is made by the button, never by a stray key.
+    for (QComboBox* box : {kind_, base_, quality_, spell_, prefix_, suffix_, unique_})
+        box->installEventFilter(this);
     connect(identified_, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
     FillBases();
 }
@@ -253,7 +264,11 @@ void GameItemDialog::ChoicesChanged() {
     if (quality == 1 && !staffSpell && !Chosen<Affix>(prefix_) && !Chosen<Affix>(suffix_) &&
         suffix_->count() > 1)
         suffix_->setCurrentIndex(1);
-    level_->setMinimum(LowestLevelFor(Design()));
+    // The level follows the choices upwards.
+    if (const int lowest = LowestLevelFor(Design()); level_->value() < lowest) {
+        const QSignalBlocker quiet(level_);
+        level_->setValue(lowest);
+    }
     updating_ = false;
     RebuildRolls();
 }
@@ -315,9 +330,62 @@ ItemBytes GameItemDialog::Made() const {
     return MakeGameItem(Design(), values);
 }
 
+bool GameItemDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* box = qobject_cast<QComboBox*>(watched);
+            box && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            box->showPopup();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Opens at the kind and base of what the slot holds; an empty slot at the kind it takes.
+void GameItemDialog::OpenAt(std::span<const std::uint8_t, kItemSize> holding) {
+    const BaseItem* held = IsEmptyItem(holding) ? nullptr : FindBase(ReadField(holding, Field::ClassCode));
+    std::optional<ItemKind> kind = held ? std::optional(held->kind) : std::nullopt;
+    if (!kind && slot_.kind == SlotKind::Belt) kind = ItemKind::Potion;
+    if (!kind && slot_.kind == SlotKind::Body) switch (static_cast<BodySlot>(slot_.number - 1)) {
+        case BodySlot::Helm:
+            kind = ItemKind::Helm;
+            break;
+        case BodySlot::LeftRing:
+        case BodySlot::RightRing:
+        case BodySlot::Amulet:
+            kind = ItemKind::Ring;
+            break;
+        case BodySlot::Weapon:
+            kind = ItemKind::Sword;
+            break;
+        case BodySlot::Shield:
+            kind = ItemKind::Shield;
+            break;
+        case BodySlot::Armor:
+            kind = ItemKind::HeavyArmor;
+            break;
+        }
+    if (!kind) return;
+    const auto& filters = KindFilters();
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (std::find(filters[i].kinds.begin(), filters[i].kinds.end(), *kind) != filters[i].kinds.end()) {
+            kind_->setCurrentIndex(static_cast<int>(i));
+            break;
+        }
+    if (!held) return;
+    for (int i = 0; i < base_->count(); ++i)
+        if (reinterpret_cast<const BaseItem*>(base_->itemData(i).value<quintptr>()) == held) {
+            base_->setCurrentIndex(i);
+            break;
+        }
+}
+
 void GameItemDialog::UpdatePreview() {
     const ItemDesign d = Design();
-    if (const auto problem = DesignProblem(d)) {
+    const BaseItem* base = FindBase(d.classCode);
+    const auto misplaced = base ? SlotProblem(slot_, *base) : std::nullopt;
+    if (const auto problem = misplaced ? misplaced : DesignProblem(d)) {
         preview_->setText(Worded(*problem));
         makeIt_->setEnabled(false);
         return;
@@ -334,13 +402,17 @@ void GameItemDialog::UpdatePreview() {
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 
-std::optional<ItemBytes>
-GameItemDialog::Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed) {
-    GameItemDialog dialog(parent, pictures);
+std::optional<ItemBytes> GameItemDialog::Ask(
+    Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed, const SlotRef& slot,
+    std::span<const std::uint8_t, kItemSize> holding
+) {
+    GameItemDialog dialog(parent, pictures, slot);
     dialog.seed_ = seed;
+    dialog.OpenAt(holding);
     dialog.UpdatePreview();
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
-    if (DesignProblem(dialog.Design())) return std::nullopt;
+    const ItemDesign d = dialog.Design();
+    if (DesignProblem(d) || SlotProblem(slot, *FindBase(d.classCode))) return std::nullopt;
     return dialog.Made();
 }
 

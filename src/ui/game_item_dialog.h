@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class QCheckBox;
@@ -24,15 +25,20 @@ class Prompts;
 class GameItemDialog : public QDialog {
     Q_OBJECT
 public:
-    // The record made, or nothing when cancelled. pictures may be null.
+    // The record made into the slot, or nothing when cancelled. The dialog opens at the kind of
+    // what the slot holds (or the kind it takes) and makes only what the slot can hold. pictures
+    // may be null.
     static std::optional<ItemBytes>
-    Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed);
+    Ask(Prompts& prompts, QWidget* parent, PictureSource* pictures, std::uint32_t seed, const SlotRef& slot,
+        std::span<const std::uint8_t, kItemSize> holding);
 
     // The record the dialog would make now.
     ItemBytes Made() const;
 
 private:
-    GameItemDialog(QWidget* parent, PictureSource* pictures);
+    GameItemDialog(QWidget* parent, PictureSource* pictures, const SlotRef& slot);
+    void OpenAt(std::span<const std::uint8_t, kItemSize> holding);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void FillBases();
     void BaseChanged();
@@ -43,6 +49,7 @@ private:
     ItemDesign Design() const;
 
     PictureSource* pictures_;
+    SlotRef slot_;
     std::uint32_t seed_ = 0;
     bool updating_ = false;
     QComboBox* kind_ = nullptr;

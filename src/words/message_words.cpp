@@ -145,6 +145,17 @@ constexpr std::array kWords = {
     Words{
         MessageId::FourByteField, QT_TRANSLATE_NOOP("Message", "the game reads bytes %1..%2 as one number")},
     Words{MessageId::UpperBytesZero, QT_TRANSLATE_NOOP("Message", "%1 with bytes %2..%3 zero")},
+    Words{MessageId::SlotHoldsNot, QT_TRANSLATE_NOOP("Message", "%1 does not hold a %2; it goes in: %3")},
+    Words{MessageId::TheBelt, QT_TRANSLATE_NOOP("Message", "the belt")},
+    Words{MessageId::TheInventory, QT_TRANSLATE_NOOP("Message", "the inventory")},
+    Words{MessageId::WhatTheSlotHolds, QT_TRANSLATE_NOOP("Message", "an item that goes in %1")},
+    Words{MessageId::GoesIn, QT_TRANSLATE_NOOP("Message", "%1 goes in: %2")},
+    Words{MessageId::CellsOfPicture, QT_TRANSLATE_NOOP("Message", "%1 (%2x%3 cells)")},
+    Words{
+        MessageId::CellsTheGridGives,
+        QT_TRANSLATE_NOOP("Message", "the %1x%2 cells the inventory grid gives it")},
+    Words{MessageId::OtherHandEmpty, QT_TRANSLATE_NOOP("Message", "the other hand empty")},
+    Words{MessageId::TakesBothHands, QT_TRANSLATE_NOOP("Message", "%1 takes both hands")},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

@@ -444,6 +444,12 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
         {{"new", hero, "inv1", "--base", "Great Helm", "--roll", "most"},
          "--roll takes max, min, mid or random"},
         {{"new", hero, "nowhere", "--base", "Great Helm"}, "no slot is called"},
+        {{"new", hero, "weapon", "--base", "Great Helm"},
+         "Weapon does not hold a Great Helm; it goes in: Helm, the inventory"},
+        {{"new", hero, "belt2", "--base", "Full Plate Mail"},
+         "Belt 2 does not hold a Full Plate Mail; it goes in: Armor, the inventory"},
+        {{"new", hero, "right-ring", "--base", "Potion of Healing"}, "it goes in: the belt, the inventory"},
+        {{"new", hero, "shield", "--base", "Long Sword"}, ""}, // either hand holds a sword
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[4]);

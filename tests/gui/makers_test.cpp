@@ -108,6 +108,71 @@ private slots:
         QCOMPARE(s.Box("Special2")->text(), QStringLiteral("0"));
     }
 
+    // The dialog opens where the user stands: the kind of the slot's item, the slot named; it makes
+    // only what the slot holds; Return in a list never makes the item; a level typed too low stays
+    // and is answered.
+    void newItemOpensAtTheSlotAndMakesOnlyWhatItHolds() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ClassCode, 53))});
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Weapon) + 1);
+        const QByteArray before = ImageBytes(w.Image());
+        QString kind, replaces, refusal, tooLow;
+        bool makeEnabled = true, returnMade = true;
+        int keptLevel = 0;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            kind = Child<QComboBox>(d, "Kind")->currentText();
+            replaces = Child<QLabel>(d, "ReplacedSlot")->text();
+            d.show(); // the dialog's default button answers Return only once shown
+            Child<QComboBox>(d, "Kind")->setFocus();
+            QTest::keyClick(Child<QComboBox>(d, "Kind"), Qt::Key_Return);
+            returnMade = d.result() == QDialog::Accepted;
+            Child<QComboBox>(d, "Kind")->hidePopup();
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
+            auto* base = Child<QComboBox>(d, "BaseItem");
+            base->setCurrentIndex(base->findText(QStringLiteral("Great Helm"), Qt::MatchStartsWith));
+            refusal = Child<QLabel>(d, "Preview")->text();
+            makeEnabled = Child<QPushButton>(d, "MakeIt")->isEnabled();
+            // A King's long sword needs level 28; 12 typed in stays and is answered.
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
+            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
+            auto* prefix = Child<QComboBox>(d, "Prefix");
+            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
+            auto* level = Child<QSpinBox>(d, "ItemLevel");
+            level->setFocus();
+            level->selectAll();
+            QTest::keyClicks(level, QStringLiteral("12"));
+            QTest::keyClick(level, Qt::Key_Tab);
+            keptLevel = level->value();
+            tooLow = Child<QLabel>(d, "Preview")->text();
+            Child<QPushButton>(d, "Cancel")->click();
+            return d.result();
+        });
+        Trigger(w, "NewItemFromTables");
+        QCOMPARE(kind, QStringLiteral("Swords"));
+        QCOMPARE(replaces, QStringLiteral("The item made replaces what Weapon holds."));
+        QVERIFY(!returnMade);
+        QCOMPARE(
+            refusal, QStringLiteral("Weapon does not hold a Great Helm; it goes in: Helm, the inventory")
+        );
+        QVERIFY(!makeEnabled);
+        QCOMPARE(keptLevel, 12);
+        QVERIFY2(tooLow.contains(QStringLiteral("28")), qPrintable(tooLow));
+        QVERIFY(ImageBytes(w.Image()) == before);
+
+        // On the helm, the dialog opens at the helm the slot holds.
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Helm) + 1);
+        QString base;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            kind = Child<QComboBox>(d, "Kind")->currentText();
+            base = Child<QComboBox>(d, "BaseItem")->currentText();
+            return int(QDialog::Rejected);
+        });
+        Trigger(w, "NewItemFromTables");
+        QCOMPARE(kind, QStringLiteral("Helms"));
+        QVERIFY2(base.startsWith(QStringLiteral("Great Helm")), qPrintable(base));
+    }
+
     void cancelInAnyDialogChangesNothing_data() {
         QTest::addColumn<QString>("entry");
         QTest::newRow("combo") << "MakeComboItem";

@@ -458,11 +458,13 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         c.spoil(ItemView(record));
         EXPECT_TRUE(Trips(record, c.rule));
     }
-    // Every rule has a case.
+    // Every rule has a case; where an item stands is a matter of the character
+    // (ItemsStandWhereTheGamePutsThem).
     for (const RuleDesc& r : CheckRules())
-        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
-            return c.rule == r.rule;
-        })) << r.rule;
+        if (r.id != CheckRule::Placement)
+            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
+                return c.rule == r.rule;
+            })) << r.rule;
 }
 
 TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
@@ -682,6 +684,88 @@ TEST(ItemCheck, CharacterListsFindingsBySlot) {
     const auto all = CheckCharacter(image);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(EnglishWords(SlotTitle(all[0].slot)), "Helm");
+}
+
+void Put(CharacterImage& image, std::size_t offset, const ItemBytes& item) {
+    std::copy(item.begin(), item.end(), image.Record(offset).begin());
+}
+
+ItemDesign Plain(int classCode, int level) {
+    ItemDesign d;
+    d.classCode = classCode;
+    d.level = level;
+    return d;
+}
+
+std::vector<std::string> PlacementFindings(const CharacterImage& image, const SlotRef& slot) {
+    std::vector<std::string> lines;
+    for (const Finding& f : CheckSlot(image, slot, image.Record(slot.offset)))
+        if (f.rule == CheckRule::Placement) lines.push_back(EnglishWords(FindingMessage(f)));
+    return lines;
+}
+
+// The game puts an item only where it goes: body slots by how it is worn, the belt only potions,
+// scrolls and elixirs, inventory cells of its size, a two-handed weapon with the other hand empty.
+TEST(ItemCheck, ItemsStandWhereTheGamePutsThem) {
+    const ItemBytes helm = Made(GreatHelm());
+    const ItemBytes plate = Made(Plain(70, 25));  // Full Plate Mail
+    const ItemBytes potion = Made(Plain(77, 1));  // Potion of Healing
+    const ItemBytes bow = Made(Plain(139, 5));    // Hunter's Bow, two-handed
+    const ItemBytes buckler = Made(Plain(71, 1)); // Buckler
+    const ItemBytes sword = Made(KingsLongSwordOfHaste());
+    const SlotRef weapon = *FindSlot("weapon"), shield = *FindSlot("shield"), helmSlot = *FindSlot("helm");
+    const SlotRef belt = *FindSlot("belt3"), ring = *FindSlot("left-ring");
+
+    CharacterImage image;
+    Put(image, helmSlot.offset, helm);
+    Put(image, weapon.offset, sword);
+    Put(image, shield.offset, buckler);
+    Put(image, belt.offset, potion);
+    EXPECT_TRUE(CheckCharacter(image).empty());
+
+    Put(image, weapon.offset, helm);
+    EXPECT_EQ(
+        PlacementFindings(image, weapon),
+        std::vector<std::string>{
+            "ClassCode 53: the game allows an item that goes in Weapon (base item Great Helm "
+            "(class code 53) goes in: Helm, the inventory)"}
+    );
+    Put(image, belt.offset, plate);
+    Put(image, ring.offset, potion);
+    EXPECT_EQ(PlacementFindings(image, belt).size(), 1u);
+    EXPECT_EQ(
+        PlacementFindings(image, ring),
+        std::vector<std::string>{
+            "ClassCode 77: the game allows an item that goes in Left Ring (base item Potion "
+            "of Healing (class code 77) goes in: the belt, the inventory)"}
+    );
+    EXPECT_EQ(
+        EnglishWords(*SlotProblem(weapon, *FindBase(53))),
+        "Weapon does not hold a Great Helm; it goes in: Helm, the inventory"
+    );
+    EXPECT_EQ(SlotProblem(shield, *FindBase(120)), std::nullopt); // either hand holds a sword
+
+    // A two-handed bow in either hand, beside a shield: both hands can never be full.
+    Put(image, weapon.offset, bow);
+    EXPECT_EQ(PlacementFindings(image, weapon).size(), 1u);
+    Put(image, shield.offset, ItemBytes{});
+    ASSERT_TRUE(IsEmptyItem(image.Record(shield.offset)));
+    EXPECT_TRUE(PlacementFindings(image, weapon).empty());
+
+    // A long sword (1x3 cells) in inventory cell 21, the grid marking one cell or all three.
+    const SlotRef first = *FindSlot("inv1");
+    Put(image, first.offset, Made(Plain(120, 6)));
+    image.SetInventoryCount(1);
+    image.SetGridCell(21, 1);
+    EXPECT_EQ(
+        PlacementFindings(image, first),
+        std::vector<std::string>{
+            "Graphic 60 (1x3 cells): the game allows the 1x1 cells the inventory grid gives "
+            "it (base item Long Sword (class code 120))"}
+    );
+    image.SetGridCell(11, 255);
+    image.SetGridCell(1, 255);
+    EXPECT_TRUE(PlacementFindings(image, first).empty());
 }
 
 // Whatever the choices, an item made from the tables is one the check finds nothing against.
