@@ -418,6 +418,24 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
     EXPECT_EQ(Cli({"check", Path("missing.CHA").string()}).status, 1);
 }
 
+// The demo character is one the game could have; the odd one shows one finding of each kind.
+TEST_F(CliTest, TheExamplesShowACleanCharacterAndOneFindingOfEachKind) {
+    const Result hero = Cli({"check", QUILLMARROW_EXAMPLES "/hero.CHA"});
+    EXPECT_EQ(hero.status, 0) << hero.out;
+    EXPECT_EQ(hero.out, "No findings: the game could have made every item.\n");
+    const Result odd = Cli({"check", QUILLMARROW_EXAMPLES "/odd.CHA"});
+    EXPECT_EQ(odd.status, 3);
+    EXPECT_EQ(
+        odd.out,
+        "helm       error    CurrentDurability 61: the game allows at most MaxDurability 60 (an item wears "
+        "down from its maximum durability)  [durability-order]\n"
+        "weapon     warning  ClassCode 53: the game allows an item that goes in Weapon (base item Great Helm "
+        "(class code 53) goes in: Helm, the inventory)  [placement]\n"
+        "inv1       note     ClassCode 1: the game allows as a starting or quest item (base item Short Sword "
+        "(class code 1))  [never-dropped]\n"
+    );
+}
+
 TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     const std::string hero = Hero();
     struct Case {
