@@ -151,15 +151,14 @@ void MainWindow::RefreshCheckFindings() {
     // One line: the worst finding and how many there are; every finding, with the table rows
     // behind it, in the tooltip and in the list that opens from the line.
     QStringList why; // each finding worded once, for the tooltip and for its field's mark
-    for (const Finding& f : findings) why << Worded(FindingMessage(f));
+    for (const Finding& f : findings) why << Worded(FindingMessage(f, Value(PanelLabelOfField(f.field))));
     QString line;
     if (!findings.empty()) {
         const Finding& worst = findings.front();
-        line = Worded(
-            Say(MessageId::WithSeverity,
-                {SeverityWord(worst.severity),
-                 Say(MessageId::FindingLineNoWhy, {Value(worst.field), worst.value, worst.allowed})})
-        );
+        line = Worded(Say(
+            MessageId::WithSeverity, {SeverityWord(worst.severity),
+                                      FindingMessage(worst, Value(PanelLabelOfField(worst.field)), false)}
+        ));
         if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
     }
     // Readable on the window's own background, light or dark.
@@ -172,7 +171,10 @@ void MainWindow::RefreshCheckFindings() {
         QList<FindingsLine::Entry> entries;
         for (const Finding& f : findingsListed_)
             entries.append(
-                {Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)})),
+                {Worded(
+                     Say(MessageId::WithSeverity,
+                         {SeverityWord(f.severity), FindingMessage(f, Value(PanelLabelOfField(f.field)))})
+                 ),
                  SeverityColour(f.severity)}
             );
         return entries;

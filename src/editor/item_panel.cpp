@@ -76,6 +76,44 @@ const std::initializer_list<Row> kStatsGrid = {
      "@LightRadius"},
 };
 
+} // namespace
+
+std::string PanelLabelOfField(std::string_view field) {
+    // Each control's label: the last text before it in its row, words that join two controls
+    // ("of", "to") aside.
+    static const auto labels = [] {
+        std::vector<std::pair<std::string_view, std::string_view>> found; // control, label
+        for (const auto* rows : {&kRowsAbove, &kRowsBelow, &kStatsGrid})
+            for (const Row& row : *rows) {
+                std::string_view label;
+                for (std::string_view entry : row) {
+                    if (entry.starts_with('@'))
+                        found.emplace_back(entry.substr(1), label);
+                    else if (entry != "|" && entry != "of" && entry != "to")
+                        label = entry;
+                }
+            }
+        return found;
+    }();
+    // The control that shows the field: a bounded box (the first of those that share it) or a
+    // control of the field's own name.
+    std::string_view control = field;
+    for (const BoundedFieldDesc& box : kBoundedFields)
+        if (Describe(box.field).name == field) {
+            control = box.name;
+            break;
+        }
+    for (const auto& [name, label] : labels)
+        if (name == control && !label.empty()) {
+            std::string text(label);
+            while (!text.empty() && text.back() == ':') text.pop_back();
+            return text;
+        }
+    return std::string(field);
+}
+
+namespace {
+
 // A list as wide as `chars` characters, estimated from the character count: measuring every
 // entry's text would slow the start. The drop-down opens as wide as its longest entry.
 class ListBox : public QComboBox {

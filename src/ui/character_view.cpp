@@ -2,6 +2,7 @@
 #include "ui/character_view.h"
 #include "words/message_words.h"
 
+#include "editor/item_panel.h"
 #include "editor/text_codec.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
@@ -165,13 +166,14 @@ public:
             html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                         .arg(on(QColor(0xff, 0x60, 0x60)), t.conflict.toHtmlEscaped());
         for (const Finding& f : CheckOf(t.slot.offset).findings)
-            html +=
-                QStringLiteral("<br><span style=\"color:%1\">%2</span>")
-                    .arg(
-                        on(SeverityColour(f.severity)),
-                        Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}))
-                            .toHtmlEscaped()
-                    );
+            html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                        .arg(
+                            on(SeverityColour(f.severity)),
+                            Worded(Say(MessageId::WithSeverity,
+                                       {SeverityWord(f.severity),
+                                        FindingMessage(f, Value(PanelLabelOfField(f.field)))}))
+                                .toHtmlEscaped()
+                        );
         return html;
     }
 

@@ -2,6 +2,7 @@
 #include "ui/game_item_dialog.h"
 #include "words/message_words.h"
 
+#include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "items/item_check.h"
@@ -398,7 +399,10 @@ void GameItemDialog::UpdatePreview() {
     lines << QString();
     if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
-        lines << Worded(Say(MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f)}));
+        lines << Worded(
+            Say(MessageId::WithSeverity,
+                {SeverityWord(f.severity), FindingMessage(f, Value(PanelLabelOfField(f.field)))})
+        );
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 

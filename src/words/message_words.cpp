@@ -505,8 +505,11 @@ Message SeverityWord(Severity severity) {
 }
 
 Message FindingMessage(const Finding& finding) {
-    Message field = Value(finding.field);
-    if (finding.why.Empty())
+    return FindingMessage(finding, Value(finding.field));
+}
+
+Message FindingMessage(const Finding& finding, Message field, bool withWhy) {
+    if (finding.why.Empty() || !withWhy)
         return Say(MessageId::FindingLineNoWhy, {std::move(field), finding.value, finding.allowed});
     return Say(MessageId::FindingLine, {std::move(field), finding.value, finding.allowed, finding.why});
 }

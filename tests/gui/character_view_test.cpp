@@ -474,7 +474,7 @@ private slots:
         CharacterView& view = *s.window->CharacterViewWindow();
         QVERIFY(!view.ToolTipOf(Slot("helm")).contains("warning"));
         QVERIFY2(
-            view.ToolTipOf(Slot("armor")).contains("warning: ArmorClass 200: the game allows 10..15"),
+            view.ToolTipOf(Slot("armor")).contains("warning: Armor Class 200: the game allows 10..15"),
             qPrintable(view.ToolTipOf(Slot("armor")))
         );
         QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));

@@ -68,6 +68,19 @@ void TypeInto(QLineEdit* box, const QString& text) {
 class ItemPanelTest : public QObject {
     Q_OBJECT
 private slots:
+    // Findings name a field by the label the panel shows beside it.
+    void fieldsAreNamedByThePanelsLabels() {
+        const std::pair<const char*, const char*> cases[] = {
+            {"ArmorClass", "Armor Class"},        {"MaxDurability", "Durability"},
+            {"CurrentDurability", "Durability"},  {"ControlCode", "Control Code"},
+            {"ClassCode", "Class Code"},          {"FinalItemName", "Final Item Name"},
+            {"ReqStrength", "Req. Strength"},     {"MaxLightningDamage", "Ligtng"},
+            {"ExtraAbilities", "ExtraAbilities"}, // shown without a label
+        };
+        for (const auto& [field, label] : cases)
+            QCOMPARE(QString::fromStdString(PanelLabelOfField(field)), QString::fromLatin1(label));
+    }
+
     void aRoundTripChangesOnlyWhatTheWriteBackMayChange() {
         PanelOnly p;
         std::mt19937 gen(2024);

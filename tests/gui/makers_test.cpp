@@ -360,7 +360,7 @@ private slots:
         QTest::keyClicks(s.Box("ArmorClass"), QStringLiteral("200"));
         QTest::keyClick(s.Box("ArmorClass"), Qt::Key_Return);
         QTRY_VERIFY2(
-            findings->text().contains(QStringLiteral("ArmorClass 200: the game allows 10..15")),
+            findings->text().contains(QStringLiteral("Armor Class 200: the game allows 10..15")),
             qPrintable(findings->text())
         );
         QVERIFY(findings->text().startsWith(QStringLiteral("warning: ")));
@@ -370,14 +370,14 @@ private slots:
         s.Panel().Placement()->setCurrentIndex(1);
         s.Box("ReqStrength")->setText(QStringLiteral("3"));
         QTRY_VERIFY(findings->text().contains(QStringLiteral(" findings \u2014 ")));
-        QVERIFY(findings->toolTip().contains(QStringLiteral("ArmorClass 200")));
+        QVERIFY(findings->toolTip().contains(QStringLiteral("Armor Class 200")));
         QVERIFY(findings->toolTip().contains(QStringLiteral("Placement 1")));
         QCOMPARE(placeOf(s.Box("CurrentDurability")), durability);
         s.Box("ReqStrength")->setText(QStringLiteral("50"));
         s.Panel().Placement()->setCurrentIndex(4);
         QCOMPARE(
             s.Box("ArmorClass")->toolTip(),
-            QStringLiteral("ArmorClass 200: the game allows 10..15 (base item Great Helm (class code 53))")
+            QStringLiteral("Armor Class 200: the game allows 10..15 (base item Great Helm (class code 53))")
         );
         QVERIFY(s.Box("MinDamage")->toolTip().isEmpty()); // only the field at fault
         // A list at fault is marked as well, and a mark goes once its fault is mended.

@@ -216,7 +216,7 @@ private slots:
         }
         int armour = -1;
         for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->text().startsWith(QStringLiteral("warning: ArmorClass 200"))) armour = row;
+            if (list->item(row)->text().startsWith(QStringLiteral("warning: Armor Class 200"))) armour = row;
         QVERIFY(armour > 0);
         for (int row = 0; row < armour; ++row) QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
