@@ -842,6 +842,12 @@ const BaseItem* ChooseBase(Output io, const std::string& given, int level) {
         if (number ? b->classCode == *number : SameTextIgnoringCase(Trimmed(b->gameName), Trimmed(given)))
             matches.push_back(b);
     if (matches.empty()) {
+        // One the game has, but only from a quest or at the start.
+        for (const BaseItem* b : FindBases(Trimmed(given)))
+            if (const auto why = WhyNotOffered(*b)) {
+                io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*why))) << '\n';
+                return nullptr;
+            }
         std::vector<std::string> names;
         for (const BaseItem* b : bases) names.push_back(Trimmed(b->gameName));
         Candidates(io, "base item", given, names);
@@ -853,20 +859,37 @@ const BaseItem* ChooseBase(Output io, const std::string& given, int level) {
     return chosen;
 }
 
-// An affix by its word: where several share it, the one the base may carry, unless more than one.
+// How an affix may be named where several share its word: the word with what it does, or its row in
+// the game's table: "Crimson (+31-40% fire resistance)" or "49".
+std::string AffixSpellings(const Affix& a) {
+    return a.name + " (" + a.display + ") or " + std::to_string(a.tableIndex);
+}
+
+// An affix by its word, by its word and the start of what it does in brackets ("Crimson (+31-40)"),
+// or by its row in the game's table; where several share the word, the one the base may carry,
+// unless more than one.
 const Affix* ChooseAffix(
     Output io, bool prefix, const std::string& given, const std::vector<const Affix*>& allowed, bool& failed
 ) {
     if (given.empty()) return nullptr;
+    const auto number = WholeNumberOf(given);
+    std::string word = Trimmed(given), does;
+    if (const auto open = word.find(" ("); open != std::string::npos && word.back() == ')') {
+        does = Trimmed(word.substr(open + 2, word.size() - open - 3));
+        word = Trimmed(word.substr(0, open));
+    }
     std::vector<const Affix*> matches;
     for (const Affix* a : allowed)
-        if (SameTextIgnoringCase(a->name, Trimmed(given))) matches.push_back(a);
+        if (number ? a->tableIndex == *number
+                   : SameTextIgnoringCase(a->name, word) &&
+                         (does.empty() || (a->display.size() >= does.size() &&
+                                           SameTextIgnoringCase(a->display.substr(0, does.size()), does))))
+            matches.push_back(a);
     if (matches.size() == 1) return matches.front();
     failed = true;
     std::vector<std::string> names;
     if (matches.size() > 1)
-        for (const Affix* a : matches)
-            names.push_back(a->name + " (" + a->display + ", level " + std::to_string(a->minLevel) + ")");
+        for (const Affix* a : matches) names.push_back(AffixSpellings(*a));
     else
         for (const Affix* a : allowed) names.push_back(a->name);
     Candidates(io, prefix ? "prefix" : "suffix", given, names);
@@ -946,6 +969,11 @@ int NewItem(
                              SameTextIgnoringCase(u->editorName, Trimmed(request.unique)))
                 d.unique = u;
         if (!d.unique) {
+            for (const UniqueItem* u : FindUniques(Trimmed(request.unique)))
+                if (const auto why = WhyNotOffered(*u)) {
+                    io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*why))) << '\n';
+                    return kUsageError;
+                }
             std::vector<std::string> names;
             for (const UniqueItem* u : uniques) names.push_back(u->gameName);
             if (names.empty()) {

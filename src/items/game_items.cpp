@@ -293,6 +293,26 @@ std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base) {
     return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(base.gameName), std::move(places)});
 }
 
+namespace {
+constexpr int kUniqueBaseCode = 27; // MagicalItem of the bases that carry a quest unique
+bool QuestBase(const BaseItem& base) {
+    return base.kind == ItemKind::Quest || base.miscCode == kUniqueBaseCode;
+}
+} // namespace
+
+std::optional<Message> WhyNotOffered(const BaseItem& base) {
+    if (base.drop != "never" || !base.Exists()) return std::nullopt;
+    return Say(
+        QuestBase(base) ? MessageId::QuestItemOnly : MessageId::StartingItemOnly, {Value(base.gameName)}
+    );
+}
+
+std::optional<Message> WhyNotOffered(const UniqueItem& unique) {
+    for (int code : unique.classCodes)
+        if (const BaseItem* base = FindBase(code); base && base->drop != "never") return std::nullopt;
+    return Say(MessageId::QuestItemOnly, {Value(unique.gameName)});
+}
+
 std::vector<int> RaisedBookRequirements(const Spell& spell) {
     constexpr int kHighestRequirement = 255;
     std::vector<int> out;

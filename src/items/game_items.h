@@ -97,6 +97,11 @@ std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base);
 inline constexpr int kOneHanded = 1;
 inline constexpr int kTwoHanded = 2;
 
+// Why the maker does not offer a base item or a unique the game has: a quest item, which the game
+// makes only through its quest, or a starting item, which it never drops or sells; or nothing.
+std::optional<Message> WhyNotOffered(const BaseItem& base);
+std::optional<Message> WhyNotOffered(const UniqueItem& unique);
+
 // Why a design is not one the game could make, or nothing.
 std::optional<Message> DesignProblem(const ItemDesign& design);
 

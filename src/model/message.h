@@ -99,7 +99,9 @@ enum class MessageId : std::uint16_t {
     CellsOfPicture,    // "PICTURE (WxH cells)"
     CellsTheGridGives, // "the WxH cells the inventory grid gives it"
     OtherHandEmpty,
-    TakesBothHands, // "ROW takes both hands"
+    TakesBothHands,   // "ROW takes both hands"
+    QuestItemOnly,    // "NAME is a quest item, which the game makes only through its quest"
+    StartingItemOnly, // "NAME is a starting item, which the game never drops or sells"
 
     // Files.
     FileNotFound,

@@ -156,6 +156,12 @@ constexpr std::array kWords = {
         QT_TRANSLATE_NOOP("Message", "the %1x%2 cells the inventory grid gives it")},
     Words{MessageId::OtherHandEmpty, QT_TRANSLATE_NOOP("Message", "the other hand empty")},
     Words{MessageId::TakesBothHands, QT_TRANSLATE_NOOP("Message", "%1 takes both hands")},
+    Words{
+        MessageId::QuestItemOnly,
+        QT_TRANSLATE_NOOP("Message", "%1 is a quest item, which the game makes only through its quest")},
+    Words{
+        MessageId::StartingItemOnly,
+        QT_TRANSLATE_NOOP("Message", "%1 is a starting item, which the game never drops or sells")},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

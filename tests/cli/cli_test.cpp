@@ -450,6 +450,15 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
         {{"new", hero, "inv1", "--base", "Dagger", "--level", "34"}, ""},
         {{"new", hero, "inv1", "--base", "Long Staff", "--unique", "Staff of Shadows", "--spell", "Fireball"},
          "A unique item carries only the spell its powers give it."},
+        {{"new", hero, "inv1", "--base", "Ring", "--unique", "Empyrean Band"},
+         "Empyrean Band is a quest item, which the game makes only through its quest"},
+        {{"new", hero, "inv1", "--base", "Short Staff of Charged Bolt"},
+         "Short Staff of Charged Bolt is a starting item, which the game never drops or sells"},
+        // Two prefixes share the word Crimson: what it does, or its row in the table, tells them apart.
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "Crimson"},
+         "it may be: Crimson (+21-30% fire resistance) or 48, Crimson (+31-40% fire resistance) or 49"},
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "Crimson (+31-40)"}, ""},
+        {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "48"}, ""},
         {{"new", hero, "inv1", "--base", "Long Sword", "--prefix", "fine", "--suffix", "structure"},
          ""}, // Fine for weapons: the armour's Fine is not offered on a sword
         // Haste (27) asks for an item of level 27, whose affixes lie at 13..27: never Bronze (1).
@@ -486,6 +495,14 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     EXPECT_EQ(missing.status, 1) << missing.err;
     EXPECT_NE(missing.err.find("File not found."), std::string::npos) << missing.err;
     EXPECT_FALSE(fs::exists(Path("missing.CHA")));
+    // Each Crimson as asked for: 31..40 % at level 16, 21..30 % at level 10 (the most drawn).
+    for (const auto& [spelling, resistance, level] :
+         {std::tuple{"Crimson (+31-40)", 40, 16}, std::tuple{"48", 30, 10}}) {
+        ASSERT_EQ(Cli({"new", hero, "inv2", "--base", "Long Sword", "--prefix", spelling}).status, 0);
+        const auto crimson = cli::Json::parse(Cli({"show", "--json", hero, "inv2"}).out)[0]["fields"];
+        EXPECT_EQ(crimson["PlusFireResistance"], resistance) << spelling;
+        EXPECT_EQ(crimson["ControlCode"], level) << spelling;
+    }
     // The fine sword was made with the weapon's Fine, at its level.
     const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
     // Level 12, for structure; its affixes lie at 6..12, Fine's 6 among them.
