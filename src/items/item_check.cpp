@@ -50,6 +50,12 @@ constexpr std::array kRules = {
         CheckRule::Codes, "codes", Severity::Warning,
         "item type, placement, statistics, magic code or picture other than the game's for that item"},
     RuleDesc{
+        CheckRule::ItemName, "item-name", Severity::Warning,
+        "a name other than the one the game gives the item (its base, affixes, unique or spell)"},
+    RuleDesc{
+        CheckRule::SpellLevelByte, "spell-level-byte", Severity::Warning,
+        "bytes 305..307 set: the game keeps the spell-level bonus in byte 304 and a flag of its own in 305"},
+    RuleDesc{
         CheckRule::Placement, "placement", Severity::Warning,
         "an item where the game never puts it: a body or belt slot that does not hold it, inventory "
         "cells of another size, a two-handed weapon beside a second item"},
@@ -606,6 +612,32 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
                 Say(MessageId::SpellNeedsLevel, {Value(s.name), Number(*minLevel)})
             );
     }
+
+    // The names the game gives the item; a long identified name may have its base shortened.
+    const auto nameCheck = [&](Field field, const std::string& expected) {
+        const std::string name = PanelNameText(NameBytes(record, field));
+        if (name == expected) return;
+        if (!base.shortName.empty())
+            if (const auto at = expected.find(base.gameName); at != std::string::npos) {
+                std::string shortened = expected;
+                shortened.replace(at, base.gameName.size(), base.shortName);
+                if (name == shortened) return;
+            }
+        out.Add(
+            CheckRule::ItemName, std::string(Describe(field).name), Value(name), Value(expected), Sources(id)
+        );
+    };
+    nameCheck(Field::FinalItemName, id.gameName);
+    nameCheck(Field::OriginalItemName, UnidentifiedName(d));
+    // Bytes 305..307 hold no part of the bonus: a four-byte write of it spills over the game's flag.
+    if (record[kSpellLevelOffset + 1] != 0 || record[kSpellLevelOffset + 2] != 0 ||
+        record[kSpellLevelOffset + 3] != 0)
+        out.Add(
+            CheckRule::SpellLevelByte, "AddToSpellLevel", Number(get(Field::AddToSpellLevel)),
+            Say(MessageId::UpperBytesZero, {Number(SpellLevelBonus(record)), Number(kSpellLevelOffset + 1),
+                                            Number(kSpellLevelOffset + 3)}),
+            Say(MessageId::SpellLevelOneByte)
+        );
 
     // Values, abilities, codes and prices against everything the game could draw.
     const std::vector<ItemBytes> corners = Corners(d);

@@ -39,6 +39,8 @@ enum class CheckRule : std::uint8_t {
     ValueRange,
     Abilities,
     Codes,
+    ItemName,
+    SpellLevelByte,
     Placement,
     Price,
     ItemLevel,

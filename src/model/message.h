@@ -102,6 +102,7 @@ enum class MessageId : std::uint16_t {
     TakesBothHands,   // "ROW takes both hands"
     QuestItemOnly,    // "NAME is a quest item, which the game makes only through its quest"
     StartingItemOnly, // "NAME is a starting item, which the game never drops or sells"
+    SpellLevelOneByte,
 
     // Files.
     FileNotFound,

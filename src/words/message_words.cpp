@@ -162,6 +162,11 @@ constexpr std::array kWords = {
     Words{
         MessageId::StartingItemOnly,
         QT_TRANSLATE_NOOP("Message", "%1 is a starting item, which the game never drops or sells")},
+    Words{
+        MessageId::SpellLevelOneByte,
+        QT_TRANSLATE_NOOP(
+            "Message", "the game keeps the bonus in byte 304 and a flag of its own in byte 305"
+        )},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

@@ -409,6 +409,11 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         {"abilities", sword, [](ItemView i) { i.Set(Field::ExtraAbilities, 0); }},
         {"codes", helm, [](ItemView i) { i.Set(Field::Placement, 1); }},
         {"codes", helm, [](ItemView i) { i.Set(Field::Graphic, 97); }},
+        {"item-name", sword,
+         [](ItemView i) { StoreItemName(i.Name(Field::FinalItemName), "Sword of Doom"); }},
+        {"item-name", helm,
+         [](ItemView i) { StoreItemName(i.Name(Field::OriginalItemName), "Great Helm of Doom"); }},
+        {"spell-level-byte", helm, [](ItemView i) { i.Bytes()[305] = 1; }}, // a flag of the game's
         {"price", helm, [](ItemView i) { i.Set(Field::FinalItemGold, 401); }},
         {"price", sword, [](ItemView i) { i.Set(Field::FinalItemGold, 1); }},
         {"item-level", helm, [](ItemView i) { i.Set(Field::ControlCode, 19); }},
@@ -588,6 +593,13 @@ TEST(ItemCheck, WhatTheGameDoesLaterIsNoFinding) {
         ItemView(bloodStar).Set(Field::ReqMagic, requirement);
         EXPECT_EQ(Trips(bloodStar, "value-range"), found) << requirement;
     }
+    // A name too long for the game's description line has its base shortened.
+    ItemBytes sword = Made(KingsLongSwordOfHaste());
+    StoreItemName(ItemView(sword).Name(Field::FinalItemName), "King's Sword of haste");
+    EXPECT_FALSE(Trips(sword, "item-name"));
+    StoreItemName(ItemView(sword).Name(Field::FinalItemName), "King's Blade of haste");
+    EXPECT_TRUE(Trips(sword, "item-name"));
+
     // A staff is never raised.
     ItemDesign staff;
     staff.classCode = 150;
