@@ -901,6 +901,14 @@ const Affix* ChooseAffixAnyLevel(
 ) {
     const auto allowed = prefix ? AllowedPrefixes(base, kHighestItemLevel, staffSpell)
                                 : AllowedSuffixes(base, kHighestItemLevel, staffSpell, nullptr);
+    if (!given.empty() && allowed.empty()) {
+        failed = true;
+        io.err << "quillmarrow-cli: " << (prefix ? "prefix" : "suffix") << " \"" << TerminalText(given)
+               << "\" cannot be given: " << TerminalText(Trimmed(base.gameName)) << " carries no "
+               << (prefix ? "prefix" : "suffix")
+               << " (affixes come on weapons, staves, armour, shields and jewellery)\n";
+        return nullptr;
+    }
     return ChooseAffix(io, prefix, given, allowed, failed);
 }
 
