@@ -36,6 +36,23 @@ TEST(GameTables, BaseItemRowsReadAsTheGameHasThem) {
         {146, "Short Staff", 109, 1, 2, 4, 0, 0, 25, 0, 0, 0, 30, 10, 2, 23},
         {151, "Ring", 12, 5, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 12, 5, 25},
         {7, "The Undead Crown", 78, 0, 0, 0, 15, 15, 50, 0, 0, 0, 10000, 7, 4, 27},
+        // The first row, the last item, and one of every kind, typed from the game's base list.
+        {0, "Gold", 4, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 7, 0},
+        {155, "Amulet", 45, 16, 0, 0, 0, 0, 0, 0, 0, 0, 1200, 13, 6, 26},
+        {23, "Heart", 19, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 43},
+        {49, "Skull Cap", 90, 4, 0, 0, 2, 4, 20, 0, 0, 0, 25, 7, 4, 0},
+        {54, "Cape", 150, 1, 0, 0, 1, 5, 12, 0, 0, 0, 10, 6, 3, 0},
+        {64, "Scale Mail", 114, 15, 0, 0, 23, 28, 60, 35, 0, 0, 2300, 8, 3, 0},
+        {68, "Field Plate", 103, 21, 0, 0, 40, 45, 80, 65, 0, 0, 5800, 9, 3, 0},
+        {76, "Gothic Shield", 148, 23, 0, 0, 14, 18, 60, 80, 0, 0, 2300, 5, 1, 0},
+        {77, "Potion of Healing", 32, 1, 0, 0, 0, 0, 0, 0, 0, 0, 50, 0, 7, 3},
+        {86, "Elixir of Vitality", 31, 20, 0, 0, 0, 0, 0, 0, 0, 0, 5000, 0, 7, 13},
+        {107, "Scroll of Teleport", 1, 14, 0, 0, 0, 0, 0, 0, 81, 0, 3000, 0, 7, 21},
+        {112, "Book of ", 88, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 24},
+        {130, "Great Axe", 143, 12, 12, 30, 0, 0, 75, 80, 0, 0, 2500, 2, 2, 0},
+        {133, "War Hammer", 121, 5, 5, 9, 0, 0, 50, 40, 0, 0, 600, 4, 1, 0},
+        {143, "Long Battle Bow", 119, 11, 1, 10, 0, 0, 50, 30, 0, 60, 1000, 3, 2, 0},
+        {150, "War Staff", 124, 12, 8, 16, 0, 0, 75, 30, 0, 0, 1500, 10, 2, 23},
     };
     for (const BaseRow& r : rows) {
         SCOPED_TRACE(r.name);
@@ -98,6 +115,104 @@ TEST(GameTables, AffixRowsKeepRangesLevelsAndCodes) {
     ASSERT_EQ(saintly.size(), 1u);
     EXPECT_EQ(saintly[0]->alignment, Alignment::Good);
     EXPECT_EQ(FindAffixes(false, "the fool").at(0)->alignment, Alignment::Evil);
+}
+
+struct AffixRowTyped {
+    bool prefix;
+    const char* name;
+    const char* effect;
+    int minValue, maxValue, minLevel, multiplier, minPrice, maxPrice, effectCode, tableIndex;
+};
+
+// The first and last of each table, the two Crimsons and a few between, typed from the game's
+// affix tables.
+TEST(GameTables, AffixRowsAtTheTablesEdges) {
+    const AffixRowTyped rows[] = {
+        {true, "Tin", "to_hit_minus", 6, 10, 3, -3, 0, 0, 1, 0},
+        {true, "Lightning", "lightning_hit_damage", 2, 20, 18, 2, 10000, 10000, 17, 82},
+        {true, "Glorious", "armor_pct", 71, 90, 14, 9, 420, 600, 6, 41},
+        {true, "Crimson", "resist_fire", 21, 30, 10, 2, 2100, 3000, 8, 48},
+        {true, "Crimson", "resist_fire", 31, 40, 16, 2, 3100, 4000, 8, 49},
+        {false, "quality", "damage_add", 1, 2, 2, 2, 100, 200, 61, 0},
+        {false, "blocking", "fast_block", 1, 1, 5, 4, 4000, 4000, 60, 94},
+        {false, "the whale", "life", 81, 100, 60, 13, 19100, 30000, 31, 57},
+    };
+    for (const AffixRowTyped& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Affix* found = nullptr;
+        for (const Affix* a : FindAffixes(r.prefix, r.name))
+            if (a->tableIndex == r.tableIndex) found = a;
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->effect, r.effect);
+        EXPECT_EQ(found->minValue, r.minValue);
+        EXPECT_EQ(found->maxValue, r.maxValue);
+        EXPECT_EQ(found->minLevel, r.minLevel);
+        EXPECT_EQ(found->valueMultiplier, r.multiplier);
+        EXPECT_EQ(found->minPrice, r.minPrice);
+        EXPECT_EQ(found->maxPrice, r.maxPrice);
+        EXPECT_EQ(found->effectCode, r.effectCode);
+    }
+}
+
+// Uniques at the list's end and with many powers, and the charges of staves' spells, typed from
+// the game's lists.
+TEST(GameTables, UniquePowersAndStaffChargesAsTyped) {
+    struct PowerTyped {
+        const char* effect;
+        int min, max;
+    };
+    const std::pair<int, std::vector<PowerTyped>> uniques[] = {
+        {30,
+         {{"light_radius", 2, 2},
+          {"lightning_hit_damage", 1, 10},
+          {"to_hit", 20, 20},
+          {"resist_lightning", 50, 50}}},
+        {45,
+         {{"all_attributes", 2, 2},
+          {"indestructible", 0, 0},
+          {"resist_all", 15, 15},
+          {"damage_pct", 50, 50},
+          {"spell_levels", -1, -1}}},
+        {71,
+         {{"armor_set", 10, 10},
+          {"all_attributes", 1, 1},
+          {"resist_all", 10, 10},
+          {"life", 5, 5},
+          {"durability_pct", 50, 50},
+          {"picture_set", 138, 0}}},
+        {89,
+         {{"damage_taken_minus", 1, 2},
+          {"thorns", 1, 3},
+          {"armor_set", 5, 5},
+          {"target_armor_minus", 4, 12},
+          {"picture_set", 13, 0}}},
+    };
+    for (const auto& [code, powers] : uniques) {
+        SCOPED_TRACE(code);
+        const UniqueItem* u = FindUnique(code);
+        ASSERT_NE(u, nullptr);
+        ASSERT_EQ(u->powers.size(), powers.size());
+        for (std::size_t i = 0; i < powers.size(); ++i) {
+            EXPECT_EQ(u->powers[i].effect, powers[i].effect);
+            EXPECT_EQ(u->powers[i].min, powers[i].min);
+            EXPECT_EQ(u->powers[i].max, powers[i].max);
+        }
+    }
+    EXPECT_EQ(FindUnique(89)->gameName, "Ring of Engagement");
+    EXPECT_EQ(FindUnique(89)->minLevel, 11);
+    EXPECT_EQ(FindUnique(89)->value, 12476);
+
+    struct ChargesTyped {
+        int spell, least, most, perCharge;
+    };
+    for (const ChargesTyped& c :
+         {ChargesTyped{1, 40, 80, 50}, ChargesTyped{12, 40, 80, 300}, ChargesTyped{11, 4, 10, 1200},
+          ChargesTyped{23, 16, 32, 1250}, ChargesTyped{36, 20, 60, 800}}) {
+        SCOPED_TRACE(c.spell);
+        EXPECT_EQ(FindSpell(c.spell)->staffMinCharges, c.least);
+        EXPECT_EQ(FindSpell(c.spell)->staffMaxCharges, c.most);
+        EXPECT_EQ(FindSpell(c.spell)->staffChargeValue, c.perCharge);
+    }
 }
 
 TEST(GameTables, UniqueAndSpellRows) {

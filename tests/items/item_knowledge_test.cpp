@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <set>
 
 namespace qm {
 namespace {
@@ -236,6 +237,52 @@ TEST(ItemIdentity, EveryPowerReadsBackWhatItWrote) {
     ItemBytes lower{};
     ApplyPower(ItemView(lower), "to_hit_minus", 1, 20, 7);
     EXPECT_EQ(ReadField(lower, Field::IncToHit), -7);
+}
+
+// Each power changes exactly the record fields its row of the powers table names, read byte by
+// byte from a plain Great Sword (two-handed, with durability, damage and a strength requirement)
+// given charges and armour, so that every power has something to change.
+TEST(GameItems, EveryPowerChangesTheFieldsItsRowNames) {
+    ItemDesign greatSword;
+    greatSword.classCode = 124;
+    greatSword.level = 17;
+    ItemBytes plain = Made(greatSword);
+    ASSERT_EQ(Name(plain, Field::FinalItemName), "Great Sword");
+    ItemView(plain).Set(Field::CurrentCharges, 10);
+    ItemView(plain).Set(Field::MaxCharges, 10);
+    ItemView(plain).Set(Field::ArmorClass, 20);
+    ItemView(plain).Set(Field::Spell, 0);
+    const auto fieldsNamed = [](std::string_view list) {
+        std::set<std::string> names;
+        for (std::size_t from = 0; from < list.size();) {
+            std::size_t to = list.find(',', from);
+            if (to == std::string_view::npos) to = list.size();
+            std::string_view name = list.substr(from, to - from);
+            while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+            names.emplace(name);
+            from = to + 1;
+        }
+        return names;
+    };
+    int checked = 0;
+    for (const Power& power : ItemTables().powers) {
+        SCOPED_TRACE(power.effect);
+        ItemBytes record = plain;
+        ApplyPower(ItemView(record), power.effect, 3, 9, 5, 4);
+        std::set<std::string> changed;
+        for (const FieldDesc& f : kItemFields)
+            if (!std::equal(
+                    record.begin() + f.offset, record.begin() + f.offset + f.size, plain.begin() + f.offset
+                ))
+                changed.emplace(f.name);
+        const std::set<std::string> named = fieldsNamed(power.recordFields);
+        EXPECT_FALSE(changed.empty());
+        // Every field changed is one the row names (a small armour reduction leaves the upper
+        // bytes, the editor's Prefix and Sufix, as they were).
+        for (const std::string& field : changed) EXPECT_TRUE(named.contains(field)) << field;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 63); // the rows of powers.tsv
 }
 
 TEST(ItemIdentity, MadeItemsAreRecognisedWithTheirNames) {
@@ -470,6 +517,87 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
             EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
                 return c.rule == r.rule;
             })) << r.rule;
+}
+
+// Each bounded rule at both sides of its bound: the last value the game allows passes, the first
+// beyond it trips the rule (bounds typed from the game's facts).
+TEST(ItemCheck, RulesAtBothSidesOfTheirBounds) {
+    struct Bound {
+        std::string_view rule;
+        std::function<ItemBytes()> clean;
+        std::function<void(ItemView, int)> set;
+        int legal, illegal;
+    };
+    const auto helm = [] { return Made(GreatHelm()); };
+    const auto gold = [] {
+        ItemDesign d;
+        d.classCode = 0;
+        ItemBytes g = MakeGameItem(d, {});
+        ItemView(g).Set(Field::Graphic, 6);
+        return g;
+    };
+    const auto combo = [] {
+        ItemBytes c{};
+        StoreItemName(ItemView(c).Name(Field::FinalItemName), "Combo");
+        ItemView(c).Set(Field::ClassCode, 8);
+        ItemView(c).Set(Field::ControlCode, 1);
+        ItemView(c).Set(Field::Format, 2);
+        return c;
+    };
+    const Bound bounds[] = {
+        {"requirement-byte", helm, [](ItemView i, int v) { i.Set(Field::ReqStrength, v); }, 127, 128},
+        {"requirement-byte", helm, [](ItemView i, int v) { i.Set(Field::ReqDexterity, v); }, 127, 128},
+        {"picture", helm, [](ItemView i, int v) { i.Set(Field::Graphic, v); }, 167, 168},
+        {"gold-amount", gold, [](ItemView i, int v) { i.Set(Field::OriginalItemGold, v); }, 5000, 5001},
+        {"gold-amount", gold, [](ItemView i, int v) { i.Set(Field::OriginalItemGold, v); }, 2500, 2499},
+        {"item-level", helm, [](ItemView i, int v) { i.Set(Field::ControlCode, v); }, 34, 35},
+        {"item-level", helm, [](ItemView i, int v) { i.Set(Field::ControlCode, 0x1000 | v); }, 50, 51},
+        {"item-level", helm, [](ItemView i, int v) { i.Set(Field::ControlCode, v); }, 20, 19},
+        {"combination-seed", combo, [](ItemView i, int v) { i.Set(Field::ItemGeneratorSeed, v); }, 89, 90},
+        {"class-code", helm, [](ItemView i, int v) { i.Set(Field::ClassCode, v); }, 155, 156},
+        {"class-code", helm, [](ItemView i, int v) { i.Set(Field::ClassCode, v); }, 34, 35},
+        {"durability-order", helm, [](ItemView i, int v) { i.Set(Field::CurrentDurability, v); }, 60, 61},
+        {"wide-field", helm, [](ItemView i, int v) { i.Bytes()[363] = static_cast<std::uint8_t>(v); }, 0, 1},
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(std::string(b.rule) + " " + std::to_string(b.legal) + "/" + std::to_string(b.illegal));
+        ItemBytes record = b.clean();
+        b.set(ItemView(record), b.legal);
+        EXPECT_FALSE(Trips(record, b.rule));
+        b.set(ItemView(record), b.illegal);
+        EXPECT_TRUE(Trips(record, b.rule));
+    }
+    // Spells 0..36, unique codes 0..89.
+    ItemDesign fireStaff = MagicDesign(147, nullptr, nullptr, 4);
+    fireStaff.spell = 1;
+    ItemBytes staff = Made(fireStaff);
+    for (const auto& [spell, trips] : {std::pair{36, false}, std::pair{37, true}}) {
+        ItemView(staff).Set(Field::Spell, spell);
+        EXPECT_EQ(Trips(staff, "spell-code"), trips) << spell;
+    }
+    ItemDesign crest;
+    crest.classCode = 50;
+    crest.quality = ItemQuality::Unique;
+    crest.unique = FindUniques("Fool's Crest").at(0);
+    crest.level = 12;
+    ItemBytes unique = Made(crest);
+    for (const auto& [code, trips] : {std::pair{89, false}, std::pair{90, true}}) {
+        ItemView(unique).Set(Field::UniqueItemWindow, code);
+        EXPECT_EQ(Trips(unique, "unique-code"), trips) << code;
+    }
+}
+
+// What the maker offers, counted from the game's lists: the 106 base items it drops or sells, and
+// the 81 unique items on them (the other 9 are quest items).
+TEST(GameItems, TheMakerOffersWhatTheGameDropsOrSells) {
+    EXPECT_EQ(MakeableBases().size(), 106u);
+    std::set<const UniqueItem*> offered;
+    for (const BaseItem* b : MakeableBases())
+        for (const UniqueItem* u : AllowedUniques(*b, kHighestItemLevel)) offered.insert(u);
+    EXPECT_EQ(offered.size(), 81u);
+    int quest = 0;
+    for (const UniqueItem& u : ItemTables().uniques) quest += WhyNotOffered(u).has_value();
+    EXPECT_EQ(quest, 9);
 }
 
 TEST(ItemCheck, FindingNamesFieldValueAllowedAndRow) {
