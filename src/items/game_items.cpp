@@ -284,13 +284,17 @@ std::vector<SlotRef> SlotsHolding(const BaseItem& base) {
     return slots;
 }
 
-std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base) {
-    if (SlotHolds(slot, base)) return std::nullopt;
+Message PlacesHolding(const BaseItem& base) {
     Message places = Say(MessageId::List);
     for (const SlotRef& s : SlotsHolding(base))
         places.args.push_back(s.kind == SlotKind::Belt ? Say(MessageId::TheBelt) : SlotTitle(s));
     places.args.push_back(Say(MessageId::TheInventory));
-    return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(base.gameName), std::move(places)});
+    return places;
+}
+
+std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base) {
+    if (SlotHolds(slot, base)) return std::nullopt;
+    return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(base.gameName), PlacesHolding(base)});
 }
 
 namespace {

@@ -91,6 +91,8 @@ std::vector<int> RaisedBookRequirements(const Spell& spell);
 bool SlotHolds(const SlotRef& slot, const BaseItem& base);
 // The body and belt slots that hold the base, for a refusal to name them.
 std::vector<SlotRef> SlotsHolding(const BaseItem& base);
+// The places that hold the base, as a player reads them: "Helm, the inventory".
+Message PlacesHolding(const BaseItem& base);
 // Why the item cannot be made into the slot, naming the slots that hold it; or nothing.
 std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base);
 // How the game wears a base item (its Placement code).

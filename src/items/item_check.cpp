@@ -114,6 +114,7 @@ const RuleDesc& DescOf(CheckRule rule) {
 }
 
 constexpr int kHighestPicture = 167;
+constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the three classes
 
 // Fields the game keeps in four bytes, of which the editor's field holds the lower ones.
 constexpr std::array kWideFields = {Field::ClassCode, Field::ItemUseClass};
@@ -124,7 +125,6 @@ std::int32_t ReadWide(std::span<const std::uint8_t, kItemSize> record, std::size
         std::uint32_t{record[at + 3]} << 24
     );
 }
-constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the three classes
 
 class Findings {
 public:
@@ -196,12 +196,12 @@ Message Sources(const ItemIdentity& id) {
     return why;
 }
 
-// A value of the record as the game reads it; spell levels and the target's armour live outside
-// the editor's fields.
 // Values the game changes after it made the item: smiths and the repair skill lower the maximum
 // durability, and Adria raises the requirement of the books she sells.
 enum class AfterMaking : std::uint8_t { Kept, Repaired, RaisedByAdria };
 
+// A value of the record as the game reads it; spell levels and the target's armour live outside
+// the editor's fields.
 struct CheckedValue {
     std::string_view field;
     std::int64_t (*read)(std::span<const std::uint8_t, kItemSize>);
@@ -670,17 +670,12 @@ void AddPlacement(
     if (!found || !found->Exists()) return;
     const BaseItem& base = *found;
     const Message row = BaseRow(base);
-    if (!SlotHolds(slot, base)) {
-        Message places = Say(MessageId::List);
-        for (const SlotRef& s : SlotsHolding(base))
-            places.args.push_back(s.kind == SlotKind::Belt ? Say(MessageId::TheBelt) : SlotTitle(s));
-        places.args.push_back(Say(MessageId::TheInventory));
+    if (!SlotHolds(slot, base))
         out.Add(
             CheckRule::Placement, "ClassCode", Number(base.classCode),
             Say(MessageId::WhatTheSlotHolds, {SlotTitle(slot)}),
-            Say(MessageId::GoesIn, {row, std::move(places)})
+            Say(MessageId::GoesIn, {row, PlacesHolding(base)})
         );
-    }
     if (slot.kind == SlotKind::Body && base.placement == kTwoHanded) {
         const auto hand = static_cast<BodySlot>(slot.number - 1);
         const BodySlot other = hand == BodySlot::Weapon ? BodySlot::Shield : BodySlot::Weapon;
