@@ -8,6 +8,7 @@
 #include "items/game_items.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "library/item_index.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
@@ -1035,6 +1036,84 @@ int NewItem(
             io.out << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
     }
     return kDone;
+}
+
+int FindItems(
+    Output io, const std::vector<std::string>& paths, const FindRequest& request, const Options& options
+) {
+    ItemQuery query{request.name, request.base, request.affix, request.unique, {}, {}, {}};
+    if (!request.quality.empty()) {
+        constexpr std::pair<std::string_view, ItemQuality> kQualities[] = {
+            {"normal", ItemQuality::Normal}, {"magic", ItemQuality::Magic}, {"unique", ItemQuality::Unique}};
+        for (const auto& [word, quality] : kQualities)
+            if (SameTextIgnoringCase(word, request.quality)) query.quality = quality;
+        if (!query.quality) {
+            io.err << "quillmarrow-cli: --quality takes normal, magic or unique\n";
+            return kUsageError;
+        }
+    }
+    if (!request.kind.empty()) {
+        query.kind = KindNamed(request.kind);
+        if (!query.kind || *query.kind == ItemKind::None) {
+            io.err << "quillmarrow-cli: --kind takes one of";
+            for (const ItemKindName& k : kItemKindNames)
+                if (k.kind != ItemKind::None) io.err << ' ' << k.name;
+            io.err << '\n';
+            return kUsageError;
+        }
+    }
+    if (!request.finding.empty()) {
+        for (const Severity s : {Severity::Error, Severity::Warning, Severity::Note})
+            if (request.finding == SeverityName(s)) query.finding = s;
+        if (!query.finding) {
+            io.err << "quillmarrow-cli: --finding takes error, warning or note\n";
+            return kUsageError;
+        }
+    }
+    std::vector<std::filesystem::path> where;
+    for (const std::string& p : paths) where.push_back(PathOf(p));
+    if (where.empty()) where.emplace_back(".");
+
+    const bool asJson = options.json || options.jsonl;
+    JsonResults results(io.out, options.jsonl);
+    bool failed = false;
+    std::size_t matched = 0;
+    const std::size_t read = ReadLibrary(
+        where,
+        {[&](const LibraryItem& item) {
+             if (!io.out || !Matches(item, query)) return;
+             ++matched;
+             const std::string file = PathText(item.file);
+             const std::string slot = item.slot ? SlotName(*item.slot) : std::string("-");
+             const std::string identity = Utf8FromCp1252(EnglishWords(IdentityLine(item.identity)));
+             const auto worst = WorstSeverity(item.findings);
+             if (asJson) {
+                 Json findings = Json::array();
+                 for (const Finding& f : item.findings)
+                     findings.push_back({{"severity", SeverityName(f.severity)}, {"rule", RuleName(f.rule)}});
+                 results.Add(
+                     {{"file", ValidUtf8(file)},
+                      {"slot", item.slot ? Json(slot) : Json(nullptr)},
+                      {"name", Utf8FromCp1252(Name(item.record))},
+                      {"identity", identity},
+                      {"findings", findings}}
+                 );
+                 return;
+             }
+             io.out << TerminalText(file) << "  " << Padded(slot, 11) << TerminalText(identity)
+                    << (worst ? "  [" + std::string(SeverityName(*worst)) + "]" : std::string()) << '\n';
+         },
+         [&](const std::filesystem::path& file, const LibraryFailure& failure) {
+             failed = true;
+             io.err << "quillmarrow-cli: " << PathText(file) << ": "
+                    << (failure.error ? IoErrorText(failure.error)
+                                      : TerminalText(Utf8FromCp1252(EnglishWords(failure.why))))
+                    << '\n';
+         }}
+    );
+    if (asJson) results.Finish();
+    if (read == 0 && failed) return kFileFailed;
+    return matched > 0 ? kDone : kFindings;
 }
 
 int FinishOutput(Output io, int status) {

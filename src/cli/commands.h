@@ -75,6 +75,22 @@ int NewItem(
 
 int DiffItems(Output io, const std::string& first, const std::string& second, const Options& options);
 
+// What find looks for; empty parts ask for nothing.
+struct FindRequest {
+    std::string name;    // a part of the item's name
+    std::string base;    // a base item's name
+    std::string quality; // normal, magic or unique
+    std::string affix;   // a prefix or suffix ("haste" or "of haste")
+    std::string unique;  // a unique item's name
+    std::string kind;    // sword, helm, ring, potion, ... (the base items' kinds)
+    std::string finding; // error, warning or note
+};
+// Every item of the character and item files under the paths (folders searched through) that
+// matches: 0 when some matched, 3 when none did, 1 when no file could be read.
+int FindItems(
+    Output io, const std::vector<std::string>& paths, const FindRequest& request, const Options& options
+);
+
 // After a command: standard output flushed, and a failed write (a full disk, a closed pipe, a
 // file-size limit) reported with exit 1 even where the command itself succeeded.
 int FinishOutput(Output io, int status);

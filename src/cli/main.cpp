@@ -174,6 +174,26 @@ int main(int argc, char** argv) {
     addJson(check);
     check->callback([&] { status = CheckItems(io, files, options); });
 
+    FindRequest findRequest;
+    auto* find = app.add_subcommand(
+        "find", "Every item of the character and item files under the paths (folders searched through) that "
+                "matches; exit 3 when none does"
+    );
+    find->add_option("PATH", files, "Files and folders (default: the working folder)");
+    find->add_option("--name", findRequest.name, "A part of the item's name");
+    find->add_option("--base", findRequest.base, "A base item, by its name");
+    find->add_option("--quality", findRequest.quality, "normal, magic or unique");
+    find->add_option(
+        "--affix", findRequest.affix, "A prefix or suffix, by its word (\"haste\" or \"of haste\")"
+    );
+    find->add_option("--unique", findRequest.unique, "A unique item, by its name");
+    find->add_option(
+        "--kind", findRequest.kind, "sword, axe, mace, bow, staff, shield, helm, ring, amulet, ..."
+    );
+    find->add_option("--finding", findRequest.finding, "error, warning or note");
+    addJson(find);
+    find->callback([&] { status = FindItems(io, files, findRequest, options); });
+
     NewItemRequest request;
     auto* newItem = app.add_subcommand(
         "new",

@@ -104,6 +104,10 @@ enum class MessageId : std::uint16_t {
     StartingItemOnly, // "NAME is a starting item, which the game never drops or sells"
     SpellLevelOneByte,
 
+    // The item library.
+    NotACharacterFile, // "N bytes, not a character file of 21064"
+    NotARegularFile,
+
     // Files.
     FileNotFound,
     InvalidFilename,

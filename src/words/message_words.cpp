@@ -167,6 +167,12 @@ constexpr std::array kWords = {
         QT_TRANSLATE_NOOP(
             "Message", "the game keeps the bonus in byte 304 and a flag of its own in byte 305"
         )},
+    Words{
+        MessageId::NotACharacterFile,
+        QT_TRANSLATE_NOOP("Message", "%1 bytes, not a character file of 21064")},
+    Words{
+        MessageId::NotARegularFile,
+        QT_TRANSLATE_NOOP("Message", "not a file that can be read (a folder, pipe or device)")},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

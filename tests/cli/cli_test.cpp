@@ -436,6 +436,75 @@ TEST_F(CliTest, TheExamplesShowACleanCharacterAndOneFindingOfEachKind) {
     );
 }
 
+// find reads every character and item file under a folder, and lists the items that match.
+TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
+    fs::create_directories(Path("library/mules"));
+    fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", Path("library/hero.CHA"));
+    fs::copy_file(QUILLMARROW_EXAMPLES "/odd.CHA", Path("library/mules/odd.cha"));
+    ASSERT_EQ(
+        Cli({"export", Path("library/hero.CHA").string(), "weapon", Path("library/mules/sword.ITM").string()})
+            .status,
+        0
+    );
+    WriteBytes(Path("library/broken.CHA"), "short", 5);
+    WriteBytes(Path("library/notes.txt"), "not read", 8);
+    const std::string library = Path("library").string();
+    // One line an item: its file, slot ("-" for an item file) and what it is; the worst finding.
+    const auto lines = [](const std::string& out) {
+        std::vector<std::string> found;
+        std::istringstream in(out);
+        for (std::string line; std::getline(in, line);)
+            found.push_back(line.substr(line.find_last_of("/\\") + 1));
+        return found;
+    };
+    const Result haste = Cli({"find", library, "--affix", "of haste"});
+    EXPECT_EQ(haste.status, 0);
+    EXPECT_EQ(
+        lines(haste.out),
+        (std::vector<std::string>{
+            "hero.CHA  weapon     King's Long Sword of haste \xE2\x80\x94 magic long sword, item level 28",
+            "sword.ITM  -          King's Long Sword of haste \xE2\x80\x94 magic long sword, item level 28"})
+    );
+    // The damaged file is named, and the rest is read all the same.
+    EXPECT_NE(haste.err.find("broken.CHA: 5 bytes, not a character file of 21064"), std::string::npos)
+        << haste.err;
+
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {{"--quality", "unique"}, 0, 2}, // Ring of Engagement, Stormshield
+        {{"--unique", "stormshield"}, 0, 1},
+        {{"--base", "Great Helm"}, 0, 3}, // the hero's helm, the odd helm and the helm in the odd hand
+        {{"--kind", "potion"}, 0, 10},    // two in the inventory, eight on the belt
+        {{"--finding", "error"}, 0, 1},
+        {{"--finding", "warning"}, 0, 1},
+        {{"--finding", "note"}, 0, 1},
+        {{"--name", "ENGAG"}, 0, 1},
+        {{"--name", "Sword of Doom"}, 3, 0}, // nothing matched
+        {{"--quality", "rare"}, 2, 0},
+        {{"--kind", "dragon"}, 2, 0},
+        {{"--finding", "fatal"}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words[0] + " " + c.words[1]);
+        std::vector<std::string> words = {"find", library};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const Result run = Cli(words);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(lines(run.out).size(), c.items) << run.out;
+    }
+    // As JSON, one object a line; a file that cannot be read at all is a failure.
+    const Result json = Cli({"find", "--jsonl", Path("library/mules").string(), "--finding", "error"});
+    ASSERT_EQ(json.status, 0);
+    const auto found = cli::Json::parse(json.out);
+    EXPECT_EQ(found["slot"], "helm");
+    EXPECT_EQ(found["findings"][0]["rule"], "durability-order");
+    EXPECT_EQ(Cli({"find", Path("missing.CHA").string()}).status, 1);
+}
+
 TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     const std::string hero = Hero();
     struct Case {

@@ -1,0 +1,147 @@
+// The item library's index.
+#include "library/item_index.h"
+
+#include "exchange/item_files.h"
+#include "model/character_image.h"
+#include "platform/file_io.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace qm {
+
+namespace {
+
+bool IsCharacterFile(const std::filesystem::path& file) {
+    return UpperExtension(file.filename().string()) == ".CHA";
+}
+
+// The files a path names: itself, or the library files under a folder, in name order.
+std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& path, const LibraryReading& reading) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::is_directory(status)) {
+        // A pipe or a device is never read: it could wait for ever.
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            reading.failed(path, {{}, Say(MessageId::NotARegularFile)});
+            return {};
+        }
+        return {path};
+    }
+    std::vector<std::filesystem::path> files;
+    auto walk = std::filesystem::recursive_directory_iterator(
+        path, std::filesystem::directory_options::skip_permission_denied, error
+    );
+    for (auto end = std::filesystem::recursive_directory_iterator(); !error && walk != end;
+         walk.increment(error))
+        if (walk->is_regular_file(error) && IsLibraryFile(walk->path()))
+            files.push_back(walk->path().lexically_normal());
+    if (error) reading.failed(path, {IoErrorFromErrorCode(error), {}});
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void Report(
+    const LibraryReading& reading, const std::filesystem::path& file, std::optional<SlotRef> slot,
+    std::span<const std::uint8_t, kItemSize> record, const std::vector<Finding>& findings
+) {
+    const ItemIdentity identity = IdentifyItem(record);
+    reading.item({file, slot, record, identity, findings});
+}
+
+bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& reading) {
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kImageSize + 1, bytes)) {
+        reading.failed(file, {error, {}});
+        return false;
+    }
+    if (bytes.size() != kImageSize) {
+        reading.failed(file, {{}, Say(MessageId::NotACharacterFile, {Value(std::to_string(bytes.size()))})});
+        return false;
+    }
+    CharacterImage image;
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    const std::vector<SlotFindings> placements = CheckPlacements(image);
+    for (const SlotRef& slot : AllSlots()) {
+        const auto record = image.Record(slot.offset);
+        if (IsEmptyItem(record)) continue;
+        std::vector<Finding> findings = CheckItem(record);
+        for (const SlotFindings& placed : placements)
+            if (placed.slot == slot)
+                findings.insert(findings.end(), placed.findings.begin(), placed.findings.end());
+        Report(reading, file, slot, record, findings);
+    }
+    return true;
+}
+
+bool ReadItem(const std::filesystem::path& file, const LibraryReading& reading) {
+    ItemBytes record{};
+    if (const IoError error = ReadItemFile(file, file.filename().string(), record)) {
+        reading.failed(file, {error, {}});
+        return false;
+    }
+    if (!IsEmptyItem(record)) Report(reading, file, std::nullopt, record, CheckItem(record));
+    return true;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    const auto trimmed = [](std::string_view t) {
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        return t;
+    };
+    return SameTextIgnoringCase(trimmed(a), trimmed(b));
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
+        if (SameTextIgnoringCase(text.substr(i, part.size()), part)) return true;
+    return part.empty();
+}
+
+} // namespace
+
+bool IsLibraryFile(const std::filesystem::path& file) {
+    const std::string extension = UpperExtension(file.filename().string());
+    if (extension == ".CHA") return true;
+    return std::any_of(kItemFileFormats.begin(), kItemFileFormats.end(), [&](const ItemFileFormat& f) {
+        return f.extension == extension;
+    });
+}
+
+std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading) {
+    std::size_t read = 0;
+    for (const std::filesystem::path& path : paths)
+        for (const std::filesystem::path& file : FilesOf(path, reading))
+            read += IsCharacterFile(file) ? ReadCharacter(file, reading) : ReadItem(file, reading);
+    return read;
+}
+
+bool Matches(const LibraryItem& item, const ItemQuery& query) {
+    const ItemIdentity& id = item.identity;
+    const ItemDesign& d = id.design;
+    if (!query.name.empty() &&
+        !Contains(PanelNameText(NameBytes(item.record, Field::FinalItemName)), query.name) &&
+        !Contains(id.gameName, query.name))
+        return false;
+    if (!query.base.empty() && !(id.base && SameName(id.base->gameName, query.base))) return false;
+    if (query.kind && !(id.base && id.base->kind == *query.kind)) return false;
+    const bool gameItem = id.kind == RecordKind::GameItem || id.kind == RecordKind::Combination;
+    if (query.quality && !(gameItem && d.quality == *query.quality)) return false;
+    if (!query.unique.empty() &&
+        !(d.unique && d.quality == ItemQuality::Unique && SameName(d.unique->gameName, query.unique)))
+        return false;
+    if (!query.affix.empty()) {
+        std::string_view word = query.affix;
+        if (word.size() > 3 && SameTextIgnoringCase(word.substr(0, 3), "of ")) word.remove_prefix(3);
+        const auto carries = [&](const Affix* a) { return a && SameName(a->name, word); };
+        if (!(d.quality == ItemQuality::Magic && (carries(d.prefix) || carries(d.suffix)))) return false;
+    }
+    if (query.finding && std::none_of(item.findings.begin(), item.findings.end(), [&](const Finding& f) {
+            return f.severity == *query.finding;
+        }))
+        return false;
+    return true;
+}
+
+} // namespace qm

@@ -1,0 +1,60 @@
+// The item library's index: every item of the character files and item files under a set of paths
+// (folders searched through), each with what it is and what the check says of it, read file by
+// file so that one file at a time is in memory; and the queries that pick items out of it.
+#pragma once
+
+#include "items/item_check.h"
+#include "items/item_identity.h"
+#include "model/message.h"
+#include "model/slot_names.h"
+#include "platform/file_io.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// One item as the library sees it, valid for the call it is handed to.
+struct LibraryItem {
+    const std::filesystem::path& file;
+    std::optional<SlotRef> slot; // where in a character; nothing for an item file
+    std::span<const std::uint8_t, kItemSize> record;
+    const ItemIdentity& identity;
+    const std::vector<Finding>& findings; // the record's own and, in a character, its place's
+};
+
+// Whether the library reads a file: a character file (.CHA) or an item file (.ITM, .DIE, .MIF,
+// .DID), by its extension in any case.
+bool IsLibraryFile(const std::filesystem::path& file);
+
+// Why a file was not read: a failed read, or what it holds.
+struct LibraryFailure {
+    IoError error; // None when the file was read
+    Message why;   // what is wrong with what it holds
+};
+struct LibraryReading {
+    std::function<void(const LibraryItem&)> item; // each named item
+    std::function<void(const std::filesystem::path&, const LibraryFailure&)> failed;
+};
+// Reads the files the paths name and the library files in the folders they name and all their
+// subfolders, in name order; returns how many files were read.
+std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading);
+
+// What to look for; every part given must hold. Names match without regard to case: the item's
+// name contains `name`; base, affix ("haste" or "of haste") and unique are whole names.
+struct ItemQuery {
+    std::string name;
+    std::string base;
+    std::string affix;
+    std::string unique;
+    std::optional<ItemQuality> quality;
+    std::optional<ItemKind> kind;
+    std::optional<Severity> finding; // an item with a finding of this severity
+};
+bool Matches(const LibraryItem& item, const ItemQuery& query);
+
+} // namespace qm
