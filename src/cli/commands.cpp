@@ -1096,11 +1096,13 @@ int FindItems(
                       {"slot", item.slot ? Json(slot) : Json(nullptr)},
                       {"name", Utf8FromCp1252(Name(item.record))},
                       {"identity", identity},
+                      {"oldGhost", item.oldGhost},
                       {"findings", findings}}
                  );
                  return;
              }
              io.out << TerminalText(file) << "  " << Padded(slot, 11) << TerminalText(identity)
+                    << (item.oldGhost ? "  (old ghost)" : "")
                     << (worst ? "  [" + std::string(SeverityName(*worst)) + "]" : std::string()) << '\n';
          },
          [&](const std::filesystem::path& file, const LibraryFailure& failure) {

@@ -43,10 +43,10 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& path, co
 
 void Report(
     const LibraryReading& reading, const std::filesystem::path& file, std::optional<SlotRef> slot,
-    std::span<const std::uint8_t, kItemSize> record, const std::vector<Finding>& findings
+    bool oldGhost, std::span<const std::uint8_t, kItemSize> record, const std::vector<Finding>& findings
 ) {
     const ItemIdentity identity = IdentifyItem(record);
-    reading.item({file, slot, record, identity, findings});
+    reading.item({file, slot, oldGhost, record, identity, findings});
 }
 
 bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& reading) {
@@ -69,7 +69,10 @@ bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& read
         for (const SlotFindings& placed : placements)
             if (placed.slot == slot)
                 findings.insert(findings.end(), placed.findings.begin(), placed.findings.end());
-        Report(reading, file, slot, record, findings);
+        Report(
+            reading, file, slot, slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number), record,
+            findings
+        );
     }
     return true;
 }
@@ -80,7 +83,7 @@ bool ReadItem(const std::filesystem::path& file, const LibraryReading& reading) 
         reading.failed(file, {error, {}});
         return false;
     }
-    if (!IsEmptyItem(record)) Report(reading, file, std::nullopt, record, CheckItem(record));
+    if (!IsEmptyItem(record)) Report(reading, file, std::nullopt, false, record, CheckItem(record));
     return true;
 }
 

@@ -22,6 +22,7 @@ namespace qm {
 struct LibraryItem {
     const std::filesystem::path& file;
     std::optional<SlotRef> slot; // where in a character; nothing for an item file
+    bool oldGhost;               // an inventory record past the count, which the game ignores
     std::span<const std::uint8_t, kItemSize> record;
     const ItemIdentity& identity;
     const std::vector<Finding>& findings; // the record's own and, in a character, its place's

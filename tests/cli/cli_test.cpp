@@ -474,20 +474,22 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
         int status;
         std::size_t items;
     };
-    const Case cases[] = {
-        {{"--quality", "unique"}, 0, 2}, // Ring of Engagement, Stormshield
-        {{"--unique", "stormshield"}, 0, 1},
-        {{"--base", "Great Helm"}, 0, 3}, // the hero's helm, the odd helm and the helm in the odd hand
-        {{"--kind", "potion"}, 0, 10},    // two in the inventory, eight on the belt
-        {{"--finding", "error"}, 0, 1},
-        {{"--finding", "warning"}, 0, 1},
-        {{"--finding", "note"}, 0, 1},
-        {{"--name", "ENGAG"}, 0, 1},
-        {{"--name", "Sword of Doom"}, 3, 0}, // nothing matched
-        {{"--quality", "rare"}, 2, 0},
-        {{"--kind", "dragon"}, 2, 0},
-        {{"--finding", "fatal"}, 2, 0},
-    };
+    const Case cases[] =
+        {
+            {{"--quality", "unique"}, 0, 2}, // Ring of Engagement, Stormshield
+            {{"--unique", "stormshield"}, 0, 1},
+            {{"--base", "Great Helm"}, 0, 3}, // the hero's helm, the odd helm and the helm in the odd hand
+            {{"--kind", "potion"}, 0, 10},    // two in the inventory, eight on the belt
+            {{"--finding", "error"}, 0, 1},
+            {{"--finding", "warning"}, 0, 1},
+            {{"--finding", "note"}, 0, 1},
+            {{"--name", "ENGAG"}, 0, 1},
+            {{"--base", "Dagger"}, 0, 1},        // an old ghost, past the inventory's count
+            {{"--name", "Sword of Doom"}, 3, 0}, // nothing matched
+            {{"--quality", "rare"}, 2, 0},
+            {{"--kind", "dragon"}, 2, 0},
+            {{"--finding", "fatal"}, 2, 0},
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
         std::vector<std::string> words = {"find", library};
@@ -503,6 +505,12 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
     EXPECT_EQ(found["slot"], "helm");
     EXPECT_EQ(found["findings"][0]["rule"], "durability-order");
     EXPECT_EQ(Cli({"find", Path("missing.CHA").string()}).status, 1);
+    // Records past the inventory's count are found, and said to be old ghosts.
+    EXPECT_EQ(
+        lines(Cli({"find", library, "--base", "Club"}).out),
+        std::vector<std::string>{
+            "hero.CHA  inv12      Club \xE2\x80\x94 normal club, item level 1  (old ghost)"}
+    );
 }
 
 TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
