@@ -9,6 +9,7 @@
 #include "items/item_check.h"
 #include "items/item_description.h"
 #include "library/item_index.h"
+#include "library/item_moves.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
@@ -145,6 +146,10 @@ std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
 // loads (its first 21064 bytes), but writing would cut it and put the header over its start.
 // The lock is taken before the read and held through the write, so that runs at once on one file
 // each see the others' changes.
+// The same, with the folder's lock held already.
+std::unique_ptr<CharacterImage>
+LoadLockedForWriting(Output io, const std::string& file, const Options& options);
+
 std::unique_ptr<CharacterImage>
 LoadForWriting(Output io, const std::string& file, const Options& options, FileChangeLock& lock) {
     if (IsStandardStream(file)) {
@@ -155,6 +160,11 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
         Report(io, file, "is being changed by another program for more than 5 seconds: nothing is written");
         return nullptr;
     }
+    return LoadLockedForWriting(io, file, options);
+}
+
+std::unique_ptr<CharacterImage>
+LoadLockedForWriting(Output io, const std::string& file, const Options& options) {
     auto image = Load(io, file);
     if (!image) return nullptr;
     std::error_code ec;
@@ -1116,6 +1126,84 @@ int FindItems(
     if (asJson) results.Finish();
     if (read == 0 && failed) return kFileFailed;
     return matched > 0 ? kDone : kFindings;
+}
+
+int MoveItem(
+    Output io, const std::string& from, const std::string& slotName, const std::string& to,
+    const std::string& toSlotName, const MoveRequest& request, const Options& options
+) {
+    const auto slot = Slot(io, slotName);
+    if (!slot) return kUsageError;
+    std::optional<SlotRef> target;
+    if (!toSlotName.empty()) {
+        target = Slot(io, toSlotName);
+        if (!target) return kUsageError;
+    }
+    if (IsStandardStream(from) || IsStandardStream(to)) {
+        io.err << "quillmarrow-cli: move writes into character files, not \"-\"\n";
+        return kUsageError;
+    }
+    // One lock for one folder: both files in it are written under it.
+    std::error_code ec;
+    const bool sameFile = fs::equivalent(PathOf(from), PathOf(to), ec);
+    const auto folderOf = [&](const std::string& file) {
+        return fs::weakly_canonical(PathOf(file), ec).parent_path();
+    };
+    const bool sameFolder = sameFile || fs::equivalent(folderOf(from), folderOf(to), ec);
+    FileChangeLock fromLock, toLock;
+    const auto source = LoadForWriting(io, from, options, fromLock);
+    if (!source) return kFileFailed;
+    const ItemBytes item = [&] {
+        ItemBytes bytes{};
+        const auto record = source->Record(slot->offset);
+        std::copy(record.begin(), record.end(), bytes.begin());
+        return bytes;
+    }();
+    if (IsEmptyItem(item)) {
+        Report(io, from, SlotName(*slot) + " is empty: nothing is written");
+        return kUsageError;
+    }
+    const auto refuse = [&](const std::string& file, const Message& why) {
+        Report(
+            io, file,
+            TerminalText(Utf8FromCp1252(EnglishWords(why))) +
+                (why.id == MessageId::SlotHolds ? " (--replace puts this one over it)" : "") +
+                ": nothing is written"
+        );
+        return kUsageError;
+    };
+    const auto said = [&](const SlotRef& arrived) {
+        io.out << (request.copy ? "copied " : "moved ") << SlotName(*slot) << " of " << FileLabel(from)
+               << " to " << SlotName(arrived) << " of " << FileLabel(to) << '\n';
+    };
+    if (sameFile) {
+        CharacterImage image = *source;
+        if (!request.copy) ApplyChange(image, Depart(image, *slot), true);
+        const auto arrival = Arrive(image, item, target, request.replace);
+        if (const Message* why = std::get_if<Message>(&arrival)) return refuse(to, *why);
+        ApplyChange(image, std::get<Arrival>(arrival).change, true);
+        if (!Save(io, from, image, options)) return kFileFailed;
+        said(std::get<Arrival>(arrival).slot);
+        return kDone;
+    }
+    const auto destination =
+        sameFolder ? LoadLockedForWriting(io, to, options) : LoadForWriting(io, to, options, toLock);
+    if (!destination) return kFileFailed;
+    const auto arrival = Arrive(*destination, item, target, request.replace);
+    if (const Message* why = std::get_if<Message>(&arrival)) return refuse(to, *why);
+    ApplyChange(*destination, std::get<Arrival>(arrival).change, true);
+    // The item is written where it goes first: a failure after that leaves it in both files, never
+    // in neither.
+    if (!Save(io, to, *destination, options)) return kFileFailed;
+    if (!request.copy) {
+        ApplyChange(*source, Depart(*source, *slot), true);
+        if (!Save(io, from, *source, options)) {
+            Report(io, from, "was left as it was: the item is now in both files");
+            return kFileFailed;
+        }
+    }
+    said(std::get<Arrival>(arrival).slot);
+    return kDone;
 }
 
 int FinishOutput(Output io, int status) {

@@ -87,6 +87,17 @@ struct FindRequest {
 };
 // Every item of the character and item files under the paths (folders searched through) that
 // matches: 0 when some matched, 3 when none did, 1 when no file could be read.
+struct MoveRequest {
+    bool copy = false;    // the item stays where it was as well
+    bool replace = false; // over an item in the slot it goes to
+};
+// Moves (or copies) the item in FROM's slot into TO: into a body or belt slot given, or the first
+// free place of TO's inventory; the file it goes into is written first.
+int MoveItem(
+    Output io, const std::string& from, const std::string& slot, const std::string& to,
+    const std::string& toSlot, const MoveRequest& request, const Options& options
+);
+
 int FindItems(
     Output io, const std::vector<std::string>& paths, const FindRequest& request, const Options& options
 );

@@ -194,6 +194,22 @@ int main(int argc, char** argv) {
     addJson(find);
     find->callback([&] { status = FindItems(io, files, findRequest, options); });
 
+    MoveRequest moveRequest;
+    std::string toFile, toSlot;
+    auto* move = app.add_subcommand(
+        "move",
+        "Moves an item into another character (or another slot of the same): into a body or belt slot, "
+        "or without one into the first free place of the inventory"
+    );
+    move->add_option("FROM.CHA", file)->required();
+    move->add_option("SLOT", slot)->required();
+    move->add_option("TO.CHA", toFile)->required();
+    move->add_option("TO-SLOT", toSlot, "A body or belt slot (default: the inventory's first free place)");
+    move->add_flag("--copy", moveRequest.copy, "Leave the item where it was as well");
+    move->add_flag("--replace", moveRequest.replace, "Put the item over one in the slot it goes to");
+    move->add_flag("--backup", options.backup, backupHelp);
+    move->callback([&] { status = MoveItem(io, file, slot, toFile, toSlot, moveRequest, options); });
+
     NewItemRequest request;
     auto* newItem = app.add_subcommand(
         "new",

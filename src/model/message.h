@@ -107,6 +107,10 @@ enum class MessageId : std::uint16_t {
     // The item library.
     NotACharacterFile, // "N bytes, not a character file of 21064"
     NotARegularFile,
+    InventoryTakesNoSlot,
+    SlotHolds, // "SLOT holds an item"
+    InventoryFull,
+    NoRoomInInventory, // "no free place of WxH cells in the inventory"
 
     // Files.
     FileNotFound,

@@ -173,6 +173,16 @@ constexpr std::array kWords = {
     Words{
         MessageId::NotARegularFile,
         QT_TRANSLATE_NOOP("Message", "not a file that can be read (a folder, pipe or device)")},
+    Words{
+        MessageId::InventoryTakesNoSlot,
+        QT_TRANSLATE_NOOP(
+            "Message", "an item goes into the inventory at its first free place: give no slot"
+        )},
+    Words{MessageId::SlotHolds, QT_TRANSLATE_NOOP("Message", "%1 holds an item already")},
+    Words{MessageId::InventoryFull, QT_TRANSLATE_NOOP("Message", "the inventory holds 40 records already")},
+    Words{
+        MessageId::NoRoomInInventory,
+        QT_TRANSLATE_NOOP("Message", "the inventory has no free place of %1x%2 cells")},
     Words{MessageId::FileNotFound, QT_TRANSLATE_NOOP("Message", "File not found.")},
     Words{MessageId::InvalidFilename, QT_TRANSLATE_NOOP("Message", "Invalid filename.")},
     Words{MessageId::TooManyOpenFiles, QT_TRANSLATE_NOOP("Message", "Too many open files.")},

@@ -513,6 +513,85 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
     );
 }
 
+// move takes an item out of one character and puts it into another (or another slot of the same),
+// keeping both inventories as the game keeps them; a refusal writes nothing.
+TEST_F(CliTest, MoveKeepsBothCharactersAsTheGameKeepsThem) {
+    const std::string a = Path("a.CHA").string(), b = Path("b.CHA").string();
+    fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", a);
+    fs::copy_file(QUILLMARROW_EXAMPLES "/odd.CHA", b);
+    const auto image = [](const std::string& file) {
+        CharacterImage read;
+        const std::string bytes = ReadText(file);
+        std::copy(bytes.begin(), bytes.end(), read.AllBytes().begin());
+        return read;
+    };
+    const CharacterImage heroBefore = image(a);
+    const auto sword = heroBefore.Record(BodySlotOffset(BodySlot::Weapon));
+
+    // Into b's inventory: its second record (b holds one), on the first free cells of a 1x3 sword:
+    // column 1 of rows 0..2 (column 0 holds b's short sword in rows 1..3).
+    const Result moved = Cli({"move", a, "weapon", b});
+    ASSERT_EQ(moved.status, 0) << moved.err;
+    EXPECT_EQ(moved.out.substr(0, 16), "moved weapon of ");
+    EXPECT_NE(moved.out.find(" to inv2 of "), std::string::npos) << moved.out;
+    const CharacterImage odd = image(b);
+    EXPECT_EQ(odd.InventoryCount(), 2);
+    EXPECT_TRUE(std::equal(sword.begin(), sword.end(), odd.Record(InventoryOffset(2)).begin()));
+    EXPECT_EQ(odd.GridCell(22), 2);   // row 2, column 1: the corner
+    EXPECT_EQ(odd.GridCell(12), 254); // rows 1 and 0: the rest of record 2
+    EXPECT_EQ(odd.GridCell(2), 254);
+    EXPECT_TRUE(IsEmptyItem(image(a).Record(BodySlotOffset(BodySlot::Weapon))));
+    EXPECT_EQ(Cli({"check", b}).out.find("inv2"), std::string::npos); // the sword stands where it fits
+
+    // Within one character and out of it: record 2 (a staff) leaves the inventory; the last live
+    // record, 10 (gold), takes its number and its cell, and the count is one less.
+    const Result copied = Cli({"move", a, "inv6", a, "--copy"}); // a potion's copy goes to record 11
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    EXPECT_EQ(image(a).InventoryCount(), 11);
+    ASSERT_EQ(Cli({"move", a, "inv11", b}).status, 0);
+    const CharacterImage hero = image(a);
+    EXPECT_EQ(hero.InventoryCount(), 10);
+    ASSERT_EQ(Cli({"move", a, "inv2", b}).status, 0);
+    const CharacterImage after = image(a);
+    EXPECT_EQ(after.InventoryCount(), 9);
+    EXPECT_TRUE(std::equal(
+        hero.Record(InventoryOffset(10)).begin(), hero.Record(InventoryOffset(10)).end(),
+        after.Record(InventoryOffset(2)).begin()
+    ));
+    EXPECT_EQ(after.GridCell(9), 2); // gold's cell, row 0 column 8, now names record 2
+    for (int k = 1; k <= kGridCells; ++k) EXPECT_NE(after.GridCell(k), 10) << k;
+    EXPECT_EQ(Cli({"check", a}).status, 0);
+
+    // Refused, nothing written: a slot that holds an item, one that does not hold this kind, an
+    // empty slot, an inventory slot named.
+    const std::string aBefore = ReadText(a), bBefore = ReadText(b);
+    struct Refusal {
+        std::vector<std::string> words;
+        std::string says;
+    };
+    const Refusal refusals[] = {
+        {{"move", a, "helm", b, "helm"}, "Helm holds an item already (--replace puts this one over it)"},
+        {{"move", a, "helm", b, "shield", "--replace"}, "Shield does not hold a Great Helm"},
+        {{"move", a, "weapon", b}, "weapon is empty"},
+        {{"move", a, "helm", b, "inv5"}, "give no slot"},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.says);
+        const Result run = Cli(r.words);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadText(a), aBefore);
+    EXPECT_EQ(ReadText(b), bBefore);
+    // --replace puts the hero's helm over the odd one.
+    ASSERT_EQ(Cli({"move", a, "helm", b, "helm", "--replace", "--backup"}).status, 0);
+    EXPECT_EQ(
+        PanelNameText(NameBytes(image(b).Record(BodySlotOffset(BodySlot::Helm)), Field::FinalItemName)),
+        "Great Helm of the lion"
+    );
+    EXPECT_TRUE(fs::exists(Path("b.CHA.bak")));
+}
+
 TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     const std::string hero = Hero();
     struct Case {

@@ -1,0 +1,99 @@
+// Items moved and copied between characters.
+#include "library/item_moves.h"
+
+#include "items/game_items.h"
+#include "model/inventory_layout.h"
+#include "model/item_record.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qm {
+
+namespace {
+
+// A slot as the game leaves it empty: no name, item type -1.
+ItemBytes EmptyRecord() {
+    ItemBytes empty{};
+    const std::size_t type = Describe(Field::ItemUseClass).offset;
+    std::fill(
+        empty.begin() + static_cast<std::ptrdiff_t>(type),
+        empty.begin() + static_cast<std::ptrdiff_t>(type + 4), std::uint8_t{0xFF}
+    );
+    return empty;
+}
+
+std::uint8_t RestOf(int record) {
+    return static_cast<std::uint8_t>(256 - record);
+}
+
+} // namespace
+
+std::variant<Arrival, Message> Arrive(
+    const CharacterImage& image, std::span<const std::uint8_t, kItemSize> record,
+    const std::optional<SlotRef>& slot, bool replace
+) {
+    ImageChangeBuilder change(image);
+    const BaseItem* base = FindBase(ReadField(record, Field::ClassCode));
+    if (slot) {
+        if (slot->kind == SlotKind::Inventory) return Say(MessageId::InventoryTakesNoSlot);
+        if (base && base->Exists())
+            if (const auto problem = SlotProblem(*slot, *base)) return *problem;
+        if (!replace && !IsEmptyItem(image.Record(slot->offset)))
+            return Say(MessageId::SlotHolds, {SlotTitle(*slot)});
+        change.SetRecord(slot->offset, record);
+        return Arrival{change.Take(), *slot};
+    }
+    const int number = image.InventoryCount() + 1;
+    if (number < 1 || number > kInventorySlots) return Say(MessageId::InventoryFull);
+    const int columns = base ? base->inventoryWidth : 1, rows = base ? base->inventoryHeight : 1;
+    const InventoryLayout layout = LayOutInventory(image, nullptr);
+    const auto free = [&](int column, int row) {
+        return layout.coveredBy[static_cast<std::size_t>(row * kGridColumns + column)] == 0;
+    };
+    // The first place, row by row from the top, where all the item's cells are free.
+    for (int top = 0; top + rows <= kGridRows; ++top)
+        for (int left = 0; left + columns <= kGridColumns; ++left) {
+            bool fits = true;
+            for (int r = top; r < top + rows && fits; ++r)
+                for (int c = left; c < left + columns && fits; ++c) fits = free(c, r);
+            if (!fits) continue;
+            const int bottom = top + rows - 1;
+            for (int r = top; r <= bottom; ++r)
+                for (int c = left; c < left + columns; ++c)
+                    change.SetGridCell(
+                        r * kGridColumns + c + 1,
+                        r == bottom && c == left ? static_cast<std::uint8_t>(number) : RestOf(number)
+                    );
+            change.SetRecord(InventoryOffset(number), record);
+            change.SetInventoryCount(number);
+            return Arrival{change.Take(), *SlotAt(InventoryOffset(number))};
+        }
+    return Say(MessageId::NoRoomInInventory, {Value(std::to_string(columns)), Value(std::to_string(rows))});
+}
+
+ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
+    ImageChangeBuilder change(image);
+    const ItemBytes empty = EmptyRecord();
+    const int count = image.InventoryCount();
+    if (slot.kind != SlotKind::Inventory || slot.number > count) {
+        change.SetRecord(slot.offset, empty);
+        return change.Take();
+    }
+    const int gone = slot.number, last = count;
+    for (int k = 1; k <= kGridCells; ++k) {
+        const std::uint8_t cell = image.GridCell(k);
+        if (cell == gone || cell == RestOf(gone))
+            change.SetGridCell(k, 0);
+        else if (gone != last && cell == last)
+            change.SetGridCell(k, static_cast<std::uint8_t>(gone));
+        else if (gone != last && cell == RestOf(last))
+            change.SetGridCell(k, RestOf(gone));
+    }
+    if (gone != last) change.SetRecord(slot.offset, image.Record(InventoryOffset(last)));
+    change.SetRecord(InventoryOffset(last), empty);
+    change.SetInventoryCount(count - 1);
+    return change.Take();
+}
+
+} // namespace qm
