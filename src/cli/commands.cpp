@@ -818,13 +818,6 @@ std::optional<int> WholeNumberOf(const std::string& text) {
     return std::stoi(text);
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-    if (part.size() > text.size()) return false;
-    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
-        if (SameTextIgnoringCase(text.substr(i, part.size()), part)) return true;
-    return false;
-}
-
 // A wrong request that names what would have fitted.
 void Candidates(
     Output io, const std::string& what, const std::string& given, const std::vector<std::string>& names

@@ -330,6 +330,12 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
+        if (SameTextIgnoringCase(text.substr(i, part.size()), part)) return true;
+    return false;
+}
+
 std::vector<const Affix*> FindAffixes(bool prefix, std::string_view name) {
     std::vector<const Affix*> found;
     for (const Affix& a : ItemTables().affixes)

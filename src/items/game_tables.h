@@ -185,6 +185,8 @@ std::vector<const BaseItem*> FindBases(std::string_view name);
 std::vector<const UniqueItem*> FindUniques(std::string_view name);
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+// Whether part stands somewhere in text, without regard to case; an empty part always does.
+bool ContainsIgnoringCase(std::string_view text, std::string_view part);
 
 // The tab-separated rows of one table, header first; no quoting, empty cells kept.
 std::vector<std::vector<std::string_view>> SplitTable(std::string_view text);

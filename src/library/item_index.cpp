@@ -96,12 +96,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return SameTextIgnoringCase(trimmed(a), trimmed(b));
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-    for (std::size_t i = 0; i + part.size() <= text.size(); ++i)
-        if (SameTextIgnoringCase(text.substr(i, part.size()), part)) return true;
-    return part.empty();
-}
-
 } // namespace
 
 bool IsLibraryFile(const std::filesystem::path& file) {
@@ -124,8 +118,8 @@ bool Matches(const LibraryItem& item, const ItemQuery& query) {
     const ItemIdentity& id = item.identity;
     const ItemDesign& d = id.design;
     if (!query.name.empty() &&
-        !Contains(PanelNameText(NameBytes(item.record, Field::FinalItemName)), query.name) &&
-        !Contains(id.gameName, query.name))
+        !ContainsIgnoringCase(PanelNameText(NameBytes(item.record, Field::FinalItemName)), query.name) &&
+        !ContainsIgnoringCase(id.gameName, query.name))
         return false;
     if (!query.base.empty() && !(id.base && SameName(id.base->gameName, query.base))) return false;
     if (query.kind && !(id.base && id.base->kind == *query.kind)) return false;
