@@ -142,11 +142,10 @@ void MainWindow::RefreshCheckFindings() {
         checked, currentItem_, slot ? CheckPlacement(Image(), *slot, checked) : std::vector<Finding>{}};
     if (findingsShownFor_ == place) return;
     // Worst first: errors, then warnings, then notes, each kind in the check's order.
-    std::vector<Finding> findings = checkMemo_.Findings(checked);
-    findings.insert(findings.end(), place.placement.begin(), place.placement.end());
+    std::vector<Finding> findings = WithPlacement(checkMemo_.Findings(checked), place.placement);
     findingsShownFor_ = std::move(place);
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.severity != b.severity ? a.severity < b.severity : a.rule < b.rule;
+        return a.severity < b.severity;
     });
     // One line: the worst finding and how many there are; every finding, with the table rows
     // behind it, in the tooltip and in the list that opens from the line.

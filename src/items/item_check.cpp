@@ -725,16 +725,21 @@ std::vector<SlotFindings> CheckPlacements(const CharacterImage& image) {
     return all;
 }
 
+std::vector<Finding> WithPlacement(std::vector<Finding> own, std::span<const Finding> placement) {
+    own.insert(own.end(), placement.begin(), placement.end());
+    std::stable_sort(own.begin(), own.end(), [](const Finding& a, const Finding& b) {
+        return a.rule < b.rule;
+    });
+    return own;
+}
+
 std::vector<Finding> CheckSlot(
     const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record,
     CheckMemo* memo
 ) {
-    std::vector<Finding> findings = memo ? memo->Findings(record) : CheckItem(record);
-    for (Finding& f : CheckPlacement(image, slot, record)) findings.push_back(std::move(f));
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.rule < b.rule;
-    });
-    return findings;
+    return WithPlacement(
+        memo ? memo->Findings(record) : CheckItem(record), CheckPlacement(image, slot, record)
+    );
 }
 
 std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
@@ -743,13 +748,8 @@ std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
     auto placed = placements.begin();
     for (const SlotRef& slot : AllSlots()) {
         auto findings = CheckItem(image.Record(slot.offset));
-        if (placed != placements.end() && placed->slot == slot) {
-            findings.insert(findings.end(), placed->findings.begin(), placed->findings.end());
-            std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-                return a.rule < b.rule;
-            });
-            ++placed;
-        }
+        if (placed != placements.end() && placed->slot == slot)
+            findings = WithPlacement(std::move(findings), (placed++)->findings);
         if (!findings.empty()) all.push_back({slot, std::move(findings)});
     }
     return all;

@@ -104,6 +104,8 @@ std::vector<Finding> CheckPlacement(
 );
 // The same for every slot, the inventory's layout worked out once.
 std::vector<SlotFindings> CheckPlacements(const CharacterImage& image);
+// A record's own findings with its place's, in the rules' order.
+std::vector<Finding> WithPlacement(std::vector<Finding> own, std::span<const Finding> placement);
 // The record's own findings (through the memo, where given) and its place's, in the rules' order.
 std::vector<Finding> CheckSlot(
     const CharacterImage& image, const SlotRef& slot, std::span<const std::uint8_t, kItemSize> record,

@@ -61,17 +61,18 @@ bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& read
     }
     CharacterImage image;
     std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
-    const std::vector<SlotFindings> placements = CheckPlacements(image);
+    // The check of the whole character: each record's findings with its place's.
+    const std::vector<SlotFindings> checked = CheckCharacter(image);
+    static const std::vector<Finding> kNone;
     for (const SlotRef& slot : AllSlots()) {
         const auto record = image.Record(slot.offset);
         if (IsEmptyItem(record)) continue;
-        std::vector<Finding> findings = CheckItem(record);
-        for (const SlotFindings& placed : placements)
-            if (placed.slot == slot)
-                findings.insert(findings.end(), placed.findings.begin(), placed.findings.end());
+        const auto found = std::find_if(checked.begin(), checked.end(), [&](const SlotFindings& s) {
+            return s.slot == slot;
+        });
         Report(
             reading, file, slot, slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number), record,
-            findings
+            found == checked.end() ? kNone : found->findings
         );
     }
     return true;

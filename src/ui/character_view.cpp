@@ -195,11 +195,7 @@ public:
             c.placement != placement) {
             std::copy(record.begin(), record.end(), c.bytes.begin());
             c.placement = placement;
-            c.findings = CheckItem(record);
-            c.findings.insert(c.findings.end(), placement.begin(), placement.end());
-            std::stable_sort(c.findings.begin(), c.findings.end(), [](const Finding& a, const Finding& b) {
-                return a.rule < b.rule;
-            });
+            c.findings = WithPlacement(CheckItem(record), placement);
             c.worst = WorstSeverity(c.findings);
             c.known = true;
         }
