@@ -83,12 +83,9 @@ CharacterImage BlankCharacter() {
     for (std::size_t i = kTailOffset; i < kImageSize; ++i)
         image.AllBytes()[i] = static_cast<std::uint8_t>(i * 7);
     // Every slot empty, as the game leaves it: no name, item type -1.
-    for (const SlotRef& slot : AllSlots()) {
-        auto record = image.Record(slot.offset);
-        std::fill(record.begin(), record.end(), std::uint8_t{0});
-        ItemView(record).Set(Field::ItemUseClass, 0xFF);
-        std::fill(record.begin() + 9, record.begin() + 12, std::uint8_t{0xFF});
-    }
+    const ItemBytes empty = EmptyItemRecord();
+    for (const SlotRef& slot : AllSlots())
+        std::copy(empty.begin(), empty.end(), image.Record(slot.offset).begin());
     return image;
 }
 
@@ -97,13 +94,9 @@ CharacterImage BlankCharacter() {
 void PlaceOnGrid(CharacterImage& image, int record, int column, int bottomRow) {
     const BaseItem* base = FindBase(ReadField(image.Record(InventoryOffset(record)), Field::ClassCode));
     if (!base) Fail("record " + std::to_string(record) + " has no base item");
-    for (int r = bottomRow - base->inventoryHeight + 1; r <= bottomRow; ++r)
-        for (int c = column; c < column + base->inventoryWidth; ++c) {
-            const bool corner = r == bottomRow && c == column;
-            image.SetGridCell(
-                r * kGridColumns + c + 1, static_cast<std::uint8_t>(corner ? record : 256 - record)
-            );
-        }
+    for (const GridCellValue& g :
+         GridCellsOf(record, column, bottomRow, {base->inventoryWidth, base->inventoryHeight}))
+        image.SetGridCell(g.cell, g.value);
 }
 
 // A pile of gold as the game writes it: the gold row of the base items, the amount, its picture.

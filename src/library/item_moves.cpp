@@ -10,25 +10,6 @@
 
 namespace qm {
 
-namespace {
-
-// A slot as the game leaves it empty: no name, item type -1.
-ItemBytes EmptyRecord() {
-    ItemBytes empty{};
-    const std::size_t type = Describe(Field::ItemUseClass).offset;
-    std::fill(
-        empty.begin() + static_cast<std::ptrdiff_t>(type),
-        empty.begin() + static_cast<std::ptrdiff_t>(type + 4), std::uint8_t{0xFF}
-    );
-    return empty;
-}
-
-std::uint8_t RestOf(int record) {
-    return static_cast<std::uint8_t>(256 - record);
-}
-
-} // namespace
-
 std::variant<Arrival, Message> Arrive(
     const CharacterImage& image, std::span<const std::uint8_t, kItemSize> record,
     const std::optional<SlotRef>& slot, bool replace
@@ -58,13 +39,8 @@ std::variant<Arrival, Message> Arrive(
             for (int r = top; r < top + rows && fits; ++r)
                 for (int c = left; c < left + columns && fits; ++c) fits = free(c, r);
             if (!fits) continue;
-            const int bottom = top + rows - 1;
-            for (int r = top; r <= bottom; ++r)
-                for (int c = left; c < left + columns; ++c)
-                    change.SetGridCell(
-                        r * kGridColumns + c + 1,
-                        r == bottom && c == left ? static_cast<std::uint8_t>(number) : RestOf(number)
-                    );
+            for (const GridCellValue& g : GridCellsOf(number, left, top + rows - 1, {columns, rows}))
+                change.SetGridCell(g.cell, g.value);
             change.SetRecord(InventoryOffset(number), record);
             change.SetInventoryCount(number);
             return Arrival{change.Take(), *SlotAt(InventoryOffset(number))};
@@ -74,7 +50,7 @@ std::variant<Arrival, Message> Arrive(
 
 ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
     ImageChangeBuilder change(image);
-    const ItemBytes empty = EmptyRecord();
+    const ItemBytes empty = EmptyItemRecord();
     const int count = image.InventoryCount();
     if (slot.kind != SlotKind::Inventory || slot.number > count) {
         change.SetRecord(slot.offset, empty);
@@ -83,12 +59,12 @@ ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
     const int gone = slot.number, last = count;
     for (int k = 1; k <= kGridCells; ++k) {
         const std::uint8_t cell = image.GridCell(k);
-        if (cell == gone || cell == RestOf(gone))
+        if (cell == gone || cell == GridRestOf(gone))
             change.SetGridCell(k, 0);
         else if (gone != last && cell == last)
             change.SetGridCell(k, static_cast<std::uint8_t>(gone));
-        else if (gone != last && cell == RestOf(last))
-            change.SetGridCell(k, RestOf(gone));
+        else if (gone != last && cell == GridRestOf(last))
+            change.SetGridCell(k, GridRestOf(gone));
     }
     if (gone != last) change.SetRecord(slot.offset, image.Record(InventoryOffset(last)));
     change.SetRecord(InventoryOffset(last), empty);

@@ -14,7 +14,7 @@ int Cell(int column, int row) {
 // The extent of record n's "rest of" bytes from its corner: up and to the right, as the game
 // fills a picture's cells.
 Footprint FootprintFromGrid(const CharacterImage& image, int record, int column, int row) {
-    const auto rest = static_cast<std::uint8_t>(256 - record);
+    const std::uint8_t rest = GridRestOf(record);
     Footprint f;
     const auto holds = [&](int c, int r) {
         return c < kGridColumns && r >= 0 && image.GridCell(Cell(c, r) + 1) == rest;
@@ -25,6 +25,17 @@ Footprint FootprintFromGrid(const CharacterImage& image, int record, int column,
 }
 
 } // namespace
+
+std::vector<GridCellValue> GridCellsOf(int record, int column, int bottomRow, Footprint footprint) {
+    std::vector<GridCellValue> cells;
+    for (int r = bottomRow - footprint.rows + 1; r <= bottomRow; ++r)
+        for (int c = column; c < column + footprint.columns; ++c)
+            cells.push_back(
+                {Cell(c, r) + 1,
+                 r == bottomRow && c == column ? static_cast<std::uint8_t>(record) : GridRestOf(record)}
+            );
+    return cells;
+}
 
 InventoryLayout LayOutInventory(
     const CharacterImage& image, const std::function<std::optional<Footprint>(int record)>& pictureFootprint

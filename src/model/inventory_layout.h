@@ -45,6 +45,18 @@ struct InventoryLayout {
     std::array<bool, kGridCells> strayCell{};
 };
 
+// The byte of a cell the rest of record n covers: n negated, as a signed byte.
+constexpr std::uint8_t GridRestOf(int record) {
+    return static_cast<std::uint8_t>(256 - record);
+}
+struct GridCellValue {
+    int cell; // 1..40
+    std::uint8_t value;
+};
+// The cells record n takes with its bottom-left corner at (column, bottomRow) and the byte the game
+// writes in each: n in the corner, GridRestOf(n) in the others.
+std::vector<GridCellValue> GridCellsOf(int record, int column, int bottomRow, Footprint footprint);
+
 // The grid bytes decide each record's cells: its corner and the extent of its "rest of" bytes
 // above and to the right of it. pictureFootprint: the cells a record's picture takes, where known,
 // only to tell where grid and picture disagree.

@@ -64,4 +64,11 @@ bool IsEmptyItem(std::span<const std::uint8_t, kItemSize> record) {
     return record[Describe(Field::FinalItemName).offset] < 32;
 }
 
+ItemBytes EmptyItemRecord() {
+    ItemBytes empty{};
+    const auto type = empty.begin() + Describe(Field::ItemUseClass).offset;
+    std::fill(type, type + 4, std::uint8_t{0xFF});
+    return empty;
+}
+
 } // namespace qm

@@ -229,5 +229,7 @@ std::string ItemNameText(ConstNameSpan field);
 std::string PanelNameText(ConstNameSpan field);
 // A record whose FinalItemName starts below 32 holds no item.
 bool IsEmptyItem(std::span<const std::uint8_t, kItemSize> record);
+// A slot as the game leaves it empty: no name, item type -1 (its four bytes 0xFF), the rest 0.
+ItemBytes EmptyItemRecord();
 
 } // namespace qm
