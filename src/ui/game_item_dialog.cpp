@@ -22,6 +22,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace qm {
 
 namespace {
@@ -348,25 +350,12 @@ void GameItemDialog::OpenAt(std::span<const std::uint8_t, kItemSize> holding) {
     const BaseItem* held = IsEmptyItem(holding) ? nullptr : FindBase(ReadField(holding, Field::ClassCode));
     std::optional<ItemKind> kind = held ? std::optional(held->kind) : std::nullopt;
     if (!kind && slot_.kind == SlotKind::Belt) kind = ItemKind::Potion;
-    if (!kind && slot_.kind == SlotKind::Body) switch (static_cast<BodySlot>(slot_.number - 1)) {
-        case BodySlot::Helm:
-            kind = ItemKind::Helm;
-            break;
-        case BodySlot::LeftRing:
-        case BodySlot::RightRing:
-        case BodySlot::Amulet:
-            kind = ItemKind::Ring;
-            break;
-        case BodySlot::Weapon:
-            kind = ItemKind::Sword;
-            break;
-        case BodySlot::Shield:
-            kind = ItemKind::Shield;
-            break;
-        case BodySlot::Armor:
-            kind = ItemKind::HeavyArmor;
-            break;
-        }
+    // The kind an empty body slot opens at, in the body slots' order.
+    constexpr std::array<ItemKind, kBodySlots> kBodySlotKinds = {
+        ItemKind::Helm,  ItemKind::Ring,   ItemKind::Ring,      ItemKind::Ring,
+        ItemKind::Sword, ItemKind::Shield, ItemKind::HeavyArmor};
+    if (!kind && slot_.kind == SlotKind::Body)
+        kind = kBodySlotKinds[static_cast<std::size_t>(slot_.number - 1)];
     if (!kind) return;
     const auto& filters = KindFilters();
     for (std::size_t i = 0; i < filters.size(); ++i)
