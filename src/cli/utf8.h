@@ -1,12 +1,13 @@
 // UTF-8 at the command line's edges: names are Windows-1252 bytes inside, UTF-8 outside.
 #pragma once
 
+#include "model/cp1252.h"
+
 #include <string>
 #include <string_view>
 
 namespace qm::cli {
 
-std::string Utf8FromCp1252(std::string_view bytes);
 // Text in the code page of the game's names, or why it cannot be without loss: the first byte that is
 // not UTF-8, or the first character the code page cannot hold ("日" (U+65E5)).
 struct Cp1252Conversion {

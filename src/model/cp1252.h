@@ -14,5 +14,7 @@ unsigned char UnicodeToCp1252(char32_t cp);
 
 std::u32string DecodeCp1252(std::string_view bytes);
 std::string EncodeCp1252(std::u32string_view text);
+// The bytes as UTF-8, for files, terminals and filters outside the game's code page.
+std::string Utf8FromCp1252(std::string_view bytes);
 
 } // namespace qm
