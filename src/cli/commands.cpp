@@ -1046,10 +1046,7 @@ int FindItems(
 ) {
     ItemQuery query{request.name, request.base, request.affix, request.unique, {}, {}, {}};
     if (!request.quality.empty()) {
-        constexpr std::pair<std::string_view, ItemQuality> kQualities[] = {
-            {"normal", ItemQuality::Normal}, {"magic", ItemQuality::Magic}, {"unique", ItemQuality::Unique}};
-        for (const auto& [word, quality] : kQualities)
-            if (SameTextIgnoringCase(word, request.quality)) query.quality = quality;
+        query.quality = QualityNamed(request.quality);
         if (!query.quality) {
             io.err << "quillmarrow-cli: --quality takes normal, magic or unique\n";
             return kUsageError;

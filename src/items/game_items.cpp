@@ -8,6 +8,20 @@
 namespace qm {
 
 namespace {
+constexpr std::string_view kQualityNames[] = {"normal", "magic", "unique"};
+} // namespace
+
+std::string_view QualityName(ItemQuality quality) {
+    return kQualityNames[static_cast<std::size_t>(quality)];
+}
+
+std::optional<ItemQuality> QualityNamed(std::string_view word) {
+    for (std::size_t i = 0; i < std::size(kQualityNames); ++i)
+        if (SameTextIgnoringCase(kQualityNames[i], word)) return static_cast<ItemQuality>(i);
+    return std::nullopt;
+}
+
+namespace {
 
 // Spell levels are compared with half the item level, at least 1.
 int SpellLevelRoom(int itemLevel) {

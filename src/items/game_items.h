@@ -17,6 +17,10 @@
 namespace qm {
 
 enum class ItemQuality : std::uint8_t { Normal, Magic, Unique };
+// "normal", "magic", "unique": the words the command line and the library's filter use.
+std::string_view QualityName(ItemQuality quality);
+// The quality a word names, in any case; nothing for another word.
+std::optional<ItemQuality> QualityNamed(std::string_view word);
 
 struct ItemDesign {
     int classCode = 0;

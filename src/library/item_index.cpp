@@ -16,8 +16,10 @@ bool IsCharacterFile(const std::filesystem::path& file) {
     return UpperExtension(file.filename().string()) == ".CHA";
 }
 
-// The files a path names: itself, or the library files under a folder, in name order.
-std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& path, const LibraryReading& reading) {
+} // namespace
+
+std::vector<std::filesystem::path>
+LibraryFilesOf(const std::filesystem::path& path, const LibraryReading& reading) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::is_directory(status)) {
@@ -40,6 +42,8 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& path, co
     std::sort(files.begin(), files.end());
     return files;
 }
+
+namespace {
 
 void Report(
     const LibraryReading& reading, const std::filesystem::path& file, std::optional<SlotRef> slot,
@@ -88,6 +92,14 @@ bool ReadItem(const std::filesystem::path& file, const LibraryReading& reading) 
     return true;
 }
 
+} // namespace
+
+bool ReadLibraryFile(const std::filesystem::path& file, const LibraryReading& reading) {
+    return IsCharacterFile(file) ? ReadCharacter(file, reading) : ReadItem(file, reading);
+}
+
+namespace {
+
 bool SameName(std::string_view a, std::string_view b) {
     const auto trimmed = [](std::string_view t) {
         while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
@@ -110,8 +122,8 @@ bool IsLibraryFile(const std::filesystem::path& file) {
 std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading) {
     std::size_t read = 0;
     for (const std::filesystem::path& path : paths)
-        for (const std::filesystem::path& file : FilesOf(path, reading))
-            read += IsCharacterFile(file) ? ReadCharacter(file, reading) : ReadItem(file, reading);
+        for (const std::filesystem::path& file : LibraryFilesOf(path, reading))
+            read += ReadLibraryFile(file, reading);
     return read;
 }
 

@@ -41,6 +41,14 @@ struct LibraryReading {
     std::function<void(const LibraryItem&)> item; // each named item
     std::function<void(const std::filesystem::path&, const LibraryFailure&)> failed;
 };
+// The files a path names: itself, or the library files in a folder and all its subfolders, in
+// name order. A path that is neither a file nor a folder, or a folder that cannot be searched
+// through, is told to reading.failed.
+std::vector<std::filesystem::path>
+LibraryFilesOf(const std::filesystem::path& path, const LibraryReading& reading);
+// Reads one file, a character file by its extension, else an item file: each named item goes to
+// reading.item; false, told to reading.failed, when it could not be read.
+bool ReadLibraryFile(const std::filesystem::path& file, const LibraryReading& reading);
 // Reads the files the paths name and the library files in the folders they name and all their
 // subfolders, in name order; returns how many files were read.
 std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading);

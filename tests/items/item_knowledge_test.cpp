@@ -512,11 +512,12 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
     }
     // Every rule has a case; where an item stands is a matter of the character
     // (ItemsStandWhereTheGamePutsThem).
-    for (const RuleDesc& r : CheckRules())
-        if (r.id != CheckRule::Placement)
-            EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
-                return c.rule == r.rule;
-            })) << r.rule;
+    for (const RuleDesc& r : CheckRules()) {
+        if (r.id == CheckRule::Placement) continue;
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const RuleCase& c) {
+            return c.rule == r.rule;
+        })) << r.rule;
+    }
 }
 
 // Each bounded rule at both sides of its bound: the last value the game allows passes, the first

@@ -1,0 +1,82 @@
+// The item library as the window lists it: every item of the character and item files under one
+// folder, held with what a list shows, sorts and filters on. Read again, it reads only the files
+// that changed since (their size or time), and keeps the rest.
+#pragma once
+
+#include "items/game_items.h"
+#include "items/item_check.h"
+#include "items/item_identity.h"
+#include "library/item_index.h"
+#include "model/item_record.h"
+#include "model/slot_names.h"
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// One item of the library.
+struct LibraryEntry {
+    std::optional<SlotRef> slot; // where in a character; nothing for an item file
+    bool oldGhost = false;       // an inventory record past the count, which the game ignores
+    ItemBytes record{};
+    RecordKind kind = RecordKind::Empty;
+    int qualityCode = 0; // Format as stored: 0 normal, 1 magic, 2 unique
+    int level = 0;       // the item level of a game item, else 0
+    std::optional<Severity> worst;
+    std::string name;   // what the list shows first: the record's own name, else the game's (UTF-8)
+    std::string search; // lower-case words the filter looks through (UTF-8)
+};
+
+struct LibraryFile {
+    std::filesystem::path path;
+    std::string shown; // the path below the library's folder, '/' between folders (UTF-8)
+    bool character = false;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type modified{};
+    std::optional<LibraryFailure> failure; // why it was not read
+    std::vector<LibraryEntry> items;
+};
+
+struct ItemLibrary {
+    std::filesystem::path folder;
+    std::vector<LibraryFile> files; // in name order
+    std::size_t ItemCount() const;
+};
+
+// How far a reading is: files read of all found. Returns false to stop; the reading then returns
+// nothing.
+using LibraryProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Reads the library under folder. Files of `previous` (the same folder read before) whose size
+// and time are as they were are kept without being read; a file that changes while it is read is
+// read as it was at that moment, whole or named as failed.
+std::optional<ItemLibrary> ReadItemLibrary(
+    const std::filesystem::path& folder, const ItemLibrary* previous = nullptr,
+    const LibraryProgress& progress = {}
+);
+
+// What the filter line asks: every word must be found in an item's words or its file's name.
+// "of haste" in double quotes is one phrase; case does not matter (A to Z).
+struct LibraryFilter {
+    std::vector<std::string> words;
+    bool Empty() const { return words.empty(); }
+};
+LibraryFilter ParseLibraryFilter(std::string_view utf8);
+bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter);
+
+// The words the filter finds an item by: its names (own, game's, base, affixes as "of haste",
+// unique), its quality and kind as the command line names them, its slot, the severities and
+// rule names of its findings, "ghost" for an old ghost.
+std::string SearchWords(
+    std::span<const std::uint8_t, kItemSize> record, const ItemIdentity& identity,
+    const std::optional<SlotRef>& slot, bool oldGhost, const std::vector<Finding>& findings
+);
+
+} // namespace qm

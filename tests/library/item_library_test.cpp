@@ -1,0 +1,168 @@
+// The item library as the window lists it: a folder of characters, item files and a damaged file;
+// the filter line's words; reading again after files changed, and while they change.
+#include "exchange/item_files.h"
+#include "library/item_library.h"
+#include "library/item_moves.h"
+#include "platform/file_io_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using test::FileIoTest;
+namespace fs = std::filesystem;
+
+class ItemLibraryTest : public FileIoTest {
+protected:
+    // hero.CHA (27 items), mules/odd.cha (3: one error, one warning, one note), sword.ITM (the
+    // hero's sword), broken.CHA (5 bytes) and notes.txt, which is no library file.
+    void SetUp() override {
+        FileIoTest::SetUp();
+        fs::create_directories(dir_ / "mules");
+        fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", dir_ / "hero.CHA");
+        fs::copy_file(QUILLMARROW_EXAMPLES "/odd.CHA", dir_ / "mules/odd.cha");
+        Write("broken.CHA", {1, 2, 3, 4, 5});
+        Write("notes.txt", {'n', 'o'});
+        const auto hero = Read(dir_ / "hero.CHA");
+        CharacterImage image;
+        std::copy(hero.begin(), hero.end(), image.AllBytes().begin());
+        ASSERT_FALSE(
+            WriteItemFile(dir_ / "sword.ITM", "sword.ITM", image.Record(BodySlotOffset(BodySlot::Weapon)))
+        );
+    }
+    static std::vector<std::string> Shown(const ItemLibrary& library) {
+        std::vector<std::string> shown;
+        for (const LibraryFile& f : library.files) shown.push_back(f.shown);
+        return shown;
+    }
+    static const LibraryFile& File(const ItemLibrary& library, std::string_view shown) {
+        for (const LibraryFile& f : library.files)
+            if (f.shown == shown) return f;
+        throw std::runtime_error("no file " + std::string(shown));
+    }
+};
+
+TEST_F(ItemLibraryTest, ListsEveryItemOfTheFolderAndNamesTheDamagedFile) {
+    const auto library = ReadItemLibrary(dir_);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(
+        Shown(*library), (std::vector<std::string>{"broken.CHA", "hero.CHA", "mules/odd.cha", "sword.ITM"})
+    );
+    EXPECT_EQ(library->ItemCount(), 27u + 3u + 1u);
+    const LibraryFile& broken = File(*library, "broken.CHA");
+    ASSERT_TRUE(broken.failure);
+    EXPECT_EQ(broken.failure->why.id, MessageId::NotACharacterFile);
+    EXPECT_TRUE(broken.items.empty());
+
+    const LibraryFile& hero = File(*library, "hero.CHA");
+    EXPECT_TRUE(hero.character);
+    const LibraryEntry& sword = hero.items[4];
+    EXPECT_EQ(SlotName(*sword.slot), "weapon");
+    EXPECT_EQ(sword.name, "King's Long Sword of haste");
+    EXPECT_EQ(sword.qualityCode, 1);
+    EXPECT_EQ(sword.level, 28);
+    EXPECT_FALSE(sword.worst);
+    const LibraryFile& odd = File(*library, "mules/odd.cha");
+    ASSERT_EQ(odd.items.size(), 3u);
+    EXPECT_EQ(odd.items[0].worst, Severity::Error);
+    EXPECT_EQ(odd.items[1].worst, Severity::Warning);
+    EXPECT_EQ(odd.items[2].worst, Severity::Note);
+    const LibraryFile& item = File(*library, "sword.ITM");
+    ASSERT_EQ(item.items.size(), 1u);
+    EXPECT_FALSE(item.items[0].slot);
+    EXPECT_EQ(item.items[0].record, sword.record);
+}
+
+TEST_F(ItemLibraryTest, TheFilterFindsItemsByEveryWordTheyAreKnownBy) {
+    const auto library = ReadItemLibrary(dir_);
+    ASSERT_TRUE(library);
+    struct Case {
+        std::string_view filter;
+        std::size_t items;
+    };
+    const Case cases[] = {
+        {"", 31},
+        {"stormshield", 1},
+        {"unique", 2},       // Ring of Engagement, Stormshield
+        {"\"of haste\"", 2}, // the hero's sword and its item file
+        {"haste sword.itm", 1},
+        {"KING'S", 2},
+        {"\"haste of\"", 0},
+        {"error", 1},
+        {"warning", 1},
+        {"never-dropped", 1},
+        {"potion", 10}, // two in the inventory, eight on the belt
+        {"helm", 4},    // the lion's helm, the saintly cap, the odd helm and the helm in its hand
+        {"ghost", 2},
+        {"ghost dagger", 1},
+        {"mules", 3}, // a folder's name
+        {"  gold   ", 1},
+        {"\"heavy armor\"", 1},
+        {"belt3", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter));
+        const LibraryFilter filter = ParseLibraryFilter(c.filter);
+        std::size_t passed = 0;
+        for (const LibraryFile& f : library->files)
+            for (const LibraryEntry& e : f.items) passed += Passes(f, e, filter);
+        EXPECT_EQ(passed, c.items);
+    }
+}
+
+TEST_F(ItemLibraryTest, ReadingAgainReadsOnlyTheFilesThatChanged) {
+    const auto first = ReadItemLibrary(dir_);
+    ASSERT_TRUE(first);
+    // The same size and time: kept as it was read, whatever the bytes now say.
+    const auto time = fs::last_write_time(dir_ / "sword.ITM");
+    CharacterImage image;
+    const auto hero = Read(dir_ / "hero.CHA");
+    std::copy(hero.begin(), hero.end(), image.AllBytes().begin());
+    ASSERT_FALSE(
+        WriteItemFile(dir_ / "sword.ITM", "sword.ITM", image.Record(BodySlotOffset(BodySlot::Shield)))
+    );
+    fs::last_write_time(dir_ / "sword.ITM", time);
+    const auto kept = ReadItemLibrary(dir_, &*first);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(File(*kept, "sword.ITM").items[0].name, "King's Long Sword of haste");
+    // A later time: read again. A file that appeared is read; one removed is gone.
+    fs::last_write_time(dir_ / "sword.ITM", time + std::chrono::seconds(2));
+    fs::copy_file(dir_ / "hero.CHA", dir_ / "mules/twin.CHA");
+    fs::remove(dir_ / "broken.CHA");
+    const auto again = ReadItemLibrary(dir_, &*kept);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(
+        Shown(*again), (std::vector<std::string>{"hero.CHA", "mules/odd.cha", "mules/twin.CHA", "sword.ITM"})
+    );
+    EXPECT_EQ(File(*again, "sword.ITM").items[0].name, "Stormshield");
+    EXPECT_EQ(again->ItemCount(), 27u + 3u + 27u + 1u);
+}
+
+TEST_F(ItemLibraryTest, AFileThatChangesWhileTheFolderIsReadIsReadAsItIsThen) {
+    std::vector<std::pair<std::size_t, std::size_t>> steps;
+    const auto library = ReadItemLibrary(dir_, nullptr, [&](std::size_t done, std::size_t total) {
+        steps.emplace_back(done, total);
+        if (done == 1) {
+            // broken.CHA is read; hero.CHA is cut short and sword.ITM removed before their turn.
+            fs::resize_file(dir_ / "hero.CHA", 100);
+            fs::remove(dir_ / "sword.ITM");
+        }
+        return true;
+    });
+    ASSERT_TRUE(library);
+    EXPECT_EQ(steps.front(), (std::pair<std::size_t, std::size_t>{0, 4}));
+    EXPECT_EQ(steps.back(), (std::pair<std::size_t, std::size_t>{4, 4}));
+    const LibraryFile& hero = File(*library, "hero.CHA");
+    ASSERT_TRUE(hero.failure);
+    EXPECT_EQ(hero.failure->why.id, MessageId::NotACharacterFile);
+    EXPECT_TRUE(hero.items.empty());
+    ASSERT_TRUE(File(*library, "sword.ITM").failure);
+    EXPECT_TRUE(File(*library, "sword.ITM").failure->error);
+    EXPECT_EQ(File(*library, "mules/odd.cha").items.size(), 3u);
+    // Stopped: nothing is handed back.
+    EXPECT_FALSE(ReadItemLibrary(dir_, nullptr, [](std::size_t done, std::size_t) { return done < 2; }));
+}
+
+} // namespace
+} // namespace qm
