@@ -4,6 +4,7 @@
 #include "items/game_items.h"
 #include "model/inventory_layout.h"
 #include "model/item_record.h"
+#include "platform/file_io.h"
 
 #include <algorithm>
 #include <string>
@@ -70,6 +71,37 @@ ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
     change.SetRecord(InventoryOffset(last), empty);
     change.SetInventoryCount(count - 1);
     return change.Take();
+}
+
+FileArrival PutIntoCharacterFile(
+    const std::filesystem::path& file, std::span<const std::uint8_t, kItemSize> record, bool keepBackup
+) {
+    FileArrival out;
+    FileChangeLock lock;
+    if (!lock.Acquire(file)) {
+        out.saved.result = SaveOutcome::Result::Locked;
+        return out;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kImageSize + 1, bytes)) {
+        out.saved = {SaveOutcome::Result::WriteFailed, error, {}, false};
+        return out;
+    }
+    if (bytes.size() != kImageSize) {
+        out.refused = Say(MessageId::NotACharacterFile, {Value(std::to_string(bytes.size()))});
+        return out;
+    }
+    CharacterImage image;
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    auto arrival = Arrive(image, record, std::nullopt, false);
+    if (Message* why = std::get_if<Message>(&arrival)) {
+        out.refused = std::move(*why);
+        return out;
+    }
+    ApplyChange(image, std::get<Arrival>(arrival).change, true);
+    out.saved = WriteCharacterFile(file, image, keepBackup);
+    if (out.saved) out.slot = std::get<Arrival>(arrival).slot;
+    return out;
 }
 
 } // namespace qm

@@ -164,5 +164,32 @@ TEST_F(ItemLibraryTest, AFileThatChangesWhileTheFolderIsReadIsReadAsItIsThen) {
     EXPECT_FALSE(ReadItemLibrary(dir_, nullptr, [](std::size_t done, std::size_t) { return done < 2; }));
 }
 
+// An item dropped on a character of the library: into its inventory's first free place, the file
+// written with its backup; a file that is no character is left as it was.
+TEST_F(ItemLibraryTest, AnItemPutIntoACharacterFileTakesItsFirstFreePlace) {
+    const auto heroBefore = Read(dir_ / "hero.CHA");
+    const auto swordFile = ReadItemLibrary(dir_ / "sword.ITM");
+    ASSERT_TRUE(swordFile && swordFile->files.size() == 1);
+    const ItemBytes sword = swordFile->files[0].items.at(0).record;
+    const FileArrival put = PutIntoCharacterFile(dir_ / "mules/odd.cha", sword, true);
+    ASSERT_TRUE(put.saved) << static_cast<int>(put.saved.result);
+    ASSERT_TRUE(put.slot);
+    EXPECT_EQ(SlotName(*put.slot), "inv2"); // odd.cha holds one inventory item
+    const auto after = Read(dir_ / "mules/odd.cha");
+    CharacterImage image;
+    std::copy(after.begin(), after.end(), image.AllBytes().begin());
+    EXPECT_EQ(image.InventoryCount(), 2);
+    const auto placed = image.Record(InventoryOffset(2));
+    EXPECT_TRUE(std::equal(placed.begin(), placed.end(), sword.begin()));
+    EXPECT_EQ(Read(dir_ / "mules/odd.cha.bak"), Read(QUILLMARROW_EXAMPLES "/odd.CHA"));
+
+    const FileArrival refused = PutIntoCharacterFile(dir_ / "broken.CHA", sword, true);
+    ASSERT_TRUE(refused.refused);
+    EXPECT_EQ(refused.refused->id, MessageId::NotACharacterFile);
+    EXPECT_EQ(Read(dir_ / "broken.CHA"), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(fs::exists(dir_ / "broken.CHA.bak"));
+    EXPECT_EQ(Read(dir_ / "hero.CHA"), heroBefore);
+}
+
 } // namespace
 } // namespace qm
