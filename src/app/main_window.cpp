@@ -16,6 +16,7 @@
 #include "ui/character_view.h"
 #include "ui/column_menu.h"
 #include "ui/findings_line.h"
+#include "ui/item_drag.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
 
@@ -175,6 +176,13 @@ void MainWindow::CreateContents() {
     panel_->PictureHost()->layout()->addWidget(pictureBox_);
     connect(panel_, &ItemPanel::RepaintPicture, pictureBox_, &PictureBox::Refresh);
     connect(pictureBox_, &PictureBox::AbsenceChanged, this, &MainWindow::ShowPicturesNotice);
+    // The item shown, pulled out of the box: a copy of it, for the item library.
+    pictureBox_->SetDragSource([this]() -> std::optional<DraggedItem> {
+        DraggedItem item{DraggedItem::From::Character, StoredRecord(), CharacterFileName(),
+                         SlotRef{slotKind_, slotNumber_, currentItem_}};
+        if (IsEmptyItem(item.record)) return std::nullopt;
+        return item;
+    });
     connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
     checkFindings_ = new FindingsLine(panel_->FindingsHost());
@@ -419,6 +427,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
                 EditorSettings().setValue(kViewOpenKey, false);
         });
     }
+    if (watched == libraryDock_ && event->type() == QEvent::Hide) {
+        SaveWindowState();
+        QTimer::singleShot(0, this, [this] {
+            if (libraryDock_ && libraryDock_->isHidden() && isVisible() && !closeAllowed_)
+                EditorSettings().setValue(kLibraryOpenKey, false);
+        });
+    }
     const auto* widget = qobject_cast<QWidget*>(watched);
     // The window's own controls, and the view's also while it floats on its own.
     if (!widget || (widget->window() != this && (!viewDock_ || widget->window() != viewDock_)))
@@ -428,6 +443,23 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Files dropped anywhere on the window open as the window's own drop: the text boxes
         // would otherwise take the file's address as text.
         auto* drop = static_cast<QDropEvent*>(event);
+        // An item of the library dropped on the panel goes to the slot it shows; the view and the
+        // library take their own drops.
+        const bool inDock = (viewDock_ && viewDock_->isAncestorOf(widget)) ||
+                            (libraryDock_ && libraryDock_->isAncestorOf(widget));
+        if (const auto item = DraggedItemOf(drop->mimeData()); item && !inDock) {
+            if (item->from != DraggedItem::From::Library) {
+                drop->ignore();
+                return true;
+            }
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            if (event->type() == QEvent::Drop)
+                QTimer::singleShot(0, this, [this, item = *item] {
+                    CopyLibraryItemInto(item, SlotRef{slotKind_, slotNumber_, currentItem_});
+                });
+            return true;
+        }
         if (drop->mimeData()->hasUrls()) {
             if (event->type() == QEvent::Drop)
                 dropEvent(drop);

@@ -35,6 +35,8 @@ class CharacterView;
 class ColumnMenu;
 class FindingsLine;
 class ItemPanel;
+class ItemLibraryPanel;
+struct DraggedItem;
 class PictureBox;
 class ItemPictures;
 class Prompts;
@@ -102,6 +104,24 @@ public:
     void ShowCharacterView();
     void ToggleCharacterView(); // F2: shows the view, or hides it when it is shown
     void ChooseGameDataFolder();
+    // F3: the item library, a dock beside the view; its folder, chosen once, else the character's.
+    void ToggleItemLibrary();
+    void ChooseLibraryFolder();
+    ItemLibraryPanel* LibraryPanel() const { return library_; }
+    QDockWidget* ItemLibraryDock() const { return libraryDock_; }
+    // An item of the library dropped on a slot of the open character (the view's, or the panel's
+    // current slot): copied there as one step. A body or belt slot takes it in place of what it
+    // holds, if it can hold such an item; a live inventory record is replaced as Paste Over
+    // replaces it; the inventory's free room (no slot) takes it at its first free place.
+    void CopyLibraryItemInto(const DraggedItem& item, const std::optional<SlotRef>& slot);
+    // A slot of the open character dropped on a character of the library: into its first free
+    // inventory place, written under its lock with its backup; the open character's own file
+    // takes it as a step instead, never behind the window's back.
+    void PutIntoLibraryCharacter(const QString& file, const DraggedItem& item);
+    // ...or on the library's folder: written there as an item file named after the item.
+    void PutIntoLibraryFolder(const DraggedItem& item);
+    // Double-click in the library: the character at that slot, asking first about unsaved changes.
+    void OpenLibraryItem(const QString& file, int slotKind, int slotNumber);
     void ToggleBackups(); // whether the first save over a file keeps it as NAME.bak
     bool KeepsBackups() const;
     // The character file changed on disk, or was removed: reloads it when nothing is unsaved,
@@ -262,6 +282,12 @@ private:
     QScrollArea* scrollBox_ = nullptr;
     CharacterView* characterView_ = nullptr;
     QDockWidget* viewDock_ = nullptr;
+    ItemLibraryPanel* library_ = nullptr;
+    QDockWidget* libraryDock_ = nullptr;
+    QSet<QString> libraryBackups_; // library files this run wrote into, each backed up once
+    void CreateItemLibrary();
+    // Whether a file is the one the window holds.
+    bool IsOpenCharacter(const QString& file) const;
     bool viewRefreshPending_ = false;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* diskPoll_ = nullptr;  // for a name the watcher cannot spell

@@ -27,6 +27,7 @@ struct MenuHandles {
     QAction* undo = nullptr;
     QAction* redo = nullptr;
     QAction* characterView = nullptr;
+    QAction* itemLibrary = nullptr;
     QAction* keepBackups = nullptr;
     QMenu* inventory = nullptr; // filled with the named records as they change
 };

@@ -1,4 +1,5 @@
-// The editor's settings: the chosen game data folder, the character view's place, backups.
+// The editor's settings: the chosen game data folder, the character view's place, the item
+// library's folder, backups.
 #pragma once
 
 #include <QSettings>
@@ -14,6 +15,8 @@ QSettings EditorSettings();
 inline const QString kGameDataKey = QStringLiteral("pictures/gameDataFolder");
 inline const QString kViewOpenKey = QStringLiteral("characterView/open");
 inline const QString kWindowStateKey = QStringLiteral("window/state");
+inline const QString kLibraryFolderKey = QStringLiteral("library/folder");
+inline const QString kLibraryOpenKey = QStringLiteral("library/open");
 inline const QString kBackupsKey = QStringLiteral("files/keepBackups");
 
 } // namespace qm

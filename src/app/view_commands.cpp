@@ -26,10 +26,11 @@
 namespace qm {
 
 void MainWindow::SaveWindowState() {
-    if (!viewDock_) return;
+    if (!viewDock_ && !libraryDock_) return;
     QSettings settings = EditorSettings();
     settings.setValue(kWindowStateKey, saveState());
-    if (!viewDock_->isHidden()) settings.setValue(kViewOpenKey, true);
+    if (viewDock_ && !viewDock_->isHidden()) settings.setValue(kViewOpenKey, true);
+    if (libraryDock_ && !libraryDock_->isHidden()) settings.setValue(kLibraryOpenKey, true);
 }
 
 void MainWindow::CreateCharacterView() {
@@ -46,6 +47,7 @@ void MainWindow::CreateCharacterView() {
     connect(characterView_, &CharacterView::SlotChosen, this, [this](int kind, int number) {
         SelectSlot(static_cast<SlotKind>(kind), number);
     });
+    connect(characterView_, &CharacterView::LibraryItemDropped, this, &MainWindow::CopyLibraryItemInto);
     addDockWidget(Qt::RightDockWidgetArea, viewDock_);
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
@@ -250,6 +252,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     RebuildInventoryMenu();
     if (!viewDock_ && EditorSettings().value(kViewOpenKey, false).toBool()) ShowCharacterView();
+    if (!libraryDock_ && EditorSettings().value(kLibraryOpenKey, false).toBool()) ToggleItemLibrary();
 }
 
 } // namespace qm

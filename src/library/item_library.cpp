@@ -155,6 +155,13 @@ std::optional<ItemLibrary> ReadItemLibrary(
         reading = nullptr;
         library.files.push_back(std::move(file));
     }
+    library.folders.push_back(folder);
+    std::error_code error;
+    auto walk = std::filesystem::recursive_directory_iterator(
+        folder, std::filesystem::directory_options::skip_permission_denied, error
+    );
+    for (auto end = std::filesystem::recursive_directory_iterator(); !error && walk != end; walk.increment(error))
+        if (walk->is_directory(error)) library.folders.push_back(walk->path());
     if (progress) progress(found.size(), found.size());
     return library;
 }

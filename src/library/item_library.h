@@ -47,6 +47,8 @@ struct LibraryFile {
 struct ItemLibrary {
     std::filesystem::path folder;
     std::vector<LibraryFile> files; // in name order
+    // The folder and every folder below it, to watch for files that come, go or change.
+    std::vector<std::filesystem::path> folders;
     std::size_t ItemCount() const;
 };
 

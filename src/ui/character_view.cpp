@@ -6,10 +6,15 @@
 #include "editor/text_codec.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "ui/item_drag.h"
 #include "ui/picture_source.h"
 #include "ui/readable_colours.h"
 
+#include <QApplication>
+#include <QDrag>
 #include <QHash>
+#include <QMimeData>
+#include <QTimer>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,13 +59,6 @@ constexpr BodyBox kBodyBoxes[] = {
 constexpr double kGridTop = 6.5;
 constexpr double kBeltTop = kGridTop + kGridRows + 0.5;
 constexpr double kListTop = kBeltTop + 1.5;
-
-// The colours the game gives names by quality: white, blue for magic, gold for unique.
-QColor QualityColour(std::int64_t format) {
-    if (format == 1) return QColor(105, 105, 255);
-    if (format == 2) return QColor(199, 179, 119);
-    return QColor(235, 235, 235);
-}
 
 QStringList WrapElided(const QString& text, const QFontMetrics& metrics, int width, int maxLines);
 
@@ -111,6 +109,7 @@ public:
         setObjectName(QStringLiteral("CharacterCanvas"));
         setFocusPolicy(Qt::StrongFocus);
         setMouseTracking(true);
+        setAcceptDrops(true);
         Lay();
     }
 
@@ -369,15 +368,65 @@ protected:
                 Cells(0, kGridTop - 0.5, kGridColumns, 1).adjusted(0, 0, 0, -cell_ / 2),
                 Qt::AlignRight | Qt::AlignBottom, kReadingPictures
             );
+        // Where an item dragged from the library would go.
+        if (dropPlace_) {
+            p.setPen(QPen(QColor(255, 220, 90), 3));
+            p.setBrush(QColor(255, 220, 90, 40));
+            p.drawRect(dropPlace_->rect.adjusted(1, 1, -2, -2));
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         setFocus(Qt::MouseFocusReason);
+        pressedAt_ = event->position().toPoint();
         if (const Target* t = TargetAt(event->position().toPoint())) {
             cursor_ = t->slot;
             update();
             Choose(t->slot);
         }
+    }
+
+    // An item pulled out of its slot: a copy of it, for the item library.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!(event->buttons() & Qt::LeftButton) || !pressedAt_ ||
+            (event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+            return;
+        const Target* t = TargetAt(*pressedAt_);
+        pressedAt_.reset();
+        if (!t || IsEmptyItem(Record(t->slot.offset))) return;
+        DraggedItem item{DraggedItem::From::Character, {}, {}, t->slot};
+        const auto record = Record(t->slot.offset);
+        std::copy(record.begin(), record.end(), item.record.begin());
+        auto* drag = new QDrag(this);
+        drag->setMimeData(ItemMimeData(item));
+        drag->exec(Qt::CopyAction);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        pressedAt_.reset();
+        QWidget::mouseReleaseEvent(event);
+    }
+
+    // An item of the library dropped on a slot, or on the inventory's free cells.
+    void dragEnterEvent(QDragEnterEvent* event) override { DragOver(event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { DragOver(event); }
+    void dragLeaveEvent(QDragLeaveEvent* event) override {
+        ShowDropPlace(std::nullopt);
+        QWidget::dragLeaveEvent(event);
+    }
+    void dropEvent(QDropEvent* event) override {
+        const auto item = DraggedItemOf(event->mimeData());
+        const auto place = DropPlaceAt(event->position().toPoint());
+        ShowDropPlace(std::nullopt);
+        if (!item || item->from != DraggedItem::From::Library || !place) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        // The drag is finished before the window asks or changes anything.
+        QTimer::singleShot(0, &view_, [view = &view_, item = *item, slot = place->slot] {
+            emit view->LibraryItemDropped(item, slot);
+        });
     }
 
     void focusInEvent(QFocusEvent* event) override {
@@ -410,6 +459,37 @@ protected:
     }
 
 private:
+    // Where a drop would go: a slot, or the inventory's room (no slot), and where it is drawn.
+    struct DropPlace {
+        std::optional<SlotRef> slot;
+        QRect rect;
+        friend bool operator==(const DropPlace&, const DropPlace&) = default;
+    };
+    std::optional<DropPlace> DropPlaceAt(QPoint at) const {
+        if (const Target* t = TargetAt(at)) return DropPlace{t->slot, t->rect};
+        const QRect grid = Cells(0, kGridTop, kGridColumns, kGridRows);
+        if (grid.contains(at)) return DropPlace{std::nullopt, grid};
+        return std::nullopt;
+    }
+    void DragOver(QDragMoveEvent* event) {
+        const auto item = DraggedItemOf(event->mimeData());
+        const auto place = item && item->from == DraggedItem::From::Library
+                               ? DropPlaceAt(event->position().toPoint())
+                               : std::nullopt;
+        ShowDropPlace(place);
+        if (!place) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
+    void ShowDropPlace(const std::optional<DropPlace>& place) {
+        if (place == dropPlace_) return;
+        dropPlace_ = place;
+        update();
+    }
+
     // Scrolls the view until the slot's place is wholly in sight; true when it had to scroll.
     bool BringIntoSight(const SlotRef& slot) {
         const auto t =
@@ -601,6 +681,8 @@ private:
     CharacterImage::Bytes drawnImage_{}; // the image as last drawn
     bool drawnSource_ = false;
     std::optional<SlotRef> cursor_;
+    std::optional<QPoint> pressedAt_;     // where the left button went down, until a drag starts
+    std::optional<DropPlace> dropPlace_; // under an item dragged from the library
     int cell_ = kCell;
     InventoryLayout layout_;
     std::vector<Target> targets_;

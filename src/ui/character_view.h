@@ -11,6 +11,7 @@
 #include "model/inventory_layout.h"
 #include "model/item_record.h"
 #include "model/slot_names.h"
+#include "ui/item_drag.h"
 
 #include <QWidget>
 
@@ -61,6 +62,8 @@ public:
 
 signals:
     void SlotChosen(int kind, int number);
+    // An item of the item library dropped on a slot, or on the inventory's room (no slot).
+    void LibraryItemDropped(const qm::DraggedItem& item, const std::optional<qm::SlotRef>& slot);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,11 @@
 #include "ui/picture_source.h"
 
 #include <QComboBox>
+#include <QApplication>
+#include <QDrag>
 #include <QHelpEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
@@ -85,6 +89,23 @@ void PictureBox::Refresh() {
     if (absence || absent_) {
         absent_ = absence.has_value();
         emit AbsenceChanged();
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+    QWidget::mousePressEvent(event);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !pressedAt_ || !dragSource_ ||
+        (event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressedAt_.reset();
+    if (const auto item = dragSource_()) {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(ItemMimeData(*item));
+        drag->exec(Qt::CopyAction);
     }
 }
 

@@ -2,11 +2,15 @@
 // It draws the picture that the panel's Graphic list selects, or a notice in bold red.
 #pragma once
 
+#include "ui/item_drag.h"
 #include "ui/picture_source.h"
 
 #include <QHash>
 #include <QPixmap>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 class QComboBox;
 
@@ -29,6 +33,9 @@ public:
     // for the box's tooltip and the status bar. Empty while pictures can be had or are read.
     static QString NoPicturesHint(const PictureSource::Absence& absence, bool withFolder);
 
+    // What a drag out of the box carries: the item it shows, or nothing for an empty slot.
+    void SetDragSource(std::function<std::optional<DraggedItem>()> source) { dragSource_ = std::move(source); }
+
 signals:
     // Pictures came, or went: what Refresh saw changed between a picture and a notice.
     void AbsenceChanged();
@@ -36,6 +43,8 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     static QString NoSourceNotice(const PictureSource::Absence& absence);
@@ -52,6 +61,8 @@ private:
     QString drawnNotice_;
     QPixmap drawnNoticePixmap_;
     QColor drawnNoticeBackground_;
+    std::function<std::optional<DraggedItem>()> dragSource_;
+    std::optional<QPoint> pressedAt_;
 };
 
 } // namespace qm

@@ -53,4 +53,10 @@ QColor ReadableOn(const QColor& text, const QColor& background, double least) {
     return end;
 }
 
+QColor QualityColour(std::int64_t format) {
+    if (format == 1) return QColor(105, 105, 255);
+    if (format == 2) return QColor(199, 179, 119);
+    return QColor(235, 235, 235);
+}
+
 } // namespace qm

@@ -21,4 +21,7 @@ QColor ReadableOn(const QColor& text, const QColor& background, double least = k
 // warnings, grey notes. Text in it goes through ReadableOn for its background.
 QColor SeverityColour(Severity severity);
 
+// The colours the game gives names by quality (Format): white, blue for magic, gold for unique.
+QColor QualityColour(std::int64_t format);
+
 } // namespace qm

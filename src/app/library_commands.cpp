@@ -1,0 +1,193 @@
+// The main window's item library: the dock, opening an item's character, and items dragged
+// between the library and the open character.
+#include "app/main_window.h"
+#include "app/settings.h"
+#include "editor/file_names.h"
+#include "editor/prompts.h"
+#include "editor/text_codec.h"
+#include "exchange/item_files.h"
+#include "library/item_moves.h"
+#include "ui/item_drag.h"
+#include "ui/item_library_panel.h"
+#include "ui/item_pictures.h"
+#include "words/message_words.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace qm {
+
+void MainWindow::CreateItemLibrary() {
+    if (libraryDock_) return;
+    libraryDock_ = new QDockWidget(QStringLiteral("Item Library"), this);
+    libraryDock_->setObjectName(QStringLiteral("ItemLibraryDock"));
+    libraryDock_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    library_ = new ItemLibraryPanel(*pictures_, libraryDock_);
+    libraryDock_->setWidget(library_);
+    connect(library_, &ItemLibraryPanel::ChooseFolderAsked, this, &MainWindow::ChooseLibraryFolder);
+    connect(library_, &ItemLibraryPanel::OpenAsked, this, &MainWindow::OpenLibraryItem);
+    connect(library_, &ItemLibraryPanel::DroppedOnCharacter, this, &MainWindow::PutIntoLibraryCharacter);
+    connect(library_, &ItemLibraryPanel::DroppedOnFolder, this, &MainWindow::PutIntoLibraryFolder);
+    // Beside the view where the screen has room, the window grown by its width; else a tab of the
+    // view's own place (or the right side, without the view).
+    addDockWidget(Qt::RightDockWidgetArea, libraryDock_);
+    const QRect room = screen() ? screen()->availableGeometry() : QRect();
+    const int wanted = library_->sizeHint().width();
+    if (room.isValid() && frameGeometry().width() + wanted <= room.width()) {
+        resize(width() + wanted, height());
+        KeepInside(*this, room);
+        if (viewDock_ && !viewDock_->isHidden() && !viewDock_->isFloating())
+            splitDockWidget(viewDock_, libraryDock_, Qt::Horizontal);
+        resizeDocks({libraryDock_}, {wanted}, Qt::Horizontal);
+    } else if (viewDock_ && !viewDock_->isFloating()) {
+        tabifyDockWidget(viewDock_, libraryDock_);
+    }
+    const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
+    if (!state.isEmpty()) restoreDockWidget(libraryDock_);
+    connect(libraryDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
+        menus_.itemLibrary->setChecked(!libraryDock_->isHidden());
+    });
+    QString folder = EditorSettings().value(kLibraryFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = PathText(document_.FileName().parent_path());
+    library_->SetFolder(folder);
+}
+
+void MainWindow::ToggleItemLibrary() {
+    if (libraryDock_ && !libraryDock_->isHidden()) {
+        libraryDock_->hide();
+        return;
+    }
+    CreateItemLibrary();
+    libraryDock_->show();
+    libraryDock_->raise();
+    menus_.itemLibrary->setChecked(true);
+    EditorSettings().setValue(kLibraryOpenKey, true);
+}
+
+void MainWindow::ChooseLibraryFolder() {
+    const QString chosen = prompts_->ChooseFolder(
+        this, QStringLiteral("Folder of the item library (character and item files)"),
+        library_ ? library_->Folder() : QString()
+    );
+    if (chosen.isEmpty()) return;
+    EditorSettings().setValue(kLibraryFolderKey, chosen);
+    CreateItemLibrary();
+    library_->SetFolder(chosen);
+}
+
+bool MainWindow::IsOpenCharacter(const QString& file) const {
+    if (!document_.SaveTargetChosen()) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(ToPath(file), document_.FileName(), ec);
+}
+
+void MainWindow::OpenLibraryItem(const QString& file, int slotKind, int slotNumber) {
+    if (!IsOpenCharacter(file)) {
+        CommitCurrentItem();
+        if (!SaveOrDiscardChanges()) return;
+        droppedFileName_ = file; // a failure names the file
+        const bool opened = OpenCharacterFile(file);
+        droppedFileName_.clear();
+        if (!opened) return;
+    }
+    SelectSlot(static_cast<SlotKind>(slotKind), slotNumber);
+}
+
+void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optional<SlotRef>& slot) {
+    if (item.from != DraggedItem::From::Library) return;
+    CommitCurrentItem(); // the user's own edits are a step of their own
+    std::optional<SlotRef> target = slot;
+    // A record past the inventory's count is no place of the game's: the inventory's room is.
+    if (target && target->kind == SlotKind::Inventory && target->number > Image().InventoryCount())
+        target.reset();
+    ImageChange change;
+    SlotRef arrived{};
+    if (target && target->kind == SlotKind::Inventory) {
+        change = RecordChange(Image(), target->offset, item.record);
+        arrived = *target;
+    } else {
+        auto arrival = Arrive(Image(), item.record, target, true);
+        if (const Message* why = std::get_if<Message>(&arrival)) {
+            prompts_->Error(this, Worded(*why));
+            return;
+        }
+        change = std::move(std::get<Arrival>(arrival).change);
+        arrived = std::get<Arrival>(arrival).slot;
+    }
+    ApplyStep(QStringLiteral("Copy Into ") + SlotTitle(arrived.offset), std::move(change));
+    if (arrived.kind == SlotKind::Inventory) inventoryMenuStale_ = true;
+    SelectSlot(arrived.kind, arrived.number);
+}
+
+void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem& item) {
+    if (item.from != DraggedItem::From::Character) return;
+    const QString shown = QFileInfo(file).fileName();
+    if (IsOpenCharacter(file)) {
+        // The window's own character: a step of its history, saved when the user saves.
+        CommitCurrentItem();
+        auto arrival = Arrive(Image(), item.record, std::nullopt, false);
+        if (const Message* why = std::get_if<Message>(&arrival)) {
+            prompts_->Error(this, shown + QStringLiteral(":\r") + Worded(*why));
+            return;
+        }
+        const SlotRef arrived = std::get<Arrival>(arrival).slot;
+        ApplyStep(QStringLiteral("Copy Into ") + SlotTitle(arrived.offset), std::move(std::get<Arrival>(arrival).change));
+        inventoryMenuStale_ = true;
+        statusBar()->showMessage(
+            QStringLiteral("Copied into %1 of this character: save to keep it.").arg(SlotTitle(arrived.offset)), 8000
+        );
+        return;
+    }
+    std::error_code ec;
+    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
+    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    const FileArrival put = PutIntoCharacterFile(ToPath(file), item.record, backup);
+    if (put.refused) {
+        prompts_->Error(this, shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was written."));
+        return;
+    }
+    switch (put.saved.result) {
+    case SaveOutcome::Result::Saved:
+        break;
+    case SaveOutcome::Result::Locked:
+        prompts_->Error(this, file + QStringLiteral(":\rAnother program is writing this file. Try again."));
+        return;
+    case SaveOutcome::Result::BackupFailed:
+        prompts_->Error(
+            this, PathText(put.saved.backup) + QStringLiteral(":\rThe backup could not be written: ") +
+                      Worded(IoErrorMessage(put.saved.error)) + QStringLiteral("\rNothing was written.")
+        );
+        return;
+    case SaveOutcome::Result::WriteFailed:
+        prompts_->Error(this, file + QStringLiteral(":\r") + Worded(IoErrorMessage(put.saved.error)));
+        return;
+    }
+    if (backup) libraryBackups_.insert(real);
+    statusBar()->showMessage(QStringLiteral("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000);
+    if (library_) library_->Refresh();
+}
+
+void MainWindow::PutIntoLibraryFolder(const DraggedItem& item) {
+    if (item.from != DraggedItem::From::Character || !library_ || library_->Folder().isEmpty()) return;
+    // Named as Save Item names it; a name that is taken gets a number.
+    QString stem = FileNameFromItemName(FromCp1252(PanelNameText(NameBytes(item.record, Field::FinalItemName))));
+    if (stem.isEmpty()) stem = QStringLiteral("item");
+    const QDir folder(library_->Folder());
+    QString name = stem + QStringLiteral(".ITM");
+    for (int n = 2; QFileInfo::exists(folder.filePath(name)); ++n)
+        name = QStringLiteral("%1 (%2).ITM").arg(stem).arg(n);
+    const QString path = QDir::toNativeSeparators(folder.filePath(name));
+    if (const IoError error = WriteItemFile(ToPath(path), name.toStdString(), item.record)) {
+        prompts_->Error(this, path + QStringLiteral(":\r") + Worded(IoErrorMessage(error)));
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Saved as %1.").arg(name), 8000);
+    library_->Refresh();
+}
+
+} // namespace qm

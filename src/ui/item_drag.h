@@ -1,0 +1,31 @@
+// An item dragged inside the editor, between the item library and the open character: the
+// record's bytes and where it came from, in a format of the editor's own that no other program
+// takes for text or files.
+#pragma once
+
+#include "model/item_record.h"
+#include "model/slot_names.h"
+
+#include <QString>
+
+#include <optional>
+
+class QMimeData;
+
+namespace qm {
+
+struct DraggedItem {
+    enum class From : std::uint8_t { Library, Character };
+    From from = From::Library;
+    ItemBytes record{};
+    QString file;                // the file it came from
+    std::optional<SlotRef> slot; // its slot there, when it came from a character
+};
+
+// The format's name, for views that say which formats they take.
+QString ItemMimeType();
+QMimeData* ItemMimeData(const DraggedItem& item);
+// The item a drag carries; nothing for a drag of anything else.
+std::optional<DraggedItem> DraggedItemOf(const QMimeData* data);
+
+} // namespace qm

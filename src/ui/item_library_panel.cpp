@@ -1,0 +1,661 @@
+// The item library in the window.
+#include "ui/item_library_panel.h"
+
+#include "editor/file_names.h"
+#include "editor/text_codec.h"
+#include "ui/item_compare_dialog.h"
+#include "ui/picture_source.h"
+#include "ui/readable_colours.h"
+#include "words/message_words.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace qm {
+
+namespace {
+
+enum Column { ItemColumn, LevelColumn, CheckColumn, WhereColumn, FileColumn, ColumnCount };
+
+// Folders of more files than this are watched by their folders alone: each watched file costs
+// the system a handle.
+constexpr std::size_t kWatchedFilesAtMost = 512;
+
+int SeverityRank(const std::optional<Severity>& s) {
+    if (!s) return 0;
+    switch (*s) {
+    case Severity::Note:
+        return 1;
+    case Severity::Warning:
+        return 2;
+    case Severity::Error:
+        return 3;
+    }
+    return 0;
+}
+
+QString CheckText(const std::optional<Severity>& s) {
+    return s ? Worded(SeverityWord(*s)) : QStringLiteral("clean");
+}
+
+QString WhereText(const LibraryEntry& e) {
+    if (!e.slot) return QStringLiteral("item file");
+    const QString slot = Worded(SlotTitle(*e.slot));
+    return e.oldGhost ? QStringLiteral("%1 (old ghost)").arg(slot) : slot;
+}
+
+// Case-blind order of UTF-8 names, A to Z.
+bool NameBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) < lower(y);
+    });
+}
+
+} // namespace
+
+// The list: flat (one row an item) or grouped (one row a file, its items below it); the rows the
+// filter passes, in the order of the sorted column.
+class LibraryModel : public QAbstractItemModel {
+public:
+    struct Row {
+        std::uint32_t file;
+        std::uint32_t item;
+    };
+    struct Group {
+        std::uint32_t file;
+        std::vector<Row> rows;
+    };
+
+    LibraryModel(PictureSource& pictures, QObject* parent) : QAbstractItemModel(parent), pictures_(pictures) {}
+
+    std::function<void(const QString&, const DraggedItem&)> droppedOnCharacter;
+    std::function<void(const DraggedItem&)> droppedOnFolder;
+
+    void SetLibrary(std::shared_ptr<const ItemLibrary> library) {
+        library_ = std::move(library);
+        Rebuild();
+    }
+    void SetFilter(const LibraryFilter& filter) {
+        filter_ = filter;
+        Rebuild();
+    }
+    void SetGrouped(bool grouped) {
+        grouped_ = grouped;
+        Rebuild();
+    }
+    bool Grouped() const { return grouped_; }
+    void ForgetPictures() {
+        pictures_cache_.clear();
+        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
+    }
+    std::size_t ShownItems() const { return shownItems_; }
+
+    const LibraryFile* FileOf(const QModelIndex& index) const {
+        if (!library_ || !index.isValid()) return nullptr;
+        if (const Row* row = RowOf(index)) return &library_->files[row->file];
+        if (grouped_ && !index.parent().isValid()) return &library_->files[groups_[index.row()].file];
+        return nullptr;
+    }
+    const LibraryEntry* EntryOf(const QModelIndex& index) const {
+        const Row* row = RowOf(index);
+        return row ? &library_->files[row->file].items[row->item] : nullptr;
+    }
+    QModelIndex Find(const QString& shown, const std::optional<SlotRef>& slot) const {
+        const std::string file = shown.toStdString();
+        const auto same = [&](const Row& r) {
+            const LibraryFile& f = library_->files[r.file];
+            const std::optional<SlotRef>& s = f.items[r.item].slot;
+            return f.shown == file && s.has_value() == slot.has_value() && (!s || *s == *slot);
+        };
+        if (!grouped_) {
+            for (std::size_t i = 0; i < rows_.size(); ++i)
+                if (same(rows_[i])) return index(static_cast<int>(i), 0);
+            return {};
+        }
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            for (std::size_t i = 0; i < groups_[g].rows.size(); ++i)
+                if (same(groups_[g].rows[i])) return index(static_cast<int>(i), 0, index(static_cast<int>(g), 0));
+        return {};
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override {
+        if (row < 0 || column < 0 || column >= ColumnCount || row >= rowCount(parent)) return {};
+        return createIndex(row, column, parent.isValid() ? static_cast<quintptr>(parent.row() + 1) : 0);
+    }
+    QModelIndex parent(const QModelIndex& child) const override {
+        if (!child.isValid() || child.internalId() == 0) return {};
+        return createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr{0});
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (!parent.isValid()) return static_cast<int>(grouped_ ? groups_.size() : rows_.size());
+        if (!grouped_ || parent.internalId() != 0 || parent.column() != 0) return 0;
+        return static_cast<int>(groups_[parent.row()].rows.size());
+    }
+    int columnCount(const QModelIndex& = {}) const override { return ColumnCount; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        static const char* const kTitles[] = {"Item", "Level", "Check", "Where", "File"};
+        return QString::fromLatin1(kTitles[section]);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const Row* row = RowOf(index);
+        if (!row) return GroupData(index, role);
+        const LibraryFile& file = library_->files[row->file];
+        const LibraryEntry& e = file.items[row->item];
+        switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+            case ItemColumn:
+                return FromUtf8(e.name);
+            case LevelColumn:
+                return e.level > 0 ? QVariant(e.level) : QVariant();
+            case CheckColumn:
+                return CheckText(e.worst);
+            case WhereColumn:
+                return WhereText(e);
+            case FileColumn:
+                return FromUtf8(file.shown);
+            }
+            break;
+        case Qt::ForegroundRole:
+            if (index.column() == ItemColumn) return ReadableOn(QualityColour(e.qualityCode), Base());
+            if (index.column() == CheckColumn && e.worst) return ReadableOn(SeverityColour(*e.worst), Base());
+            break;
+        case Qt::DecorationRole:
+            if (index.column() == ItemColumn) return Picture(static_cast<int>(ReadField(e.record, Field::Graphic)));
+            break;
+        case Qt::ToolTipRole:
+            return Worded(IdentityLine(IdentifyItem(e.record)));
+        case Qt::TextAlignmentRole:
+            if (index.column() == LevelColumn) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            break;
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags flags = QAbstractItemModel::flags(index) | Qt::ItemIsDropEnabled;
+        if (RowOf(index)) flags |= Qt::ItemIsDragEnabled;
+        return flags;
+    }
+
+    void sort(int column, Qt::SortOrder order) override {
+        sortColumn_ = column;
+        sortOrder_ = order;
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        std::vector<std::pair<Row, int>> kept; // the rows persistent indexes name, and their group
+        for (const QModelIndex& i : before) {
+            const Row* r = RowOf(i);
+            kept.push_back({r ? *r : Row{~0u, ~0u}, grouped_ && !i.parent().isValid() ? i.row() : -1});
+        }
+        Sort();
+        QModelIndexList after;
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            after.push_back(kept[k].first.file == ~0u ? index(before[k].row(), before[k].column())
+                                                      : Find(kept[k].first, before[k].column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged();
+    }
+
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+    Qt::DropActions supportedDropActions() const override { return Qt::CopyAction; }
+    QStringList mimeTypes() const override { return {ItemMimeType()}; }
+    QMimeData* mimeData(const QModelIndexList& indexes) const override {
+        for (const QModelIndex& i : indexes)
+            if (const Row* row = RowOf(i)) {
+                const LibraryFile& file = library_->files[row->file];
+                const LibraryEntry& e = file.items[row->item];
+                return ItemMimeData({DraggedItem::From::Library, e.record, PathText(file.path), e.slot});
+            }
+        return nullptr;
+    }
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&) const override {
+        const auto item = DraggedItemOf(data);
+        return item && item->from == DraggedItem::From::Character && library_;
+    }
+    bool dropMimeData(
+        const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent
+    ) override {
+        if (!canDropMimeData(data, action, row, column, parent)) return false;
+        const DraggedItem item = *DraggedItemOf(data);
+        // Onto a row, parent is that row: its file. Between rows, parent is the group they are in
+        // (its file), or none at the top of the list (the folder).
+        const LibraryFile* file = FileOf(parent);
+        // The drop is finished before the main window asks or writes anything.
+        QTimer::singleShot(0, this, [this, item, character = file && file->character && !file->failure,
+                                     path = file ? PathText(file->path) : QString()] {
+            if (character && droppedOnCharacter) droppedOnCharacter(path, item);
+            else if (!character && droppedOnFolder) droppedOnFolder(item);
+        });
+        return true;
+    }
+
+private:
+    const Row* RowOf(const QModelIndex& index) const {
+        if (!library_ || !index.isValid()) return nullptr;
+        if (!grouped_) return &rows_[index.row()];
+        if (index.internalId() == 0) return nullptr;
+        return &groups_[index.internalId() - 1].rows[index.row()];
+    }
+
+    QVariant GroupData(const QModelIndex& index, int role) const {
+        const LibraryFile& file = library_->files[groups_[index.row()].file];
+        if (role == Qt::DisplayRole && index.column() == ItemColumn) {
+            if (file.failure)
+                return QStringLiteral("%1: %2").arg(
+                    FromUtf8(file.shown),
+                    Worded(file.failure->error ? IoErrorMessage(file.failure->error) : file.failure->why)
+                );
+            return FromUtf8(file.shown);
+        }
+        if (role == Qt::DisplayRole && index.column() == LevelColumn)
+            return file.failure ? QVariant() : QVariant(static_cast<int>(groups_[index.row()].rows.size()));
+        if (role == Qt::ForegroundRole && file.failure) return ReadableOn(SeverityColour(Severity::Error), Base());
+        if (role == Qt::FontRole) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    }
+
+    static QColor Base() { return QPalette().color(QPalette::Base); }
+
+    QVariant Picture(int code) const {
+        const auto cached = pictures_cache_.find(code);
+        if (cached != pictures_cache_.end()) return cached.value();
+        QPixmap shown;
+        if (pictures_.Available())
+            if (const auto picture = pictures_.Picture(code))
+                shown = QPixmap::fromImage(
+                    picture->image.scaled(QSize(28, 28), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                );
+        pictures_cache_.insert(code, shown);
+        return shown.isNull() ? QVariant() : QVariant(shown);
+    }
+
+    void Rebuild() {
+        beginResetModel();
+        rows_.clear();
+        groups_.clear();
+        shownItems_ = 0;
+        if (library_) {
+            for (std::uint32_t f = 0; f < library_->files.size(); ++f) {
+                const LibraryFile& file = library_->files[f];
+                Group group{f, {}};
+                for (std::uint32_t i = 0; i < file.items.size(); ++i)
+                    if (filter_.Empty() || Passes(file, file.items[i], filter_)) group.rows.push_back({f, i});
+                shownItems_ += group.rows.size();
+                if (!grouped_) rows_.insert(rows_.end(), group.rows.begin(), group.rows.end());
+                else if (!group.rows.empty() || (file.failure && filter_.Empty()))
+                    groups_.push_back(std::move(group));
+            }
+            Sort();
+        }
+        endResetModel();
+    }
+
+    QModelIndex Find(const Row& row, int column) const {
+        if (!grouped_) {
+            for (std::size_t i = 0; i < rows_.size(); ++i)
+                if (rows_[i].file == row.file && rows_[i].item == row.item) return index(static_cast<int>(i), column);
+            return {};
+        }
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            for (std::size_t i = 0; i < groups_[g].rows.size(); ++i)
+                if (groups_[g].rows[i].file == row.file && groups_[g].rows[i].item == row.item)
+                    return index(static_cast<int>(i), column, index(static_cast<int>(g), 0));
+        return {};
+    }
+
+    void Sort() {
+        if (sortColumn_ < 0 || !library_) return;
+        const auto entry = [this](const Row& r) -> const LibraryEntry& { return library_->files[r.file].items[r.item]; };
+        const auto before = [&](const Row& a, const Row& b) {
+            const LibraryEntry& x = entry(a);
+            const LibraryEntry& y = entry(b);
+            switch (sortColumn_) {
+            case ItemColumn:
+                if (NameBefore(x.name, y.name)) return true;
+                if (NameBefore(y.name, x.name)) return false;
+                break;
+            case LevelColumn:
+                if (x.level != y.level) return x.level < y.level;
+                break;
+            case CheckColumn:
+                if (SeverityRank(x.worst) != SeverityRank(y.worst)) return SeverityRank(x.worst) < SeverityRank(y.worst);
+                break;
+            case WhereColumn: {
+                const std::size_t xs = x.slot ? x.slot->offset + 1 : 0, ys = y.slot ? y.slot->offset + 1 : 0;
+                if (xs != ys) return xs < ys;
+                break;
+            }
+            default:
+                break;
+            }
+            return a.file != b.file ? a.file < b.file : a.item < b.item;
+        };
+        const auto ordered = [&](const Row& a, const Row& b) {
+            return sortOrder_ == Qt::AscendingOrder ? before(a, b) : before(b, a);
+        };
+        std::stable_sort(rows_.begin(), rows_.end(), ordered);
+        for (Group& g : groups_) std::stable_sort(g.rows.begin(), g.rows.end(), ordered);
+        if (sortColumn_ == FileColumn && sortOrder_ == Qt::DescendingOrder)
+            std::reverse(groups_.begin(), groups_.end());
+    }
+
+    PictureSource& pictures_;
+    std::shared_ptr<const ItemLibrary> library_;
+    LibraryFilter filter_;
+    bool grouped_ = false;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    std::vector<Row> rows_;
+    std::vector<Group> groups_;
+    std::size_t shownItems_ = 0;
+    mutable QHash<int, QPixmap> pictures_cache_;
+};
+
+ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
+    : QWidget(parent), pictures_(pictures) {
+    setObjectName(QStringLiteral("ItemLibrary"));
+    folderLabel_ = new QLabel(this);
+    folderLabel_->setObjectName(QStringLiteral("LibraryFolderName"));
+    folderLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    chooseFolder_ = new QToolButton(this);
+    chooseFolder_->setObjectName(QStringLiteral("LibraryFolder"));
+    chooseFolder_->setText(QStringLiteral("&Folder..."));
+    chooseFolder_->setToolTip(QStringLiteral("Choose the folder of character and item files the library lists"));
+    connect(chooseFolder_, &QToolButton::clicked, this, &ItemLibraryPanel::ChooseFolderAsked);
+
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("LibraryFilter"));
+    filter_->setPlaceholderText(QStringLiteral("Filter: unique, helm, \"of haste\", error, a file name"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setToolTip(QStringLiteral(
+        "Every word must be found in an item's names, base, affixes, unique, quality, kind, slot, "
+        "findings or file name; \"two words\" in quotes as one"
+    ));
+    grouped_ = new QCheckBox(QStringLiteral("&Group by file"), this);
+    grouped_->setObjectName(QStringLiteral("LibraryGroupByFile"));
+    compare_ = new QPushButton(QStringLiteral("Co&mpare"), this);
+    compare_->setObjectName(QStringLiteral("LibraryCompare"));
+    compare_->setToolTip(QStringLiteral("Select two items to see them side by side, field by field"));
+    compare_->setEnabled(false);
+
+    model_ = new LibraryModel(pictures_, this);
+    model_->droppedOnCharacter = [this](const QString& file, const DraggedItem& item) {
+        emit DroppedOnCharacter(file, item);
+    };
+    model_->droppedOnFolder = [this](const DraggedItem& item) { emit DroppedOnFolder(item); };
+    list_ = new QTreeView(this);
+    list_->setObjectName(QStringLiteral("LibraryList"));
+    list_->setModel(model_);
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setSortingEnabled(true);
+    list_->sortByColumn(FileColumn, Qt::AscendingOrder);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setDragDropMode(QAbstractItemView::DragDrop);
+    list_->setDefaultDropAction(Qt::CopyAction);
+    list_->setDropIndicatorShown(true);
+    list_->setIconSize(QSize(28, 28));
+    list_->setAllColumnsShowFocus(true);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
+    for (int c : {LevelColumn, CheckColumn, WhereColumn}) list_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(FileColumn, QHeaderView::Interactive);
+    list_->header()->resizeSection(FileColumn, fontMetrics().horizontalAdvance(QStringLiteral("mules/somebody.CHA")));
+    connect(list_, &QTreeView::activated, this, &ItemLibraryPanel::Activated);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ItemLibraryPanel::SelectionChanged);
+    connect(model_, &QAbstractItemModel::modelReset, this, &ItemLibraryPanel::SelectionChanged);
+
+    connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_->SetFilter(ParseLibraryFilter(text.toStdString()));
+        if (model_->Grouped()) list_->expandAll();
+        ShowStatus();
+    });
+    connect(grouped_, &QCheckBox::toggled, this, [this](bool on) {
+        model_->SetGrouped(on);
+        list_->setRootIsDecorated(on);
+        if (on) list_->expandAll();
+    });
+    connect(compare_, &QPushButton::clicked, this, &ItemLibraryPanel::CompareSelected);
+
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("LibraryProgress"));
+    progress_->setTextVisible(true);
+    progress_->hide();
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("LibraryStatus"));
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(folderLabel_, 1);
+    top->addWidget(chooseFolder_);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(filter_, 1);
+    filterRow->addWidget(grouped_);
+    filterRow->addWidget(compare_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(top);
+    layout->addLayout(filterRow);
+    layout->addWidget(list_, 1);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+
+    watcher_ = new QFileSystemWatcher(this);
+    changed_ = new QTimer(this);
+    changed_->setSingleShot(true);
+    changed_->setInterval(300);
+    connect(changed_, &QTimer::timeout, this, &ItemLibraryPanel::Refresh);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, changed_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::fileChanged, changed_, qOverload<>(&QTimer::start));
+}
+
+ItemLibraryPanel::~ItemLibraryPanel() {
+    ++generation_;
+    if (reader_) {
+        reader_->wait();
+        delete reader_;
+    }
+}
+
+void ItemLibraryPanel::SetFolder(const QString& folder) {
+    if (folder != folder_) {
+        folder_ = folder;
+        library_.reset();
+        model_->SetLibrary(nullptr);
+        ++generation_; // a reading of the old folder is of no use
+    }
+    folderLabel_->setText(QDir::toNativeSeparators(folder_));
+    folderLabel_->setToolTip(QDir::toNativeSeparators(folder_));
+    StartReading();
+}
+
+void ItemLibraryPanel::Refresh() {
+    if (!folder_.isEmpty()) StartReading();
+}
+
+void ItemLibraryPanel::StartReading() {
+    if (reader_) {
+        readAgain_ = true;
+        return;
+    }
+    readAgain_ = false;
+    const int generation = generation_;
+    const std::shared_ptr<const ItemLibrary> previous = library_;
+    const std::filesystem::path folder = ToPath(folder_);
+    reader_ = QThread::create([this, previous, folder, generation] {
+        std::size_t shown = 0;
+        auto read = ReadItemLibrary(folder, previous.get(), [&](std::size_t done, std::size_t total) {
+            if (generation_ != generation) return false;
+            // A word to the window now and then, not one for every file.
+            if (done == 0 || done == total || done - shown >= 25) {
+                shown = done;
+                QMetaObject::invokeMethod(this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
+            }
+            return true;
+        });
+        std::shared_ptr<const ItemLibrary> library =
+            read ? std::make_shared<const ItemLibrary>(std::move(*read)) : nullptr;
+        QMetaObject::invokeMethod(
+            this,
+            [this, library, generation] {
+                reader_->wait();
+                delete reader_;
+                reader_ = nullptr;
+                progress_->hide();
+                if (library && generation == generation_) Read(library);
+                if (readAgain_ || generation != generation_) StartReading();
+            },
+            Qt::QueuedConnection
+        );
+    });
+    reader_->start(QThread::LowPriority);
+}
+
+void ItemLibraryPanel::ShowProgress(std::size_t done, std::size_t total) {
+    if (!reader_) return;
+    // A folder read in a moment shows no bar.
+    if (total < 50) return;
+    progress_->setRange(0, static_cast<int>(total));
+    progress_->setValue(static_cast<int>(done));
+    progress_->setFormat(QStringLiteral("Reading %1 of %2 files").arg(done).arg(total));
+    progress_->show();
+}
+
+void ItemLibraryPanel::Read(std::shared_ptr<const ItemLibrary> library) {
+    // What was selected stays selected where it still is.
+    std::vector<std::pair<std::string, std::optional<SlotRef>>> selected;
+    for (const QModelIndex& i : list_->selectionModel()->selectedRows()) {
+        const Shown s = ItemAt(i);
+        if (s.entry) selected.emplace_back(s.file->shown, s.entry->slot);
+    }
+    const QModelIndex current = list_->currentIndex();
+    std::optional<std::pair<std::string, std::optional<SlotRef>>> currentItem;
+    if (const Shown s = ItemAt(current); s.entry) currentItem.emplace(s.file->shown, s.entry->slot);
+
+    library_ = std::move(library);
+    model_->SetLibrary(library_);
+    if (model_->Grouped()) list_->expandAll();
+    for (const auto& [file, slot] : selected) {
+        const QModelIndex i = model_->Find(FromUtf8(file), slot);
+        if (i.isValid()) list_->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    if (currentItem) {
+        const QModelIndex i = model_->Find(FromUtf8(currentItem->first), currentItem->second);
+        if (i.isValid()) list_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+    }
+    ShowStatus();
+    Watch();
+    emit Listed();
+}
+
+void ItemLibraryPanel::ShowStatus() {
+    if (!library_) {
+        status_->clear();
+        return;
+    }
+    std::size_t failed = 0;
+    QStringList why;
+    for (const LibraryFile& f : library_->files)
+        if (f.failure) {
+            ++failed;
+            if (why.size() < 20)
+                why << QStringLiteral("%1: %2").arg(
+                    FromUtf8(f.shown), Worded(f.failure->error ? IoErrorMessage(f.failure->error) : f.failure->why)
+                );
+        }
+    const std::size_t files = library_->files.size() - failed;
+    QString text = model_->ShownItems() == library_->ItemCount()
+                       ? QStringLiteral("%1 items in %2 files").arg(library_->ItemCount()).arg(files)
+                       : QStringLiteral("%1 of %2 items in %3 files")
+                             .arg(model_->ShownItems())
+                             .arg(library_->ItemCount())
+                             .arg(files);
+    if (failed > 0) text = QStringLiteral("%1; %2 not read").arg(text).arg(failed);
+    status_->setText(text);
+    status_->setToolTip(why.join(QLatin1Char('\n')));
+}
+
+void ItemLibraryPanel::Watch() {
+    const QStringList watched = watcher_->files() + watcher_->directories();
+    if (!watched.isEmpty()) watcher_->removePaths(watched);
+    QStringList paths;
+    for (const std::filesystem::path& folder : library_->folders) paths << PathText(folder);
+    // Folders tell of files that come and go, and of the editor's own saves, which replace a file;
+    // a program that writes into a file in place is seen where its file is watched.
+    if (library_->files.size() <= kWatchedFilesAtMost)
+        for (const LibraryFile& f : library_->files) paths << PathText(f.path);
+    if (!paths.isEmpty()) watcher_->addPaths(paths);
+}
+
+void ItemLibraryPanel::PicturesChanged() {
+    model_->ForgetPictures();
+}
+
+QModelIndex ItemLibraryPanel::IndexOf(const QString& shownFile, const std::optional<SlotRef>& slot) const {
+    return model_->Find(shownFile, slot);
+}
+
+ItemLibraryPanel::Shown ItemLibraryPanel::ItemAt(const QModelIndex& index) const {
+    return {model_->FileOf(index), model_->EntryOf(index)};
+}
+
+void ItemLibraryPanel::SelectionChanged() {
+    int items = 0;
+    for (const QModelIndex& i : list_->selectionModel()->selectedRows()) items += ItemAt(i).entry != nullptr;
+    compare_->setEnabled(items == 2);
+}
+
+void ItemLibraryPanel::Activated(const QModelIndex& index) {
+    const Shown shown = ItemAt(index);
+    if (!shown.entry || !shown.entry->slot) return;
+    emit OpenAsked(PathText(shown.file->path), static_cast<int>(shown.entry->slot->kind), shown.entry->slot->number);
+}
+
+void ItemLibraryPanel::CompareSelected() {
+    std::vector<Shown> chosen;
+    for (const QModelIndex& i : list_->selectionModel()->selectedRows())
+        if (const Shown s = ItemAt(i); s.entry) chosen.push_back(s);
+    if (chosen.size() != 2) return;
+    const auto title = [](const Shown& s) {
+        return s.entry->slot ? QStringLiteral("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
+                             : FromUtf8(s.file->shown);
+    };
+    auto* dialog = new ItemCompareDialog(
+        {title(chosen[0]), chosen[0].entry->record}, {title(chosen[1]), chosen[1].entry->record}, this
+    );
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+} // namespace qm

@@ -1,0 +1,283 @@
+// The item library in the window: the dock on F3, the list and its filter, an item dragged from
+// it onto a slot (one step, undone by Ctrl+Z), a slot dropped onto a character of the library,
+// opening an item's character, and two items compared.
+#include "gui_fixture.h"
+
+#include "exchange/item_files.h"
+#include "model/slot_names.h"
+#include "ui/character_view.h"
+#include "ui/item_compare_dialog.h"
+#include "ui/item_drag.h"
+#include "ui/item_library_panel.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTreeView>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+SlotRef Slot(const char* name) {
+    return *FindSlot(name);
+}
+
+CharacterImage Example(const char* name) {
+    CharacterImage image;
+    const QByteArray bytes = ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/") + QLatin1String(name));
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    return image;
+}
+
+ItemBytes RecordOf(const CharacterImage& image, const char* slot) {
+    ItemBytes record{};
+    const auto bytes = image.Record(Slot(slot).offset);
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    return record;
+}
+
+// A folder as a player keeps one: the hero (open in the window), a mule in a subfolder with the
+// odd items, the hero's sword as an item file.
+struct LibrarySession : Session {
+    QString hero, mule;
+    ItemLibraryPanel* library = nullptr;
+
+    MainWindow& OpenLibrary() {
+        hero = WriteCharacter(QStringLiteral("hero.CHA"), Example("hero.CHA"));
+        QDir(dir.path()).mkdir(QStringLiteral("mules"));
+        mule = WriteCharacter(QStringLiteral("mules/odd.CHA"), Example("odd.CHA"));
+        const ItemBytes sword = RecordOf(Example("hero.CHA"), "weapon");
+        [&] { QVERIFY(!WriteItemFile(ToPathOf(Path(QStringLiteral("sword.ITM"))), "sword.ITM", sword)); }();
+        Open({hero});
+        window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window.get())); }();
+        QTest::keyClick(window->Panel().FinalItemName(), Qt::Key_F3);
+        library = window->LibraryPanel();
+        [&] {
+            QVERIFY(library);
+            QTRY_VERIFY(library->Library() && !library->Reading());
+        }();
+        return *window;
+    }
+    static std::filesystem::path ToPathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+    int Rows() const { return library->List()->model()->rowCount(); }
+    QModelIndex Row(const char* file, const char* slot) const {
+        return library->IndexOf(QString::fromLatin1(file), slot ? std::optional(Slot(slot)) : std::nullopt);
+    }
+    // A drop as the system delivers one: entered, moved over, dropped, at a point of a widget.
+    static bool Drop(QWidget* target, QPoint at, QMimeData* data) {
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        if (!move.isAccepted()) return false;
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QTest::qWait(0); // the window acts once the drop is over
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+};
+
+class LibraryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings(EditorSettings()).clear(); }
+
+    void listsEveryItemAndFiltersAsTheUserTypes() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        QVERIFY(w.ItemLibraryDock()->isVisible());
+        QVERIFY(FindAction(w, "ItemLibrary")->isChecked());
+        // The hero's 27 items, the mule's 3 and the item file.
+        QCOMPARE(s.Rows(), 31);
+        QCOMPARE(s.library->Status()->text(), QStringLiteral("31 items in 3 files"));
+        s.library->FilterLine()->setFocus();
+        QTest::keyClicks(s.library->FilterLine(), QStringLiteral("\"of haste\""));
+        QCOMPARE(s.Rows(), 2); // the hero's sword and its item file
+        QCOMPARE(s.library->Status()->text(), QStringLiteral("2 of 31 items in 3 files"));
+        s.library->FilterLine()->clear();
+        QTest::keyClicks(s.library->FilterLine(), QStringLiteral("error"));
+        QCOMPARE(s.Rows(), 1);
+        const QModelIndex helm = s.library->List()->model()->index(0, 0);
+        QCOMPARE(s.library->ItemAt(helm).file->shown, std::string("mules/odd.CHA"));
+        // Grouped: one row for the file, its item below it.
+        s.library->GroupByFile()->click();
+        QCOMPARE(s.Rows(), 1);
+        QCOMPARE(s.library->List()->model()->rowCount(s.library->List()->model()->index(0, 0)), 1);
+        // F3 again hides it.
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_F3);
+        QVERIFY(!w.ItemLibraryDock()->isVisible());
+    }
+
+    void aFileThatAppearsIsListedWithoutAsking() {
+        LibrarySession s;
+        s.OpenLibrary();
+        QFile::copy(s.mule, s.Path(QStringLiteral("mules/twin.CHA")));
+        QTRY_COMPARE_WITH_TIMEOUT(s.Rows(), 34, 10000);
+    }
+
+    void anItemDraggedOntoASlotIsOneStepThatCtrlZTakesBack() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        Trigger(w, "CharacterView");
+        CharacterView& view = *w.CharacterViewWindow();
+        const QByteArray before = ImageBytes(w.Image());
+        // The mule's odd helm (durability 61 of 60) onto the hero's helm, in the view.
+        const QModelIndex odd = s.Row("mules/odd.CHA", "helm");
+        QVERIFY(odd.isValid());
+        std::unique_ptr<QMimeData> data(s.library->List()->model()->mimeData({odd}));
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        const QPoint helm = canvas->mapFrom(&view, view.SlotRect(Slot("helm")).center());
+        QVERIFY(LibrarySession::Drop(canvas, helm, data.get()));
+        const ItemBytes oddHelm = RecordOf(Example("odd.CHA"), "helm");
+        QCOMPARE(RecordOf(w.Image(), "helm"), oddHelm);
+        QCOMPARE(w.CurrentItem(), Slot("helm").offset);
+        QVERIFY(w.IsModified());
+        QCOMPARE(FindAction(w, "Undo")->text(), QStringLiteral("&Undo Copy Into Helm"));
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ImageBytes(w.Image()), before);
+        QVERIFY(!w.IsModified());
+
+        // A potion of the belt onto the inventory's free cells (the top row's first four): its
+        // first free place, the count one more.
+        std::unique_ptr<QMimeData> potion(s.library->List()->model()->mimeData({s.Row("hero.CHA", "belt5")}));
+        const QRect bow = view.SlotRect(Slot("inv1")); // the short bow, below the free cells
+        const QPoint free = canvas->mapFrom(&view, QPoint(bow.left() + view.CellSize() / 2, bow.top() - view.CellSize() / 2));
+        QVERIFY(LibrarySession::Drop(canvas, free, potion.get()));
+        QCOMPARE(w.Image().InventoryCount(), 11);
+        QCOMPARE(RecordOf(w.Image(), "inv11"), RecordOf(Example("hero.CHA"), "belt5"));
+        // A slot that cannot hold it refuses, and nothing changes.
+        const QByteArray withPotion = ImageBytes(w.Image());
+        const QPoint amulet = canvas->mapFrom(&view, view.SlotRect(Slot("amulet")).center());
+        QVERIFY(LibrarySession::Drop(canvas, amulet, potion.get()));
+        QCOMPARE(ImageBytes(w.Image()), withPotion);
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+        QVERIFY2(s.prompts.messages.back().text.contains(QStringLiteral("Amulet")), qPrintable(s.prompts.messages.back().text));
+
+        // Dropped on the panel, it goes to the slot the panel shows.
+        w.SelectSlot(SlotKind::Belt, 2);
+        QVERIFY(LibrarySession::Drop(&w.Panel(), QPoint(10, 10), potion.get()));
+        QCOMPARE(RecordOf(w.Image(), "belt2"), RecordOf(Example("hero.CHA"), "belt5"));
+    }
+
+    void aSlotDroppedOnACharacterOfTheLibraryGoesIntoItsFile() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        const QByteArray heroFile = ReadAll(s.hero);
+        const ItemBytes ring = RecordOf(w.Image(), "left-ring"); // one cell: the hero has room for it
+        QTreeView* list = s.library->List();
+        const auto dropOn = [&](const QModelIndex& row) {
+            std::unique_ptr<QMimeData> data(ItemMimeData({DraggedItem::From::Character, ring, s.hero, Slot("left-ring")}));
+            list->scrollTo(row);
+            return LibrarySession::Drop(list->viewport(), list->visualRect(row).center(), data.get());
+        };
+        // Onto the mule: its second inventory place, the file written with its backup.
+        QVERIFY(dropOn(s.Row("mules/odd.CHA", "inv1")));
+        const CharacterImage mule = [&] {
+            CharacterImage image;
+            const QByteArray bytes = ReadAll(s.mule);
+            std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+            return image;
+        }();
+        QCOMPARE(mule.InventoryCount(), 2);
+        QCOMPARE(RecordOf(mule, "inv2"), ring);
+        QCOMPARE(ReadAll(s.mule + QStringLiteral(".bak")), ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/odd.CHA")));
+        QVERIFY(!w.IsModified());
+        QTRY_COMPARE_WITH_TIMEOUT(s.Rows(), 32, 10000);
+        // Onto the open character's own row: a step in the window; its file stays as it is.
+        QVERIFY(dropOn(s.Row("hero.CHA", "armor")));
+        QCOMPARE(w.Image().InventoryCount(), 11);
+        QCOMPARE(RecordOf(w.Image(), "inv11"), ring);
+        QVERIFY(w.IsModified());
+        QCOMPARE(ReadAll(s.hero), heroFile);
+        // Onto the item file's row: an item file named after the item, in the folder.
+        QVERIFY(dropOn(s.Row("sword.ITM", nullptr)));
+        ItemBytes saved{};
+        QVERIFY(!ReadItemFile(
+            LibrarySession::ToPathOf(s.Path(QStringLiteral("Ring of the mind.ITM"))), "x.ITM", saved
+        ));
+        QCOMPARE(saved, ring);
+        // An item of the library dropped on the library is no copy of anything.
+        std::unique_ptr<QMimeData> own(list->model()->mimeData({s.Row("sword.ITM", nullptr)}));
+        QVERIFY(!LibrarySession::Drop(list->viewport(), list->visualRect(s.Row("mules/odd.CHA", "helm")).center(), own.get()));
+    }
+
+    void anItemActivatedOpensItsCharacterAtTheSlotAskingAboutChangesFirst() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Armor) + 1);
+        QTest::keyClicks(w.Panel().FinalItemName(), QStringLiteral("!")); // an unsaved change
+        QVERIFY(w.IsModified());
+        QTreeView* list = s.library->List();
+        const QModelIndex row = s.Row("mules/odd.CHA", "inv1");
+        list->scrollTo(row);
+        s.prompts.questionAnswers.push_back(QMessageBox::Discard);
+        // Return on the row, as a double-click: both activate it.
+        list->setFocus();
+        list->setCurrentIndex(row);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(s.prompts.messages.back().caption, QStringLiteral("Unsaved Changes"));
+        QCOMPARE(w.CharacterFileName(), s.mule);
+        QCOMPARE(w.CurrentItem(), Slot("inv1").offset);
+        QVERIFY(!w.IsModified());
+    }
+
+    void twoItemsSideBySideWithTheirDifferencesMarked() {
+        LibrarySession s;
+        s.OpenLibrary();
+        QTreeView* list = s.library->List();
+        const auto select = [&](const QModelIndex& a, const QModelIndex& b) {
+            list->clearSelection();
+            list->selectionModel()->select(a, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->selectionModel()->select(b, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+        QVERIFY(!s.library->CompareButton()->isEnabled());
+        // Two Great Helms: the lion's (magic) and the odd one (normal, durability 61).
+        select(s.Row("hero.CHA", "helm"), s.Row("mules/odd.CHA", "helm"));
+        QVERIFY(s.library->CompareButton()->isEnabled());
+        QTest::mouseClick(s.library->CompareButton(), Qt::LeftButton);
+        auto* dialog = s.library->findChild<ItemCompareDialog*>();
+        QVERIFY(dialog);
+        const QStringList differing = dialog->Differing();
+        QVERIFY(differing.contains(QStringLiteral("Format")));
+        QVERIFY(differing.contains(QStringLiteral("FinalItemName")));
+        QVERIFY(differing.contains(QStringLiteral("CurrentDurability")));
+        QVERIFY(!differing.contains(QStringLiteral("ClassCode")));
+        dialog->OnlyDifferences()->click();
+        int shown = 0;
+        for (int row = 0; row < dialog->Fields()->rowCount(); ++row) shown += !dialog->Fields()->isRowHidden(row);
+        QCOMPARE(shown, differing.size());
+        dialog->close();
+        // The sword and its item file are the same item.
+        select(s.Row("hero.CHA", "weapon"), s.Row("sword.ITM", nullptr));
+        QTest::mouseClick(s.library->CompareButton(), Qt::LeftButton);
+        QTRY_VERIFY(s.library->findChildren<ItemCompareDialog*>().size() == 1);
+        QVERIFY(s.library->findChildren<ItemCompareDialog*>().front()->Differing().isEmpty());
+    }
+
+    void theDockStaysOnTheScreenBesideTheView() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        Trigger(w, "CharacterView");
+        const QRect room = w.screen()->availableGeometry();
+        QTRY_VERIFY(room.contains(w.frameGeometry()));
+        QVERIFY(w.ItemLibraryDock()->isVisible());
+        QVERIFY(w.ItemLibraryDock()->width() > 200);
+        const QRect library(w.ItemLibraryDock()->mapToGlobal(QPoint(0, 0)), w.ItemLibraryDock()->size());
+        QVERIFY(room.contains(library));
+    }
+};
+
+} // namespace
+
+QTEST_MAIN(LibraryTest)
+#include "library_test.moc"
