@@ -7,6 +7,7 @@
 #include "editor/text_codec.h"
 #include "exchange/item_files.h"
 #include "library/item_moves.h"
+#include "ui/character_view.h"
 #include "ui/item_drag.h"
 #include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace qm {
 
@@ -32,19 +34,34 @@ void MainWindow::CreateItemLibrary() {
     connect(library_, &ItemLibraryPanel::OpenAsked, this, &MainWindow::OpenLibraryItem);
     connect(library_, &ItemLibraryPanel::DroppedOnCharacter, this, &MainWindow::PutIntoLibraryCharacter);
     connect(library_, &ItemLibraryPanel::DroppedOnFolder, this, &MainWindow::PutIntoLibraryFolder);
-    // Beside the view where the screen has room, the window grown by its width; else a tab of the
-    // view's own place (or the right side, without the view).
+    // Beside the panel and the view, the window grown where the screen has room, the view's cells
+    // shrunk for the rest; where even that leaves too little, a tab of the view's place, or a
+    // window of its own at the screen's free side.
     addDockWidget(Qt::RightDockWidgetArea, libraryDock_);
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
-    const int wanted = library_->sizeHint().width();
-    if (room.isValid() && frameGeometry().width() + wanted <= room.width()) {
-        resize(width() + wanted, height());
-        KeepInside(*this, room);
-        if (viewDock_ && !viewDock_->isHidden() && !viewDock_->isFloating())
+    const int full = library_->sizeHint().width(), least = library_->minimumSizeHint().width();
+    const bool besideView = viewDock_ && !viewDock_->isHidden() && !viewDock_->isFloating();
+    const int viewSpare = besideView ? viewDock_->width() - characterView_->minimumSizeHint().width() : 0;
+    const int spare = room.isValid() ? room.width() - frameGeometry().width() : full;
+    if (spare + std::max(0, viewSpare) >= least) {
+        const int grow = std::clamp(spare, 0, full);
+        grownWidth_ = width() + grow;
+        resize(grownWidth_, height());
+        if (room.isValid()) KeepInside(*this, room);
+        if (besideView) {
             splitDockWidget(viewDock_, libraryDock_, Qt::Horizontal);
-        resizeDocks({libraryDock_}, {wanted}, Qt::Horizontal);
-    } else if (viewDock_ && !viewDock_->isFloating()) {
+            const int fromView = std::clamp(full - grow, 0, std::max(0, viewSpare));
+            dockWidths_ = {{viewDock_, viewDock_->width() - fromView}, {libraryDock_, grow + fromView}};
+        } else {
+            dockWidths_ = {{libraryDock_, grow}};
+        }
+        HoldDockWidths();
+    } else if (besideView) {
         tabifyDockWidget(viewDock_, libraryDock_);
+    } else {
+        libraryDock_->setFloating(true);
+        libraryDock_->resize(full, room.height() * 3 / 4);
+        libraryDock_->move(room.right() + 1 - full, room.top() + room.height() / 8);
     }
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
     if (!state.isEmpty()) restoreDockWidget(libraryDock_);
@@ -52,9 +69,29 @@ void MainWindow::CreateItemLibrary() {
         menus_.itemLibrary->setChecked(!libraryDock_->isHidden());
     });
     QString folder = EditorSettings().value(kLibraryFolderKey).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = PathText(document_.FileName().parent_path());
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = PathText(document_.FileName().parent_path());
     library_->SetFolder(folder);
+}
+
+void MainWindow::HoldDockWidths() {
+    // Held at their widths until the window has grown: a window system that grows it later than
+    // asked would otherwise give the new room to the panel.
+    for (const auto& [dock, width] : dockWidths_) dock->setFixedWidth(width);
+    QTimer::singleShot(2000, this, &MainWindow::ReleaseDockWidths);
+}
+
+void MainWindow::ReleaseDockWidths() {
+    for (const auto& [dock, width] : dockWidths_) {
+        dock->setMinimumWidth(0);
+        dock->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    dockWidths_.clear();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!dockWidths_.empty() && width() >= grownWidth_)
+        QTimer::singleShot(0, this, &MainWindow::ReleaseDockWidths);
 }
 
 void MainWindow::ToggleItemLibrary() {
@@ -136,10 +173,15 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
             return;
         }
         const SlotRef arrived = std::get<Arrival>(arrival).slot;
-        ApplyStep(QStringLiteral("Copy Into ") + SlotTitle(arrived.offset), std::move(std::get<Arrival>(arrival).change));
+        ApplyStep(
+            QStringLiteral("Copy Into ") + SlotTitle(arrived.offset),
+            std::move(std::get<Arrival>(arrival).change)
+        );
         inventoryMenuStale_ = true;
         statusBar()->showMessage(
-            QStringLiteral("Copied into %1 of this character: save to keep it.").arg(SlotTitle(arrived.offset)), 8000
+            QStringLiteral("Copied into %1 of this character: save to keep it.")
+                .arg(SlotTitle(arrived.offset)),
+            8000
         );
         return;
     }
@@ -148,7 +190,10 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
     const FileArrival put = PutIntoCharacterFile(ToPath(file), item.record, backup);
     if (put.refused) {
-        prompts_->Error(this, shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was written."));
+        prompts_->Error(
+            this,
+            shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was written.")
+        );
         return;
     }
     switch (put.saved.result) {
@@ -168,14 +213,17 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         return;
     }
     if (backup) libraryBackups_.insert(real);
-    statusBar()->showMessage(QStringLiteral("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000);
+    statusBar()->showMessage(
+        QStringLiteral("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000
+    );
     if (library_) library_->Refresh();
 }
 
 void MainWindow::PutIntoLibraryFolder(const DraggedItem& item) {
     if (item.from != DraggedItem::From::Character || !library_ || library_->Folder().isEmpty()) return;
     // Named as Save Item names it; a name that is taken gets a number.
-    QString stem = FileNameFromItemName(FromCp1252(PanelNameText(NameBytes(item.record, Field::FinalItemName))));
+    QString stem =
+        FileNameFromItemName(FromCp1252(PanelNameText(NameBytes(item.record, Field::FinalItemName))));
     if (stem.isEmpty()) stem = QStringLiteral("item");
     const QDir folder(library_->Folder());
     QString name = stem + QStringLiteral(".ITM");

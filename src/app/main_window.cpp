@@ -178,8 +178,9 @@ void MainWindow::CreateContents() {
     connect(pictureBox_, &PictureBox::AbsenceChanged, this, &MainWindow::ShowPicturesNotice);
     // The item shown, pulled out of the box: a copy of it, for the item library.
     pictureBox_->SetDragSource([this]() -> std::optional<DraggedItem> {
-        DraggedItem item{DraggedItem::From::Character, StoredRecord(), CharacterFileName(),
-                         SlotRef{slotKind_, slotNumber_, currentItem_}};
+        DraggedItem item{
+            DraggedItem::From::Character, StoredRecord(), CharacterFileName(),
+            SlotRef{slotKind_, slotNumber_, currentItem_}};
         if (IsEmptyItem(item.record)) return std::nullopt;
         return item;
     });

@@ -168,6 +168,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OpenStartingFile(QStringList arguments);
@@ -286,6 +287,11 @@ private:
     QDockWidget* libraryDock_ = nullptr;
     QSet<QString> libraryBackups_; // library files this run wrote into, each backed up once
     void CreateItemLibrary();
+    // The widths the docks keep until the window has grown to grownWidth_.
+    std::vector<std::pair<QDockWidget*, int>> dockWidths_;
+    int grownWidth_ = 0;
+    void HoldDockWidths();
+    void ReleaseDockWidths();
     // Whether a file is the one the window holds.
     bool IsOpenCharacter(const QString& file) const;
     bool viewRefreshPending_ = false;

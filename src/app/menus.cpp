@@ -82,8 +82,8 @@ const MenuEntry kVornItems[] = {
 const MenuEntry kView[] = {
     {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ToggleCharacterView, 0,
      &MenuHandles::characterView, true},
-    {K::Command, "ItemLibrary", "Item &Library", "F3", &MainWindow::ToggleItemLibrary, 0, &MenuHandles::itemLibrary,
-     true},
+    {K::Command, "ItemLibrary", "Item &Library", "F3", &MainWindow::ToggleItemLibrary, 0,
+     &MenuHandles::itemLibrary, true},
     {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
     {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups, 0, &MenuHandles::keepBackups,
      true},

@@ -160,7 +160,8 @@ std::optional<ItemLibrary> ReadItemLibrary(
     auto walk = std::filesystem::recursive_directory_iterator(
         folder, std::filesystem::directory_options::skip_permission_denied, error
     );
-    for (auto end = std::filesystem::recursive_directory_iterator(); !error && walk != end; walk.increment(error))
+    for (auto end = std::filesystem::recursive_directory_iterator(); !error && walk != end;
+         walk.increment(error))
         if (walk->is_directory(error)) library.folders.push_back(walk->path());
     if (progress) progress(found.size(), found.size());
     return library;

@@ -13,16 +13,16 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHash>
-#include <QMimeData>
-#include <QTimer>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -681,7 +681,7 @@ private:
     CharacterImage::Bytes drawnImage_{}; // the image as last drawn
     bool drawnSource_ = false;
     std::optional<SlotRef> cursor_;
-    std::optional<QPoint> pressedAt_;     // where the left button went down, until a drag starts
+    std::optional<QPoint> pressedAt_;    // where the left button went down, until a drag starts
     std::optional<DropPlace> dropPlace_; // under an item dragged from the library
     int cell_ = kCell;
     InventoryLayout layout_;

@@ -30,7 +30,8 @@ QString FieldValueText(std::span<const std::uint8_t, kItemSize> record, const Fi
     }
 }
 
-ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWidget* parent) : QDialog(parent) {
+ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWidget* parent)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("ItemCompareDialog"));
     setWindowTitle(QStringLiteral("Compare Items"));
     auto* layout = new QGridLayout(this);
@@ -40,7 +41,9 @@ ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWid
         title->setWordWrap(true);
         layout->addWidget(title, 0, s);
         auto* summary = new QPlainTextEdit(this);
-        summary->setObjectName(s == 0 ? QStringLiteral("CompareSummary1") : QStringLiteral("CompareSummary2"));
+        summary->setObjectName(
+            s == 0 ? QStringLiteral("CompareSummary1") : QStringLiteral("CompareSummary2")
+        );
         summary->setReadOnly(true);
         QStringList lines;
         for (const Message& line : DescribeItem(sides[s]->record)) lines << Worded(line);

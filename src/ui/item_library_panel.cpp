@@ -86,7 +86,8 @@ public:
         std::vector<Row> rows;
     };
 
-    LibraryModel(PictureSource& pictures, QObject* parent) : QAbstractItemModel(parent), pictures_(pictures) {}
+    LibraryModel(PictureSource& pictures, QObject* parent)
+        : QAbstractItemModel(parent), pictures_(pictures) {}
 
     std::function<void(const QString&, const DraggedItem&)> droppedOnCharacter;
     std::function<void(const DraggedItem&)> droppedOnFolder;
@@ -134,7 +135,8 @@ public:
         }
         for (std::size_t g = 0; g < groups_.size(); ++g)
             for (std::size_t i = 0; i < groups_[g].rows.size(); ++i)
-                if (same(groups_[g].rows[i])) return index(static_cast<int>(i), 0, index(static_cast<int>(g), 0));
+                if (same(groups_[g].rows[i]))
+                    return index(static_cast<int>(i), 0, index(static_cast<int>(g), 0));
         return {};
     }
 
@@ -185,7 +187,8 @@ public:
             if (index.column() == CheckColumn && e.worst) return ReadableOn(SeverityColour(*e.worst), Base());
             break;
         case Qt::DecorationRole:
-            if (index.column() == ItemColumn) return Picture(static_cast<int>(ReadField(e.record, Field::Graphic)));
+            if (index.column() == ItemColumn)
+                return Picture(static_cast<int>(ReadField(e.record, Field::Graphic)));
             break;
         case Qt::ToolTipRole:
             return Worded(IdentityLine(IdentifyItem(e.record)));
@@ -215,8 +218,10 @@ public:
         Sort();
         QModelIndexList after;
         for (std::size_t k = 0; k < kept.size(); ++k)
-            after.push_back(kept[k].first.file == ~0u ? index(before[k].row(), before[k].column())
-                                                      : Find(kept[k].first, before[k].column()));
+            after.push_back(
+                kept[k].first.file == ~0u ? index(before[k].row(), before[k].column())
+                                          : Find(kept[k].first, before[k].column())
+            );
         changePersistentIndexList(before, after);
         emit layoutChanged();
     }
@@ -246,11 +251,16 @@ public:
         // (its file), or none at the top of the list (the folder).
         const LibraryFile* file = FileOf(parent);
         // The drop is finished before the main window asks or writes anything.
-        QTimer::singleShot(0, this, [this, item, character = file && file->character && !file->failure,
-                                     path = file ? PathText(file->path) : QString()] {
-            if (character && droppedOnCharacter) droppedOnCharacter(path, item);
-            else if (!character && droppedOnFolder) droppedOnFolder(item);
-        });
+        QTimer::singleShot(
+            0, this,
+            [this, item, character = file && file->character && !file->failure,
+             path = file ? PathText(file->path) : QString()] {
+                if (character && droppedOnCharacter)
+                    droppedOnCharacter(path, item);
+                else if (!character && droppedOnFolder)
+                    droppedOnFolder(item);
+            }
+        );
         return true;
     }
 
@@ -274,7 +284,8 @@ private:
         }
         if (role == Qt::DisplayRole && index.column() == LevelColumn)
             return file.failure ? QVariant() : QVariant(static_cast<int>(groups_[index.row()].rows.size()));
-        if (role == Qt::ForegroundRole && file.failure) return ReadableOn(SeverityColour(Severity::Error), Base());
+        if (role == Qt::ForegroundRole && file.failure)
+            return ReadableOn(SeverityColour(Severity::Error), Base());
         if (role == Qt::FontRole) {
             QFont bold;
             bold.setBold(true);
@@ -310,7 +321,8 @@ private:
                 for (std::uint32_t i = 0; i < file.items.size(); ++i)
                     if (filter_.Empty() || Passes(file, file.items[i], filter_)) group.rows.push_back({f, i});
                 shownItems_ += group.rows.size();
-                if (!grouped_) rows_.insert(rows_.end(), group.rows.begin(), group.rows.end());
+                if (!grouped_)
+                    rows_.insert(rows_.end(), group.rows.begin(), group.rows.end());
                 else if (!group.rows.empty() || (file.failure && filter_.Empty()))
                     groups_.push_back(std::move(group));
             }
@@ -322,7 +334,8 @@ private:
     QModelIndex Find(const Row& row, int column) const {
         if (!grouped_) {
             for (std::size_t i = 0; i < rows_.size(); ++i)
-                if (rows_[i].file == row.file && rows_[i].item == row.item) return index(static_cast<int>(i), column);
+                if (rows_[i].file == row.file && rows_[i].item == row.item)
+                    return index(static_cast<int>(i), column);
             return {};
         }
         for (std::size_t g = 0; g < groups_.size(); ++g)
@@ -334,7 +347,9 @@ private:
 
     void Sort() {
         if (sortColumn_ < 0 || !library_) return;
-        const auto entry = [this](const Row& r) -> const LibraryEntry& { return library_->files[r.file].items[r.item]; };
+        const auto entry = [this](const Row& r) -> const LibraryEntry& {
+            return library_->files[r.file].items[r.item];
+        };
         const auto before = [&](const Row& a, const Row& b) {
             const LibraryEntry& x = entry(a);
             const LibraryEntry& y = entry(b);
@@ -347,7 +362,8 @@ private:
                 if (x.level != y.level) return x.level < y.level;
                 break;
             case CheckColumn:
-                if (SeverityRank(x.worst) != SeverityRank(y.worst)) return SeverityRank(x.worst) < SeverityRank(y.worst);
+                if (SeverityRank(x.worst) != SeverityRank(y.worst))
+                    return SeverityRank(x.worst) < SeverityRank(y.worst);
                 break;
             case WhereColumn: {
                 const std::size_t xs = x.slot ? x.slot->offset + 1 : 0, ys = y.slot ? y.slot->offset + 1 : 0;
@@ -390,7 +406,8 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     chooseFolder_ = new QToolButton(this);
     chooseFolder_->setObjectName(QStringLiteral("LibraryFolder"));
     chooseFolder_->setText(QStringLiteral("&Folder..."));
-    chooseFolder_->setToolTip(QStringLiteral("Choose the folder of character and item files the library lists"));
+    chooseFolder_->setToolTip(QStringLiteral("Choose the folder of character and item files the library lists"
+    ));
     connect(chooseFolder_, &QToolButton::clicked, this, &ItemLibraryPanel::ChooseFolderAsked);
 
     filter_ = new QLineEdit(this);
@@ -427,13 +444,18 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     list_->setDropIndicatorShown(true);
     list_->setIconSize(QSize(28, 28));
     list_->setAllColumnsShowFocus(true);
-    list_->header()->setStretchLastSection(false);
-    list_->header()->setSectionResizeMode(ItemColumn, QHeaderView::Stretch);
-    for (int c : {LevelColumn, CheckColumn, WhereColumn}) list_->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    list_->header()->setSectionResizeMode(FileColumn, QHeaderView::Interactive);
-    list_->header()->resizeSection(FileColumn, fontMetrics().horizontalAdvance(QStringLiteral("mules/somebody.CHA")));
+    // The name first, wide enough to read; the file takes what is left.
+    const int character = fontMetrics().averageCharWidth();
+    list_->header()->setStretchLastSection(true);
+    list_->header()->resizeSection(ItemColumn, character * 30);
+    list_->header()->setSectionResizeMode(LevelColumn, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(CheckColumn, QHeaderView::ResizeToContents);
+    list_->header()->resizeSection(WhereColumn, character * 14);
     connect(list_, &QTreeView::activated, this, &ItemLibraryPanel::Activated);
-    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ItemLibraryPanel::SelectionChanged);
+    connect(
+        list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &ItemLibraryPanel::SelectionChanged
+    );
     connect(model_, &QAbstractItemModel::modelReset, this, &ItemLibraryPanel::SelectionChanged);
 
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -520,7 +542,9 @@ void ItemLibraryPanel::StartReading() {
             // A word to the window now and then, not one for every file.
             if (done == 0 || done == total || done - shown >= 25) {
                 shown = done;
-                QMetaObject::invokeMethod(this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, done, total] { ShowProgress(done, total); }, Qt::QueuedConnection
+                );
             }
             return true;
         });
@@ -568,7 +592,8 @@ void ItemLibraryPanel::Read(std::shared_ptr<const ItemLibrary> library) {
     if (model_->Grouped()) list_->expandAll();
     for (const auto& [file, slot] : selected) {
         const QModelIndex i = model_->Find(FromUtf8(file), slot);
-        if (i.isValid()) list_->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (i.isValid())
+            list_->selectionModel()->select(i, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     if (currentItem) {
         const QModelIndex i = model_->Find(FromUtf8(currentItem->first), currentItem->second);
@@ -591,7 +616,8 @@ void ItemLibraryPanel::ShowStatus() {
             ++failed;
             if (why.size() < 20)
                 why << QStringLiteral("%1: %2").arg(
-                    FromUtf8(f.shown), Worded(f.failure->error ? IoErrorMessage(f.failure->error) : f.failure->why)
+                    FromUtf8(f.shown),
+                    Worded(f.failure->error ? IoErrorMessage(f.failure->error) : f.failure->why)
                 );
         }
     const std::size_t files = library_->files.size() - failed;
@@ -618,6 +644,14 @@ void ItemLibraryPanel::Watch() {
     if (!paths.isEmpty()) watcher_->addPaths(paths);
 }
 
+QSize ItemLibraryPanel::sizeHint() const {
+    return {fontMetrics().averageCharWidth() * 86, fontMetrics().height() * 32};
+}
+
+QSize ItemLibraryPanel::minimumSizeHint() const {
+    return {fontMetrics().averageCharWidth() * 44, fontMetrics().height() * 12};
+}
+
 void ItemLibraryPanel::PicturesChanged() {
     model_->ForgetPictures();
 }
@@ -639,7 +673,9 @@ void ItemLibraryPanel::SelectionChanged() {
 void ItemLibraryPanel::Activated(const QModelIndex& index) {
     const Shown shown = ItemAt(index);
     if (!shown.entry || !shown.entry->slot) return;
-    emit OpenAsked(PathText(shown.file->path), static_cast<int>(shown.entry->slot->kind), shown.entry->slot->number);
+    emit OpenAsked(
+        PathText(shown.file->path), static_cast<int>(shown.entry->slot->kind), shown.entry->slot->number
+    );
 }
 
 void ItemLibraryPanel::CompareSelected() {
@@ -648,8 +684,9 @@ void ItemLibraryPanel::CompareSelected() {
         if (const Shown s = ItemAt(i); s.entry) chosen.push_back(s);
     if (chosen.size() != 2) return;
     const auto title = [](const Shown& s) {
-        return s.entry->slot ? QStringLiteral("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
-                             : FromUtf8(s.file->shown);
+        return s.entry->slot
+                   ? QStringLiteral("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
+                   : FromUtf8(s.file->shown);
     };
     auto* dialog = new ItemCompareDialog(
         {title(chosen[0]), chosen[0].entry->record}, {title(chosen[1]), chosen[1].entry->record}, this

@@ -47,6 +47,9 @@ public:
     // The library as last read; null before the first reading ended.
     const ItemLibrary* Library() const { return library_.get(); }
     void PicturesChanged();
+    // Room for a name, its level, state, slot and file side by side; the least keeps the name.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The list's row of an item: its file as the list names it, and its slot in a character.
     QModelIndex IndexOf(const QString& shownFile, const std::optional<SlotRef>& slot) const;

@@ -3,8 +3,8 @@
 
 #include "ui/picture_source.h"
 
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDrag>
 #include <QHelpEvent>
 #include <QMimeData>

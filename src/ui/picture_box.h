@@ -34,7 +34,9 @@ public:
     static QString NoPicturesHint(const PictureSource::Absence& absence, bool withFolder);
 
     // What a drag out of the box carries: the item it shows, or nothing for an empty slot.
-    void SetDragSource(std::function<std::optional<DraggedItem>()> source) { dragSource_ = std::move(source); }
+    void SetDragSource(std::function<std::optional<DraggedItem>()> source) {
+        dragSource_ = std::move(source);
+    }
 
 signals:
     // Pictures came, or went: what Refresh saw changed between a picture and a notice.

@@ -67,7 +67,9 @@ struct LibrarySession : Session {
         }();
         return *window;
     }
-    static std::filesystem::path ToPathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+    static std::filesystem::path ToPathOf(const QString& name) {
+        return std::filesystem::path(name.toStdString());
+    }
     int Rows() const { return library->List()->model()->rowCount(); }
     QModelIndex Row(const char* file, const char* slot) const {
         return library->IndexOf(QString::fromLatin1(file), slot ? std::optional(Slot(slot)) : std::nullopt);
@@ -151,7 +153,8 @@ private slots:
         // first free place, the count one more.
         std::unique_ptr<QMimeData> potion(s.library->List()->model()->mimeData({s.Row("hero.CHA", "belt5")}));
         const QRect bow = view.SlotRect(Slot("inv1")); // the short bow, below the free cells
-        const QPoint free = canvas->mapFrom(&view, QPoint(bow.left() + view.CellSize() / 2, bow.top() - view.CellSize() / 2));
+        const QPoint free =
+            canvas->mapFrom(&view, QPoint(bow.left() + view.CellSize() / 2, bow.top() - view.CellSize() / 2));
         QVERIFY(LibrarySession::Drop(canvas, free, potion.get()));
         QCOMPARE(w.Image().InventoryCount(), 11);
         QCOMPARE(RecordOf(w.Image(), "inv11"), RecordOf(Example("hero.CHA"), "belt5"));
@@ -161,7 +164,10 @@ private slots:
         QVERIFY(LibrarySession::Drop(canvas, amulet, potion.get()));
         QCOMPARE(ImageBytes(w.Image()), withPotion);
         QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
-        QVERIFY2(s.prompts.messages.back().text.contains(QStringLiteral("Amulet")), qPrintable(s.prompts.messages.back().text));
+        QVERIFY2(
+            s.prompts.messages.back().text.contains(QStringLiteral("Amulet")),
+            qPrintable(s.prompts.messages.back().text)
+        );
 
         // Dropped on the panel, it goes to the slot the panel shows.
         w.SelectSlot(SlotKind::Belt, 2);
@@ -176,7 +182,9 @@ private slots:
         const ItemBytes ring = RecordOf(w.Image(), "left-ring"); // one cell: the hero has room for it
         QTreeView* list = s.library->List();
         const auto dropOn = [&](const QModelIndex& row) {
-            std::unique_ptr<QMimeData> data(ItemMimeData({DraggedItem::From::Character, ring, s.hero, Slot("left-ring")}));
+            std::unique_ptr<QMimeData> data(
+                ItemMimeData({DraggedItem::From::Character, ring, s.hero, Slot("left-ring")})
+            );
             list->scrollTo(row);
             return LibrarySession::Drop(list->viewport(), list->visualRect(row).center(), data.get());
         };
@@ -190,7 +198,9 @@ private slots:
         }();
         QCOMPARE(mule.InventoryCount(), 2);
         QCOMPARE(RecordOf(mule, "inv2"), ring);
-        QCOMPARE(ReadAll(s.mule + QStringLiteral(".bak")), ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/odd.CHA")));
+        QCOMPARE(
+            ReadAll(s.mule + QStringLiteral(".bak")), ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/odd.CHA"))
+        );
         QVERIFY(!w.IsModified());
         QTRY_COMPARE_WITH_TIMEOUT(s.Rows(), 32, 10000);
         // Onto the open character's own row: a step in the window; its file stays as it is.
@@ -208,7 +218,9 @@ private slots:
         QCOMPARE(saved, ring);
         // An item of the library dropped on the library is no copy of anything.
         std::unique_ptr<QMimeData> own(list->model()->mimeData({s.Row("sword.ITM", nullptr)}));
-        QVERIFY(!LibrarySession::Drop(list->viewport(), list->visualRect(s.Row("mules/odd.CHA", "helm")).center(), own.get()));
+        QVERIFY(!LibrarySession::Drop(
+            list->viewport(), list->visualRect(s.Row("mules/odd.CHA", "helm")).center(), own.get()
+        ));
     }
 
     void anItemActivatedOpensItsCharacterAtTheSlotAskingAboutChangesFirst() {
@@ -254,7 +266,8 @@ private slots:
         QVERIFY(!differing.contains(QStringLiteral("ClassCode")));
         dialog->OnlyDifferences()->click();
         int shown = 0;
-        for (int row = 0; row < dialog->Fields()->rowCount(); ++row) shown += !dialog->Fields()->isRowHidden(row);
+        for (int row = 0; row < dialog->Fields()->rowCount(); ++row)
+            shown += !dialog->Fields()->isRowHidden(row);
         QCOMPARE(shown, differing.size());
         dialog->close();
         // The sword and its item file are the same item.
