@@ -7,7 +7,6 @@
 #include "editor/text_codec.h"
 #include "exchange/item_files.h"
 #include "library/item_moves.h"
-#include "ui/character_view.h"
 #include "ui/item_drag.h"
 #include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
@@ -19,6 +18,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 
 namespace qm {
@@ -41,19 +41,23 @@ void MainWindow::CreateItemLibrary() {
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
     const int full = library_->sizeHint().width(), least = library_->minimumSizeHint().width();
     const bool besideView = viewDock_ && !viewDock_->isHidden() && !viewDock_->isFloating();
-    const int viewSpare = besideView ? viewDock_->width() - characterView_->minimumSizeHint().width() : 0;
+    const int viewSpare = besideView ? viewDock_->width() - viewDock_->minimumSizeHint().width() : 0;
     const int spare = room.isValid() ? room.width() - frameGeometry().width() : full;
     if (spare + std::max(0, viewSpare) >= least) {
+        // The separator between the docks takes its few pixels of the room too.
+        const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         const int grow = std::clamp(spare, 0, full);
+        const int libraryWidth = std::max(0, grow - separator);
         grownWidth_ = width() + grow;
         resize(grownWidth_, height());
         if (room.isValid()) KeepInside(*this, room);
         if (besideView) {
             splitDockWidget(viewDock_, libraryDock_, Qt::Horizontal);
             const int fromView = std::clamp(full - grow, 0, std::max(0, viewSpare));
-            dockWidths_ = {{viewDock_, viewDock_->width() - fromView}, {libraryDock_, grow + fromView}};
+            dockWidths_ = {
+                {viewDock_, viewDock_->width() - fromView}, {libraryDock_, libraryWidth + fromView}};
         } else {
-            dockWidths_ = {{libraryDock_, grow}};
+            dockWidths_ = {{libraryDock_, libraryWidth}};
         }
         HoldDockWidths();
     } else if (besideView) {

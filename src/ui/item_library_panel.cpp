@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -365,6 +366,13 @@ private:
                 if (SeverityRank(x.worst) != SeverityRank(y.worst))
                     return SeverityRank(x.worst) < SeverityRank(y.worst);
                 break;
+            case FileColumn: {
+                const std::string& xf = library_->files[a.file].shown;
+                const std::string& yf = library_->files[b.file].shown;
+                if (NameBefore(xf, yf)) return true;
+                if (NameBefore(yf, xf)) return false;
+                break;
+            }
             case WhereColumn: {
                 const std::size_t xs = x.slot ? x.slot->offset + 1 : 0, ys = y.slot ? y.slot->offset + 1 : 0;
                 if (xs != ys) return xs < ys;
@@ -380,6 +388,10 @@ private:
         };
         std::stable_sort(rows_.begin(), rows_.end(), ordered);
         for (Group& g : groups_) std::stable_sort(g.rows.begin(), g.rows.end(), ordered);
+        // Files in name order, whatever the case of their names; reversed by the file column.
+        std::stable_sort(groups_.begin(), groups_.end(), [this](const Group& a, const Group& b) {
+            return NameBefore(library_->files[a.file].shown, library_->files[b.file].shown);
+        });
         if (sortColumn_ == FileColumn && sortOrder_ == Qt::DescendingOrder)
             std::reverse(groups_.begin(), groups_.end());
     }
@@ -448,8 +460,15 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     const int character = fontMetrics().averageCharWidth();
     list_->header()->setStretchLastSection(true);
     list_->header()->resizeSection(ItemColumn, character * 30);
-    list_->header()->setSectionResizeMode(LevelColumn, QHeaderView::ResizeToContents);
-    list_->header()->setSectionResizeMode(CheckColumn, QHeaderView::ResizeToContents);
+    // Widths from the words, not from the rows: measuring thousands of rows at each key would cost
+    // more than a frame.
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + character * 3;
+    list_->header()->resizeSection(
+        LevelColumn, fontMetrics().horizontalAdvance(QStringLiteral("Level")) + padding
+    );
+    list_->header()->resizeSection(
+        CheckColumn, fontMetrics().horizontalAdvance(QStringLiteral("warning")) + padding
+    );
     list_->header()->resizeSection(WhereColumn, character * 14);
     connect(list_, &QTreeView::activated, this, &ItemLibraryPanel::Activated);
     connect(
