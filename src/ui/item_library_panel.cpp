@@ -123,21 +123,16 @@ public:
         return row ? &library_->files[row->file].items[row->item] : nullptr;
     }
     QModelIndex Find(const QString& shown, const std::optional<SlotRef>& slot) const {
-        const std::string file = shown.toStdString();
-        const auto same = [&](const Row& r) {
-            const LibraryFile& f = library_->files[r.file];
-            const std::optional<SlotRef>& s = f.items[r.item].slot;
-            return f.shown == file && s.has_value() == slot.has_value() && (!s || *s == *slot);
-        };
-        if (!grouped_) {
-            for (std::size_t i = 0; i < rows_.size(); ++i)
-                if (same(rows_[i])) return index(static_cast<int>(i), 0);
-            return {};
+        if (!library_) return {};
+        const std::string name = shown.toStdString();
+        for (std::uint32_t f = 0; f < library_->files.size(); ++f) {
+            const LibraryFile& file = library_->files[f];
+            if (file.shown != name) continue;
+            for (std::uint32_t i = 0; i < file.items.size(); ++i) {
+                const std::optional<SlotRef>& s = file.items[i].slot;
+                if (s.has_value() == slot.has_value() && (!s || *s == *slot)) return Find(Row{f, i}, 0);
+            }
         }
-        for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (std::size_t i = 0; i < groups_[g].rows.size(); ++i)
-                if (same(groups_[g].rows[i]))
-                    return index(static_cast<int>(i), 0, index(static_cast<int>(g), 0));
         return {};
     }
 
@@ -217,6 +212,7 @@ public:
             kept.push_back({r ? *r : Row{~0u, ~0u}, grouped_ && !i.parent().isValid() ? i.row() : -1});
         }
         Sort();
+        Locate();
         QModelIndexList after;
         for (std::size_t k = 0; k < kept.size(); ++k)
             after.push_back(
@@ -329,21 +325,36 @@ private:
             }
             Sort();
         }
+        Locate();
         endResetModel();
     }
 
+    // Where each item is shown, found at once: sorting and selecting keep thousands of indexes.
     QModelIndex Find(const Row& row, int column) const {
-        if (!grouped_) {
-            for (std::size_t i = 0; i < rows_.size(); ++i)
-                if (rows_[i].file == row.file && rows_[i].item == row.item)
-                    return index(static_cast<int>(i), column);
-            return {};
-        }
+        const Place& p = places_[firstOfFile_[row.file] + row.item];
+        if (p.row < 0) return {};
+        return grouped_ ? index(p.row, column, index(p.group, 0)) : index(p.row, column);
+    }
+    struct Place {
+        int group = -1;
+        int row = -1; // -1: not shown
+    };
+    void Locate() {
+        firstOfFile_.clear();
+        std::size_t count = 0;
+        if (library_)
+            for (const LibraryFile& f : library_->files) {
+                firstOfFile_.push_back(static_cast<std::uint32_t>(count));
+                count += f.items.size();
+            }
+        places_.assign(count, Place{});
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            places_[firstOfFile_[rows_[i].file] + rows_[i].item] = {-1, static_cast<int>(i)};
         for (std::size_t g = 0; g < groups_.size(); ++g)
-            for (std::size_t i = 0; i < groups_[g].rows.size(); ++i)
-                if (groups_[g].rows[i].file == row.file && groups_[g].rows[i].item == row.item)
-                    return index(static_cast<int>(i), column, index(static_cast<int>(g), 0));
-        return {};
+            for (std::size_t i = 0; i < groups_[g].rows.size(); ++i) {
+                const Row& r = groups_[g].rows[i];
+                places_[firstOfFile_[r.file] + r.item] = {static_cast<int>(g), static_cast<int>(i)};
+            }
     }
 
     void Sort() {
@@ -405,6 +416,8 @@ private:
     std::vector<Row> rows_;
     std::vector<Group> groups_;
     std::size_t shownItems_ = 0;
+    std::vector<std::uint32_t> firstOfFile_; // the number of each file's first item
+    std::vector<Place> places_;              // by that number and the item's
     mutable QHash<int, QPixmap> pictures_cache_;
 };
 
@@ -598,7 +611,8 @@ void ItemLibraryPanel::ShowProgress(std::size_t done, std::size_t total) {
 void ItemLibraryPanel::Read(std::shared_ptr<const ItemLibrary> library) {
     // What was selected stays selected where it still is.
     std::vector<std::pair<std::string, std::optional<SlotRef>>> selected;
-    for (const QModelIndex& i : list_->selectionModel()->selectedRows()) {
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    for (const QModelIndex& i : rows.size() <= 1000 ? rows : QModelIndexList()) {
         const Shown s = ItemAt(i);
         if (s.entry) selected.emplace_back(s.file->shown, s.entry->slot);
     }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -102,6 +103,32 @@ private slots:
         // The hero's 27 items, the mule's 3 and the item file.
         QCOMPARE(s.Rows(), 31);
         QCOMPARE(s.library->Status()->text(), QStringLiteral("31 items in 3 files"));
+        // Sorted by a click on a column's title, and the other way by a second click.
+        QHeaderView* header = s.library->List()->header();
+        const auto sortBy = [&](int section) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(
+                    header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+                    header->height() / 2
+                )
+            );
+        };
+        const auto first = [&](int column) {
+            return s.library->List()->model()->index(0, column).data().toString();
+        };
+        sortBy(0);
+        QCOMPARE(first(0), QStringLiteral("Amulet of the moon"));
+        sortBy(0);
+        QCOMPARE(first(0), QStringLiteral("Strong Buckler"));
+        sortBy(1);
+        sortBy(1);
+        QCOMPARE(first(0), QStringLiteral("Stormshield")); // level 30, the highest
+        sortBy(2);
+        sortBy(2);
+        QCOMPARE(first(2), QStringLiteral("error"));
+        QCOMPARE(first(4), QStringLiteral("mules/odd.CHA"));
+
         s.library->FilterLine()->setFocus();
         QTest::keyClicks(s.library->FilterLine(), QStringLiteral("\"of haste\""));
         QCOMPARE(s.Rows(), 2); // the hero's sword and its item file
