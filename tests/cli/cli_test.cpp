@@ -1209,6 +1209,37 @@ TEST_F(SeveralWritersTest, BackupKeepsTheFileAsItWasOnlyWhenAsked) {
 }
 
 #ifndef _WIN32
+// A move whose writes fail loses nothing: the file it goes into is written first, so the item is
+// in both files or stays where it was, never in neither.
+TEST_F(CliTest, AMoveThatCannotWriteLosesNothing) {
+    const std::string a = Path("a.CHA").string(), b = Path("b.CHA").string();
+    fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", a);
+    fs::copy_file(QUILLMARROW_EXAMPLES "/odd.CHA", b);
+    const std::string heroBefore = ReadText(a), oddBefore = ReadText(b);
+    const auto sword = [](const std::string& bytes, std::size_t offset) {
+        return bytes.substr(offset, kItemSize);
+    };
+    const std::string heroSword = sword(heroBefore, BodySlotOffset(BodySlot::Weapon));
+    // b cannot be written: nothing changes, a keeps its sword.
+    fs::permissions(b, fs::perms::owner_read | fs::perms::group_read);
+    const Result intoReadOnly = Cli({"move", a, "weapon", b});
+    EXPECT_EQ(intoReadOnly.status, 1);
+    EXPECT_EQ(ReadText(a), heroBefore);
+    EXPECT_EQ(ReadText(b), oddBefore);
+    fs::permissions(b, fs::perms::owner_read | fs::perms::owner_write);
+    // a cannot be written: b has the sword, and a still has it too, as it says.
+    fs::permissions(a, fs::perms::owner_read | fs::perms::group_read);
+    const Result outOfReadOnly = Cli({"move", a, "weapon", b});
+    EXPECT_EQ(outOfReadOnly.status, 1);
+    EXPECT_NE(outOfReadOnly.err.find("the item is now in both files"), std::string::npos)
+        << outOfReadOnly.err;
+    EXPECT_EQ(ReadText(a), heroBefore);
+    EXPECT_EQ(sword(ReadText(b), InventoryOffset(2)), heroSword);
+    fs::permissions(a, fs::perms::owner_read | fs::perms::owner_write);
+}
+#endif
+
+#ifndef _WIN32
 // A write that fails after its backup was made leaves no fresh backup behind; a name too long for
 // ".bak" gets a backup cut short to fit, and the user is told where it is.
 TEST_F(SeveralWritersTest, BackupsOfFailedWritesAndOfLongNames) {

@@ -243,6 +243,18 @@ private slots:
             LibrarySession::ToPathOf(s.Path(QStringLiteral("Ring of the mind.ITM"))), "x.ITM", saved
         ));
         QCOMPARE(saved, ring);
+#ifndef Q_OS_WIN
+        // A mule that cannot be written is said to be so, and stays as it was.
+        const QByteArray muleNow = ReadAll(s.mule);
+        QFile::setPermissions(s.mule, QFile::ReadOwner);
+        QVERIFY(dropOn(s.Row("mules/odd.CHA", "helm")));
+        QFile::setPermissions(s.mule, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(ReadAll(s.mule), muleNow);
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+        QVERIFY2(
+            s.prompts.messages.back().text.startsWith(s.mule), qPrintable(s.prompts.messages.back().text)
+        );
+#endif
         // An item of the library dropped on the library is no copy of anything.
         std::unique_ptr<QMimeData> own(list->model()->mimeData({s.Row("sword.ITM", nullptr)}));
         QVERIFY(!LibrarySession::Drop(
