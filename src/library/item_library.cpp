@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 namespace qm {
 
@@ -41,8 +40,18 @@ LibraryEntry EntryOf(const LibraryItem& item) {
     return entry;
 }
 
+// The most of a file the digest reads: far more than any character or item file.
+constexpr std::size_t kDigestedBytes = 1 << 20;
+
+// FNV-1a over the bytes: enough to tell a file that changed from one that did not.
+std::uint64_t Digest(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const std::uint8_t b : bytes) hash = (hash ^ b) * 0x100000001b3u;
+    return hash;
+}
+
 bool SameOnDisk(const LibraryFile& a, const LibraryFile& b) {
-    return a.size == b.size && a.modified == b.modified && !a.failure && !b.failure;
+    return a.size == b.size && a.digest == b.digest && !a.failure && !b.failure;
 }
 
 } // namespace
@@ -137,16 +146,13 @@ std::optional<ItemLibrary> ReadItemLibrary(
         file.path = found[i];
         file.shown = ShownBelow(found[i], folder);
         file.character = UpperExtension(found[i].filename().string()) == ".CHA";
-        std::error_code error;
-        file.size = std::filesystem::file_size(found[i], error);
-        if (!error) file.modified = std::filesystem::last_write_time(found[i], error);
-        if (error) {
-            file.failure = LibraryFailure{IoErrorFromErrorCode(error), {}};
-            library.files.push_back(std::move(file));
-            continue;
-        }
+        // A file that cannot be digested is read as it is, which names what is wrong with it.
+        std::vector<std::uint8_t> bytes;
+        const IoError unread = ReadWholeFile(found[i], kDigestedBytes, bytes);
+        file.size = bytes.size();
+        file.digest = Digest(bytes);
         const auto known = before.find(found[i]);
-        if (known != before.end() && SameOnDisk(*known->second, file)) {
+        if (!unread && known != before.end() && SameOnDisk(*known->second, file)) {
             library.files.push_back(*known->second);
             continue;
         }

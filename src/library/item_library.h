@@ -1,6 +1,7 @@
 // The item library as the window lists it: every item of the character and item files under one
-// folder, held with what a list shows, sorts and filters on. Read again, it reads only the files
-// that changed since (their size or time), and keeps the rest.
+// folder, held with what a list shows, sorts and filters on. Read again, it works out again only
+// the files whose bytes changed since, and keeps the rest: a file system's times are too coarse
+// to tell (two seconds on a FAT stick), so the bytes are what is compared.
 #pragma once
 
 #include "items/game_items.h"
@@ -39,7 +40,7 @@ struct LibraryFile {
     std::string shown; // the path below the library's folder, '/' between folders (UTF-8)
     bool character = false;
     std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified{};
+    std::uint64_t digest = 0;              // of its bytes, to tell a change
     std::optional<LibraryFailure> failure; // why it was not read
     std::vector<LibraryEntry> items;
 };
@@ -56,9 +57,9 @@ struct ItemLibrary {
 // nothing.
 using LibraryProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// Reads the library under folder. Files of `previous` (the same folder read before) whose size
-// and time are as they were are kept without being read; a file that changes while it is read is
-// read as it was at that moment, whole or named as failed.
+// Reads the library under folder. Files of `previous` (the same folder read before) whose bytes
+// are as they were keep their items without being checked again; a file that changes while it is
+// read is read as it was at that moment, whole or named as failed.
 std::optional<ItemLibrary> ReadItemLibrary(
     const std::filesystem::path& folder, const ItemLibrary* previous = nullptr,
     const LibraryProgress& progress = {}

@@ -111,10 +111,11 @@ TEST_F(ItemLibraryTest, TheFilterFindsItemsByEveryWordTheyAreKnownBy) {
     }
 }
 
-TEST_F(ItemLibraryTest, ReadingAgainReadsOnlyTheFilesThatChanged) {
+TEST_F(ItemLibraryTest, ReadingAgainSeesEveryChangeOfAFilesBytes) {
     const auto first = ReadItemLibrary(dir_);
     ASSERT_TRUE(first);
-    // The same size and time: kept as it was read, whatever the bytes now say.
+    // Another item of the same size, written with the same time (as on a file system whose times
+    // are too coarse to tell): read again all the same.
     const auto time = fs::last_write_time(dir_ / "sword.ITM");
     CharacterImage image;
     const auto hero = Read(dir_ / "hero.CHA");
@@ -123,20 +124,18 @@ TEST_F(ItemLibraryTest, ReadingAgainReadsOnlyTheFilesThatChanged) {
         WriteItemFile(dir_ / "sword.ITM", "sword.ITM", image.Record(BodySlotOffset(BodySlot::Shield)))
     );
     fs::last_write_time(dir_ / "sword.ITM", time);
-    const auto kept = ReadItemLibrary(dir_, &*first);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(File(*kept, "sword.ITM").items[0].name, "King's Long Sword of haste");
-    // A later time: read again. A file that appeared is read; one removed is gone.
-    fs::last_write_time(dir_ / "sword.ITM", time + std::chrono::seconds(2));
+    // A file that appeared is read; one removed is gone; the rest are as they were.
     fs::copy_file(dir_ / "hero.CHA", dir_ / "mules/twin.CHA");
     fs::remove(dir_ / "broken.CHA");
-    const auto again = ReadItemLibrary(dir_, &*kept);
+    const auto again = ReadItemLibrary(dir_, &*first);
     ASSERT_TRUE(again);
     EXPECT_EQ(
         Shown(*again), (std::vector<std::string>{"hero.CHA", "mules/odd.cha", "mules/twin.CHA", "sword.ITM"})
     );
     EXPECT_EQ(File(*again, "sword.ITM").items[0].name, "Stormshield");
     EXPECT_EQ(again->ItemCount(), 27u + 3u + 27u + 1u);
+    EXPECT_EQ(File(*again, "hero.CHA").items[4].record, File(*first, "hero.CHA").items[4].record);
+    EXPECT_EQ(File(*again, "mules/twin.CHA").items[4].name, "King's Long Sword of haste");
 }
 
 TEST_F(ItemLibraryTest, AFileThatChangesWhileTheFolderIsReadIsReadAsItIsThen) {
