@@ -8,8 +8,10 @@
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
+#include "exchange/item_files.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "library/item_index.h"
 #include "model/app_identity.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
@@ -240,7 +242,15 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     slotNumber_ = 1;
     slotCount_ = 1;
     inventoryMenuStale_ = true;
-    const QString fileName = arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast();
+    QString fileName = arguments.isEmpty() ? DefaultCharacterFileName() : arguments.constLast();
+    // An item file (opened with the editor from a file manager) goes into the trainer's character,
+    // at the slot the editor starts at, as Load Item puts it there: a change to save or undo.
+    QString itemFile;
+    if (!fileName.isEmpty() && IsLibraryFile(ToPath(fileName)) &&
+        UpperExtension(fileName.toStdString()) != ".CHA") {
+        itemFile = fileName;
+        fileName = DefaultCharacterFileName();
+    }
     document_.SetStartingName(ToPath(fileName));
     lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
@@ -250,6 +260,11 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     ShowPicturesNotice();
     // Loaded or blank, this is the state there is nothing to save of.
     SetUnmodified();
+    if (!itemFile.isEmpty()) {
+        droppedFileName_ = itemFile; // a failure names the file
+        if (LoadItemFileNamed(itemFile)) lastItemFileName_ = itemFile;
+        droppedFileName_.clear();
+    }
 }
 
 // ---- primitives ----

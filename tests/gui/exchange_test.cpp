@@ -84,6 +84,23 @@ private slots:
         QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
     }
 
+    // An item file opened with the editor (from a file manager's "Open with") goes into the slot
+    // the editor starts at, as a change to save or undo.
+    void anItemFileGivenToTheEditorOpensInItsFirstSlot() {
+        Session s;
+        MainWindow& a = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        const QByteArray sword = RecordAt(a, BodySlotOffset(BodySlot::Weapon));
+        const QString file = s.Path("sword.DIE");
+        WriteAll(file, sword);
+        MainWindow& w = s.Open({file});
+        QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Helm));
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) == sword);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
+        QVERIFY(w.IsModified());
+        w.UndoLastStep();
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Helm)) != sword);
+    }
+
     void aFailedLoadItemShowsTheErrorAndChangesNothing() {
         Session s;
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
