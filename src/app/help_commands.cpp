@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
+#include "model/app_identity.h"
 #include "ui/help_texts.h"
 #include "ui/help_windows.h"
 
@@ -17,7 +18,7 @@ void MainWindow::ShowHexInfo() {
     TextWindow::ShowModal<HexInfoWindow>(*prompts_, this);
 }
 void MainWindow::ShowAbout() {
-    prompts_->Inform(this, FromUtf8(kAboutText));
+    prompts_->Inform(this, QStringLiteral("%1\r\rVersion %2").arg(FromUtf8(kAboutText), FromUtf8(kVersion)));
 }
 
 } // namespace qm

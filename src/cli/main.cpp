@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;
     CLI::App app{"Reads and edits the items of Diablo trainer character files (.CHA)", "quillmarrow-cli"};
-    app.set_version_flag("--version", std::string(qm::kStartCaption));
+    app.set_version_flag("--version", std::string(qm::kStartCaption) + ", version " + std::string(qm::kVersion));
     app.require_subcommand(1);
     app.footer(kExitStatus);
     // A name such as /home/a.CHA is a file, never a Windows-style option.

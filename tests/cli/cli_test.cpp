@@ -686,7 +686,7 @@ TEST_F(CliTest, ANameOutsideTheCodePageOpensAndSaves) {
 
 TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(Cli({"--version"}).status, 0);
-    EXPECT_NE(Cli({"--version"}).out.find("Build 5"), std::string::npos);
+    EXPECT_NE(Cli({"--version"}).out.find("Build 5, version 5.0.0"), std::string::npos);
     for (const char* command : {"list", "show", "export", "import", "set", "dump", "apply", "diff"}) {
         const Result help = Cli({command, "--help"});
         EXPECT_EQ(help.status, 0) << command;

@@ -274,10 +274,11 @@ private slots:
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", CharacterImage{})});
         Trigger(w, "WhoIAm1");
         const QStringList paragraphs = s.prompts.LastText().split(QStringLiteral("\r\r"));
-        QCOMPARE(paragraphs.size(), 5);
+        QCOMPARE(paragraphs.size(), 6);
         QCOMPARE(paragraphs[2], QStringLiteral("Use at your own risk."));
         QCOMPARE(paragraphs[3], QStringLiteral("With this editor you can make any item that can be done"));
         QVERIFY(paragraphs[4].startsWith(QStringLiteral("If you have good info about the Items,\r")));
+        QCOMPARE(paragraphs[5], QStringLiteral("Version 5.0.0")); // the one the Windows files carry too
         QVERIFY(!s.prompts.LastText().contains(QLatin1Char('@'))); // no e-mail address
         QVERIFY(!s.prompts.LastText().contains(QLatin1Char('\n')));
     }
