@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the portable Windows programs on Debian 12 by cross-compiling with MinGW-w64, and writes
+# Builds the Windows programs on Debian 12 by cross-compiling with MinGW-w64, and writes
 # build-windows/quillmarrow-windows-x64.zip (quillmarrow.exe, quillmarrow-cli.exe,
-# quillmarrow-pictures.exe, the licence and a README for Windows users).
+# quillmarrow-pictures.exe, the licence and a README for Windows users) and the installer
+# build-windows/quillmarrow-setup-x64.exe (NSIS) of the same programs.
 #
 #   tools/build-windows.sh            the programs and the zip
 #   tools/build-windows.sh --tests    also the test programs (./test --windows runs them under Wine)
@@ -11,7 +12,9 @@
 # outside the tree, keyed by Qt's version and the options below; later runs reuse it, and
 # StormLib and GoogleTest too.
 #   QUILLMARROW_CACHE  the cache (default ~/.cache/quillmarrow)
-#   STORMLIB_SOURCE    StormLib's release tarball (default ../shared/third_party/StormLib-9.22.tar.gz)
+#   STORMLIB_SOURCE    StormLib's 9.22 release tarball (default: third_party/StormLib-9.22.tar.gz
+#                      in the project, else ../shared/third_party/ beside it). The project does not
+#                      carry it: put it there once (see third_party/README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -20,7 +23,12 @@ with_tests=OFF
 [ "${1:-}" = --tests ] && with_tests=ON
 
 cache="${QUILLMARROW_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quillmarrow}"
-stormlib_source="${STORMLIB_SOURCE:-$root/../shared/third_party/StormLib-9.22.tar.gz}"
+stormlib_source="${STORMLIB_SOURCE:-}"
+if [ -z "$stormlib_source" ]; then
+  stormlib_source="$root/third_party/StormLib-9.22.tar.gz"
+  [ -f "$stormlib_source" ] || [ ! -f "$root/../shared/third_party/StormLib-9.22.tar.gz" ] ||
+    stormlib_source="$root/../shared/third_party/StormLib-9.22.tar.gz"
+fi
 toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 qt_version=6.4.2
 
@@ -87,8 +95,8 @@ if [ ! -f "$storm_prefix/.complete" ]; then
   step "Building StormLib for Windows"
   if [ ! -f "$stormlib_source" ]; then
     echo "StormLib's source is missing: $stormlib_source" >&2
-    echo "Get the 9.22 release tarball of StormLib (MIT licence, the version Debian ships) and" >&2
-    echo "point STORMLIB_SOURCE at it." >&2
+    echo "Put StormLib's 9.22 release tarball (MIT licence, the version Debian 12 ships as" >&2
+    echo "libstorm-dev) there, or point STORMLIB_SOURCE at it: see third_party/README.md." >&2
     exit 1
   fi
   work="$cache/stormlib-work"
@@ -140,7 +148,8 @@ rm -rf build-windows/zip && mkdir -p "$stage"
 cp build-windows/quillmarrow.exe build-windows/quillmarrow-cli.exe build-windows/quillmarrow-pictures.exe "$stage/"
 x86_64-w64-mingw32-strip "$stage"/*.exe
 cp LICENSE "$stage/LICENSE.txt"
-sed 's/$/\r/' data/windows/README-Windows.txt >"$stage/README.txt"
+version="$(sed -n 's/^#define QUILLMARROW_VERSION_TEXT "\(.*\)"$/\1/p' build-windows/generated/app_version.h)"
+sed -e "s/@VERSION@/$version/" -e 's/$/\r/' data/windows/README-Windows.txt >"$stage/README.txt"
 rm -f build-windows/quillmarrow-windows-x64.zip
 (cd build-windows/zip && zip -q -r ../quillmarrow-windows-x64.zip Quillmarrow)
 # The programs stand alone: nothing but Windows' own DLLs may be imported.
@@ -153,3 +162,8 @@ for exe in "$stage"/*.exe; do
   fi
 done
 ls -l build-windows/quillmarrow-windows-x64.zip
+
+step "Building the installer build-windows/quillmarrow-setup-x64.exe"
+makensis -V2 -DVERSION="$version" -DSTAGE="$root/$stage" -DSOURCE="$root" \
+  -DOUTFILE="$root/build-windows/quillmarrow-setup-x64.exe" data/windows/quillmarrow.nsi
+ls -l build-windows/quillmarrow-setup-x64.exe

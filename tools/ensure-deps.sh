@@ -12,8 +12,10 @@ for option in "$@"; do
     # also the cross build for Windows and Wine to test it. Wine draws through X even for programs
     # that show no window (Qt's event loop on Windows uses hidden windows): its X driver's libraries
     # and a virtual display for the tests. The window tests draw with the DejaVu fonts, as on Linux.
+    # NSIS builds the installer; xdotool finds the editor's window when the installer's test
+    # opens a character through the association.
     --windows)
-      packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip googletest xvfb xauth
+      packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip nsis googletest xvfb xauth xdotool
         libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
         libxfixes3 libfreetype6 libfontconfig1 fonts-dejavu-core) ;;
     *) echo "ensure-deps.sh: unknown option $option" >&2; exit 2 ;;
