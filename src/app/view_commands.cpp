@@ -10,6 +10,7 @@
 #include "ui/character_view.h"
 #include "ui/findings_line.h"
 #include "ui/game_data_pictures.h"
+#include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
 #include "ui/readable_colours.h"
@@ -239,6 +240,7 @@ void MainWindow::PicturesChanged() {
     pictureBox_->update();
     ShowPicturesNotice();
     if (characterView_) characterView_->PicturesChanged();
+    if (library_) library_->PicturesChanged();
     RefreshCharacterView();
 }
 

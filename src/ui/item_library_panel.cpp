@@ -106,10 +106,7 @@ public:
         Rebuild();
     }
     bool Grouped() const { return grouped_; }
-    void ForgetPictures() {
-        pictures_cache_.clear();
-        if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0));
-    }
+    void ForgetPictures() { pictures_cache_.clear(); }
     std::size_t ShownItems() const { return shownItems_; }
 
     const LibraryFile* FileOf(const QModelIndex& index) const {
@@ -295,7 +292,7 @@ private:
 
     QVariant Picture(int code) const {
         const auto cached = pictures_cache_.find(code);
-        if (cached != pictures_cache_.end()) return cached.value();
+        if (cached != pictures_cache_.end()) return cached->isNull() ? QVariant() : QVariant(*cached);
         QPixmap shown;
         if (pictures_.Available())
             if (const auto picture = pictures_.Picture(code))
@@ -654,13 +651,21 @@ void ItemLibraryPanel::ShowStatus() {
                 );
         }
     const std::size_t files = library_->files.size() - failed;
-    QString text = model_->ShownItems() == library_->ItemCount()
-                       ? QStringLiteral("%1 items in %2 files").arg(library_->ItemCount()).arg(files)
-                       : QStringLiteral("%1 of %2 items in %3 files")
-                             .arg(model_->ShownItems())
-                             .arg(library_->ItemCount())
-                             .arg(files);
-    if (failed > 0) text = QStringLiteral("%1; %2 not read").arg(text).arg(failed);
+    // Counts after their words: one sentence for any number, in any language.
+    const std::size_t all = library_->ItemCount(), shown = model_->ShownItems();
+    QString text;
+    if (shown == all && failed == 0)
+        text = QStringLiteral("Items: %1, files: %2").arg(all).arg(files);
+    else if (shown == all)
+        text = QStringLiteral("Items: %1, files: %2, not read: %3").arg(all).arg(files).arg(failed);
+    else if (failed == 0)
+        text = QStringLiteral("Items shown: %1 of %2, files: %3").arg(shown).arg(all).arg(files);
+    else
+        text = QStringLiteral("Items shown: %1 of %2, files: %3, not read: %4")
+                   .arg(shown)
+                   .arg(all)
+                   .arg(files)
+                   .arg(failed);
     status_->setText(text);
     status_->setToolTip(why.join(QLatin1Char('\n')));
 }
@@ -686,7 +691,10 @@ QSize ItemLibraryPanel::minimumSizeHint() const {
 }
 
 void ItemLibraryPanel::PicturesChanged() {
+    // Rows take the pictures' height when they come, and lose it when they go.
     model_->ForgetPictures();
+    list_->doItemsLayout();
+    list_->viewport()->update();
 }
 
 QModelIndex ItemLibraryPanel::IndexOf(const QString& shownFile, const std::optional<SlotRef>& slot) const {

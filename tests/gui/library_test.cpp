@@ -9,6 +9,7 @@
 #include "ui/item_compare_dialog.h"
 #include "ui/item_drag.h"
 #include "ui/item_library_panel.h"
+#include "ui/picture_source.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
@@ -102,7 +103,7 @@ private slots:
         QVERIFY(FindAction(w, "ItemLibrary")->isChecked());
         // The hero's 27 items, the mule's 3 and the item file.
         QCOMPARE(s.Rows(), 31);
-        QCOMPARE(s.library->Status()->text(), QStringLiteral("31 items in 3 files"));
+        QCOMPARE(s.library->Status()->text(), QStringLiteral("Items: 31, files: 3"));
         // Sorted by a click on a column's title, and the other way by a second click.
         QHeaderView* header = s.library->List()->header();
         const auto sortBy = [&](int section) {
@@ -132,7 +133,7 @@ private slots:
         s.library->FilterLine()->setFocus();
         QTest::keyClicks(s.library->FilterLine(), QStringLiteral("\"of haste\""));
         QCOMPARE(s.Rows(), 2); // the hero's sword and its item file
-        QCOMPARE(s.library->Status()->text(), QStringLiteral("2 of 31 items in 3 files"));
+        QCOMPARE(s.library->Status()->text(), QStringLiteral("Items shown: 2 of 31, files: 3"));
         s.library->FilterLine()->clear();
         QTest::keyClicks(s.library->FilterLine(), QStringLiteral("error"));
         QCOMPARE(s.Rows(), 1);
@@ -314,6 +315,34 @@ private slots:
         QTest::mouseClick(s.library->CompareButton(), Qt::LeftButton);
         QTRY_VERIFY(s.library->findChildren<ItemCompareDialog*>().size() == 1);
         QVERIFY(s.library->findChildren<ItemCompareDialog*>().front()->Differing().isEmpty());
+    }
+
+    // Each row shows the item's picture while there is a picture source, and none once it is gone.
+    void rowsShowPicturesWhenThereAreAny() {
+        struct Pictures : PictureSource {
+            bool available = true;
+            std::vector<int> asked;
+            bool Available() override { return available; }
+            std::optional<ItemImage> Picture(int code) override {
+                asked.push_back(code);
+                QImage image(56, 84, QImage::Format_ARGB32); // two cells by three, doubled
+                image.fill(Qt::red);
+                return ItemImage{image, true};
+            }
+        } pictures;
+        QTemporaryDir dir;
+        QFile::copy(QStringLiteral(QUILLMARROW_EXAMPLES "/odd.CHA"), dir.filePath(QStringLiteral("odd.CHA")));
+        ItemLibraryPanel panel(pictures);
+        panel.SetFolder(dir.path());
+        QTRY_VERIFY(panel.Library() && !panel.Reading());
+        const QModelIndex helm = panel.IndexOf(QStringLiteral("odd.CHA"), Slot("helm"));
+        const QPixmap shown = helm.data(Qt::DecorationRole).value<QPixmap>();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.size(), QSize(18, 28)); // 56 by 84 fitted into 28 by 28, its shape kept
+        QCOMPARE(pictures.asked.front(), 98);  // the Great Helm's picture code
+        pictures.available = false;
+        panel.PicturesChanged();
+        QVERIFY(helm.data(Qt::DecorationRole).isNull());
     }
 
     void theDockStaysOnTheScreenBesideTheView() {
