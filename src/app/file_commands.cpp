@@ -73,21 +73,29 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
         ShowModifiedMark();
         return true;
     case SaveOutcome::Result::Locked:
-        prompts_->Error(
-            this, CharacterFileName() + QStringLiteral(":\rAnother program is writing this file. Try again.")
-        );
-        return false;
     case SaveOutcome::Result::BackupFailed:
-        prompts_->Error(
-            this, PathText(outcome.backup) + QStringLiteral(":\rThe backup could not be written: ") +
-                      Worded(IoErrorMessage(outcome.error)) + QStringLiteral("\rNothing was saved.")
-        );
+        prompts_->Error(this, SaveProblemText(outcome, CharacterFileName()));
         return false;
     case SaveOutcome::Result::WriteFailed:
         ShowIoError(outcome.error);
         return false;
     }
     return false;
+}
+
+QString SaveProblemText(const SaveOutcome& outcome, const QString& file) {
+    switch (outcome.result) {
+    case SaveOutcome::Result::Locked:
+        return file + QStringLiteral(":\rAnother program is writing this file. Try again.");
+    case SaveOutcome::Result::BackupFailed:
+        return PathText(outcome.backup) + QStringLiteral(":\rThe backup could not be written: ") +
+               Worded(IoErrorMessage(outcome.error)) + QStringLiteral("\rNothing was saved.");
+    case SaveOutcome::Result::WriteFailed:
+        return file + QStringLiteral(":\r") + Worded(IoErrorMessage(outcome.error));
+    case SaveOutcome::Result::Saved:
+        break;
+    }
+    return {};
 }
 
 bool MainWindow::KeepsBackups() const {

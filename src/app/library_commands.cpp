@@ -196,24 +196,12 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     if (put.refused) {
         prompts_->Error(
             this,
-            shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was written.")
+            shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was saved.")
         );
         return;
     }
-    switch (put.saved.result) {
-    case SaveOutcome::Result::Saved:
-        break;
-    case SaveOutcome::Result::Locked:
-        prompts_->Error(this, file + QStringLiteral(":\rAnother program is writing this file. Try again."));
-        return;
-    case SaveOutcome::Result::BackupFailed:
-        prompts_->Error(
-            this, PathText(put.saved.backup) + QStringLiteral(":\rThe backup could not be written: ") +
-                      Worded(IoErrorMessage(put.saved.error)) + QStringLiteral("\rNothing was written.")
-        );
-        return;
-    case SaveOutcome::Result::WriteFailed:
-        prompts_->Error(this, file + QStringLiteral(":\r") + Worded(IoErrorMessage(put.saved.error)));
+    if (!put.saved) {
+        prompts_->Error(this, SaveProblemText(put.saved, file));
         return;
     }
     if (backup) libraryBackups_.insert(real);

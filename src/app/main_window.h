@@ -316,6 +316,10 @@ private:
     friend MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar);
 };
 
+// Why a save did not happen, for its message: the file (or its backup) first, then what went wrong.
+// Empty for a save that happened.
+QString SaveProblemText(const SaveOutcome& outcome, const QString& file);
+
 // "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.
 QString DefaultCharacterFileName();
 
