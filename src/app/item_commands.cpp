@@ -3,10 +3,14 @@
 #include "editor/file_names.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
+#include "editor/text_codec.h"
 #include "exchange/item_files.h"
 #include "exchange/replicate.h"
+#include "ui/item_library_panel.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -61,6 +65,19 @@ void MainWindow::SaveItemFile() {
 }
 
 void MainWindow::CopyItem() {
+    // With the library's list in focus, its current item: the keyboard's way from the library to
+    // a slot is Copy there, then Paste Over This Item on the slot.
+    if (library_ && library_->List()->hasFocus()) {
+        if (const auto item = library_->CurrentItem()) {
+            clipboard_ = item->record;
+            statusBar()->showMessage(
+                QStringLiteral("Copied %1: Paste Over This Item (Ctrl+V) puts it into a slot.")
+                    .arg(FromCp1252(PanelNameText(NameBytes(item->record, Field::FinalItemName)))),
+                8000
+            );
+        }
+        return;
+    }
     CommitCurrentItem();
     const auto record = Image().Record(currentItem_);
     std::copy(record.begin(), record.end(), clipboard_.begin());

@@ -11,7 +11,6 @@
 #include "ui/readable_colours.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -397,9 +396,7 @@ protected:
         DraggedItem item{DraggedItem::From::Character, {}, {}, t->slot};
         const auto record = Record(t->slot.offset);
         std::copy(record.begin(), record.end(), item.record.begin());
-        auto* drag = new QDrag(this);
-        drag->setMimeData(ItemMimeData(item));
-        drag->exec(Qt::CopyAction);
+        DragItem(*this, item);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         pressedAt_.reset();

@@ -2,6 +2,8 @@
 #include "ui/item_drag.h"
 
 #include <QDataStream>
+#include <QDrag>
+#include <QWidget>
 #include <QIODevice>
 #include <QMimeData>
 
@@ -21,6 +23,12 @@ QMimeData* ItemMimeData(const DraggedItem& item) {
     auto* data = new QMimeData;
     data->setData(ItemMimeType(), bytes);
     return data;
+}
+
+void DragItem(QWidget& source, const DraggedItem& item) {
+    auto* drag = new QDrag(&source);
+    drag->setMimeData(ItemMimeData(item));
+    drag->exec(Qt::CopyAction);
 }
 
 std::optional<DraggedItem> DraggedItemOf(const QMimeData* data) {

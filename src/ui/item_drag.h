@@ -11,6 +11,7 @@
 #include <optional>
 
 class QMimeData;
+class QWidget;
 
 namespace qm {
 
@@ -25,6 +26,8 @@ struct DraggedItem {
 // The format's name, for views that say which formats they take.
 QString ItemMimeType();
 QMimeData* ItemMimeData(const DraggedItem& item);
+// Starts dragging a copy of the item out of source; returns once it was dropped or given up.
+void DragItem(QWidget& source, const DraggedItem& item);
 // The item a drag carries; nothing for a drag of anything else.
 std::optional<DraggedItem> DraggedItemOf(const QMimeData* data);
 

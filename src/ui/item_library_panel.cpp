@@ -705,6 +705,13 @@ ItemLibraryPanel::Shown ItemLibraryPanel::ItemAt(const QModelIndex& index) const
     return {model_->FileOf(index), model_->EntryOf(index)};
 }
 
+std::optional<DraggedItem> ItemLibraryPanel::CurrentItem() const {
+    const Shown shown = ItemAt(list_->currentIndex());
+    if (!shown.entry) return std::nullopt;
+    return DraggedItem{
+        DraggedItem::From::Library, shown.entry->record, PathText(shown.file->path), shown.entry->slot};
+}
+
 void ItemLibraryPanel::SelectionChanged() {
     int items = 0;
     for (const QModelIndex& i : list_->selectionModel()->selectedRows()) items += ItemAt(i).entry != nullptr;

@@ -59,6 +59,8 @@ public:
         const LibraryEntry* entry = nullptr;
     };
     Shown ItemAt(const QModelIndex& index) const;
+    // The item of the list's current row, as a drag of it would carry it; nothing on a file's row.
+    std::optional<DraggedItem> CurrentItem() const;
     // Opens the comparison of the two selected items.
     void CompareSelected();
 

@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDrag>
 #include <QHelpEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -102,11 +100,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
         (event->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return;
     pressedAt_.reset();
-    if (const auto item = dragSource_()) {
-        auto* drag = new QDrag(this);
-        drag->setMimeData(ItemMimeData(*item));
-        drag->exec(Qt::CopyAction);
-    }
+    if (const auto item = dragSource_()) DragItem(*this, *item);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {

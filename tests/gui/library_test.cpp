@@ -197,6 +197,15 @@ private slots:
             qPrintable(s.prompts.messages.back().text)
         );
 
+        // From the keyboard: Ctrl+C on the library's current row, Ctrl+V on a slot.
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::RightRing) + 1);
+        QTreeView* list = s.library->List();
+        list->setFocus();
+        list->setCurrentIndex(s.Row("hero.CHA", "left-ring"));
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(RecordOf(w.Image(), "right-ring"), RecordOf(Example("hero.CHA"), "left-ring"));
+
         // Dropped on the panel, it goes to the slot the panel shows.
         w.SelectSlot(SlotKind::Belt, 2);
         QVERIFY(LibrarySession::Drop(&w.Panel(), QPoint(10, 10), potion.get()));
