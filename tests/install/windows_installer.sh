@@ -92,7 +92,10 @@ win "$folder/quillmarrow-cli.exe" --version | grep -q "version $version" || fail
 win "$folder/quillmarrow-cli.exe" list 'C:\hero.CHA' | grep -q 'weapon' || fail "quillmarrow-cli list from the install folder"
 [ "$(value 'HKCU\Environment' Path)" = "C:\Mine;$(win cmd /c echo %LOCALAPPDATA%)\Programs\Quillmarrow" ] ||
   fail "the PATH is $(value 'HKCU\Environment' Path)"
+# The editor's settings are the user's: kept by the uninstaller unless asked.
+"$wine" reg add 'HKCU\Software\Quillmarrow\Quillmarrow\library' /v folder /d 'C:\Saves' /f >/dev/null 2>&1
 uninstall_and_check HKCU
+[ "$(value 'HKCU\Software\Quillmarrow\Quillmarrow\library' folder)" = 'C:\Saves' ] || fail "the settings were removed"
 [ "$(value 'HKCU\Environment' Path)" = 'C:\Mine' ] || fail "the PATH was left as $(value 'HKCU\Environment' Path)"
 
 # Another program that opens .CHA files keeps them; with /ASSOCIATE (the Options page's box) the
@@ -107,9 +110,10 @@ has_key 'HKCU\Software\Classes\.CHA\OpenWithProgids' || fail ".CHA has no Open w
 [ "$(value 'HKCU\Software\Classes\.CHA')" = Quillmarrow.Character ] || fail "/ASSOCIATE did not take .CHA"
 [ ! -e "$(win winepath -u "$(win cmd /c echo %LOCALAPPDATA%)\\Programs\\Quillmarrow")" ] ||
   fail "installing again went to a second folder"
-"$wine" "$folder/uninstall.exe" /S
+"$wine" "$folder/uninstall.exe" /S /REMOVESETTINGS
 within_a_minute test ! -e "$folder" || fail "$folder is still there"
 [ "$(value 'HKCU\Software\Classes\.CHA')" = Other.Character ] || fail ".CHA was not given back"
+has_key 'HKCU\Software\Quillmarrow' && fail "/REMOVESETTINGS left the settings"
 "$wine" reg delete 'HKCU\Software\Classes\.CHA' /f >/dev/null 2>&1
 
 # For every user (as administrator, /ALLUSERS): Program Files and the computer's keys, which are
