@@ -720,7 +720,14 @@ void ItemLibraryPanel::SelectionChanged() {
 
 void ItemLibraryPanel::Activated(const QModelIndex& index) {
     const Shown shown = ItemAt(index);
-    if (!shown.entry || !shown.entry->slot) return;
+    if (!shown.entry) return;
+    if (!shown.entry->slot) {
+        // An item file has no character to open: the line says how it reaches one.
+        status_->setText(QStringLiteral(
+            "An item file: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V)."
+        ));
+        return;
+    }
     emit OpenAsked(
         PathText(shown.file->path), static_cast<int>(shown.entry->slot->kind), shown.entry->slot->number
     );

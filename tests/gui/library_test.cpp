@@ -290,6 +290,11 @@ private slots:
         QCOMPARE(w.CharacterFileName(), s.mule);
         QCOMPARE(w.CurrentItem(), Slot("inv1").offset);
         QVERIFY(!w.IsModified());
+        // An item file has no character to open: the status line says how it reaches a slot.
+        list->setCurrentIndex(s.Row("sword.ITM", nullptr));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(w.CharacterFileName(), s.mule);
+        QVERIFY(s.library->Status()->text().startsWith(QStringLiteral("An item file: drag it onto a slot")));
     }
 
     void twoItemsSideBySideWithTheirDifferencesMarked() {
