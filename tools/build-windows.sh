@@ -13,8 +13,8 @@
 # StormLib and GoogleTest too.
 #   QUILLMARROW_CACHE  the cache (default ~/.cache/quillmarrow)
 #   STORMLIB_SOURCE    StormLib's 9.22 release tarball (default: third_party/StormLib-9.22.tar.gz
-#                      in the project, else ../shared/third_party/ beside it). The project does not
-#                      carry it: put it there once (see third_party/README.md).
+#                      in the project, else ../shared/third_party/ beside it). Without one, Debian's
+#                      own stormlib source package of the same release is fetched, as Qt's is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
@@ -33,6 +33,20 @@ toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 qt_version=6.4.2
 
 step() { printf '\n== %s\n' "$*"; }
+# Fetches and unpacks one of Debian's own source packages into a folder, through a deb-src list
+# kept only while it is fetched; false when it cannot be had.
+debian_source() {
+  local package="$1" into="$2" list=/etc/apt/sources.list.d/quillmarrow-deb-src.sources fetched=0
+  printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
+    $sudo tee "$list" >/dev/null
+  trap '$sudo rm -f "$list"' EXIT
+  $sudo apt-get update -qq
+  (cd "$into" && apt-get source -qq "$package") && fetched=1
+  $sudo rm -f "$list"
+  $sudo apt-get update -qq || true
+  trap - EXIT
+  [ "$fetched" = 1 ]
+}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -68,16 +82,7 @@ if [ ! -f "$qt_prefix/.complete" ]; then
   mkdir -p "$work"
   source_dir="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
   if [ -z "$source_dir" ]; then
-    # Debian's own source package, through a deb-src list kept only while it is fetched.
-    list=/etc/apt/sources.list.d/quillmarrow-deb-src.sources
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
-      $sudo tee "$list" >/dev/null
-    trap '$sudo rm -f "$list"' EXIT
-    $sudo apt-get update -qq
-    (cd "$work" && apt-get source -qq "qt6-base=$host_qt")
-    $sudo rm -f "$list"
-    $sudo apt-get update -qq || true
-    trap - EXIT
+    debian_source "qt6-base=$host_qt" "$work"
     source_dir="$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
   fi
   cmake -S "$source_dir" -B "$work/build-$qt_key" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -93,16 +98,19 @@ fi
 storm_prefix="$cache/stormlib-9.22-mingw"
 if [ ! -f "$storm_prefix/.complete" ]; then
   step "Building StormLib for Windows"
-  if [ ! -f "$stormlib_source" ]; then
-    echo "StormLib's source is missing: $stormlib_source" >&2
-    echo "Put StormLib's 9.22 release tarball (MIT licence, the version Debian 12 ships as" >&2
-    echo "libstorm-dev) there, or point STORMLIB_SOURCE at it: see third_party/README.md." >&2
-    exit 1
-  fi
   work="$cache/stormlib-work"
   rm -rf "$work" && mkdir -p "$work"
-  tar -xzf "$stormlib_source" -C "$work"
-  src="$(find "$work" -maxdepth 1 -type d -name 'StormLib*' | head -n1)"
+  if [ -f "$stormlib_source" ]; then
+    tar -xzf "$stormlib_source" -C "$work"
+  elif ! debian_source "stormlib=$(dpkg-query -W -f='${Version}' libstorm-dev)" "$work"; then
+    # Debian's source of the same release is the other way to it; this one can do without.
+    echo "StormLib's source is missing: neither $stormlib_source nor Debian's stormlib source" >&2
+    echo "package could be had. Put StormLib's 9.22 release tarball (MIT licence, the version" >&2
+    echo "Debian 12 ships as libstorm-dev) there, or point STORMLIB_SOURCE at it: see" >&2
+    echo "third_party/README.md." >&2
+    exit 1
+  fi
+  src="$(find "$work" -maxdepth 1 -type d \( -name 'StormLib*' -o -name 'stormlib-*' \) | head -n1)"
   cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
     -DBUILD_SHARED_LIBS=OFF -DCMAKE_C_FLAGS="-DUNICODE -D_UNICODE" -DCMAKE_CXX_FLAGS="-DUNICODE -D_UNICODE" >/dev/null
   cmake --build "$work/build" --target storm --parallel "$jobs"
