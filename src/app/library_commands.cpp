@@ -106,6 +106,8 @@ void MainWindow::ToggleItemLibrary() {
     CreateItemLibrary();
     libraryDock_->show();
     libraryDock_->raise();
+    // A floating library takes its place as it is shown: only then can it be brought inside.
+    if (libraryDock_->isFloating() && screen()) KeepInside(*libraryDock_, screen()->availableGeometry());
     menus_.itemLibrary->setChecked(true);
     EditorSettings().setValue(kLibraryOpenKey, true);
 }

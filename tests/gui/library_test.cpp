@@ -200,9 +200,15 @@ private slots:
         // From the keyboard: Ctrl+C on the library's current row, Ctrl+V on a slot.
         w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::RightRing) + 1);
         QTreeView* list = s.library->List();
+        // As a click into the list does: its window active (on a small screen the library is a tab,
+        // or a window of its own, and the view may float), the list in focus.
+        w.ItemLibraryDock()->raise();
+        QApplication::setActiveWindow(w.ItemLibraryDock()->window());
         list->setFocus();
+        QVERIFY(list->hasFocus());
         list->setCurrentIndex(s.Row("hero.CHA", "left-ring"));
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QApplication::setActiveWindow(&w); // a click into the panel
         QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(RecordOf(w.Image(), "right-ring"), RecordOf(Example("hero.CHA"), "left-ring"));
 
