@@ -19,6 +19,7 @@
 #include "ui/column_menu.h"
 #include "ui/findings_line.h"
 #include "ui/item_drag.h"
+#include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
 #include "ui/picture_box.h"
 
@@ -155,6 +156,10 @@ MainWindow::~MainWindow() {
     SaveWindowState(); // the program ends
     watcher_->disconnect();
     if (viewDock_) viewDock_->disconnect(this);
+    // The docks and the library tell of their hiding and listing while the window's own parts are
+    // gone already.
+    if (libraryDock_) libraryDock_->disconnect(this);
+    if (library_) library_->disconnect(this);
     panel_->disconnect(this);
 }
 
