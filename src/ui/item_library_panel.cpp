@@ -41,17 +41,10 @@ enum Column { ItemColumn, LevelColumn, CheckColumn, WhereColumn, FileColumn, Col
 // the system a handle.
 constexpr std::size_t kWatchedFilesAtMost = 512;
 
-int SeverityRank(const std::optional<Severity>& s) {
-    if (!s) return 0;
-    switch (*s) {
-    case Severity::Note:
-        return 1;
-    case Severity::Warning:
-        return 2;
-    case Severity::Error:
-        return 3;
-    }
-    return 0;
+// Clean before any finding, then the severities from the mildest: the enum lists the worst first.
+bool MilderCheck(const std::optional<Severity>& a, const std::optional<Severity>& b) {
+    if (!b) return false;
+    return !a || *a > *b;
 }
 
 QString CheckText(const std::optional<Severity>& s) {
@@ -371,8 +364,8 @@ private:
                 if (x.level != y.level) return x.level < y.level;
                 break;
             case CheckColumn:
-                if (SeverityRank(x.worst) != SeverityRank(y.worst))
-                    return SeverityRank(x.worst) < SeverityRank(y.worst);
+                if (MilderCheck(x.worst, y.worst)) return true;
+                if (MilderCheck(y.worst, x.worst)) return false;
                 break;
             case FileColumn: {
                 const std::string& xf = library_->files[a.file].shown;

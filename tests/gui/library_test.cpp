@@ -126,6 +126,7 @@ private slots:
         sortBy(1);
         QCOMPARE(first(0), QStringLiteral("Stormshield")); // level 30, the highest
         sortBy(2);
+        QCOMPARE(first(2), QStringLiteral("clean"));
         sortBy(2);
         QCOMPARE(first(2), QStringLiteral("error"));
         QCOMPARE(first(4), QStringLiteral("mules/odd.CHA"));
