@@ -3,7 +3,8 @@
 # On systems without apt-get it only checks that the tools are on the PATH.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev libstorm-dev
+packages=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libcli11-dev
+  nlohmann-json3-dev libstorm-dev
   desktop-file-utils shared-mime-info)
 for option in "$@"; do
   case "$option" in

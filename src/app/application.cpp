@@ -1,6 +1,7 @@
 // Program start: the application title, the main window, the message loop.
 #include "app/application.h"
 
+#include "app/languages.h"
 #include "app/main_window.h"
 #include "editor/file_names.h"
 #include "editor/prompts.h"
@@ -19,11 +20,12 @@ namespace qm {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quillmarrow [--game-data FOLDER] [FILE.CHA]\n"
+    "Usage: quillmarrow [--game-data FOLDER] [--lang CODE] [FILE.CHA]\n"
     "Opens FILE.CHA, or the trainer's Temp_DAD.cha when none is named, in the item editor.\n"
     "\n"
     "Options:\n"
     "  --game-data FOLDER  look for the game's DIABDAT.MPQ in FOLDER first, this time only\n"
+    "  --lang CODE         speak this language this time: en, de, fr, es, pl, ru or pt_BR\n"
     "  -h, --help          print this help and exit\n";
 
 // Answers --help, and refuses an option without its value, before any window exists: neither
@@ -39,6 +41,13 @@ int AnswerArguments(int argc, char* argv[]) {
         if (word == "--game-data") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "quillmarrow: --game-data needs a FOLDER\n\n%s", kUsage);
+                return 2;
+            }
+            ++i;
+        }
+        if (word == "--lang") {
+            if (i + 1 >= argc || KnownLanguage(QString::fromLocal8Bit(argv[i + 1])).isEmpty()) {
+                std::fprintf(stderr, "quillmarrow: --lang needs one of en, de, fr, es, pl, ru, pt_BR\n\n%s", kUsage);
                 return 2;
             }
             ++i;
@@ -65,7 +74,18 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     // line as UTF-8 (its argv would lose a name outside the ANSI code page).
     QStringList arguments;
     const std::vector<std::string> words = ProgramArguments(argc, argv);
-    for (std::size_t i = 1; i < words.size(); ++i) arguments << FileNameFromNative(words[i].c_str());
+    QString language;
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i] == "--") {
+            for (; i < words.size(); ++i) arguments << FileNameFromNative(words[i].c_str());
+            break;
+        }
+        if (words[i] == "--lang" && i + 1 < words.size())
+            language = QString::fromStdString(words[++i]);
+        else
+            arguments << FileNameFromNative(words[i].c_str());
+    }
+    SpeakLanguage(app, LanguageToSpeak(language));
     MainWindow window(arguments);
     window.show();
     if (exitWhenShown) {

@@ -7,6 +7,7 @@
 #include "model/panel_fields.h"
 #include "ui/coded_item_dialogs.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 
@@ -32,7 +33,7 @@ void MainWindow::MakeCodedEarFromPanel() {
     BuildCodedEar(
         {GraphicEntry(shown), PanelValue(shown, PanelBox::Prefix), PanelValue(shown, PanelBox::Sufix),
          PanelValue(shown, PanelBox::OriginalItemGold)},
-        false, QStringLiteral("Make Quillmarrow Item on "), true
+        false, tr("Make Quillmarrow Item on %1"), true
     );
 }
 
@@ -43,8 +44,10 @@ void MainWindow::MakeCatalogueItem() {
     // In the panel only: the record follows at the next store, which is its step.
     BuildCodedEar(
         {entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true,
-        QString::fromUtf8(entry->caption.data(), qsizetype(entry->caption.size())).remove(QLatin1Char('&')) +
-            QStringLiteral(" on "),
+        // "%2" stays for the slot: arg() fills both in one pass.
+        tr("%1 on %2").arg(
+            QCoreApplication::translate("Menu", entry->caption.data()).remove(QLatin1Char('&')), QStringLiteral("%1")
+        ),
         true
     );
 }
@@ -59,7 +62,7 @@ void MainWindow::MakeStandardCodedItem() {
     // The code carries the picture the item already shows.
     BuildCodedEar(
         {GraphicEntry(shown), choice->primary, choice->secondary, choice->level}, true,
-        QStringLiteral("Make Standard Coded Item on ")
+        tr("Make Standard Coded Item on %1")
     );
 }
 
@@ -68,7 +71,7 @@ void MainWindow::MakeLevelUpAmulet() {
     if (level)
         BuildCodedEar(
             {kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true,
-            QStringLiteral("Make Level Up Amulet on ")
+            tr("Make Level Up Amulet on %1")
         );
 }
 
@@ -77,7 +80,8 @@ void MainWindow::MakeSpellBoostAmulet() {
     if (level)
         BuildCodedEar(
             {kAmuletPicture, kSpellBoostPrimary, *level, kCatalogueLevel}, true,
-            QStringLiteral("Make Spell Boost Amulet on ")
+            tr("Make Spell Boost Amulet on %1")
+
         );
 }
 

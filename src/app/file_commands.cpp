@@ -1,5 +1,6 @@
 // The main window's file commands: load, save, backups, the file changed on disk, drops, exit.
 // The document does the work; the window asks and tells.
+#include "app/languages.h"
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "editor/file_names.h"
@@ -23,13 +24,17 @@
 
 namespace qm {
 
-namespace {
-const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
-} // namespace
+QString MainWindow::CharacterFilter() {
+    return tr("Character Files (*.CHA)");
+}
+
+QString AboutFile(const QString& file, const QString& text) {
+    return file + QStringLiteral(":\r") + text;
+}
 
 void MainWindow::ShowIoError(const IoError& error) {
     QString text = Worded(IoErrorMessage(error));
-    if (!droppedFileName_.isEmpty()) text = droppedFileName_ + QStringLiteral(":\r") + text;
+    if (!droppedFileName_.isEmpty()) text = AboutFile(droppedFileName_, text);
     prompts_->Error(this, text);
 }
 
@@ -68,7 +73,7 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
     case SaveOutcome::Result::Saved:
         // A name cut short to fit is said, for the user to find it.
         if (outcome.backupNameShortened)
-            statusBar()->showMessage(QStringLiteral("The backup is kept as ") + PathText(outcome.backup));
+            statusBar()->showMessage(tr("The backup is kept as %1").arg(PathText(outcome.backup)));
         WatchFile();
         ShowModifiedMark();
         return true;
@@ -86,12 +91,14 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
 QString SaveProblemText(const SaveOutcome& outcome, const QString& file) {
     switch (outcome.result) {
     case SaveOutcome::Result::Locked:
-        return file + QStringLiteral(":\rAnother program is writing this file. Try again.");
+        return AboutFile(file, MainWindow::tr("Another program is writing this file. Try again."));
     case SaveOutcome::Result::BackupFailed:
-        return PathText(outcome.backup) + QStringLiteral(":\rThe backup could not be written: ") +
-               Worded(IoErrorMessage(outcome.error)) + QStringLiteral("\rNothing was saved.");
+        return AboutFile(
+            PathText(outcome.backup), MainWindow::tr("The backup could not be written: %1\rNothing was saved.")
+                                          .arg(Worded(IoErrorMessage(outcome.error)))
+        );
     case SaveOutcome::Result::WriteFailed:
-        return file + QStringLiteral(":\r") + Worded(IoErrorMessage(outcome.error));
+        return AboutFile(file, Worded(IoErrorMessage(outcome.error)));
     case SaveOutcome::Result::Saved:
         break;
     }
@@ -106,11 +113,28 @@ void MainWindow::ToggleBackups() {
     EditorSettings().setValue(kBackupsKey, menus_.keepBackups->isChecked());
 }
 
+void MainWindow::ChooseLanguageFromMenu() {
+    const int tag = SenderTag();
+    const std::span<const Language> languages = Languages();
+    if (tag < 0 || tag > static_cast<int>(languages.size())) return;
+    if (tag == 0) {
+        ChooseLanguage(QString());
+        statusBar()->showMessage(tr("From its next start the editor speaks the system's language."), 8000);
+        return;
+    }
+    const Language& chosen = languages[static_cast<std::size_t>(tag - 1)];
+    ChooseLanguage(QString::fromLatin1(chosen.code));
+    statusBar()->showMessage(
+        tr("From its next start the editor speaks %1.").arg(QString::fromUtf8(chosen.name)), 8000
+    );
+}
+
+
 void MainWindow::RestoreBackup() {
     const QString backup = PathText(BackupPathFor(document_.FileName()));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ToPath(backup), ec)) {
-        prompts_->Inform(this, QStringLiteral("There is no backup of this file:\r") + backup);
+        prompts_->Inform(this, tr("There is no backup of this file:\r%1").arg(backup));
         return;
     }
     if (!SaveOrDiscardChanges()) return;
@@ -122,8 +146,8 @@ void MainWindow::RestoreBackup() {
         return;
     }
     // Into the editor as one step: the file itself changes only when the user saves.
-    ApplyStep(QStringLiteral("Restore Backup"), DiffImages(Image().AllBytes(), buffer));
-    statusBar()->showMessage(QStringLiteral("Restored from %1: save to keep it.").arg(backup));
+    ApplyStep(tr("Restore Backup"), DiffImages(Image().AllBytes(), buffer));
+    statusBar()->showMessage(tr("Restored from %1: save to keep it.").arg(backup));
 }
 
 void MainWindow::WatchFile() {
@@ -144,13 +168,13 @@ void MainWindow::WatchFile() {
 
 MainWindow::DiskAnswer MainWindow::AskAboutChangedFile() {
     const auto answer = prompts_->Ask(
-        this, QStringLiteral("File Changed on Disk"),
-        CharacterFileName() +
-            QStringLiteral(":\rAnother program changed this file after it was loaded.\r"
-                           "Reload it (your changes are lost), or overwrite it with your version?"),
+        this, tr("File Changed on Disk"),
+        AboutFile(
+            CharacterFileName(), tr("Another program changed this file after it was loaded.\r"
+                                    "Reload it (your changes are lost), or overwrite it with your version?")
+        ),
         QMessageBox::Reset | QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
-        QMessageBox::Cancel,
-        {{QMessageBox::Reset, QStringLiteral("Reload")}, {QMessageBox::Save, QStringLiteral("Overwrite")}}
+        QMessageBox::Cancel, {{QMessageBox::Reset, tr("Reload")}, {QMessageBox::Save, tr("Overwrite")}}
     );
     if (answer == QMessageBox::Reset) {
         ReloadFromDisk();
@@ -180,16 +204,16 @@ void MainWindow::CheckFileOnDisk() {
         break;
     case CharacterDocument::DiskNews::Removed:
         statusBar()->showMessage(
-            QStringLiteral("%1 was removed or renamed by another program; saving creates it again.")
-                .arg(CharacterFileName())
+            tr("%1 was removed or renamed by another program; saving creates it again.").arg(CharacterFileName())
         );
         break;
     case CharacterDocument::DiskNews::Changed:
     case CharacterDocument::DiskNews::ChangedSeen:
         if (!IsModified()) {
             ReloadFromDisk();
-            statusBar()->showMessage(QStringLiteral("%1 was changed by another program and is loaded again.")
-                                         .arg(CharacterFileName()));
+            statusBar()->showMessage(
+                tr("%1 was changed by another program and is loaded again.").arg(CharacterFileName())
+            );
         } else if (news == CharacterDocument::DiskNews::Changed) {
             AskAboutChangedFile(); // once for each version on disk; a save asks again
         }
@@ -205,9 +229,9 @@ void MainWindow::CheckFileOnDisk() {
 bool MainWindow::SaveOrDiscardChanges() {
     if (!IsModified()) return true;
     const auto answer = prompts_->Ask(
-        this, QStringLiteral("Unsaved Changes"),
-        QStringLiteral("The character has changes that are not saved.\r"
-                       "Do you want to save them first?"),
+        this, tr("Unsaved Changes"),
+        tr("The character has changes that are not saved.\r"
+           "Do you want to save them first?"),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save, QMessageBox::Cancel
     );
     if (answer == QMessageBox::Discard) return true;
@@ -218,7 +242,7 @@ bool MainWindow::SaveOrDiscardChanges() {
 void MainWindow::ChooseAndLoadCharacterFile() {
     if (!SaveOrDiscardChanges()) return;
     const QString chosen =
-        prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), CharacterFileName(), false});
+        prompts_->ChooseFile(this, {CharacterFilter(), QStringLiteral("CHA"), CharacterFileName(), false});
     if (chosen.isEmpty()) return;
     OpenCharacterFile(chosen);
 }
@@ -244,14 +268,14 @@ void MainWindow::dropEvent(QDropEvent* event) {
 void MainWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
     if (urls.size() != 1 || !urls[0].isLocalFile()) {
         prompts_->Error(
-            this, QStringLiteral("Drop one file at a time: a character file (.CHA) or an item file.")
+            this, tr("Drop one file at a time: a character file (.CHA) or an item file.")
         );
         return;
     }
     const QString path = QDir::toNativeSeparators(urls[0].toLocalFile());
     if (QFileInfo(path).isDir()) {
         prompts_->Error(
-            this, QStringLiteral("A folder cannot be opened: drop a character file (.CHA) or an item file.")
+            this, tr("A folder cannot be opened: drop a character file (.CHA) or an item file.")
         );
         return;
     }
@@ -268,7 +292,7 @@ void MainWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
 
 bool MainWindow::SaveThroughDialog() {
     const QString chosen =
-        prompts_->ChooseFile(this, {kCharacterFilter, QStringLiteral("CHA"), CharacterFileName(), true});
+        prompts_->ChooseFile(this, {CharacterFilter(), QStringLiteral("CHA"), CharacterFileName(), true});
     if (chosen.isEmpty()) return false; // nothing is stored when the dialog is cancelled
     // The loaded file itself is saved as Save saves it, asking first when another program wrote it.
     if (document_.SaveTargetChosen() && AbsoluteFileName(chosen) == CharacterFileName())
@@ -293,9 +317,10 @@ void MainWindow::SaveAndExit() {
 
 bool MainWindow::AskToDiscard() {
     return prompts_->Confirm(
-        this, QStringLiteral("Confirm"),
-        QStringLiteral("\u00bf Do you want to CANCEL all the changes made?\r"
-                       "(Remember: ALT-X exits saving the changes)")
+        this, tr("Confirm"),
+        tr("¿ Do you want to CANCEL all the changes made?\r"
+           "(Remember: ALT-X exits saving the changes)")
+
     );
 }
 

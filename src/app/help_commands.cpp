@@ -18,7 +18,8 @@ void MainWindow::ShowHexInfo() {
     TextWindow::ShowModal<HexInfoWindow>(*prompts_, this);
 }
 void MainWindow::ShowAbout() {
-    prompts_->Inform(this, QStringLiteral("%1\r\rVersion %2").arg(FromUtf8(kAboutText), FromUtf8(kVersion)));
+    prompts_->Inform(this, tr("%1\r\rVersion %2").arg(AboutText(), FromUtf8(kVersion)));
+
 }
 
 } // namespace qm

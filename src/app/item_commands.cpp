@@ -20,7 +20,7 @@ namespace {
 QString ItemFileFilter() {
     QStringList entries;
     for (const ItemFileFormat& f : kItemFileFormats)
-        entries << QString::fromLatin1(f.filterLabel.data(), static_cast<qsizetype>(f.filterLabel.size()));
+        entries << MainWindow::tr(f.filterLabel.data());
     return entries.join(QStringLiteral(";;"));
 }
 } // namespace
@@ -41,7 +41,7 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
     }
     CommitCurrentItem(); // the user's own edits are a step of their own
     ApplyStep(
-        QStringLiteral("Load Item into ") + SlotTitle(currentItem_),
+        tr("Load Item into %1").arg(SlotTitle(currentItem_)),
         RecordChange(Image(), currentItem_, loaded)
     );
     return true;
@@ -71,7 +71,7 @@ void MainWindow::CopyItem() {
         if (const auto item = library_->CurrentItem()) {
             clipboard_ = item->record;
             statusBar()->showMessage(
-                QStringLiteral("Copied %1: Paste Over This Item (Ctrl+V) puts it into a slot.")
+                tr("Copied %1: Paste Over This Item (Ctrl+V) puts it into a slot.")
                     .arg(FromCp1252(PanelNameText(NameBytes(item->record, Field::FinalItemName)))),
                 8000
             );
@@ -86,7 +86,7 @@ void MainWindow::CopyItem() {
 void MainWindow::PasteItem() {
     CommitCurrentItem(); // the user's own edits are a step of their own
     ApplyStep(
-        QStringLiteral("Paste Over ") + SlotTitle(currentItem_),
+        tr("Paste Over %1").arg(SlotTitle(currentItem_)),
         RecordChange(Image(), currentItem_, clipboard_)
     );
 }
@@ -95,11 +95,9 @@ void MainWindow::ReplicateCurrentItem(std::size_t firstDestination, int count, i
     CommitCurrentItem();
     const bool inventory = firstDestination == InventoryOffset(1);
     ApplyStep(
-        QStringLiteral("Replicate%1 on %2")
-            .arg(
-                increment ? QStringLiteral("+Inc") : QString(),
-                inventory ? QStringLiteral("Inventory") : QStringLiteral("Belt")
-            ),
+        increment ? (inventory ? tr("Replicate+Inc on Inventory") : tr("Replicate+Inc on Belt"))
+                  : (inventory ? tr("Replicate on Inventory") : tr("Replicate on Belt")),
+
         ReplicationChange(Image(), currentItem_, firstDestination, count, increment)
     );
 }

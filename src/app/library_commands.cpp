@@ -25,7 +25,7 @@ namespace qm {
 
 void MainWindow::CreateItemLibrary() {
     if (libraryDock_) return;
-    libraryDock_ = new QDockWidget(QStringLiteral("Item Library"), this);
+    libraryDock_ = new QDockWidget(tr("Item Library"), this);
     libraryDock_->setObjectName(QStringLiteral("ItemLibraryDock"));
     libraryDock_->setAllowedAreas(Qt::AllDockWidgetAreas);
     library_ = new ItemLibraryPanel(*pictures_, libraryDock_);
@@ -114,7 +114,7 @@ void MainWindow::ToggleItemLibrary() {
 
 void MainWindow::ChooseLibraryFolder() {
     const QString chosen = prompts_->ChooseFolder(
-        this, QStringLiteral("Folder of the item library (character and item files)"),
+        this, tr("Folder of the item library (character and item files)"),
         library_ ? library_->Folder() : QString()
     );
     if (chosen.isEmpty()) return;
@@ -162,7 +162,7 @@ void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optiona
         change = std::move(std::get<Arrival>(arrival).change);
         arrived = std::get<Arrival>(arrival).slot;
     }
-    ApplyStep(QStringLiteral("Copy Into ") + SlotTitle(arrived.offset), std::move(change));
+    ApplyStep(tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(change));
     if (arrived.kind == SlotKind::Inventory) inventoryMenuStale_ = true;
     SelectSlot(arrived.kind, arrived.number);
 }
@@ -175,18 +175,14 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         CommitCurrentItem();
         auto arrival = Arrive(Image(), item.record, std::nullopt, false);
         if (const Message* why = std::get_if<Message>(&arrival)) {
-            prompts_->Error(this, shown + QStringLiteral(":\r") + Worded(*why));
+            prompts_->Error(this, AboutFile(shown, Worded(*why)));
             return;
         }
         const SlotRef arrived = std::get<Arrival>(arrival).slot;
-        ApplyStep(
-            QStringLiteral("Copy Into ") + SlotTitle(arrived.offset),
-            std::move(std::get<Arrival>(arrival).change)
-        );
+        ApplyStep(tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(std::get<Arrival>(arrival).change));
         inventoryMenuStale_ = true;
         statusBar()->showMessage(
-            QStringLiteral("Copied into %1 of this character: save to keep it.")
-                .arg(SlotTitle(arrived.offset)),
+            tr("Copied into %1 of this character: save to keep it.").arg(SlotTitle(arrived.offset)),
             8000
         );
         return;
@@ -196,10 +192,7 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
     const FileArrival put = PutIntoCharacterFile(ToPath(file), item.record, backup);
     if (put.refused) {
-        prompts_->Error(
-            this,
-            shown + QStringLiteral(":\r") + Worded(*put.refused) + QStringLiteral("\rNothing was saved.")
-        );
+        prompts_->Error(this, AboutFile(shown, tr("%1\rNothing was saved.").arg(Worded(*put.refused))));
         return;
     }
     if (!put.saved) {
@@ -207,9 +200,7 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         return;
     }
     if (backup) libraryBackups_.insert(real);
-    statusBar()->showMessage(
-        QStringLiteral("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000
-    );
+    statusBar()->showMessage(tr("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000);
     if (library_) library_->Refresh();
 }
 
@@ -225,10 +216,11 @@ void MainWindow::PutIntoLibraryFolder(const DraggedItem& item) {
         name = QStringLiteral("%1 (%2).ITM").arg(stem).arg(n);
     const QString path = QDir::toNativeSeparators(folder.filePath(name));
     if (const IoError error = WriteItemFile(ToPath(path), name.toStdString(), item.record)) {
-        prompts_->Error(this, path + QStringLiteral(":\r") + Worded(IoErrorMessage(error)));
+        prompts_->Error(this, AboutFile(path, Worded(IoErrorMessage(error))));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Saved as %1.").arg(name), 8000);
+    statusBar()->showMessage(tr("Saved as %1.").arg(name), 8000);
+
     library_->Refresh();
 }
 

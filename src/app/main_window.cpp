@@ -70,8 +70,6 @@ int Scaled(const QWidget& w, int pixels) {
     return static_cast<int>(pixels * LayoutScale(w) + 0.5);
 }
 
-const QString kCharacterFilter = QStringLiteral("Character Files (*.CHA)");
-
 } // namespace
 
 QString DefaultCharacterFileName() {
@@ -292,7 +290,7 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
             // Typed edits of one record one after another are one step; a command's is its own.
             const bool typed = pendingEditName_.isEmpty();
             document_.Apply(
-                {(typed ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_).toStdString(),
+                {(typed ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_).toStdString(),
                  RecordChange(Image(), currentItem_, after),
                  typed ? std::optional(currentItem_) : std::nullopt}
             );
@@ -406,8 +404,8 @@ void MainWindow::ShowModifiedMark() {
 }
 
 void MainWindow::ShowHistoryEntries(bool panelEdited) {
-    const auto caption = [](QAction* action, const QString& verb, const QString& step) {
-        const QString text = step.isEmpty() ? verb : verb + QLatin1Char(' ') + step;
+    // The entries name the step they take back or do again: "Undo Paste Over Weapon".
+    const auto caption = [](QAction* action, const QString& text) {
         if (action && action->text() != text) action->setText(text);
     };
     // Undo first stores what the panel holds as its own step: the entry names that step. It stays
@@ -415,10 +413,11 @@ void MainWindow::ShowHistoryEntries(bool panelEdited) {
     QString step = QString::fromStdString(document_.UndoName());
     if (panelEdited)
         step =
-            pendingEditName_.isEmpty() ? QStringLiteral("Edit ") + SlotTitle(currentItem_) : pendingEditName_;
-    // The entries name the step they take back or do again: "Undo Paste Over Weapon".
-    caption(menus_.undo, QStringLiteral("&Undo"), step);
-    caption(menus_.redo, QStringLiteral("&Redo"), QString::fromStdString(document_.RedoName()));
+            pendingEditName_.isEmpty() ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_;
+    const QString redo = QString::fromStdString(document_.RedoName());
+    caption(menus_.undo, step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
+    caption(menus_.redo, redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+
     menus_.redo->setEnabled(document_.CanRedo());
 }
 

@@ -123,6 +123,8 @@ public:
     // Double-click in the library: the character at that slot, asking first about unsaved changes.
     void OpenLibraryItem(const QString& file, int slotKind, int slotNumber);
     void ToggleBackups(); // whether the first save over a file keeps it as NAME.bak
+    void ChooseLanguageFromMenu(); // kept in the settings, spoken from the next start
+
     bool KeepsBackups() const;
     // The character file changed on disk, or was removed: reloads it when nothing is unsaved,
     // else asks. Watched without polling; also run before every save.
@@ -187,8 +189,9 @@ private:
     // After undo or redo: shows the slot the change touched, as a selection would, without
     // storing the panel (it was stored before the history moved).
     void ShowChangedSlot(const ImageChange& change);
-    // A maker's edit of the current record as one step ("Make Gold on " and the slot), after the
-    // user's own edits as theirs.
+    // A maker's edit of the current record as one step, named by stepName with the slot's title
+    // for its %1 ("Make Gold on %1"), after the user's own edits as theirs.
+
     void ApplyMaker(const QString& stepName, const RecordEdit& edit);
     // A maker's edit of the item as the panel shows it, put into the panel only: the next store
     // of the panel is its step, named at once in the Edit menu.
@@ -245,6 +248,8 @@ private:
     void KeepViewInside(const QRect& room);
     // Shrinks (down to its least size) and moves a top-level window, frame included, inside room.
     static void KeepInside(QWidget& window, const QRect& room);
+    static QString CharacterFilter(); // the file dialogs' filter for character files
+
     void SaveWindowState();
     // A drop of outside files: one .CHA loads as a character file, any other file as an item file.
     void OpenDroppedFiles(const QList<QUrl>& urls);
@@ -319,6 +324,9 @@ private:
 // Why a save did not happen, for its message: the file (or its backup) first, then what went wrong.
 // Empty for a save that happened.
 QString SaveProblemText(const SaveOutcome& outcome, const QString& file);
+// A message about a file: its name, then on the next line what is to be said of it.
+QString AboutFile(const QString& file, const QString& text);
+
 
 // "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.
 QString DefaultCharacterFileName();

@@ -11,6 +11,7 @@
 #include "ui/item_pictures.h"
 #include "ui/maker_dialogs.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ RandomDraw MainWindow::Draw() {
 void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit) {
     CommitCurrentItem(); // the user's own edits are a step of their own
     const ItemBytes made = EditedRecord(Image().Record(currentItem_), edit);
-    ApplyStep(stepName + SlotTitle(currentItem_), RecordChange(Image(), currentItem_, made));
+    ApplyStep(stepName.arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, made));
 }
 
 void MainWindow::EditInPanel(const QString& stepName, const RecordEdit& edit) {
@@ -34,7 +35,7 @@ void MainWindow::EditInPanel(const QString& stepName, const RecordEdit& edit) {
     const ItemBytes edited = EditedRecord(shown, edit);
     if (edited == shown) return;
     panel_->ItemToPanel(edited, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
-    pendingEditName_ = stepName + SlotTitle(currentItem_);
+    pendingEditName_ = stepName.arg(SlotTitle(currentItem_));
     ShowModifiedMark();
 }
 
@@ -45,7 +46,7 @@ void MainWindow::MakeComboItem() {
         *prompts_, this, ComboInitialUnique(UniqueItemEntry(shown)), ComboInitialResult(ClassCodeEntry(shown))
     );
     if (choice)
-        ApplyMaker(QStringLiteral("Make Combo Item on "), ComboRecipe(choice->unique, choice->result));
+        ApplyMaker(tr("Make Combo Item on %1"), ComboRecipe(choice->unique, choice->result));
 }
 
 void MainWindow::MakeEar() {
@@ -56,14 +57,14 @@ void MainWindow::MakeEar() {
         EarInitialLevel(PanelValue(shown, PanelBox::OriginalItemGold))
     );
     if (choice)
-        ApplyMaker(QStringLiteral("Make Ear on "), EarRecipe(choice->name, choice->graphic, choice->level));
+        ApplyMaker(tr("Make Ear on %1"), EarRecipe(choice->name, choice->graphic, choice->level));
 }
 
 void MainWindow::MakeGold() {
     const auto amount = GoldDialog::Ask(
         *prompts_, this, ClampGoldAmount(PanelValue(PanelRecord(), PanelBox::OriginalItemGold))
     );
-    if (amount) ApplyMaker(QStringLiteral("Make Gold on "), GoldRecipe(*amount, Draw()));
+    if (amount) ApplyMaker(tr("Make Gold on %1"), GoldRecipe(*amount, Draw()));
 }
 
 void MainWindow::MakeItemFromTables() {
@@ -74,17 +75,15 @@ void MainWindow::MakeItemFromTables() {
         GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu), *slot, shown);
     if (!made) return;
     CommitCurrentItem();
-    ApplyStep(
-        QStringLiteral("New Item on ") + SlotTitle(currentItem_), RecordChange(Image(), currentItem_, *made)
-    );
+    ApplyStep(tr("New Item on %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, *made));
 }
 
 void MainWindow::MaximizeItem() {
-    MaximizeAs(QStringLiteral("Maximize Item on "));
+    MaximizeAs(tr("Maximize Item on %1"));
 }
 
 void MainWindow::MaximizeFromPanel() {
-    MaximizeAs(QStringLiteral("Maximize Weapon on "));
+    MaximizeAs(tr("Maximize Weapon on %1"));
 }
 
 void MainWindow::MaximizeAs(const QString& stepName) {
@@ -110,11 +109,10 @@ void MainWindow::FillBeltWithChosenRow() {
     CommitCurrentItem();
     const BeltFillerRow& filler = kBeltFillers[static_cast<std::size_t>(row - 1)];
     ApplyStep(
-        QStringLiteral("Fill Belt with ") +
-            QString::fromLatin1(filler.caption.data(), qsizetype(filler.caption.size()))
-                .remove(QLatin1Char('&')),
+        tr("Fill Belt with %1").arg(QCoreApplication::translate("Menu", filler.caption.data()).remove(QLatin1Char('&'))),
         BeltFillChange(Image(), filler, Draw())
     );
+
 }
 
 } // namespace qm

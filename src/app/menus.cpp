@@ -1,10 +1,13 @@
 // The menu bar tables of the main window.
 #include "app/menus.h"
 
+#include "app/languages.h"
 #include "app/main_window.h"
 #include "makers/belt_fillers.h"
 #include "makers/catalogue.h"
 
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -23,54 +26,54 @@ constexpr int BodyTag(BodySlot slot) {
 }
 
 const MenuEntry kFile[] = {
-    {K::Command, "Cargar", "&Load", "Alt+L", &MainWindow::ChooseAndLoadCharacterFile},
-    {K::Command, "Guardar", "&Save", "Alt+S", &MainWindow::SaveAs},
+    {K::Command, "Cargar", QT_TRANSLATE_NOOP("Menu", "&Load"), "Alt+L", &MainWindow::ChooseAndLoadCharacterFile},
+    {K::Command, "Guardar", QT_TRANSLATE_NOOP("Menu", "&Save"), "Alt+S", &MainWindow::SaveAs},
     {K::Separator, "N4"},
-    {K::Command, "LoadItem1", "Load Item", "", &MainWindow::LoadItemFile},
-    {K::Command, "SaveItem1", "Save Item", "", &MainWindow::SaveItemFile},
+    {K::Command, "LoadItem1", QT_TRANSLATE_NOOP("Menu", "Load Item"), "", &MainWindow::LoadItemFile},
+    {K::Command, "SaveItem1", QT_TRANSLATE_NOOP("Menu", "Save Item"), "", &MainWindow::SaveItemFile},
     {K::Separator, "N2"},
-    {K::Command, "SaveandeXit1", "Save and e&Xit", "Alt+X", &MainWindow::SaveAndExit},
+    {K::Command, "SaveandeXit1", QT_TRANSLATE_NOOP("Menu", "Save and e&Xit"), "Alt+X", &MainWindow::SaveAndExit},
     {K::Separator, "N1"},
-    {K::Command, "Salir", "Exit", "Alt+F4", &MainWindow::ExitAskingFirst},
+    {K::Command, "Salir", QT_TRANSLATE_NOOP("Menu", "Exit"), "Alt+F4", &MainWindow::ExitAskingFirst},
     // Beyond the original entries.
     {K::Separator, "N14"},
-    {K::Command, "RestoreBackup", "Restore &Backup...", "", &MainWindow::RestoreBackup},
+    {K::Command, "RestoreBackup", QT_TRANSLATE_NOOP("Menu", "Restore &Backup..."), "", &MainWindow::RestoreBackup},
 };
 
 const MenuEntry kEdit[] = {
-    {K::Command, "CopyItem", "&Copy This Item", "Ctrl+C", &MainWindow::CopyItem},
-    {K::Command, "PasteItem", "&Paste Over This Item", "Ctrl+V", &MainWindow::PasteItem},
+    {K::Command, "CopyItem", QT_TRANSLATE_NOOP("Menu", "&Copy This Item"), "Ctrl+C", &MainWindow::CopyItem},
+    {K::Command, "PasteItem", QT_TRANSLATE_NOOP("Menu", "&Paste Over This Item"), "Ctrl+V", &MainWindow::PasteItem},
     {K::Separator, "N6"},
-    {K::Submenu, "Special3", "&Special"},
-    {K::Command, "ReplicateBelt1", "Replicate This Item On Belt", "", &MainWindow::ReplicateOnBelt},
-    {K::Command, "ReplicateInventory1", "Replicate This Item On Inventory", "",
+    {K::Submenu, "Special3", QT_TRANSLATE_NOOP("Menu", "&Special")},
+    {K::Command, "ReplicateBelt1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Belt"), "", &MainWindow::ReplicateOnBelt},
+    {K::Command, "ReplicateInventory1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Inventory"), "",
      &MainWindow::ReplicateOnInventory},
     {K::HiddenSeparator, "N3"},
-    {K::Command, "ReplicateIncOnBelt", "Replicate+Inc This Item On Belt (Only for me :-)", "",
+    {K::Command, "ReplicateIncOnBelt", QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Belt (Only for me :-)"), "",
      &MainWindow::ReplicateIncrementingOnBelt},
-    {K::Command, "ReplicateIncOnInventory", "Replicate+Inc This Item On Inventory (only for me :-)", "",
+    {K::Command, "ReplicateIncOnInventory", QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Inventory (only for me :-)"), "",
      &MainWindow::ReplicateIncrementingOnInventory},
     {K::EndSubmenu},
-    {K::Command, "MakeQuillmarrowItem1", "&Make Quillmarrow Item", "", &MainWindow::MakeCodedEarFromPanel},
+    {K::Command, "MakeQuillmarrowItem1", QT_TRANSLATE_NOOP("Menu", "&Make Quillmarrow Item"), "", &MainWindow::MakeCodedEarFromPanel},
     // Beyond the original entries: the history.
     {K::Separator, "N13"},
-    {K::Command, "Undo", "&Undo", "Ctrl+Z", &MainWindow::UndoLastStep, 0, &MenuHandles::undo},
-    {K::Command, "Redo", "&Redo", "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep, 0, &MenuHandles::redo},
+    {K::Command, "Undo", QT_TRANSLATE_NOOP("Menu", "&Undo"), "Ctrl+Z", &MainWindow::UndoLastStep, 0, &MenuHandles::undo},
+    {K::Command, "Redo", QT_TRANSLATE_NOOP("Menu", "&Redo"), "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep, 0, &MenuHandles::redo},
 };
 
 const MenuEntry kPermanents[] = {
-    {K::Command, "MakeComboItem", "Make &Combo Item", "", &MainWindow::MakeComboItem},
-    {K::Command, "MakeEar", "Make &Ear", "Ctrl+E", &MainWindow::MakeEar},
-    {K::Command, "MakeGold", "Make &Gold", "", &MainWindow::MakeGold},
+    {K::Command, "MakeComboItem", QT_TRANSLATE_NOOP("Menu", "Make &Combo Item"), "", &MainWindow::MakeComboItem},
+    {K::Command, "MakeEar", QT_TRANSLATE_NOOP("Menu", "Make &Ear"), "Ctrl+E", &MainWindow::MakeEar},
+    {K::Command, "MakeGold", QT_TRANSLATE_NOOP("Menu", "Make &Gold"), "", &MainWindow::MakeGold},
     {K::Separator, "N9"},
-    {K::Command, "MaximizeItem1", "&Maximize Item", "Ctrl+X", &MainWindow::MaximizeItem},
+    {K::Command, "MaximizeItem1", QT_TRANSLATE_NOOP("Menu", "&Maximize Item"), "Ctrl+X", &MainWindow::MaximizeItem},
     {K::Separator, "N5"},
-    {K::Submenu, "FillBeltwith1", "&Fill Belt With..."},
+    {K::Submenu, "FillBeltwith1", QT_TRANSLATE_NOOP("Menu", "&Fill Belt With...")},
     {K::BeltFillers, "", "", "", &MainWindow::FillBeltWithChosenRow},
     {K::EndSubmenu},
     // Beyond the original entries: items made from the game's own tables.
     {K::Separator, "N15"},
-    {K::Command, "NewItemFromTables", "&New Item from the Game's Tables...", "",
+    {K::Command, "NewItemFromTables", QT_TRANSLATE_NOOP("Menu", "&New Item from the Game's Tables..."), "",
      &MainWindow::MakeItemFromTables},
 };
 
@@ -80,58 +83,62 @@ const MenuEntry kVornItems[] = {
 
 // Commands beyond the eight menus of the original editor.
 const MenuEntry kView[] = {
-    {K::Command, "CharacterView", "&Character View", "F2", &MainWindow::ToggleCharacterView, 0,
+    {K::Command, "CharacterView", QT_TRANSLATE_NOOP("Menu", "&Character View"), "F2", &MainWindow::ToggleCharacterView, 0,
      &MenuHandles::characterView, true},
-    {K::Command, "ItemLibrary", "Item &Library", "F3", &MainWindow::ToggleItemLibrary, 0,
+    {K::Command, "ItemLibrary", QT_TRANSLATE_NOOP("Menu", "Item &Library"), "F3", &MainWindow::ToggleItemLibrary, 0,
      &MenuHandles::itemLibrary, true},
-    {K::Command, "GameDataFolder", "&Game Data Folder...", "", &MainWindow::ChooseGameDataFolder},
-    {K::Command, "KeepBackups", "Keep &Backups", "", &MainWindow::ToggleBackups, 0, &MenuHandles::keepBackups,
+    {K::Command, "GameDataFolder", QT_TRANSLATE_NOOP("Menu", "&Game Data Folder..."), "", &MainWindow::ChooseGameDataFolder},
+    {K::Command, "KeepBackups", QT_TRANSLATE_NOOP("Menu", "Keep &Backups"), "", &MainWindow::ToggleBackups, 0, &MenuHandles::keepBackups,
      true},
+    {K::Separator, "N16"},
+    {K::Submenu, "Language", QT_TRANSLATE_NOOP("Menu", "La&nguage (from the next start)")},
+    {K::Languages, "", "", "", &MainWindow::ChooseLanguageFromMenu},
+    {K::EndSubmenu},
 };
 
 const MenuEntry kHelp[] = {
-    {K::Command, "VornItemsinfo1", "Vorn-Items info", "", &MainWindow::ShowVornItemsInfo},
+    {K::Command, "VornItemsinfo1", QT_TRANSLATE_NOOP("Menu", "Vorn-Items info"), "", &MainWindow::ShowVornItemsInfo},
     {K::Separator, "N12"},
-    {K::Command, "Helpinfo1", "&Help info", "", &MainWindow::ShowHelpInfo},
+    {K::Command, "Helpinfo1", QT_TRANSLATE_NOOP("Menu", "&Help info"), "", &MainWindow::ShowHelpInfo},
     {K::Separator, "N8"},
-    {K::Command, "heXinfo1", "Hex &Info", "", &MainWindow::ShowHexInfo},
+    {K::Command, "heXinfo1", QT_TRANSLATE_NOOP("Menu", "Hex &Info"), "", &MainWindow::ShowHexInfo},
     {K::Separator, "N7"},
-    {K::Command, "WhoIAm1", "&About me :-)", "", &MainWindow::ShowAbout},
+    {K::Command, "WhoIAm1", QT_TRANSLATE_NOOP("Menu", "&About me :-)"), "", &MainWindow::ShowAbout},
 };
 
 const MenuEntry kItems[] = {
-    {K::Command, "Espada", "&Weapon", "Ctrl+W", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Weapon)},
-    {K::Command, "Escudo", "&Shield", "Ctrl+S", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Shield)},
-    {K::Command, "Casco", "&Helm", "Ctrl+H", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Helm)},
-    {K::Command, "Armadura", "ar&Mor", "Ctrl+M", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Armor)},
-    {K::Command, "Amuleto", "&Amulet", "Ctrl+A", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Amulet)},
-    {K::Command, "AnilloIzquierdo", "&Left Ring", "Ctrl+L", &MainWindow::SelectBodySlot,
+    {K::Command, "Espada", QT_TRANSLATE_NOOP("Menu", "&Weapon"), "Ctrl+W", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Weapon)},
+    {K::Command, "Escudo", QT_TRANSLATE_NOOP("Menu", "&Shield"), "Ctrl+S", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Shield)},
+    {K::Command, "Casco", QT_TRANSLATE_NOOP("Menu", "&Helm"), "Ctrl+H", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Helm)},
+    {K::Command, "Armadura", QT_TRANSLATE_NOOP("Menu", "ar&Mor"), "Ctrl+M", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Armor)},
+    {K::Command, "Amuleto", QT_TRANSLATE_NOOP("Menu", "&Amulet"), "Ctrl+A", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Amulet)},
+    {K::Command, "AnilloIzquierdo", QT_TRANSLATE_NOOP("Menu", "&Left Ring"), "Ctrl+L", &MainWindow::SelectBodySlot,
      BodyTag(BodySlot::LeftRing)},
-    {K::Command, "AnilloDerecho", "&Right Ring", "Ctrl+R", &MainWindow::SelectBodySlot,
+    {K::Command, "AnilloDerecho", QT_TRANSLATE_NOOP("Menu", "&Right Ring"), "Ctrl+R", &MainWindow::SelectBodySlot,
      BodyTag(BodySlot::RightRing)},
 };
 
 const MenuEntry kBelt[] = {
-    {K::Command, "Cinturon1", "Belt &1", "Ctrl+B", &MainWindow::SelectBeltSlot, 1},
-    {K::Command, "Cinturon2", "Belt &2", "", &MainWindow::SelectBeltSlot, 2},
-    {K::Command, "Cinturon3", "Belt &3", "", &MainWindow::SelectBeltSlot, 3},
-    {K::Command, "Cinturon4", "Belt &4", "", &MainWindow::SelectBeltSlot, 4},
-    {K::Command, "Cinturon5", "Belt &5", "", &MainWindow::SelectBeltSlot, 5},
-    {K::Command, "Cinturon6", "Belt &6", "", &MainWindow::SelectBeltSlot, 6},
-    {K::Command, "Cinturon7", "Belt &7", "", &MainWindow::SelectBeltSlot, 7},
-    {K::Command, "Cinturon8", "Belt &8", "", &MainWindow::SelectBeltSlot, 8},
+    {K::Command, "Cinturon1", QT_TRANSLATE_NOOP("Menu", "Belt &1"), "Ctrl+B", &MainWindow::SelectBeltSlot, 1},
+    {K::Command, "Cinturon2", QT_TRANSLATE_NOOP("Menu", "Belt &2"), "", &MainWindow::SelectBeltSlot, 2},
+    {K::Command, "Cinturon3", QT_TRANSLATE_NOOP("Menu", "Belt &3"), "", &MainWindow::SelectBeltSlot, 3},
+    {K::Command, "Cinturon4", QT_TRANSLATE_NOOP("Menu", "Belt &4"), "", &MainWindow::SelectBeltSlot, 4},
+    {K::Command, "Cinturon5", QT_TRANSLATE_NOOP("Menu", "Belt &5"), "", &MainWindow::SelectBeltSlot, 5},
+    {K::Command, "Cinturon6", QT_TRANSLATE_NOOP("Menu", "Belt &6"), "", &MainWindow::SelectBeltSlot, 6},
+    {K::Command, "Cinturon7", QT_TRANSLATE_NOOP("Menu", "Belt &7"), "", &MainWindow::SelectBeltSlot, 7},
+    {K::Command, "Cinturon8", QT_TRANSLATE_NOOP("Menu", "Belt &8"), "", &MainWindow::SelectBeltSlot, 8},
 };
 
 const std::array kMenuBar = {
-    TopMenu{"Archivo", "&File", kFile},
-    TopMenu{"Edit1", "&Edit", kEdit},
-    TopMenu{"Cuerpo", "&Items", kItems},
-    TopMenu{"Inventory", "I&nventory", {}, &MenuHandles::inventory},
-    TopMenu{"Cinturon", "&Belt", kBelt},
-    TopMenu{"Permanents1", "&Permanents", kPermanents},
-    TopMenu{"PseudoItems1", "Vorn-Items", kVornItems},
-    TopMenu{"View", "&View", kView},
-    TopMenu{"About1", "&Help", kHelp},
+    TopMenu{"Archivo", QT_TRANSLATE_NOOP("Menu", "&File"), kFile},
+    TopMenu{"Edit1", QT_TRANSLATE_NOOP("Menu", "&Edit"), kEdit},
+    TopMenu{"Cuerpo", QT_TRANSLATE_NOOP("Menu", "&Items"), kItems},
+    TopMenu{"Inventory", QT_TRANSLATE_NOOP("Menu", "I&nventory"), {}, &MenuHandles::inventory},
+    TopMenu{"Cinturon", QT_TRANSLATE_NOOP("Menu", "&Belt"), kBelt},
+    TopMenu{"Permanents1", QT_TRANSLATE_NOOP("Menu", "&Permanents"), kPermanents},
+    TopMenu{"PseudoItems1", QT_TRANSLATE_NOOP("Menu", "Vorn-Items"), kVornItems},
+    TopMenu{"View", QT_TRANSLATE_NOOP("Menu", "&View"), kView},
+    TopMenu{"About1", QT_TRANSLATE_NOOP("Menu", "&Help"), kHelp},
 };
 
 MenuHandler CatalogueHandler(CatalogueKind kind) {
@@ -170,6 +177,31 @@ std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
     return out;
 }
 
+QString Translated(const char* caption) {
+    return QCoreApplication::translate("Menu", caption);
+}
+
+// The system's language, then each language in its own name; the settings' choice is checked.
+void AddLanguageEntries(MainWindow& window, QMenu& menu, MenuHandler handler) {
+    auto* group = new QActionGroup(&menu);
+    const QString chosen = ChosenLanguage();
+    const auto add = [&](const QString& caption, const QString& code, int tag) {
+        QAction* action = menu.addAction(caption);
+        action->setObjectName(QStringLiteral("Language_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setData(tag);
+        action->setCheckable(true);
+        action->setChecked(code == chosen);
+        action->setMenuRole(QAction::NoRole);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, &window, handler);
+    };
+    add(QCoreApplication::translate("Menu", "&System Language"), QString(), 0);
+    menu.addSeparator();
+    int tag = 1;
+    for (const Language& language : Languages())
+        add(QString::fromUtf8(language.name), QString::fromLatin1(language.code), tag++);
+}
+
 void AddEntries(
     MainWindow& window, std::vector<QMenu*>& open, std::span<const MenuEntry> entries,
     QSet<QKeyCombination>& shortcuts, MenuHandles& handles
@@ -185,7 +217,7 @@ void AddEntries(
             break;
         }
         case EntryKind::Submenu: {
-            QMenu* sub = into->addMenu(QString::fromUtf8(e.caption));
+            QMenu* sub = into->addMenu(Translated(e.caption));
             sub->setObjectName(QString::fromLatin1(e.name));
             open.push_back(sub);
             break;
@@ -199,8 +231,11 @@ void AddEntries(
         case EntryKind::Catalogue:
             AddEntries(window, open, CatalogueEntries(), shortcuts, handles);
             break;
+        case EntryKind::Languages:
+            AddLanguageEntries(window, *into, e.handler);
+            break;
         case EntryKind::Command: {
-            QAction* action = into->addAction(QString::fromUtf8(e.caption));
+            QAction* action = into->addAction(Translated(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));
             action->setData(e.tag);
             // Every entry stays where the menus put it: on macOS, Qt would otherwise move Exit and
@@ -232,7 +267,7 @@ void AddEntries(
 MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar) {
     MenuHandles handles;
     for (const TopMenu& top : kMenuBar) {
-        QMenu* menu = bar.addMenu(QString::fromUtf8(top.caption));
+        QMenu* menu = bar.addMenu(Translated(top.caption));
         menu->setObjectName(QString::fromLatin1(top.name));
         if (top.handle) handles.*top.handle = menu;
         std::vector<QMenu*> open{menu};

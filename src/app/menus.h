@@ -20,6 +20,7 @@ enum class EntryKind {
     EndSubmenu,
     BeltFillers, // one entry per belt filler row, all with the entry's handler, tagged 1..8
     Catalogue,   // the Vorn-Items catalogue with its submenus
+    Languages,   // the system's language and each of ours, tagged 0 and 1.. in Languages()' order
 };
 
 // The entries the window changes after the menus are built: captions that name a step, checks.
@@ -35,7 +36,7 @@ struct MenuHandles {
 struct MenuEntry {
     EntryKind kind;
     const char* name = "";     // the entry's object name
-    const char* caption = "";  // with its "&" accelerator mark
+    const char* caption = "";  // in English, with its "&" accelerator mark; shown translated
     const char* shortcut = ""; // portable text, e.g. "Alt+L"
     MenuHandler handler = nullptr;
     int tag = 0;

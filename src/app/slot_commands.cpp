@@ -70,8 +70,7 @@ void MainWindow::RebuildInventoryMenu() {
     for (int i = 1; i <= kInventorySlots; ++i) {
         const auto record = Image().Record(InventoryOffset(i));
         if (IsEmptyItem(record)) continue;
-        std::string text = ItemNameText(NameBytes(record, Field::FinalItemName));
-        if (IsOldGhost(Image(), i)) text += kOldGhostMark;
+        const std::string text = ItemNameText(NameBytes(record, Field::FinalItemName));
         QAction*& action = inventoryActions_[static_cast<std::size_t>(i - 1)];
         if (!action) {
             action = new QAction(this);
@@ -80,7 +79,9 @@ void MainWindow::RebuildInventoryMenu() {
             connect(action, &QAction::triggered, this, &MainWindow::SelectInventorySlot);
         }
         // The caption is taken as it stands: an "&" in a name marks an accelerator.
-        const QString caption = FromCp1252(text);
+        QString caption = FromCp1252(text);
+        if (IsOldGhost(Image(), i)) caption += OldGhostMark();
+
         if (action->text() != caption) {
             action->setText(caption);
             captionsChanged = true;

@@ -37,7 +37,7 @@ void MainWindow::SaveWindowState() {
 void MainWindow::CreateCharacterView() {
     if (viewDock_) return;
     // A dock of the main window, on its right, which may float: it never covers the menus.
-    viewDock_ = new QDockWidget(QStringLiteral("Character View"), this);
+    viewDock_ = new QDockWidget(tr("Character View"), this);
     viewDock_->setObjectName(QStringLiteral("CharacterViewDock"));
     viewDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     // Files dropped on the view open as on the window, also while it floats as a window of its own
@@ -153,15 +153,15 @@ void MainWindow::RefreshCheckFindings() {
     // One line: the worst finding and how many there are; every finding, with the table rows
     // behind it, in the tooltip and in the list that opens from the line.
     QStringList why; // each finding worded once, for the tooltip and for its field's mark
-    for (const Finding& f : findings) why << Worded(FindingMessage(f, Value(PanelLabelOfField(f.field))));
+    for (const Finding& f : findings) why << Worded(FindingMessage(f, PanelLabelOfField(f.field)));
     QString line;
     if (!findings.empty()) {
         const Finding& worst = findings.front();
         line = Worded(Say(
             MessageId::WithSeverity, {SeverityWord(worst.severity),
-                                      FindingMessage(worst, Value(PanelLabelOfField(worst.field)), false)}
+                                      FindingMessage(worst, PanelLabelOfField(worst.field), false)}
         ));
-        if (findings.size() > 1) line = QStringLiteral("%1 findings \u2014 ").arg(findings.size()) + line;
+        if (findings.size() > 1) line = tr("%n findings — %1", nullptr, int(findings.size())).arg(line);
     }
     // Readable on the window's own background, light or dark.
     const QColor colour = ReadableOn(
@@ -175,7 +175,7 @@ void MainWindow::RefreshCheckFindings() {
             entries.append(
                 {Worded(
                      Say(MessageId::WithSeverity,
-                         {SeverityWord(f.severity), FindingMessage(f, Value(PanelLabelOfField(f.field)))})
+                         {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))})
                  ),
                  SeverityColour(f.severity)}
             );
@@ -216,19 +216,17 @@ void MainWindow::ShowPicturesNotice() {
 void MainWindow::ChooseGameDataFolder() {
     GameDataPictures& gameData = pictures_->GameData();
     const QString chosen = prompts_->ChooseFolder(
-        this, QStringLiteral("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
+        this, tr("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
     );
     if (chosen.isEmpty()) return;
     if (const auto problem = GameDataPictures::CheckFolder(chosen)) {
-        const QString what = problem->name.isEmpty()
-                                 ? problem->folder + QStringLiteral(" holds no DIABDAT.MPQ.")
-                                 : problem->Full() + QLatin1Char('.');
+        const QString what =
+            problem->name.isEmpty() ? tr("%1 holds no DIABDAT.MPQ.").arg(problem->folder) : problem->Full() + QLatin1Char('.');
         if (!prompts_->Confirm(
-                this, QStringLiteral("Game Data Folder"),
-                what + QStringLiteral(
-                           "\rThe editor cannot take item pictures from it. Use this folder all the same?"
-                       )
+                this, tr("Game Data Folder"),
+                tr("%1\rThe editor cannot take item pictures from it. Use this folder all the same?").arg(what)
             ))
+
             return;
     }
     EditorSettings().setValue(kGameDataKey, chosen);

@@ -14,6 +14,7 @@
 #include "model/value_tables.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -44,41 +45,41 @@ constexpr int kPictureHeight = 89;
 // Layout rows, top to bottom: plain text is a label, "@Name" a control, "|" a stretch.
 using Row = std::initializer_list<std::string_view>;
 const std::initializer_list<Row> kRowsAbove = {
-    {"Position in Inventory:", "@InvPosition", "|"},
-    {"Final Item Name", "@FinalItemName", "Gold", "@FinalItemGold"},
-    {"Original Item Name", "@OriginalItemName", "Gold", "@OriginalItemGold"},
-    {"Item Generator Seed", "@UniqueItemCode1", "@UniqueItemCode2", "@UniqueItemCode3", "@UniqueItemCode4",
+    {QT_TRANSLATE_NOOP("Panel", "Position in Inventory:"), "@InvPosition", "|"},
+    {QT_TRANSLATE_NOOP("Panel", "Final Item Name"), "@FinalItemName", QT_TRANSLATE_NOOP("Panel", "Gold"), "@FinalItemGold"},
+    {QT_TRANSLATE_NOOP("Panel", "Original Item Name"), "@OriginalItemName", QT_TRANSLATE_NOOP("Panel", "Gold"), "@OriginalItemGold"},
+    {QT_TRANSLATE_NOOP("Panel", "Item Generator Seed"), "@UniqueItemCode1", "@UniqueItemCode2", "@UniqueItemCode3", "@UniqueItemCode4",
      "@UniqueItem"},
-    {"Control Code", "@Special1", "@Special2", "Magical Code (23=staff)", "@MagicalItem", "|", "@Button1"},
-    {"Class Code", "@Transfer1", "@Transfer2", "@TransferCode"},
-    {"Graphic", "@Graphic"},
+    {QT_TRANSLATE_NOOP("Panel", "Control Code"), "@Special1", "@Special2", QT_TRANSLATE_NOOP("Panel", "Magical Code (23=staff)"), "@MagicalItem", "|", "@Button1"},
+    {QT_TRANSLATE_NOOP("Panel", "Class Code"), "@Transfer1", "@Transfer2", "@TransferCode"},
+    {QT_TRANSLATE_NOOP("Panel", "Graphic"), "@Graphic"},
 };
 const std::initializer_list<Row> kRowsBelow = {
-    {"@Identified", "@Usable", "|", "Show stats as for this Unique Item Code:", "@Desconocido1"},
-    {"@ToTheTop", "|", "+ Mana", "@AddToMana", "+ HP", "@AddToHP"},
-    {"Durability", "@CurrentDurability", "of", "@MaxDurability", "@Button2", "|", "+Hit%", "@IncToHit"},
-    {"Damage", "@MinDamage", "to", "@MaxDamage", "|", "+XX %", "@IncDamage", "+Dmg", "@AddDamage"},
-    {"Fire Damage", "@MinFireDamage", "to", "@MaxFireDamage", "|", "Ligtng", "@MinLightningDamage", "to",
+    {"@Identified", "@Usable", "|", QT_TRANSLATE_NOOP("Panel", "Show stats as for this Unique Item Code:"), "@Desconocido1"},
+    {"@ToTheTop", "|", QT_TRANSLATE_NOOP("Panel", "+ Mana"), "@AddToMana", QT_TRANSLATE_NOOP("Panel", "+ HP"), "@AddToHP"},
+    {QT_TRANSLATE_NOOP("Panel", "Durability"), "@CurrentDurability", QT_TRANSLATE_NOOP("Panel", "of"), "@MaxDurability", "@Button2", "|", QT_TRANSLATE_NOOP("Panel", "+Hit%"), "@IncToHit"},
+    {QT_TRANSLATE_NOOP("Panel", "Damage"), "@MinDamage", QT_TRANSLATE_NOOP("Panel", "to"), "@MaxDamage", "|", QT_TRANSLATE_NOOP("Panel", "+XX %"), "@IncDamage", QT_TRANSLATE_NOOP("Panel", "+Dmg"), "@AddDamage"},
+    {QT_TRANSLATE_NOOP("Panel", "Fire Damage"), "@MinFireDamage", QT_TRANSLATE_NOOP("Panel", "to"), "@MaxFireDamage", "|", QT_TRANSLATE_NOOP("Panel", "Ligtng"), "@MinLightningDamage", QT_TRANSLATE_NOOP("Panel", "to"),
      "@MaxLightningDamage"},
-    {"Armor Class", "@ArmorClass", "+xx %", "@IncArmor", "|", "\u00b1 to Received Damage",
+    {QT_TRANSLATE_NOOP("Panel", "Armor Class"), "@ArmorClass", QT_TRANSLATE_NOOP("Panel", "+xx %"), "@IncArmor", "|", QT_TRANSLATE_NOOP("Panel", "\u00b1 to Received Damage"),
      "@DeflectionAbsorption"},
-    {"Spell", "@Spell", "|", "Charges", "@CurrentCharges", "of", "@MaxCharges"},
+    {QT_TRANSLATE_NOOP("Panel", "Spell"), "@Spell", "|", QT_TRANSLATE_NOOP("Panel", "Charges"), "@CurrentCharges", QT_TRANSLATE_NOOP("Panel", "of"), "@MaxCharges"},
 };
 // The last block: four rows of three label/control columns.
 const std::initializer_list<Row> kStatsGrid = {
-    {"+ Strength", "@PlusStrength", "Req. Strength", "@ReqStrength", "+xx% Fire Resistance",
+    {QT_TRANSLATE_NOOP("Panel", "+ Strength"), "@PlusStrength", QT_TRANSLATE_NOOP("Panel", "Req. Strength"), "@ReqStrength", QT_TRANSLATE_NOOP("Panel", "+xx% Fire Resistance"),
      "@PlusFireResistance"},
-    {"+ Magic", "@PlusMagic", "Req. Magic", "@ReqMagic", "+xx% Lightning Resist.",
+    {QT_TRANSLATE_NOOP("Panel", "+ Magic"), "@PlusMagic", QT_TRANSLATE_NOOP("Panel", "Req. Magic"), "@ReqMagic", QT_TRANSLATE_NOOP("Panel", "+xx% Lightning Resist."),
      "@PlusLightningResistance"},
-    {"+ Dexterity", "@PlusDexterity", "Req. Dexterity", "@ReqDexterity", "+xx% Magic Resistance",
+    {QT_TRANSLATE_NOOP("Panel", "+ Dexterity"), "@PlusDexterity", QT_TRANSLATE_NOOP("Panel", "Req. Dexterity"), "@ReqDexterity", QT_TRANSLATE_NOOP("Panel", "+xx% Magic Resistance"),
      "@PlusMagicResistance"},
-    {"+ Vitality", "@PlusVitality", "Add to Spell Lvl", "@AddToSpellLevel", "+xx% Light Radius",
+    {QT_TRANSLATE_NOOP("Panel", "+ Vitality"), "@PlusVitality", QT_TRANSLATE_NOOP("Panel", "Add to Spell Lvl"), "@AddToSpellLevel", QT_TRANSLATE_NOOP("Panel", "+xx% Light Radius"),
      "@LightRadius"},
 };
 
 } // namespace
 
-std::string PanelLabelOfField(std::string_view field) {
+Message PanelLabelOfField(std::string_view field) {
     // Each control's label: the last text before it in its row, words that join two controls
     // ("of", "to") aside.
     static const auto labels = [] {
@@ -104,12 +105,8 @@ std::string PanelLabelOfField(std::string_view field) {
             break;
         }
     for (const auto& [name, label] : labels)
-        if (name == control && !label.empty()) {
-            std::string text(label);
-            while (!text.empty() && text.back() == ':') text.pop_back();
-            return text;
-        }
-    return std::string(field);
+        if (name == control && !label.empty()) return Label(std::string(label));
+    return Value(std::string(field));
 }
 
 namespace {
@@ -149,10 +146,24 @@ private:
     mutable QSize sized_;
 };
 
-QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int chars) {
+// A text of the panel's tables in the user's language.
+QString PanelWords(std::string_view english) {
+    return QCoreApplication::translate("Panel", english.data());
+}
+
+// A list entry: the game's names and codes as they are, the panel's own words in the user's
+// language.
+QString Shown(std::string_view entry, bool panelWords) {
+    return panelWords ? PanelWords(entry) : FromUtf8(entry);
+}
+QString Shown(const Message& entry, bool) {
+    return Worded(entry);
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int chars, bool panelWords = false) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(std::size(entries)));
-    for (const auto& e : entries) texts << FromUtf8(e);
+    for (const auto& e : entries) texts << Shown(e, panelWords);
     auto* box = new ListBox(parent, chars);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxVisibleItems(20);
@@ -211,29 +222,33 @@ void ItemPanel::CreateControls() {
     originalName_->setObjectName(QStringLiteral("OriginalItemName"));
     for (QLineEdit* e : {finalName_, originalName_}) e->setMinimumWidth(metrics.averageCharWidth() * 26);
 
-    identified_ = new QCheckBox(QStringLiteral("Identified"), this);
+    identified_ = new QCheckBox(tr("Identified"), this);
     identified_->setObjectName(QStringLiteral("Identified"));
-    usable_ = new QCheckBox(QStringLiteral("Usable"), this);
+    usable_ = new QCheckBox(tr("Usable"), this);
     usable_->setObjectName(QStringLiteral("Usable"));
 
-    auto* formatBox = new QGroupBox(QStringLiteral("Item Format"), this);
+    auto* formatBox = new QGroupBox(tr("Item Format"), this);
     formatBox->setObjectName(QStringLiteral("Format"));
     auto* formatLayout = new QVBoxLayout(formatBox);
     format_ = new QButtonGroup(formatBox);
     for (std::size_t i = 0; i < kFormatNames.size(); ++i) {
-        auto* radio = new QRadioButton(FromUtf8(kFormatNames[i]), formatBox);
+        auto* radio = new QRadioButton(PanelWords(kFormatNames[i]), formatBox);
         formatLayout->addWidget(radio);
         format_->addButton(radio, static_cast<int>(i));
     }
     formatBox_ = formatBox;
 
-    placement_ = MakeList(this, "Placement", kPlacementNames, 12);
-    showStats_ = MakeList(this, "ShowStats", kShowStatsNames, 18);
+    placement_ = MakeList(this, "Placement", kPlacementNames, 12, true);
+    showStats_ = MakeList(this, "ShowStats", kShowStatsNames, 18, true);
     spell_ = MakeList(this, "Spell", kSpellNames, 16);
     graphic_ = MakeList(this, "Graphic", GraphicListEntries(), 34);
     uniqueItem_ = MakeList(this, "UniqueItem", UniqueItemListEntries(), 18);
     transferCode_ = MakeList(this, "TransferCode", ClassCodeListEntries(), 22);
     invPosition_ = MakeList(this, "InvPosition", InventoryPositionEntries(), 16);
+    // The lists' first entries are the panel's words; the rest are the game's names.
+    uniqueItem_->setItemText(0, tr("Custom"));
+    transferCode_->setItemText(0, tr("UNKNOWN"));
+    graphic_->setItemText(0, tr("UNKNOWN"));
     invPosition_->setEnabled(false);
 
     connect(uniqueItem_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
@@ -255,7 +270,7 @@ void ItemPanel::CreateControls() {
     fixed.setStyleStrategy(font().styleStrategy()); // the window's, for example no shaping
     abilities_->setFont(fixed);
     for (std::string_view text : kAbilityTexts) {
-        auto* item = new QListWidgetItem(FromUtf8(text), abilities_);
+        auto* item = new QListWidgetItem(PanelWords(text), abilities_);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -266,7 +281,7 @@ void ItemPanel::CreateControls() {
     indestructible_ = new QPushButton(QStringLiteral("Indestructible"), this);
     indestructible_->setObjectName(QStringLiteral("Button2"));
     connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::MakeIndestructible);
-    maximize_ = new QPushButton(QStringLiteral("Maximize Weapon"), this);
+    maximize_ = new QPushButton(tr("Maximize Weapon"), this);
     maximize_->setObjectName(QStringLiteral("ToTheTop"));
     connect(maximize_, &QPushButton::clicked, this, &ItemPanel::MaximizeRequested);
 
@@ -312,7 +327,7 @@ void ItemPanel::LayOut() {
                 tabOrder << Control(token.substr(1));
                 line->addWidget(tabOrder.back());
             } else
-                line->addWidget(new QLabel(FromUtf8(token), this));
+                line->addWidget(new QLabel(PanelWords(token), this));
         }
         if (row.size() < 3 || row.end()[-1] != "|") line->addStretch(0);
         into->addLayout(line);
@@ -325,17 +340,17 @@ void ItemPanel::LayOut() {
     auto* lists = new QGridLayout();
     for (QAbstractButton* radio : format_->buttons()) tabOrder << radio;
     tabOrder << QList<QWidget*>{placement_, showStats_, Bounded(PanelBox::Prefix), Bounded(PanelBox::Sufix)};
-    lists->addWidget(new QLabel(QStringLiteral("Placement"), this), 0, 0);
+    lists->addWidget(new QLabel(tr("Placement"), this), 0, 0);
     lists->addWidget(placement_, 0, 1);
-    lists->addWidget(new QLabel(QStringLiteral("Show Stats"), this), 1, 0);
+    lists->addWidget(new QLabel(tr("Show Stats"), this), 1, 0);
     lists->addWidget(showStats_, 1, 1);
-    lists->addWidget(new QLabel(QStringLiteral("Prefix Code"), this), 2, 0);
+    lists->addWidget(new QLabel(tr("Prefix Code"), this), 2, 0);
     lists->addWidget(Bounded(PanelBox::Prefix), 2, 1, Qt::AlignLeft);
-    lists->addWidget(new QLabel(QStringLiteral("Sufix Code"), this), 3, 0);
+    lists->addWidget(new QLabel(tr("Sufix Code"), this), 3, 0);
     lists->addWidget(Bounded(PanelBox::Sufix), 3, 1, Qt::AlignLeft);
     block->addLayout(lists);
     block->addStretch(1);
-    block->addWidget(new QLabel(QStringLiteral("Graphic->"), this), 0, Qt::AlignTop);
+    block->addWidget(new QLabel(tr("Graphic->"), this), 0, Qt::AlignTop);
     block->addWidget(pictureHost_, 0, Qt::AlignTop);
     column->addLayout(block);
     column->addWidget(findingsHost_);
@@ -352,7 +367,7 @@ void ItemPanel::LayOut() {
                 tabOrder << Control(token.substr(1));
                 grid->addWidget(tabOrder.back(), r, c++, Qt::AlignLeft);
             } else
-                grid->addWidget(new QLabel(FromUtf8(token), this), r, c++);
+                grid->addWidget(new QLabel(PanelWords(token), this), r, c++);
         }
         ++r;
     }
@@ -535,9 +550,9 @@ void ItemPanel::TransferCodeChange() {
 void ItemPanel::PrepareForCombo() {
     Apply(ComboPreparationRecipe());
     if (uniqueItem_->currentIndex() == 0)
-        prompts_.Inform(window(), QStringLiteral("Unique Item Code UNKNOWN.\rUse at your own risk."));
+        prompts_.Inform(window(), tr("Unique Item Code UNKNOWN.\rUse at your own risk."));
     if (transferCode_->currentIndex() == 0)
-        prompts_.Inform(window(), QStringLiteral("Transfer Code UNKNOWN.\rUse at your own risk."));
+        prompts_.Inform(window(), tr("Transfer Code UNKNOWN.\rUse at your own risk."));
 }
 
 void ItemPanel::MakeIndestructible() {

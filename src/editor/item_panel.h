@@ -33,7 +33,8 @@ class BoundedNumberEdit;
 
 // The label the panel shows beside a record field's control ("Armor Class" for ArmorClass), or the
 // field's own name where the panel shows it without one.
-std::string PanelLabelOfField(std::string_view field);
+// A label is a message: the window words it in the user's language.
+Message PanelLabelOfField(std::string_view field);
 
 class ItemPanel : public QWidget {
     Q_OBJECT

@@ -67,7 +67,8 @@ SaveFileDialog::SaveFileDialog(QWidget* parent) : QFileDialog(parent) {
     refused = [this](const QString& path) {
         QMessageBox::warning(
             this, windowTitle(),
-            QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
+            tr("%1\nPath does not exist.\nCheck the path and try again.")
+
                 .arg(QDir::toNativeSeparators(path))
         );
     };

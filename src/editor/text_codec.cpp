@@ -31,6 +31,12 @@ QString Worded(const Message& message) {
         return {};
     case MessageId::Value:
         return FromCp1252(message.text);
+    case MessageId::Label: {
+        QString label = QCoreApplication::translate("Panel", message.text.c_str());
+        while (label.endsWith(QLatin1Char(':'))) label.chop(1);
+        return label.trimmed();
+    }
+
     case MessageId::List: {
         QStringList parts;
         for (const Message& part : message.args) parts << Worded(part);

@@ -22,4 +22,11 @@ inline QString FromUtf8(std::string_view text) {
 // values as they stand.
 QString Worded(const Message& message);
 
+// What follows the name of an inventory record past the character's count, in menus and lists:
+// a gap, then "(old ghost)".
+inline QString OldGhostMark() {
+    return QStringLiteral("     ") + Worded(Say(MessageId::OldGhostMark));
+}
+
+
 } // namespace qm

@@ -3,6 +3,7 @@
 
 #include "platform/file_io.h"
 #include "model/item_record.h"
+#include "model/translation_mark.h"
 
 #include <array>
 #include <cstdint>
@@ -23,16 +24,17 @@ inline constexpr std::array<std::uint8_t, 26> kMifHeader = {'O', 'S', 'K', 'E', 
 
 struct ItemFileFormat {
     std::string_view extension;   // upper case, dot included; empty for the bare record
-    std::string_view filterLabel; // the dialogs' filter entry
+    std::string_view filterLabel; // the dialogs' filter entry, shown translated
+
     std::span<const std::uint8_t> header;
 };
 
 // In the order the dialogs offer them; the bare record serves every other extension.
 inline constexpr std::array<ItemFileFormat, 4> kItemFileFormats{{
-    {".ITM", "Item Files (*.ITM)", kItmHeader},
-    {".DIE", "Dump Item Files (*.DIE)", {}},
-    {".MIF", "Oskelin Item Dump Files (*.MIF)", kMifHeader},
-    {".DID", "Dump Item Data (*.DID)", kDidHeader},
+    {".ITM", QT_TRANSLATE_NOOP("qm::MainWindow", "Item Files (*.ITM)"), kItmHeader},
+    {".DIE", QT_TRANSLATE_NOOP("qm::MainWindow", "Dump Item Files (*.DIE)"), {}},
+    {".MIF", QT_TRANSLATE_NOOP("qm::MainWindow", "Oskelin Item Dump Files (*.MIF)"), kMifHeader},
+    {".DID", QT_TRANSLATE_NOOP("qm::MainWindow", "Dump Item Data (*.DID)"), kDidHeader},
 }};
 
 // The text from the last "." to the end, upper-cased, or empty when a path separator

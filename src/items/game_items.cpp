@@ -81,18 +81,27 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
             return p.effect == "armor_set";
         });
     if (base->minArmor < base->maxArmor && !armorFixed)
-        rolls.push_back({RollFor::Armor, 0, {"Armor", base->minArmor, base->maxArmor}});
+        rolls.push_back({RollFor::Armor, 0, {Say(MessageId::RollArmor), base->minArmor, base->maxArmor}});
     if (ChargedStaff(*base, d))
         if (const Spell* s = FindSpell(d.spell))
             rolls.push_back(
-                {RollFor::Charges, 0, {"Charges of " + s->name, s->staffMinCharges, s->staffMaxCharges}}
+                {RollFor::Charges,
+                 0,
+                 {Say(MessageId::RollCharges, {Value(s->name)}), s->staffMinCharges, s->staffMaxCharges}}
             );
     const auto affixRolls = [&](const Affix* a, RollFor value, RollFor toHit) {
         if (!a || !PowerIsRolled(a->effect)) return;
         if (a->minValue < a->maxValue)
-            rolls.push_back({value, 0, {Word(*a) + ": " + Meaning(a->effect), a->minValue, a->maxValue}});
+            rolls.push_back(
+                {value,
+                 0,
+                 {Say(MessageId::RollOfAffix, {Value(Word(*a)), Value(Meaning(a->effect))}), a->minValue, a->maxValue}}
+            );
         if (a->extraMin < a->extraMax)
-            rolls.push_back({toHit, 0, {Word(*a) + ": chance to hit (%)", a->extraMin, a->extraMax}});
+            rolls.push_back(
+                {toHit, 0, {Say(MessageId::RollToHitOfAffix, {Value(Word(*a))}), a->extraMin, a->extraMax}}
+            );
+
     };
     if (d.quality == ItemQuality::Magic) {
         affixRolls(d.prefix, RollFor::PrefixValue, RollFor::PrefixToHit);
@@ -102,8 +111,10 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
         for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
             const UniquePower& p = d.unique->powers[i];
             if (PowerIsRolled(p.effect) && p.min < p.max)
-                rolls.push_back({RollFor::UniquePower, static_cast<int>(i), {Meaning(p.effect), p.min, p.max}}
+                rolls.push_back(
+                    {RollFor::UniquePower, static_cast<int>(i), {Value(Meaning(p.effect)), p.min, p.max}}
                 );
+
         }
     return rolls;
 }

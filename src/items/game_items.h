@@ -36,7 +36,8 @@ struct ItemDesign {
 
 // A value the game draws when it makes the item, with its range.
 struct Roll {
-    std::string label; // "Armor", "Cheetah's: to hit", ...
+    Message label; // "Armor", "Cheetah's: to hit", ...
+
     int min = 0;
     int max = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "makers/record_edit.h"
 
+#include "model/translation_mark.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -44,8 +46,8 @@ RecordEdit IndestructibleRecipe();
 RecordEdit ComboPreparationRecipe();
 
 inline constexpr std::array<std::string_view, 4> kEarGraphics = {
-    "Player Ear With STEEL EarRing", "Player Ear Without EarRing", "Player Ear With GOLD EarRing",
-    "HELLRAISER Gold Orb"};
+    QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With STEEL EarRing"), QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear Without EarRing"), QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With GOLD EarRing"),
+    QT_TRANSLATE_NOOP("qm::EarDialog", "HELLRAISER Gold Orb")};
 inline constexpr int kEarFirstPicture = 19;
 inline constexpr std::size_t kEarNameLength = 16;
 inline constexpr std::string_view kEarPrefix = "Ear of ";

@@ -80,9 +80,9 @@ private:
 };
 
 // An inventory record past the character's count that still holds a name: the Inventory menu
-// lists it with kOldGhostMark after its name.
+// lists it with "(old ghost)" after its name.
 bool IsOldGhost(const CharacterImage& image, int record);
-inline constexpr std::string_view kOldGhostMark = "     (old ghost)";
+
 
 // The slot number an inventory record is shown in: grid cell 1..40, or 0 when no cell names it.
 int GridCellOfInventoryRecord(const CharacterImage& image, int record);

@@ -14,6 +14,8 @@ enum class MessageId : std::uint16_t {
     None,  // nothing to say
     Value, // a value as it stands: a number, a range, a name (Windows-1252 text)
     List,  // its values, one after another
+    Label, // a label of the window's own, in English, UTF-8 (the field a finding is about): the window
+           // words it in its translation; either way without a closing colon
 
     // The check's findings.
     FindingLine,        // "FIELD VALUE: the game allows ALLOWED (WHY)"
@@ -273,6 +275,21 @@ enum class MessageId : std::uint16_t {
     PictureTakesOtherCells,
     CellsAwaySayTheyHoldIt,
 
+    // The inventory position list of the panel.
+    NotInInventory, // "Not in Inventory"
+    GridPlace,      // "Row R, Object O"
+    OldGhostItem,   // "OLD GHOST item"
+    OldGhostMark,   // "(old ghost)", after the name of such a record
+
+    // What a value the game draws for a new item is called.
+    RollArmor,        // "Armor"
+    RollCharges,      // "Charges of SPELL"
+    RollOfAffix,      // "AFFIX: MEANING"
+    RollToHitOfAffix, // "AFFIX: chance to hit (%)"
+
+
+
+
     // How bad a finding is, and a finding with it: "warning: MinDamage 3: ...".
     SeverityError,
     SeverityWarning,
@@ -283,7 +300,7 @@ enum class MessageId : std::uint16_t {
 
 struct Message {
     MessageId id = MessageId::None;
-    std::string text;          // the value itself, for MessageId::Value
+    std::string text;          // the value itself, for MessageId::Value; the label for Label
     std::vector<Message> args; // the values the words name, in order
 
     bool Empty() const { return id == MessageId::None; }
@@ -293,7 +310,11 @@ struct Message {
 inline Message Value(std::string text) {
     return {MessageId::Value, std::move(text), {}};
 }
+inline Message Label(std::string english) {
+    return {MessageId::Label, std::move(english), {}};
+}
 inline Message Say(MessageId id, std::vector<Message> args = {}) {
+
     return {id, {}, std::move(args)};
 }
 

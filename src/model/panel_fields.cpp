@@ -138,16 +138,18 @@ int InventoryPositionEntry(const CharacterImage& image, SlotKind kind, int numbe
     return cell != 0 ? cell : kOldGhostEntry;
 }
 
-std::array<std::string, 42> InventoryPositionEntries() {
-    std::array<std::string, 42> out;
-    out[0] = "Not in Inventory";
+std::array<Message, 42> InventoryPositionEntries() {
+    std::array<Message, 42> out;
+    out[0] = Say(MessageId::NotInInventory);
     for (int k = 1; k <= kGridCells; ++k) {
-        char text[32];
-        std::snprintf(text, sizeof text, "Row %d, Object %3d", (k - 1) / 10 + 1, (k - 1) % 10 + 1);
-        out[k] = text;
+        char object[8];
+        std::snprintf(object, sizeof object, "%3d", (k - 1) % 10 + 1); // the numbers line up
+        out[static_cast<std::size_t>(k)] =
+            Say(MessageId::GridPlace, {Value(std::to_string((k - 1) / 10 + 1)), Value(object)});
     }
-    out[41] = "OLD GHOST item";
+    out[41] = Say(MessageId::OldGhostItem);
     return out;
 }
+
 
 } // namespace qm

@@ -5,6 +5,8 @@
 
 #include "model/character_image.h"
 #include "model/item_record.h"
+#include "model/message.h"
+
 
 #include <array>
 #include <cstdint>
@@ -196,6 +198,6 @@ inline constexpr int kNotInInventoryEntry = 0;
 inline constexpr int kOldGhostEntry = 41;
 int InventoryPositionEntry(const CharacterImage& image, SlotKind kind, int number);
 // "Row 1, Object   1" .. "Row 4, Object 10", with the two ends.
-std::array<std::string, 42> InventoryPositionEntries();
+std::array<Message, 42> InventoryPositionEntries();
 
 } // namespace qm

@@ -1,5 +1,8 @@
-// Named values of the item record's small fields: one constant array per list.
+// Named values of the item record's small fields: one constant array per list. The panel shows
+// those marked for translation in the user's language; the spells keep the game's names.
 #pragma once
+
+#include "model/translation_mark.h"
 
 #include <array>
 #include <span>
@@ -12,13 +15,13 @@ struct ValueName {
     std::string_view text;
 };
 
-inline constexpr std::array<std::string_view, 3> kFormatNames = {"Normal", "Magic", "Unique"};
+inline constexpr std::array<std::string_view, 3> kFormatNames = {QT_TRANSLATE_NOOP("Panel", "Normal"), QT_TRANSLATE_NOOP("Panel", "Magic"), QT_TRANSLATE_NOOP("Panel", "Unique")};
 
 inline constexpr std::array<std::string_view, 7> kPlacementNames = {
-    "NonEquip", "One Handed", "Two Handed", "Body Armor", "Head Gear", "Ring", "Amulet"};
+    QT_TRANSLATE_NOOP("Panel", "NonEquip"), QT_TRANSLATE_NOOP("Panel", "One Handed"), QT_TRANSLATE_NOOP("Panel", "Two Handed"), QT_TRANSLATE_NOOP("Panel", "Body Armor"), QT_TRANSLATE_NOOP("Panel", "Head Gear"), QT_TRANSLATE_NOOP("Panel", "Ring"), QT_TRANSLATE_NOOP("Panel", "Amulet")};
 
 inline constexpr std::array<std::string_view, 5> kShowStatsNames = {
-    "Unknown", "Displays Damage", "Displays Armor Class", "Displays Nothing", "Displays Gold"};
+    QT_TRANSLATE_NOOP("Panel", "Unknown"), QT_TRANSLATE_NOOP("Panel", "Displays Damage"), QT_TRANSLATE_NOOP("Panel", "Displays Armor Class"), QT_TRANSLATE_NOOP("Panel", "Displays Nothing"), QT_TRANSLATE_NOOP("Panel", "Displays Gold")};
 
 // Spell codes 0..36 in code order.
 inline constexpr std::array<std::string_view, 37> kSpellNames = {
@@ -89,46 +92,46 @@ inline constexpr std::array<ValueName, 20> kMagicalItemNames{{
 inline constexpr int kExtraAbilityBits = 32;
 inline constexpr int kItemUseClassBits = 8;
 inline constexpr std::array<std::string_view, kExtraAbilityBits + kItemUseClassBits> kAbilityTexts = {
-    "01-INFRAVISION *all the time*",
-    "02-Random LifeStealing (Undead Crown)",
-    "04 Random Speed Arrows",
-    "08 Burning:   Arrows of Fire",
-    "10 Extra Fire Damage",
-    "20 Extra Lightning Damage",
-    "40 Constantly loses Hit Points (Constricting Ring)",
-    "80 ???",
-    "01 ???",
-    "02 ???",
-    "04 ???",
-    "08 Bear:      Knocks Target Back",
-    "10 ???",
-    "20 Bat:       Steals 3% Mana",
-    "40 Vampire:   Steals 5% Mana",
-    "80 Leech:     Steals 3% Life",
-    "01 Blood:     Steals 5% Life",
-    "02 Readyness: Quick Attack",
-    "04 Swiftness: Fast attack",
-    "08 Speed:     Faster attack",
-    "10-Haste:     Fastest attack",
-    "20 Balance:   Fast Hit Recovery",
-    "40 Stability: Faster Hit recovery ",
-    "80-Harmony:   Fastest Hit Recovery",
-    "01-Fast Block:Stormshield/Holy Defender",
-    "02 Thunder:   Lightning Arrows",
-    "04-Thorns:    Attacker takes 1-3 damage",
-    "08 Corruption:User LOSES *ALL* mana",
-    "10-Thieves:   Absorbs half trap damage",
-    "20 ???",
-    "40 +200% Damage to Demons",
-    "80 Resist NONE (All go to 0% !!)",
-    "00000001 Danger! From this point-----",
-    "00000002 AN ERROR HERE CRASH GAME",
-    "00000004 01=Sword 02=Axe 04=Mace",
-    "00000008 01+02=Bow (Arrow launcher)",
-    "00000010 02+08=Staff",
-    "00000020 01+04=Shield",
-    "00000040 01+04+08=Amulet",
-    "00000080 -----End of Dangerous Items",
+    QT_TRANSLATE_NOOP("Panel", "01-INFRAVISION *all the time*"),
+    QT_TRANSLATE_NOOP("Panel", "02-Random LifeStealing (Undead Crown)"),
+    QT_TRANSLATE_NOOP("Panel", "04 Random Speed Arrows"),
+    QT_TRANSLATE_NOOP("Panel", "08 Burning:   Arrows of Fire"),
+    QT_TRANSLATE_NOOP("Panel", "10 Extra Fire Damage"),
+    QT_TRANSLATE_NOOP("Panel", "20 Extra Lightning Damage"),
+    QT_TRANSLATE_NOOP("Panel", "40 Constantly loses Hit Points (Constricting Ring)"),
+    QT_TRANSLATE_NOOP("Panel", "80 ???"),
+    QT_TRANSLATE_NOOP("Panel", "01 ???"),
+    QT_TRANSLATE_NOOP("Panel", "02 ???"),
+    QT_TRANSLATE_NOOP("Panel", "04 ???"),
+    QT_TRANSLATE_NOOP("Panel", "08 Bear:      Knocks Target Back"),
+    QT_TRANSLATE_NOOP("Panel", "10 ???"),
+    QT_TRANSLATE_NOOP("Panel", "20 Bat:       Steals 3% Mana"),
+    QT_TRANSLATE_NOOP("Panel", "40 Vampire:   Steals 5% Mana"),
+    QT_TRANSLATE_NOOP("Panel", "80 Leech:     Steals 3% Life"),
+    QT_TRANSLATE_NOOP("Panel", "01 Blood:     Steals 5% Life"),
+    QT_TRANSLATE_NOOP("Panel", "02 Readyness: Quick Attack"),
+    QT_TRANSLATE_NOOP("Panel", "04 Swiftness: Fast attack"),
+    QT_TRANSLATE_NOOP("Panel", "08 Speed:     Faster attack"),
+    QT_TRANSLATE_NOOP("Panel", "10-Haste:     Fastest attack"),
+    QT_TRANSLATE_NOOP("Panel", "20 Balance:   Fast Hit Recovery"),
+    QT_TRANSLATE_NOOP("Panel", "40 Stability: Faster Hit recovery "),
+    QT_TRANSLATE_NOOP("Panel", "80-Harmony:   Fastest Hit Recovery"),
+    QT_TRANSLATE_NOOP("Panel", "01-Fast Block:Stormshield/Holy Defender"),
+    QT_TRANSLATE_NOOP("Panel", "02 Thunder:   Lightning Arrows"),
+    QT_TRANSLATE_NOOP("Panel", "04-Thorns:    Attacker takes 1-3 damage"),
+    QT_TRANSLATE_NOOP("Panel", "08 Corruption:User LOSES *ALL* mana"),
+    QT_TRANSLATE_NOOP("Panel", "10-Thieves:   Absorbs half trap damage"),
+    QT_TRANSLATE_NOOP("Panel", "20 ???"),
+    QT_TRANSLATE_NOOP("Panel", "40 +200% Damage to Demons"),
+    QT_TRANSLATE_NOOP("Panel", "80 Resist NONE (All go to 0% !!)"),
+    QT_TRANSLATE_NOOP("Panel", "00000001 Danger! From this point-----"),
+    QT_TRANSLATE_NOOP("Panel", "00000002 AN ERROR HERE CRASH GAME"),
+    QT_TRANSLATE_NOOP("Panel", "00000004 01=Sword 02=Axe 04=Mace"),
+    QT_TRANSLATE_NOOP("Panel", "00000008 01+02=Bow (Arrow launcher)"),
+    QT_TRANSLATE_NOOP("Panel", "00000010 02+08=Staff"),
+    QT_TRANSLATE_NOOP("Panel", "00000020 01+04=Shield"),
+    QT_TRANSLATE_NOOP("Panel", "00000040 01+04+08=Amulet"),
+    QT_TRANSLATE_NOOP("Panel", "00000080 -----End of Dangerous Items"),
 };
 
 } // namespace qm

@@ -154,7 +154,7 @@ public:
         const QColor tip = QToolTip::palette().color(QPalette::ToolTipBase);
         const auto on = [&tip](const QColor& c) { return ReadableOn(c, tip).name(); };
         QString html = QStringLiteral("<b>%1</b>").arg(SlotLabel(t.slot).toHtmlEscaped());
-        if (IsEmptyItem(record)) return html + QStringLiteral(": empty");
+        if (IsEmptyItem(record)) return CharacterView::tr("%1: empty").arg(html);
         const std::vector<Message> lines = DescribeItem(record);
         html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                     .arg(on(QualityColour(ReadField(record, Field::Format))), NameOf(t.slot).toHtmlEscaped());
@@ -169,7 +169,7 @@ public:
                             on(SeverityColour(f.severity)),
                             Worded(Say(MessageId::WithSeverity,
                                        {SeverityWord(f.severity),
-                                        FindingMessage(f, Value(PanelLabelOfField(f.field)))}))
+                                        FindingMessage(f, PanelLabelOfField(f.field))}))
                                 .toHtmlEscaped()
                         );
         return html;
@@ -281,8 +281,8 @@ protected:
             if (t.listed) {
                 p.setFont(font());
                 p.setPen(ReadableOn(quality, back));
-                QString line = NameOf(t.slot) + QStringLiteral("  (inventory %1)").arg(t.slot.number);
-                if (IsOldGhost(image_, t.slot.number)) line += FromUtf8(kOldGhostMark);
+                QString line = CharacterView::tr("%1  (inventory %2)").arg(NameOf(t.slot), QString::number(t.slot.number));
+                if (IsOldGhost(image_, t.slot.number)) line += OldGhostMark();
                 p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line);
                 continue;
             }
@@ -365,7 +365,7 @@ protected:
         if (pictures_.Reading())
             p.drawText(
                 Cells(0, kGridTop - 0.5, kGridColumns, 1).adjusted(0, 0, 0, -cell_ / 2),
-                Qt::AlignRight | Qt::AlignBottom, kReadingPictures
+                Qt::AlignRight | Qt::AlignBottom, ReadingPicturesText()
             );
         // Where an item dragged from the library would go.
         if (dropPlace_) {
@@ -662,7 +662,7 @@ private:
             }
             Describe(
                 described_[used++], QStringLiteral("cell:%1").arg(k + 1),
-                QStringLiteral("Inventory %1: empty").arg(k + 1), QString(),
+                CharacterView::tr("Inventory %1: empty").arg(k + 1), QString(),
                 Cells(k % kGridColumns, kGridTop + k / kGridColumns, 1, 1)
             );
         }
@@ -700,7 +700,8 @@ private:
 CharacterView::CharacterView(const CharacterImage& image, PictureSource& pictures, QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("CharacterView"));
-    setWindowTitle(QStringLiteral("Character View"));
+    setWindowTitle(tr("Character View"));
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     scroller_ = new QScrollArea(this);

@@ -37,7 +37,7 @@ QGroupBox* Radios(QWidget* parent, const char* name, const auto& captions, QButt
     group = new QButtonGroup(box);
     int id = 1;
     for (std::string_view caption : captions) {
-        auto* radio = new QRadioButton(FromUtf8(caption), box);
+        auto* radio = new QRadioButton(StandardCodedItemDialog::tr(caption.data()), box);
         layout->addWidget(radio);
         group->addButton(radio, id++);
     }
@@ -67,22 +67,22 @@ QLabel* Label(QWidget* parent, const QString& text, QWidget* buddy) {
 
 StandardCodedItemDialog::StandardCodedItemDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form7"));
-    setWindowTitle(QStringLiteral("Vorn-Items \"Standard\""));
+    setWindowTitle(tr("Vorn-Items \"Standard\""));
     auto* primary = Radios(this, "Primary", kStandardPrimaries, primary_);
     auto* secondary = Radios(this, "Secondary", kStandardSecondaries, secondary_);
     auto* format = Radios(this, "Format", kStandardFormats, format_);
     auto* left = new QVBoxLayout();
-    left->addWidget(Label(this, QStringLiteral("The &Primary property is..."), primary));
+    left->addWidget(Label(this, tr("The &Primary property is..."), primary));
     left->addWidget(primary);
-    left->addWidget(Label(this, QStringLiteral("The &Format is..."), format));
+    left->addWidget(Label(this, tr("The &Format is..."), format));
     left->addWidget(format);
     left->addStretch(1);
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(Button(this, "MakeIt", QStringLiteral("Make It !"), true));
-    buttons->addWidget(Button(this, "CancelIt", QStringLiteral("Cancel"), false));
+    buttons->addWidget(Button(this, "MakeIt", tr("Make It !"), true));
+    buttons->addWidget(Button(this, "CancelIt", tr("Cancel"), false));
     left->addLayout(buttons);
     auto* right = new QVBoxLayout();
-    right->addWidget(Label(this, QStringLiteral("And the &Secondary is..."), secondary));
+    right->addWidget(Label(this, tr("And the &Secondary is..."), secondary));
     right->addWidget(secondary, 1);
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
@@ -127,8 +127,8 @@ LevelDialog::LevelDialog(
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(level_);
-    layout->addWidget(Button(this, "BitBtn1", QStringLiteral("Make It !"), true));
-    layout->addWidget(Button(this, "BitBtn2", QStringLiteral("Cancel"), false));
+    layout->addWidget(Button(this, "BitBtn1", tr("Make It !"), true));
+    layout->addWidget(Button(this, "BitBtn2", tr("Cancel"), false));
     // A narrow, tall dialog as laid out (132 pixels wide for a font of 6 pixels a character),
     // scaled to the platform's font; the wrapped text decides the height it needs.
     const double scale = std::max(1.0, fontMetrics().averageCharWidth() / 6.0);
@@ -145,8 +145,8 @@ std::optional<int> LevelDialog::Run(Prompts& prompts, int initial) {
 
 LevelUpDialog::LevelUpDialog(QWidget* parent)
     : LevelDialog(
-          parent, QStringLiteral("Form9"), QStringLiteral("Level Up"),
-          QStringLiteral("When used, this Amulet changes the Level of the character to..."), kLevelUpMax, 215
+          parent, QStringLiteral("Form9"), tr("Level Up"),
+          tr("When used, this Amulet changes the Level of the character to..."), kLevelUpMax, 215
       ) {}
 
 std::optional<int> LevelUpDialog::Ask(Prompts& prompts, QWidget* parent, std::int64_t sufix) {
@@ -156,8 +156,9 @@ std::optional<int> LevelUpDialog::Ask(Prompts& prompts, QWidget* parent, std::in
 
 SpellBoostDialog::SpellBoostDialog(QWidget* parent)
     : LevelDialog(
-          parent, QStringLiteral("Form8"), QStringLiteral("Spell Boost"),
-          QStringLiteral("When used, this Amulet boosts the level of all the Spells of the character to..."),
+          parent, QStringLiteral("Form8"), tr("Spell Boost"),
+          tr("When used, this Amulet boosts the level of all the Spells of the character to..."),
+
           kSpellBoostMax, 214
       ) {}
 

@@ -44,8 +44,9 @@ FindingsLine::FindingsLine(QWidget* parent) : QWidget(parent) {
 
     listButton_ = new QToolButton(this);
     listButton_->setObjectName(QStringLiteral("AllFindings"));
-    listButton_->setText(QStringLiteral("All findings..."));
-    listButton_->setToolTip(QStringLiteral("Every finding of the check; choose one to go to its field"));
+    listButton_->setText(tr("All findings..."));
+    listButton_->setToolTip(tr("Every finding of the check; choose one to go to its field"));
+
     listButton_->setAutoRaise(true);
     listButton_->setFixedHeight(height);
     listButton_->setEnabled(false);

@@ -35,23 +35,25 @@ struct KindFilter {
 
 const std::vector<KindFilter>& KindFilters() {
     static const std::vector<KindFilter> filters = {
-        {"All items", {}},
-        {"Swords", {ItemKind::Sword}},
-        {"Axes", {ItemKind::Axe}},
-        {"Maces and clubs", {ItemKind::Mace}},
-        {"Bows", {ItemKind::Bow}},
-        {"Staves", {ItemKind::Staff}},
-        {"Shields", {ItemKind::Shield}},
-        {"Helms", {ItemKind::Helm}},
-        {"Body armour", {ItemKind::LightArmor, ItemKind::MediumArmor, ItemKind::HeavyArmor}},
-        {"Rings and amulets", {ItemKind::Ring, ItemKind::Amulet}},
-        {"Potions and elixirs", {ItemKind::Potion, ItemKind::Elixir}},
-        {"Scrolls and books", {ItemKind::Scroll, ItemKind::Book}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "All items"), {}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Swords"), {ItemKind::Sword}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Axes"), {ItemKind::Axe}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Maces and clubs"), {ItemKind::Mace}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Bows"), {ItemKind::Bow}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Staves"), {ItemKind::Staff}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Shields"), {ItemKind::Shield}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Helms"), {ItemKind::Helm}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Body armour"), {ItemKind::LightArmor, ItemKind::MediumArmor, ItemKind::HeavyArmor}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Rings and amulets"), {ItemKind::Ring, ItemKind::Amulet}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Potions and elixirs"), {ItemKind::Potion, ItemKind::Elixir}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Scrolls and books"), {ItemKind::Scroll, ItemKind::Book}},
     };
     return filters;
 }
 
-const char* const kQualityNames[] = {"Normal", "Magic", "Unique"};
+const char* const kQualityNames[] = {
+    QT_TRANSLATE_NOOP("qm::GameItemDialog", "Normal"), QT_TRANSLATE_NOOP("qm::GameItemDialog", "Magic"),
+    QT_TRANSLATE_NOOP("qm::GameItemDialog", "Unique")};
 
 QComboBox* NamedCombo(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -65,7 +67,7 @@ template <typename Row>
 void Refill(QComboBox* box, const std::vector<const Row*>& rows, auto captionOf, bool optional) {
     const QVariant kept = box->currentData();
     box->clear();
-    if (optional) box->addItem(QStringLiteral("(none)"), QVariant());
+    if (optional) box->addItem(GameItemDialog::tr("(none)"), QVariant());
     for (const Row* row : rows)
         box->addItem(captionOf(*row), QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(row)));
     const int at = kept.isValid() ? box->findData(kept) : -1;
@@ -78,8 +80,8 @@ template <typename Row> const Row* Chosen(const QComboBox* box) {
 }
 
 QString AffixCaption(const Affix& a) {
-    return FromUtf8(a.prefix ? a.name : "of " + a.name) + QStringLiteral("  (") + FromUtf8(a.display) +
-           QStringLiteral(", level %1)").arg(a.minLevel);
+    return GameItemDialog::tr("%1  (%2, level %3)")
+        .arg(FromUtf8(a.prefix ? a.name : "of " + a.name), FromUtf8(a.display), QString::number(a.minLevel));
 }
 
 } // namespace
@@ -87,14 +89,14 @@ QString AffixCaption(const Affix& a) {
 GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const SlotRef& slot)
     : QDialog(parent), pictures_(pictures), slot_(slot) {
     setObjectName(QStringLiteral("GameItemDialog"));
-    setWindowTitle(QStringLiteral("New Item from the Game's Tables"));
+    setWindowTitle(tr("New Item from the Game's Tables"));
     auto* replaces = new QLabel(
-        QStringLiteral("The item made replaces what %1 holds.").arg(Worded(SlotTitle(slot))), this
+        tr("The item made replaces what %1 holds.").arg(Worded(SlotTitle(slot))), this
     );
     replaces->setObjectName(QStringLiteral("ReplacedSlot"));
 
     kind_ = NamedCombo(this, "Kind");
-    for (const KindFilter& f : KindFilters()) kind_->addItem(QString::fromLatin1(f.caption));
+    for (const KindFilter& f : KindFilters()) kind_->addItem(tr(f.caption));
     base_ = NamedCombo(this, "BaseItem");
     quality_ = NamedCombo(this, "Quality");
     spell_ = NamedCombo(this, "Spell");
@@ -104,7 +106,7 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     level_ = new QSpinBox(this);
     level_->setObjectName(QStringLiteral("ItemLevel"));
     level_->setRange(1, kHighestItemLevel);
-    identified_ = new QCheckBox(QStringLiteral("&Identified"), this);
+    identified_ = new QCheckBox(tr("&Identified"), this);
     identified_->setObjectName(QStringLiteral("Identified"));
     identified_->setChecked(true);
     picture_ = new QLabel(this);
@@ -113,27 +115,27 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     picture_->setAlignment(Qt::AlignCenter);
 
     auto* choices = new QFormLayout();
-    choices->addRow(QStringLiteral("&Kind:"), kind_);
-    choices->addRow(QStringLiteral("&Base item:"), base_);
-    choices->addRow(QStringLiteral("&Quality:"), quality_);
-    choices->addRow(QStringLiteral("&Spell:"), spell_);
-    choices->addRow(QStringLiteral("&Prefix:"), prefix_);
-    choices->addRow(QStringLiteral("Su&ffix:"), suffix_);
-    choices->addRow(QStringLiteral("&Unique item:"), unique_);
-    choices->addRow(QStringLiteral("Item &level:"), level_);
+    choices->addRow(tr("&Kind:"), kind_);
+    choices->addRow(tr("&Base item:"), base_);
+    choices->addRow(tr("&Quality:"), quality_);
+    choices->addRow(tr("&Spell:"), spell_);
+    choices->addRow(tr("&Prefix:"), prefix_);
+    choices->addRow(tr("Su&ffix:"), suffix_);
+    choices->addRow(tr("&Unique item:"), unique_);
+    choices->addRow(tr("Item &level:"), level_);
     choices->addRow(QString(), identified_);
 
-    rollsBox_ = new QGroupBox(QStringLiteral("Values the game draws"), this);
+    rollsBox_ = new QGroupBox(tr("Values the game draws"), this);
     rollsBox_->setObjectName(QStringLiteral("Rolls"));
     auto* rollsLayout = new QVBoxLayout(rollsBox_);
     rollsForm_ = new QFormLayout();
     rollsLayout->addLayout(rollsForm_);
     auto* rollButtons = new QHBoxLayout();
     for (auto [name, caption, choice] :
-         {std::tuple{"AllMinimum", "Mi&nimum", RollChoice::Min},
-          std::tuple{"AllMaximum", "Ma&ximum", RollChoice::Max},
-          std::tuple{"AllRandom", "&Random", RollChoice::Random}}) {
-        auto* button = new QPushButton(QString::fromLatin1(caption), rollsBox_);
+         {std::tuple{"AllMinimum", QT_TR_NOOP("Mi&nimum"), RollChoice::Min},
+          std::tuple{"AllMaximum", QT_TR_NOOP("Ma&ximum"), RollChoice::Max},
+          std::tuple{"AllRandom", QT_TR_NOOP("&Random"), RollChoice::Random}}) {
+        auto* button = new QPushButton(tr(caption), rollsBox_);
         button->setObjectName(QString::fromLatin1(name));
         button->setAutoDefault(false);
         const RollChoice which = choice; // a structured binding is not captured everywhere
@@ -151,10 +153,10 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     preview_->setFrameShape(QFrame::StyledPanel);
     preview_->setMargin(6);
 
-    makeIt_ = new QPushButton(QStringLiteral("Make It !"), this);
+    makeIt_ = new QPushButton(tr("Make It !"), this);
     makeIt_->setObjectName(QStringLiteral("MakeIt"));
     makeIt_->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("Cancel"));
     connect(makeIt_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -168,7 +170,7 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     left->addWidget(rollsBox_);
     left->addStretch();
     auto* right = new QVBoxLayout();
-    right->addWidget(new QLabel(QStringLiteral("The item:"), this));
+    right->addWidget(new QLabel(tr("The item:"), this));
     right->addWidget(preview_, 1);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
@@ -203,8 +205,8 @@ void GameItemDialog::FillBases() {
     Refill(
         base_, shown,
         [](const BaseItem& b) {
-            return FromUtf8(b.gameName) +
-                   QStringLiteral("  (class %1, level %2)").arg(b.classCode).arg(b.qualityLevel);
+            return GameItemDialog::tr("%1  (class %2, level %3)")
+                .arg(FromUtf8(b.gameName), QString::number(b.classCode), QString::number(b.qualityLevel));
         },
         false
     );
@@ -221,10 +223,9 @@ void GameItemDialog::BaseChanged() {
     const QString kept = quality_->currentText();
     quality_->clear();
     const bool jewelry = base->kind == ItemKind::Ring || base->kind == ItemKind::Amulet;
-    if (!jewelry) quality_->addItem(QString::fromLatin1(kQualityNames[0]), 0);
-    if (base->AffixClassBit() != 0) quality_->addItem(QString::fromLatin1(kQualityNames[1]), 1);
-    if (!AllowedUniques(*base, kHighestItemLevel).empty())
-        quality_->addItem(QString::fromLatin1(kQualityNames[2]), 2);
+    if (!jewelry) quality_->addItem(tr(kQualityNames[0]), 0);
+    if (base->AffixClassBit() != 0) quality_->addItem(tr(kQualityNames[1]), 1);
+    if (!AllowedUniques(*base, kHighestItemLevel).empty()) quality_->addItem(tr(kQualityNames[2]), 2);
     const int at = quality_->findText(kept);
     quality_->setCurrentIndex(at >= 0 ? at : 0);
     Refill(
@@ -255,7 +256,7 @@ void GameItemDialog::ChoicesChanged() {
     Refill(
         unique_, AllowedUniques(*base, kHighestItemLevel),
         [](const UniqueItem& u) {
-            return FromUtf8(u.gameName) + QStringLiteral("  (level %1)").arg(u.minLevel);
+            return GameItemDialog::tr("%1  (level %2)").arg(FromUtf8(u.gameName), QString::number(u.minLevel));
         },
         false
     );
@@ -306,9 +307,9 @@ void GameItemDialog::RebuildRolls() {
         box->setObjectName(QStringLiteral("Roll%1").arg(++row));
         box->setRange(r.min, r.max);
         box->setValue(r.max);
-        box->setSuffix(QStringLiteral("   (%1..%2)").arg(r.min).arg(r.max));
+        box->setSuffix(QStringLiteral("   (%1..%2)").arg(r.min).arg(r.max)); // numbers only
         connect(box, &QSpinBox::valueChanged, this, [this] { UpdatePreview(); });
-        rollsForm_->addRow(FromUtf8(r.label) + QLatin1Char(':'), box);
+        rollsForm_->addRow(tr("%1:").arg(Worded(r.label)), box);
         rolls_.push_back(box);
     }
     rollsBox_->setVisible(!rolls_.empty());
@@ -386,11 +387,11 @@ void GameItemDialog::UpdatePreview() {
     for (const Message& line : DescribeItem(item)) lines << Worded(line);
     const auto findings = CheckItem(item);
     lines << QString();
-    if (findings.empty()) lines << QStringLiteral("The check finds nothing: the game could make this item.");
+    if (findings.empty()) lines << tr("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
         lines << Worded(
             Say(MessageId::WithSeverity,
-                {SeverityWord(f.severity), FindingMessage(f, Value(PanelLabelOfField(f.field)))})
+                {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))})
         );
     preview_->setText(lines.join(QLatin1Char('\n')));
 }

@@ -1,9 +1,11 @@
 // Help texts. Line breaks are part of the texts: the windows show them as fixed lines.
 #include "ui/help_texts.h"
 
+#include <QCoreApplication>
+
 namespace qm {
 
-const std::string_view kVornItemsHelpText = R"(EXPLANATION OF WHAT IS AND HOW WORKS
+const std::string_view kVornItemsHelpText = QT_TRANSLATE_NOOP("Help", R"(EXPLANATION OF WHAT IS AND HOW WORKS
 ------------------------------------
 (If you only want to get going, jump to "How to use it" below and come back later.)
 
@@ -42,10 +44,10 @@ AND, OF COURSE: IT'S ONLY A GAME!!!!
 
 Good luck and be happy!
 ;-)
-)";
+)");
 
-const std::string_view kHelpText =
-    R"((Item pictures need the picture library Pxbmp.dll, copied into the folder of this
+const std::string_view kHelpText = QT_TRANSLATE_NOOP(
+    "Help", R"((Item pictures need the picture library Pxbmp.dll, copied into the folder of this
 editor. It comes with the companion program's package.)
 (No item pictures: choose the game's folder with View, Game Data Folder... The editor then
 reads them from the game's own archive, DIABDAT.MPQ.)
@@ -132,16 +134,19 @@ Last words
    ;-)
 Good luck and be happy!
 ;-)
-)";
+)"
+);
 
-const std::string_view kHexInfoText =
-    R"(Below is the declaration of the item record as the character file keeps it.
+const std::string_view kHexInfoPreface = QT_TRANSLATE_NOOP(
+    "Help", R"(Below is the declaration of the item record as the character file keeps it.
 It may help those who want to make something with it: an editor, a viewer,
 a list of their items.
 Numbers are little-endian and the record is packed.
-Thanks to everybody who published what they found out about the game's files.
+Thanks to everybody who published what they found out about the game's files.)"
+);
 
-type
+// The declaration is code: its names and comments are the same in every language.
+const std::string_view kItemRecordDeclaration = R"(type
   TItemName = array[0..63] of char;
 
   Titem = packed record
@@ -249,7 +254,8 @@ type
   end;
 )";
 
-const std::string_view kAboutText =
+const std::string_view kAboutText = QT_TRANSLATE_NOOP(
+    "Help",
     "Quillmarrow Full Item Editor: the item editor for the trainer's character files.\r"
     "\r"
     "Build 5, by the Quillmarrow developers, under the MIT licence.\r"
@@ -259,6 +265,27 @@ const std::string_view kAboutText =
     "With this editor you can make any item that can be done\r"
     "\r"
     "If you have good info about the Items,\r"
-    "please share it with the Quillmarrow developers.";
+    "please share it with the Quillmarrow developers."
+);
+
+namespace {
+QString Translated(std::string_view text) {
+    return QCoreApplication::translate("Help", text.data());
+}
+} // namespace
+
+QString VornItemsHelpText() {
+    return Translated(kVornItemsHelpText);
+}
+QString HelpText() {
+    return Translated(kHelpText);
+}
+QString HexInfoText() {
+    return Translated(kHexInfoPreface) + QStringLiteral("\n\n") +
+           QString::fromUtf8(kItemRecordDeclaration.data(), static_cast<qsizetype>(kItemRecordDeclaration.size()));
+}
+QString AboutText() {
+    return Translated(kAboutText);
+}
 
 } // namespace qm

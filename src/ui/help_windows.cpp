@@ -17,14 +17,14 @@
 
 namespace qm {
 
-TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text) : QDialog(parent) {
+TextWindow::TextWindow(QWidget* parent, const Look& look, const QString& text) : QDialog(parent) {
     setObjectName(QString::fromLatin1(look.objectName));
     setWindowTitle(look.caption);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo_->setPlainText(FromUtf8(text));
+    memo_->setPlainText(text);
     memo_->setReadOnly(look.readOnly);
     if (look.readOnly)
         memo_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -39,7 +39,7 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
     auto* strip = new QWidget(this);
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(0, 2, 0, 2);
-    auto* ok = new QPushButton(QStringLiteral("OK"), strip);
+    auto* ok = new QPushButton(tr("OK"), strip);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setMinimumWidth(75);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,26 +65,27 @@ TextWindow::TextWindow(QWidget* parent, const Look& look, std::string_view text)
 
 VornItemsInfoWindow::VornItemsInfoWindow(QWidget* parent)
     : TextWindow(
-          parent, {"Form10", QStringLiteral("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
-          kVornItemsHelpText
+          parent, {"Form10", tr("What are the Vorn-Items?"), {691, 534}, {19, 5}, true, false},
+          VornItemsHelpText()
       ) {}
 
 HelpInfoWindow::HelpInfoWindow(QWidget* parent)
     : TextWindow(
           parent,
           {"Form5",
-           QStringLiteral("That's the only Help I have for You :-)"),
+           tr("That's the only Help I have for You :-)"),
            {691, 520},
            {37, 23},
            true,
            false},
-          kHelpText
+          HelpText()
       ) {}
 
 HexInfoWindow::HexInfoWindow(QWidget* parent)
     : TextWindow(
-          parent, {"Form6", QStringLiteral("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
-          kHexInfoText
+          parent, {"Form6", tr("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
+          HexInfoText()
+
       ) {}
 
 } // namespace qm

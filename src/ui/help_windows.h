@@ -32,7 +32,7 @@ protected:
         bool readOnly;
         bool courier; // the editable declaration is set in Courier New
     };
-    TextWindow(QWidget* parent, const Look& look, std::string_view text);
+    TextWindow(QWidget* parent, const Look& look, const QString& text);
 
 private:
     QPlainTextEdit* memo_ = nullptr;

@@ -33,7 +33,7 @@ QString FieldValueText(std::span<const std::uint8_t, kItemSize> record, const Fi
 ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ItemCompareDialog"));
-    setWindowTitle(QStringLiteral("Compare Items"));
+    setWindowTitle(tr("Compare Items"));
     auto* layout = new QGridLayout(this);
     const Side* sides[] = {&first, &second};
     for (int s = 0; s < 2; ++s) {
@@ -54,7 +54,7 @@ ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWid
 
     fields_ = new QTableWidget(static_cast<int>(kItemFields.size()), 3, this);
     fields_->setObjectName(QStringLiteral("CompareFields"));
-    fields_->setHorizontalHeaderLabels({QStringLiteral("Field"), first.title, second.title});
+    fields_->setHorizontalHeaderLabels({tr("Field"), first.title, second.title});
     fields_->verticalHeader()->hide();
     fields_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     fields_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -87,10 +87,11 @@ ItemCompareDialog::ItemCompareDialog(const Side& first, const Side& second, QWid
     layout->setRowStretch(2, 1);
 
     onlyDifferences_ = new QCheckBox(
-        differing_.isEmpty() ? QStringLiteral("Only &differences (the items are the same)")
-                             : QStringLiteral("Only &differences (%1 of %2 fields)")
-                                   .arg(differing_.size())
-                                   .arg(kItemFields.size()),
+        differing_.isEmpty()
+            ? tr("Only &differences (the items are the same)")
+            : tr("Only &differences (%1 of %n fields)", nullptr, static_cast<int>(kItemFields.size()))
+                  .arg(differing_.size()),
+
         this
     );
     onlyDifferences_->setObjectName(QStringLiteral("CompareOnlyDifferences"));

@@ -48,13 +48,13 @@ bool MilderCheck(const std::optional<Severity>& a, const std::optional<Severity>
 }
 
 QString CheckText(const std::optional<Severity>& s) {
-    return s ? Worded(SeverityWord(*s)) : QStringLiteral("clean");
+    return s ? Worded(SeverityWord(*s)) : ItemLibraryPanel::tr("clean");
 }
 
 QString WhereText(const LibraryEntry& e) {
-    if (!e.slot) return QStringLiteral("item file");
+    if (!e.slot) return ItemLibraryPanel::tr("item file");
     const QString slot = Worded(SlotTitle(*e.slot));
-    return e.oldGhost ? QStringLiteral("%1 (old ghost)").arg(slot) : slot;
+    return e.oldGhost ? slot + OldGhostMark() : slot;
 }
 
 // Case-blind order of UTF-8 names, A to Z.
@@ -143,8 +143,11 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kTitles[] = {"Item", "Level", "Check", "Where", "File"};
-        return QString::fromLatin1(kTitles[section]);
+        static const char* const kTitles[] = {
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Item"), QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Level"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Check"), QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Where"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "File")};
+        return ItemLibraryPanel::tr(kTitles[section]);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -263,7 +266,7 @@ private:
         const LibraryFile& file = library_->files[groups_[index.row()].file];
         if (role == Qt::DisplayRole && index.column() == ItemColumn) {
             if (file.failure)
-                return QStringLiteral("%1: %2").arg(
+                return ItemLibraryPanel::tr("%1: %2").arg(
                     FromUtf8(file.shown),
                     Worded(file.failure->error ? IoErrorMessage(file.failure->error) : file.failure->why)
                 );
@@ -420,24 +423,23 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     folderLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     chooseFolder_ = new QToolButton(this);
     chooseFolder_->setObjectName(QStringLiteral("LibraryFolder"));
-    chooseFolder_->setText(QStringLiteral("&Folder..."));
-    chooseFolder_->setToolTip(QStringLiteral("Choose the folder of character and item files the library lists"
-    ));
+    chooseFolder_->setText(tr("&Folder..."));
+    chooseFolder_->setToolTip(tr("Choose the folder of character and item files the library lists"));
     connect(chooseFolder_, &QToolButton::clicked, this, &ItemLibraryPanel::ChooseFolderAsked);
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("LibraryFilter"));
-    filter_->setPlaceholderText(QStringLiteral("Filter: unique, helm, \"of haste\", error, a file name"));
+    filter_->setPlaceholderText(tr("Filter: unique, helm, \"of haste\", error, a file name"));
     filter_->setClearButtonEnabled(true);
-    filter_->setToolTip(QStringLiteral(
-        "Every word must be found in an item's names, base, affixes, unique, quality, kind, slot, "
-        "findings or file name; \"two words\" in quotes as one"
-    ));
-    grouped_ = new QCheckBox(QStringLiteral("&Group by file"), this);
+    filter_->setToolTip(
+        tr("Every word must be found in an item's names, base, affixes, unique, quality, kind, slot, "
+           "findings or file name; \"two words\" in quotes as one")
+    );
+    grouped_ = new QCheckBox(tr("&Group by file"), this);
     grouped_->setObjectName(QStringLiteral("LibraryGroupByFile"));
-    compare_ = new QPushButton(QStringLiteral("Co&mpare"), this);
+    compare_ = new QPushButton(tr("Co&mpare"), this);
     compare_->setObjectName(QStringLiteral("LibraryCompare"));
-    compare_->setToolTip(QStringLiteral("Select two items to see them side by side, field by field"));
+    compare_->setToolTip(tr("Select two items to see them side by side, field by field"));
     compare_->setEnabled(false);
 
     model_ = new LibraryModel(pictures_, this);
@@ -594,7 +596,7 @@ void ItemLibraryPanel::ShowProgress(std::size_t done, std::size_t total) {
     if (total < 50) return;
     progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(static_cast<int>(done));
-    progress_->setFormat(QStringLiteral("Reading %1 of %2 files").arg(done).arg(total));
+    progress_->setFormat(tr("Reading %1 of %n files", nullptr, static_cast<int>(total)).arg(done));
     progress_->show();
 }
 
@@ -638,7 +640,7 @@ void ItemLibraryPanel::ShowStatus() {
         if (f.failure) {
             ++failed;
             if (why.size() < 20)
-                why << QStringLiteral("%1: %2").arg(
+                why << tr("%1: %2").arg(
                     FromUtf8(f.shown),
                     Worded(f.failure->error ? IoErrorMessage(f.failure->error) : f.failure->why)
                 );
@@ -648,17 +650,13 @@ void ItemLibraryPanel::ShowStatus() {
     const std::size_t all = library_->ItemCount(), shown = model_->ShownItems();
     QString text;
     if (shown == all && failed == 0)
-        text = QStringLiteral("Items: %1, files: %2").arg(all).arg(files);
+        text = tr("Items: %1, files: %2").arg(all).arg(files);
     else if (shown == all)
-        text = QStringLiteral("Items: %1, files: %2, not read: %3").arg(all).arg(files).arg(failed);
+        text = tr("Items: %1, files: %2, not read: %3").arg(all).arg(files).arg(failed);
     else if (failed == 0)
-        text = QStringLiteral("Items shown: %1 of %2, files: %3").arg(shown).arg(all).arg(files);
+        text = tr("Items shown: %1 of %2, files: %3").arg(shown).arg(all).arg(files);
     else
-        text = QStringLiteral("Items shown: %1 of %2, files: %3, not read: %4")
-                   .arg(shown)
-                   .arg(all)
-                   .arg(files)
-                   .arg(failed);
+        text = tr("Items shown: %1 of %2, files: %3, not read: %4").arg(shown).arg(all).arg(files).arg(failed);
     status_->setText(text);
     status_->setToolTip(why.join(QLatin1Char('\n')));
 }
@@ -716,9 +714,9 @@ void ItemLibraryPanel::Activated(const QModelIndex& index) {
     if (!shown.entry) return;
     if (!shown.entry->slot) {
         // An item file has no character to open: the line says how it reaches one.
-        status_->setText(QStringLiteral(
-            "An item file: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V)."
-        ));
+        status_->setText(
+            tr("An item file: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).")
+        );
         return;
     }
     emit OpenAsked(
@@ -733,7 +731,8 @@ void ItemLibraryPanel::CompareSelected() {
     if (chosen.size() != 2) return;
     const auto title = [](const Shown& s) {
         return s.entry->slot
-                   ? QStringLiteral("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
+                   ? tr("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
+
                    : FromUtf8(s.file->shown);
     };
     auto* dialog = new ItemCompareDialog(

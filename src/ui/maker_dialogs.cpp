@@ -6,6 +6,7 @@
 #include "makers/permanents.h"
 #include "ui/spin_value.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,11 +26,11 @@ namespace {
 // "Make It !" (the default button), which calls makeIt on the dialog, and Cancel, which only closes.
 template <class Dialog> QHBoxLayout* MakeItButtons(Dialog* dialog, void (Dialog::*onMakeIt)()) {
     auto* row = new QHBoxLayout();
-    auto* makeIt = new QPushButton(QStringLiteral("Make It !"), dialog);
+    auto* makeIt = new QPushButton(QCoreApplication::translate("MakerDialogs", "Make It !"), dialog);
     makeIt->setObjectName(QStringLiteral("BitBtn1"));
     makeIt->setDefault(true);
     QObject::connect(makeIt, &QPushButton::clicked, dialog, onMakeIt);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+    auto* cancel = new QPushButton(QCoreApplication::translate("MakerDialogs", "Cancel"), dialog);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     row->addWidget(makeIt);
@@ -37,14 +38,19 @@ template <class Dialog> QHBoxLayout* MakeItButtons(Dialog* dialog, void (Dialog:
     return row;
 }
 
-QGroupBox* RadioGroup(QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group) {
+// Captions of the game's item shapes stay as they are; those given a context are shown translated.
+QGroupBox* RadioGroup(
+    QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group, const char* context = nullptr
+) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QStringLiteral("RadioGroup1"));
     auto* layout = new QVBoxLayout(box);
     group = new QButtonGroup(box);
     int id = 0;
     for (const auto& caption : captions) {
-        auto* radio = new QRadioButton(FromUtf8(caption), box);
+        auto* radio = new QRadioButton(
+            context ? QCoreApplication::translate(context, caption.data()) : FromUtf8(caption), box
+        );
         layout->addWidget(radio);
         group->addButton(radio, id++);
     }
@@ -63,7 +69,7 @@ QLabel* LabelFor(QWidget* parent, const QString& text, QWidget* buddy) {
 
 ComboItemDialog::ComboItemDialog(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Make Combo Item"));
+    setWindowTitle(tr("Make Combo Item"));
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ListBox1"));
     int longest = 0;
@@ -90,16 +96,16 @@ ComboItemDialog::ComboItemDialog(Prompts& prompts, QWidget* parent) : QDialog(pa
     results->setFont(fixed);
 
     auto* note = new QLabel(
-        QStringLiteral("** Means that the new item has the graphic of the Result. In the other "
-                       "case, the new item has the graphic of the Original item."),
+        tr("** Means that the new item has the graphic of the Result. In the other "
+           "case, the new item has the graphic of the Original item."),
         this
     );
     note->setWordWrap(true);
     auto* left = new QVBoxLayout();
-    left->addWidget(LabelFor(this, QStringLiteral("The &Original Unique item is..."), list_));
+    left->addWidget(LabelFor(this, tr("The &Original Unique item is..."), list_));
     left->addWidget(list_);
     auto* right = new QVBoxLayout();
-    right->addWidget(LabelFor(this, QStringLiteral("And the &Resulting Items works as..."), results));
+    right->addWidget(LabelFor(this, tr("And the &Resulting Items works as..."), results));
     right->addWidget(results);
     right->addWidget(note);
     right->addStretch(1);
@@ -111,7 +117,7 @@ ComboItemDialog::ComboItemDialog(Prompts& prompts, QWidget* parent) : QDialog(pa
 
 void ComboItemDialog::AcceptChoice() {
     if (list_->selectedItems().isEmpty()) {
-        prompts_.Inform(this, QStringLiteral("HEY! And what is the Original Unique Item, eh?"));
+        prompts_.Inform(this, tr("HEY! And what is the Original Unique Item, eh?"));
         reject(); // the dialog closes all the same, with nothing made
         return;
     }
@@ -131,20 +137,20 @@ ComboItemDialog::Ask(Prompts& prompts, QWidget* parent, int initialUnique, int i
 
 EarDialog::EarDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Make Ear"));
+    setWindowTitle(tr("Make Ear"));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Edit1"));
     name_->setMaxLength(static_cast<int>(kEarNameLength));
-    auto* graphics = RadioGroup(this, QStringLiteral("Graphic for the Ear"), kEarGraphics, graphics_);
+    auto* graphics = RadioGroup(this, tr("Graphic for the Ear"), kEarGraphics, graphics_, "qm::EarDialog");
     level_ = new QSpinBox(this);
     CountClearedAsMinimum(*level_);
     level_->setObjectName(QStringLiteral("SpinEdit1"));
     level_->setRange(0, 63);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelFor(this, QStringLiteral("&Name of ear's Player"), name_));
+    layout->addWidget(LabelFor(this, tr("&Name of ear's Player"), name_));
     layout->addWidget(name_);
     layout->addWidget(graphics);
-    layout->addWidget(LabelFor(this, QStringLiteral("Player Ear LEVEL"), level_));
+    layout->addWidget(LabelFor(this, tr("Player Ear LEVEL"), level_));
     layout->addWidget(level_);
     layout->addLayout(MakeItButtons<QDialog>(this, &QDialog::accept));
 }
@@ -165,14 +171,15 @@ std::optional<EarDialog::Choice> EarDialog::Ask(
 
 GoldDialog::GoldDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Make Gold"));
+    setWindowTitle(tr("Make Gold"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     amount_ = new QSpinBox(this);
     CountClearedAsMinimum(*amount_);
     amount_->setObjectName(QStringLiteral("SpinEdit1"));
     amount_->setRange(kGoldMin, kGoldMax);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LabelFor(this, QStringLiteral("&Amount"), amount_));
+    layout->addWidget(LabelFor(this, tr("&Amount"), amount_));
+
     layout->addWidget(amount_);
     layout->addLayout(MakeItButtons<QDialog>(this, &QDialog::accept));
     layout->setSizeConstraint(QLayout::SetFixedSize);

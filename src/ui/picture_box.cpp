@@ -16,7 +16,6 @@
 namespace qm {
 
 namespace {
-const QString kNeedLibrary = QStringLiteral("You Need PXBMP.DLL for graphics");
 // Centred on each line, broken between words, from the top.
 constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
@@ -40,21 +39,19 @@ PictureBox::PictureBox(PictureSource& store, const QComboBox& graphic, QWidget* 
 }
 
 QString PictureBox::NoSourceNotice(const PictureSource::Absence& absence) {
-    if (absence.reading) return kReadingPictures;
+    if (absence.reading) return ReadingPicturesText();
     // A file that was found but cannot be used is named, with why; the full account, with its
     // folder, is the box's tooltip.
     if (absence.problem) return absence.problem->Brief();
-    return kNeedLibrary;
+    return tr("You Need PXBMP.DLL for graphics");
 }
 
 QString PictureBox::NoPicturesHint(const PictureSource::Absence& absence, bool withFolder) {
     if (absence.reading) return {};
-    QString hint =
-        QStringLiteral("No item pictures: choose the game's folder with View, Game Data Folder...");
-    if (absence.problem)
-        hint += (withFolder ? QStringLiteral("\n") : QStringLiteral(" \u2014 ")) +
-                (withFolder ? absence.problem->Full() : absence.problem->Brief());
-    return hint;
+    const QString hint = tr("No item pictures: choose the game's folder with View, Game Data Folder...");
+    if (!absence.problem) return hint;
+    return withFolder ? hint + QLatin1Char('\n') + absence.problem->Full()
+                      : tr("%1 — %2").arg(hint, absence.problem->Brief());
 }
 
 bool PictureBox::event(QEvent* event) {
@@ -70,10 +67,15 @@ bool PictureBox::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+QString PictureBox::NotAvailableText() const {
+    return tr("Graphic for:\r%1\rNot Available").arg(graphic_.currentText());
+}
+
 QString PictureBox::Notice() const {
+
     if (const auto absence = store_.Unavailable()) return NoSourceNotice(*absence);
     if (store_.Picture(graphic_.currentIndex() - 1)) return {};
-    return QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available");
+    return NotAvailableText();
 }
 
 void PictureBox::Refresh() {
@@ -125,9 +127,7 @@ void PictureBox::PaintPicture(QPainter& painter) {
         painter.drawImage(corner, picture->image);
         return;
     }
-    DrawPictureText(
-        painter, QStringLiteral("Graphic for:\r") + graphic_.currentText() + QStringLiteral("\rNot Available")
-    );
+    DrawPictureText(painter, NotAvailableText());
 }
 
 double PictureBox::FittedScale(const QString& lines) const {

@@ -26,6 +26,8 @@ public:
 
     // What the next paint shows instead of a picture, or an empty text when it shows one.
     QString Notice() const;
+    QString NotAvailableText() const; // "Graphic for:", the list's entry, "Not Available"
+
     // Draws again when what it shows changed: another picture code, or another notice. A new
     // picture source is drawn by update().
     void Refresh();

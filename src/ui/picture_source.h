@@ -14,7 +14,10 @@
 namespace qm {
 
 // What the picture box and the character view show while the game's archive is being read.
-inline const QString kReadingPictures = QStringLiteral("reading pictures\u2026");
+inline QString ReadingPicturesText() {
+    return QCoreApplication::translate("PictureSource", "reading pictures…");
+}
+
 
 struct ItemImage {
     QImage image;
@@ -28,7 +31,10 @@ struct SourceProblem {
     QString name;     // as found in the folder
     QString folder;   // in native form
     MessageId reason; // to follow the name: "holds no item pictures"
-    QString Brief() const { return name + QLatin1Char(' ') + Worded(Say(reason)); }
+    QString Brief() const {
+        return QCoreApplication::translate("SourceProblem", "%1 %2").arg(name, Worded(Say(reason)));
+    }
+
     QString Full() const {
         return QCoreApplication::translate("SourceProblem", "%1 in %2 %3")
             .arg(name, folder, Worded(Say(reason)));

@@ -2,13 +2,9 @@
 #include "words/message_words.h"
 
 #include "model/cp1252.h"
+#include "model/translation_mark.h"
 
 #include <array>
-
-// The translation tools find the templates by this mark; here it is the text itself.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
 
 namespace qm {
 
@@ -23,6 +19,7 @@ constexpr std::array kWords = {
     Words{MessageId::None, ""},
     Words{MessageId::Value, ""},
     Words{MessageId::List, ""},
+    Words{MessageId::Label, ""},
     Words{MessageId::FindingLine, QT_TRANSLATE_NOOP("Message", "%1 %2: the game allows %3 (%4)")},
     Words{MessageId::FindingLineNoWhy, QT_TRANSLATE_NOOP("Message", "%1 %2: the game allows %3")},
     Words{MessageId::NoAbilityBits, QT_TRANSLATE_NOOP("Message", "none")},
@@ -416,6 +413,17 @@ constexpr std::array kWords = {
     Words{
         MessageId::CellsAwaySayTheyHoldIt,
         QT_TRANSLATE_NOOP("Message", "Cells away from its corner say they hold it.")},
+    Words{MessageId::NotInInventory, QT_TRANSLATE_NOOP("Message", "Not in Inventory")},
+    Words{MessageId::GridPlace, QT_TRANSLATE_NOOP("Message", "Row %1, Object %2")},
+    Words{MessageId::OldGhostItem, QT_TRANSLATE_NOOP("Message", "OLD GHOST item")},
+    Words{MessageId::OldGhostMark, QT_TRANSLATE_NOOP("Message", "(old ghost)")},
+    Words{MessageId::RollArmor, QT_TRANSLATE_NOOP("Message", "Armor")},
+    Words{MessageId::RollCharges, QT_TRANSLATE_NOOP("Message", "Charges of %1")},
+    Words{MessageId::RollOfAffix, QT_TRANSLATE_NOOP("Message", "%1: %2")},
+    Words{MessageId::RollToHitOfAffix, QT_TRANSLATE_NOOP("Message", "%1: chance to hit (%)")},
+
+
+
     Words{MessageId::SeverityError, QT_TRANSLATE_NOOP("Message", "error")},
     Words{MessageId::SeverityWarning, QT_TRANSLATE_NOOP("Message", "warning")},
     Words{MessageId::SeverityNote, QT_TRANSLATE_NOOP("Message", "note")},
@@ -469,7 +477,14 @@ std::string EnglishWords(const Message& message) {
         return {};
     case MessageId::Value:
         return message.text;
+    case MessageId::Label: {
+        std::string label = message.text;
+        while (!label.empty() && label.back() == ':') label.pop_back();
+        return Cp1252Of(label);
+
+    }
     case MessageId::Joined: {
+
         std::string out;
         for (const Message& part : message.args) out += EnglishWords(part);
         return out;

@@ -78,7 +78,8 @@ private slots:
             {"ExtraAbilities", "ExtraAbilities"}, // shown without a label
         };
         for (const auto& [field, label] : cases)
-            QCOMPARE(QString::fromStdString(PanelLabelOfField(field)), QString::fromLatin1(label));
+            QCOMPARE(Worded(PanelLabelOfField(field)), QString::fromLatin1(label));
+
     }
 
     void aRoundTripChangesOnlyWhatTheWriteBackMayChange() {

@@ -260,7 +260,8 @@ private slots:
         const QStringList help = lines(kHelpText);
         QVERIFY(help.contains(QStringLiteral("Warning")));
         QVERIFY(help.at(help.indexOf(QStringLiteral("Warning")) + 1).front() != QLatin1Char('-'));
-        const QStringList hex = lines(kHexInfoText);
+        const QStringList hex = HexInfoText().split(QLatin1Char('\n'));
+
         QVERIFY(hex[4].startsWith(QStringLiteral("Thanks"))); // four lines of preface, then the credits
         QVERIFY(hex[5].isEmpty());
         const QStringList vorn = lines(kVornItemsHelpText);

@@ -203,7 +203,7 @@ TEST(GameItems, OnlyWhatTheGameAllowsIsOffered) {
 }
 
 TEST(GameItems, RollsAreChosenByOneRule) {
-    const std::vector<Roll> rolls = {{"a", 1, 10}, {"b", 5, 5}, {"c", -3, 4}};
+    const std::vector<Roll> rolls = {{Value("a"), 1, 10}, {Value("b"), 5, 5}, {Value("c"), -3, 4}};
     std::vector<std::uint32_t> bounds;
     const auto draw = [&](std::uint32_t bound) {
         bounds.push_back(bound);

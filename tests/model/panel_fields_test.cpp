@@ -1,5 +1,6 @@
 // The conversions between stored values and the numbers the panel shows.
 #include "model/panel_fields.h"
+#include "words/message_words.h"
 
 #include <gtest/gtest.h>
 
@@ -141,10 +142,12 @@ TEST(PanelConversions, InventoryPositionNamesTheFirstGridCellOrAGhost) {
     EXPECT_EQ(InventoryPositionEntry(image, SlotKind::Belt, 3), kNotInInventoryEntry);
     EXPECT_EQ(InventoryPositionEntry(image, SlotKind::Body, 1), kNotInInventoryEntry);
     const auto entries = InventoryPositionEntries();
-    EXPECT_EQ(entries[1], "Row 1, Object   1");
-    EXPECT_EQ(entries[12], "Row 2, Object   2");
-    EXPECT_EQ(entries[40], "Row 4, Object  10");
-    EXPECT_EQ(entries[41], "OLD GHOST item");
+    EXPECT_EQ(EnglishWords(entries[0]), "Not in Inventory");
+    EXPECT_EQ(EnglishWords(entries[1]), "Row 1, Object   1");
+    EXPECT_EQ(EnglishWords(entries[12]), "Row 2, Object   2");
+    EXPECT_EQ(EnglishWords(entries[40]), "Row 4, Object  10");
+    EXPECT_EQ(EnglishWords(entries[41]), "OLD GHOST item");
+
 }
 
 } // namespace
