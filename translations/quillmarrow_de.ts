@@ -44,7 +44,48 @@ AND, OF COURSE: IT&apos;S ONLY A GAME!!!!
 Good luck and be happy!
 ;-)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ERKLÄRUNG, WAS ES IST UND WIE ES FUNKTIONIERT
+---------------------------------------------
+(Wer nur loslegen will, springt unten zu „So benutzt man es“ und kommt später zurück.)
+
+Jeder Gegenstand, den du mit einem Editor änderst, wird so zurückgesetzt, wie das Spiel
+ihn erwartet, sobald ein Spiel endet oder der Gegenstand an einen anderen Spieler geht.
+Kein geänderter Gegenstand überlebt also lange: Das Spiel baut ihn aus seinem Startwert
+und seinen Codes neu auf.
+
+Es gibt eine Ausnahme. Die einzigen Gegenstände, die eigene Angaben tragen können, sind
+die Ohren. Ein Ohr behält den Namen des Spielers, von dem es stammt:
+einen Namen aus 16 Zeichen, dazu eine Spielerstufe (0 bis 63).
+Sonst bleibt nichts davon erhalten.
+
+Die Vorn-Items sind Ohren, die in diesem Spielernamen codierte Angaben tragen. Wenn ein
+Spiel endet oder jemand eines weitergibt, wird es wieder zu einem gewöhnlichen Ohr, aber
+der Code in seinem Namen bleibt. Das Begleitprogramm liest den Code und verwandelt das
+Ohr im Spiel wieder in den echten Gegenstand.
+
+
+SO BENUTZT MAN ES
+-----------------
+1. Du brauchst den Trainer. Alles Folgende läuft über ihn.
+2. Verbinde das Begleitprogramm als Erweiterung des Trainers (ein Umschalt-Klick auf
+   eine Erweiterungstaste lässt dich das Programm dafür wählen).
+3. Verbinde auch diesen Editor als Erweiterung des Trainers und erstelle deine Vorn-Items
+   mit dem Menü Vorn-Items. Speichere den Charakter.
+4. Wenn du ein Spiel beginnst, drücke die Erweiterungstaste des Begleitprogramms. Es zeigt
+   ein Menü mit drei Tasten; „Intro“ (oder identifizieren) verwandelt die versteckten
+   Gegenstände in die echten.
+5. Gegenstände, die etwas bewirken (alle Waffen des Charakters unzerstörbar machen, die
+   Stufe der Zauber erhöhen...), funktionieren so: Trage den Ring oder das Amulett, starte
+   das Begleitprogramm erneut und drücke seine Taste zum Anwenden benutzter Gegenstände.
+
+Denk daran: Für jeden, der eines bekommt, sieht ein Vorn-Item wie ein einfaches Ohr aus.
+Ohne das Begleitprogramm kann niemand sehen oder nutzen, was es trägt.
+
+UND NATÜRLICH: ES IST NUR EIN SPIEL!!!!
+
+Viel Glück und sei glücklich!
+;-)
+</translation>
     </message>
     <message>
         <source>(Item pictures need the picture library Pxbmp.dll, copied into the folder of this
@@ -135,7 +176,95 @@ Last words
 Good luck and be happy!
 ;-)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>(Gegenstandsbilder brauchen die Bildbibliothek Pxbmp.dll, in den Ordner dieses Editors
+kopiert. Sie liegt dem Paket des Begleitprogramms bei.)
+(Keine Gegenstandsbilder: den Ordner des Spiels mit Ansicht, Ordner der Spieldaten...
+wählen. Der Editor liest sie dann aus dem Archiv des Spiels, DIABDAT.MPQ.)
+(HINWEIS: Es ist langweilig, aber vielleicht solltest du es ganz lesen :-)
+
+Was zum Teufel ist das?
+-----------------------
+Ein Gegenstandseditor. Du benutzt ihn als Erweiterung des Trainers: Der Trainer speichert
+den Charakter in eine Datei, dieser Editor ändert seine Gegenstände, und der Trainer lädt
+den Charakter wieder.
+
+Ja, aber was kann ich damit machen?
+-----------------------------------
+Zwei Arten von Gegenständen:
+   *Permanente
+   *Nicht permanente
+
+NICHT permanente Gegenstände
+----------------------------
+Das sind die mächtigsten, und du verlierst sie, wenn das Spiel endet oder wenn du sie
+einem anderen Spieler gibst. Speichere den Charakter, bevor du das Spiel beendest, und
+lade ihn gleich nach dem Betreten des nächsten wieder. Du kannst Gegenstände in eigenen
+Gegenstandsdateien aufbewahren (Datei, Gegenstand speichern) und an andere Spieler senden.
+
+Permanente Gegenstände
+----------------------
+Diese überleben das Ende eines Spiels und lassen sich anderen Spielern geben. Verlasse das
+Spiel und betritt es erneut, um sie so zu sehen, wie das Spiel sie sieht. Die Arten:
+   - einfache Gegenstände;
+   - magische Gegenstände: probiere „Gegenstand maximieren“ an ihnen;
+   - Kombi-Gegenstände: einzigartige Gegenstände, mit dem Kombi-Ersteller (Permanente,
+     Kombi-Gegenstand erstellen) in eine andere Art verwandelt. Mit „**“ markierte nehmen
+     die Gestalt der neuen Art an, die anderen behalten das Aussehen des einzigartigen;
+   - Ohren: mit dem Ohr-Ersteller gemacht (Permanente, Ohr erstellen).
+
+Haltbarkeit
+-----------
+Macht einen Gegenstand unzerstörbar. Sie ist immer permanent (0-255).
+
+Ladungen
+--------
+Jedes Stabs. Permanent (0-255, größere Werte sind nicht permanent).
+
+Gegenstand maximieren
+---------------------
+Manche magischen Gegenstände können ihre Klasse innerhalb einer Oberklasse wechseln: Bögen;
+Stäbe; Schilde; Helme und Körperrüstungen; Schwerter, Streitkolben und Äxte. Es klappt,
+wenn der erste Steuercode 0 oder ungerade ist. Erst ein neues Spiel zeigt, ob es griff.
+
+Den Charakter abstürzen lassen und zerstören, und wie man sich davon erholt
+---------------------------------------------------------------------------
+Probiere an einem Charakter, den du wegwerfen kannst. Gegenstände, die ohne den
+Kombi-Dialog gemacht sind, können das Spiel abstürzen lassen. Wenn die Liste der
+Charaktere beschädigt wird, lösche die neueste versteckte Charakterdatei des Spiels im
+Windows-Ordner, und das Spiel baut die Liste neu auf. Bewahre Kopien deiner Charaktere auf.
+
+Hilf mir
+--------
+Wenn du weißt, was die mit „????“ markierten Einträge tun, sag es den Quillmarrow-Entwicklern.
+
+Warum schreibe ich so falsch?
+-----------------------------
+Englisch ist nicht die erste Sprache aller, die hieran gearbeitet haben. Entschuldigung.
+
+Wer, ich?
+---------
+Die Quillmarrow-Entwickler: Leute, die das Spiel und seine Gegenstände mögen und Dinge
+gern auseinandernehmen, um zu sehen, wie sie funktionieren.
+
+Verbreitung
+-----------
+Quillmarrow ist freie Software unter der MIT-Lizenz: Du darfst es benutzen, kopieren,
+ändern und weitergeben, auch gegen Geld, solange der Lizenztext dabei ist. Es kommt ohne
+jede Gewährleistung. Siehe die Datei LICENSE.
+
+Warnung
+Dieses Programm ändert die Charakterdateien, die du damit speicherst. Du benutzt es auf
+eigene Gefahr.
+
+Letzte Worte
+------------
+   :-)
+   ;-)
+   :-)
+   ;-)
+Viel Glück und sei glücklich!
+;-)
+</translation>
     </message>
     <message>
         <source>Below is the declaration of the item record as the character file keeps it.
@@ -143,2070 +272,2082 @@ It may help those who want to make something with it: an editor, a viewer,
 a list of their items.
 Numbers are little-endian and the record is packed.
 Thanks to everybody who published what they found out about the game&apos;s files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten steht die Deklaration des Gegenstandsdatensatzes, wie die Charakterdatei ihn hält.
+Sie kann denen helfen, die etwas damit machen wollen: einen Editor, einen Betrachter,
+eine Liste ihrer Gegenstände.
+Zahlen sind Little-Endian, und der Datensatz ist gepackt.
+Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels herausfanden.</translation>
     </message>
     <message>
         <source>Quillmarrow Full Item Editor: the item editor for the trainer&apos;s character files.<byte value="xd"/><byte value="xd"/>Build 5, by the Quillmarrow developers, under the MIT licence.<byte value="xd"/><byte value="xd"/>Use at your own risk.<byte value="xd"/><byte value="xd"/>With this editor you can make any item that can be done<byte value="xd"/><byte value="xd"/>If you have good info about the Items,<byte value="xd"/>please share it with the Quillmarrow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmarrow Full Item Editor: der Gegenstandseditor für die Charakterdateien des Trainers.<byte value="xd"/><byte value="xd"/>Build 5, von den Quillmarrow-Entwicklern, unter der MIT-Lizenz.<byte value="xd"/><byte value="xd"/>Benutzung auf eigene Gefahr.<byte value="xd"/><byte value="xd"/>Mit diesem Editor kannst du jeden Gegenstand machen, der sich machen lässt<byte value="xd"/><byte value="xd"/>Wenn du gute Infos über die Gegenstände hast,<byte value="xd"/>teile sie bitte mit den Quillmarrow-Entwicklern.</translation>
     </message>
 </context>
 <context>
     <name>MakerDialogs</name>
     <message>
         <source>Make It !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Menu</name>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Load Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand laden</translation>
     </message>
     <message>
         <source>Save Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand speichern</translation>
     </message>
     <message>
         <source>Save and e&amp;Xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und &amp;beenden</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Restore &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>&amp;Copy This Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Over This Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Über diesen Gegenstand &amp;einfügen</translation>
     </message>
     <message>
         <source>&amp;Special</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spezial</translation>
     </message>
     <message>
         <source>Replicate This Item On Belt</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand im Gürtel vervielfältigen</translation>
     </message>
     <message>
         <source>Replicate This Item On Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand im Inventar vervielfältigen</translation>
     </message>
     <message>
         <source>Replicate+Inc This Item On Belt (Only for me :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen+Inc im Gürtel (nur für mich :-)</translation>
     </message>
     <message>
         <source>Replicate+Inc This Item On Inventory (only for me :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen+Inc im Inventar (nur für mich :-)</translation>
     </message>
     <message>
         <source>&amp;Make Quillmarrow Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quillmarrow-Gegenstand erstellen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Make &amp;Combo Item</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kombi-Gegenstand erstellen</translation>
     </message>
     <message>
         <source>Make &amp;Ear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohr erstellen</translation>
     </message>
     <message>
         <source>Make &amp;Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gold erstellen</translation>
     </message>
     <message>
         <source>&amp;Maximize Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand &amp;maximieren</translation>
     </message>
     <message>
         <source>&amp;Fill Belt With...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;füllen mit...</translation>
     </message>
     <message>
         <source>&amp;New Item from the Game&apos;s Tables...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Gegenstand aus den Tabellen des Spiels...</translation>
     </message>
     <message>
         <source>&amp;Character View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Charakteransicht</translation>
     </message>
     <message>
         <source>Item &amp;Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands&amp;bibliothek</translation>
     </message>
     <message>
         <source>&amp;Game Data Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner der Spieldaten...</translation>
     </message>
     <message>
         <source>Keep &amp;Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sicherungen behalten</translation>
     </message>
     <message>
         <source>La&amp;nguage (from the next start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;rache (ab dem nächsten Start)</translation>
     </message>
     <message>
         <source>Vorn-Items info</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn-Items-Info</translation>
     </message>
     <message>
         <source>&amp;Help info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe-Info</translation>
     </message>
     <message>
         <source>Hex &amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;x-Info</translation>
     </message>
     <message>
         <source>&amp;About me :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber mich :-)</translation>
     </message>
     <message>
         <source>&amp;Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Waffe</translation>
     </message>
     <message>
         <source>&amp;Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schild</translation>
     </message>
     <message>
         <source>&amp;Helm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Helm</translation>
     </message>
     <message>
         <source>ar&amp;Mor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rüstung</translation>
     </message>
     <message>
         <source>&amp;Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amulett</translation>
     </message>
     <message>
         <source>&amp;Left Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linker Ring</translation>
     </message>
     <message>
         <source>&amp;Right Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;echter Ring</translation>
     </message>
     <message>
         <source>Belt &amp;1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;1</translation>
     </message>
     <message>
         <source>Belt &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;2</translation>
     </message>
     <message>
         <source>Belt &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;3</translation>
     </message>
     <message>
         <source>Belt &amp;4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;4</translation>
     </message>
     <message>
         <source>Belt &amp;5</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;5</translation>
     </message>
     <message>
         <source>Belt &amp;6</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;6</translation>
     </message>
     <message>
         <source>Belt &amp;7</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;7</translation>
     </message>
     <message>
         <source>Belt &amp;8</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel &amp;8</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Items</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gegenstände</translation>
     </message>
     <message>
         <source>I&amp;nventory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inventar</translation>
     </message>
     <message>
         <source>&amp;Belt</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;ürtel</translation>
     </message>
     <message>
         <source>&amp;Permanents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Permanente</translation>
     </message>
     <message>
         <source>Vorn-Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn-Items</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache des Systems</translation>
     </message>
     <message>
         <source>&amp;Strength Elixirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stärke-Elixiere</translation>
     </message>
     <message>
         <source>&amp;Dexterity Elixirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschick-Elixiere</translation>
     </message>
     <message>
         <source>&amp;Magic Elixirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Magie-Elixiere</translation>
     </message>
     <message>
         <source>&amp;Vitality Elixirs</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitalitäts-Elixiere</translation>
     </message>
     <message>
         <source>Full &amp;Rejuvenation Potions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tränke der vollen Verjüngung</translation>
     </message>
     <message>
         <source>Full &amp;Healing Potions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tränke der vollen &amp;Heilung</translation>
     </message>
     <message>
         <source>&amp;Full Mana Potions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tränke des vollen M&amp;anas</translation>
     </message>
     <message>
         <source>&amp;Gold (5000 coins)</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;old (5000 Münzen)</translation>
     </message>
     <message>
         <source>&amp;Standard Ring or Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard-Ring oder -Amulett</translation>
     </message>
     <message>
         <source>Amulet of Char Booster (&amp;Level Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett des Charakterschubs (St&amp;ufenaufstieg)</translation>
     </message>
     <message>
         <source>Amulet of &amp;Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett der &amp;Verwandlung</translation>
     </message>
     <message>
         <source>to &amp;Warrior</source>
-        <translation type="unfinished"></translation>
+        <translation>zum &amp;Krieger</translation>
     </message>
     <message>
         <source>to &amp;Rogue</source>
-        <translation type="unfinished"></translation>
+        <translation>zur &amp;Jägerin</translation>
     </message>
     <message>
         <source>to &amp;Sorcerer</source>
-        <translation type="unfinished"></translation>
+        <translation>zum &amp;Magier</translation>
     </message>
     <message>
         <source>Amulet of &amp;Maxed Base Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett der &amp;maximalen Grundwerte</translation>
     </message>
     <message>
         <source>Adria&apos;s Amulet of Learning Spells</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrias Amulett des Zauberlernens</translation>
     </message>
     <message>
         <source>Pepin&apos;s Amulet Of...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pepins Amulett der...</translation>
     </message>
     <message>
         <source>&amp;Life Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lebensverbesserung</translation>
     </message>
     <message>
         <source>&amp;Powerful Life Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starken Lebensverbesserung</translation>
     </message>
     <message>
         <source>&amp;Ultimate Life Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchsten Lebensverbesserung</translation>
     </message>
     <message>
         <source>Adria&apos;s Amulet Of...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrias Amulett der...</translation>
     </message>
     <message>
         <source>&amp;Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Manaverbesserung</translation>
     </message>
     <message>
         <source>&amp;Powerful Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starken Manaverbesserung</translation>
     </message>
     <message>
         <source>&amp;Ultimate Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchsten Manaverbesserung</translation>
     </message>
     <message>
         <source>Horadrim&apos;s Amulet Of...</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett der Horadrim der...</translation>
     </message>
     <message>
         <source>&amp;Life+Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leben+Mana-Verbesserung</translation>
     </message>
     <message>
         <source>&amp;Powerful Life+Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starken Leben+Mana-Verbesserung</translation>
     </message>
     <message>
         <source>&amp;Ultimate Life+Mana Improving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höchsten Leben+Mana-Verbesserung</translation>
     </message>
     <message>
         <source>Amulet of Spell on Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett des Zaubers auf der Waffe</translation>
     </message>
     <message>
         <source>Griswold&apos;s Amulet of Total Item Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Griswolds Amulett der völligen Reparatur</translation>
     </message>
     <message>
         <source>Adria&apos;s Amulet of Total Staff Recharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrias Amulett der völligen Stabaufladung</translation>
     </message>
     <message>
         <source>Adria&apos;s Amulet of Staff Super-Charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrias Amulett der Stab-Überladung</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>%1 %2: the game allows %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: das Spiel erlaubt %3 (%4)</translation>
     </message>
     <message>
         <source>%1 %2: the game allows %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: das Spiel erlaubt %3</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>bit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit %1</translation>
     </message>
     <message>
         <source>one of the game&apos;s items: 0..155 but not 35..47</source>
-        <translation type="unfinished"></translation>
+        <translation>einen der Gegenstände des Spiels: 0..155, aber nicht 35..47</translation>
     </message>
     <message>
         <source>at most %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1 %2</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1</translation>
     </message>
     <message>
         <source>at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens %1</translation>
     </message>
     <message>
         <source>affixes of level %1..%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Affixe der Stufe %1..%2</translation>
     </message>
     <message>
         <source>%1 has level %2; an item of level %3 takes affixes from half its level (at most 25) up to its level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Stufe %2; ein Gegenstand der Stufe %3 erhält Affixe ab seiner halben Stufe (höchstens 25) bis zu seiner Stufe</translation>
     </message>
     <message>
         <source>%1 has level %2; Wirt&apos;s items of level %3 take affixes from their level (at most 25) up to twice it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Stufe %2; Wirts Gegenstände der Stufe %3 erhalten Affixe ab ihrer Stufe (höchstens 25) bis zum Doppelten</translation>
     </message>
     <message>
         <source>monsters drop items up to level 34 (unique monsters&apos; level and 4), shops sell less</source>
-        <translation type="unfinished"></translation>
+        <translation>Monster lassen Gegenstände bis Stufe 34 fallen (Stufe einzigartiger Monster plus 4), Läden verkaufen weniger</translation>
     </message>
     <message>
         <source>Wirt sells items of the character&apos;s level, which stops at 50</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirt verkauft Gegenstände der Charakterstufe, die bei 50 endet</translation>
     </message>
     <message>
         <source>0 normal, 1 magic, 2 unique</source>
-        <translation type="unfinished"></translation>
+        <translation>0 normal, 1 magisch, 2 einzigartig</translation>
     </message>
     <message>
         <source>class code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassencode %1</translation>
     </message>
     <message>
         <source>magic or unique</source>
-        <translation type="unfinished"></translation>
+        <translation>magisch oder einzigartig</translation>
     </message>
     <message>
         <source>spells the game puts on a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber, die das Spiel auf einen %1 legt</translation>
     </message>
     <message>
         <source>a spell</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Zauber</translation>
     </message>
     <message>
         <source>as a starting or quest item</source>
-        <translation type="unfinished"></translation>
+        <translation>als Start- oder Questgegenstand</translation>
     </message>
     <message>
         <source>a value other than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert ungleich 0</translation>
     </message>
     <message>
         <source>items of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände der Stufe %1</translation>
     </message>
     <message>
         <source>an effect code of a prefix</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wirkungscode eines Präfixes</translation>
     </message>
     <message>
         <source>an effect code of a suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wirkungscode eines Suffixes</translation>
     </message>
     <message>
         <source>a magic item carries a prefix or a suffix</source>
-        <translation type="unfinished"></translation>
+        <translation>ein magischer Gegenstand trägt ein Präfix oder ein Suffix</translation>
     </message>
     <message>
         <source>affixes the game puts on a %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affixe, die das Spiel auf einen %1 legt</translation>
     </message>
     <message>
         <source>no evil suffix after a good prefix, and no good after an evil one</source>
-        <translation type="unfinished"></translation>
+        <translation>kein böses Suffix nach einem guten Präfix und kein gutes nach einem bösen</translation>
     </message>
     <message>
         <source>class code %1 is an empty entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassencode %1 ist ein leerer Eintrag</translation>
     </message>
     <message>
         <source>the base item list ends at 155</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste der Grundgegenstände endet bei 155</translation>
     </message>
     <message>
         <source>the game&apos;s item pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gegenstandsbilder des Spiels</translation>
     </message>
     <message>
         <source>the game keeps this requirement in a signed byte</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel speichert diese Anforderung in einem Byte mit Vorzeichen</translation>
     </message>
     <message>
         <source>the game&apos;s spell list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zauberliste des Spiels</translation>
     </message>
     <message>
         <source>an ear is drawn by the player&apos;s class</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ohr wird nach der Klasse des Spielers gezeichnet</translation>
     </message>
     <message>
         <source>the game rebuilds the unique whose code the seed holds</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel baut den Einzigartigen neu auf, dessen Code der Startwert trägt</translation>
     </message>
     <message>
         <source>0 marks starting equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kennzeichnet Startausrüstung</translation>
     </message>
     <message>
         <source>the unique list</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste der einzigartigen Gegenstände</translation>
     </message>
     <message>
         <source>unique %1 (code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartiger %1 (Code %2)</translation>
     </message>
     <message>
         <source>unique %1 has level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartiger %1 hat Stufe %2</translation>
     </message>
     <message>
         <source>rings and amulets always carry powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe und Amulette tragen immer Kräfte</translation>
     </message>
     <message>
         <source>no staff of %1 is ever made</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Stab mit %1 wird nie hergestellt</translation>
     </message>
     <message>
         <source>no book of %1 is ever made</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Buch mit %1 wird nie hergestellt</translation>
     </message>
     <message>
         <source>every book teaches one</source>
-        <translation type="unfinished"></translation>
+        <translation>jedes Buch lehrt einen</translation>
     </message>
     <message>
         <source>base item %1 (class code %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundgegenstand %1 (Klassencode %2)</translation>
     </message>
     <message>
         <source>%1 drops from item level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fällt ab Gegenstandsstufe %2</translation>
     </message>
     <message>
         <source>spell %1 needs spell level %2, half the item level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber %1 braucht Zauberstufe %2, die halbe Gegenstandsstufe</translation>
     </message>
     <message>
         <source>prefix %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix %1</translation>
     </message>
     <message>
         <source>suffix of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix „of %1“</translation>
     </message>
     <message>
         <source>spell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber %1</translation>
     </message>
     <message>
         <source>a pile of gold holds at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Goldhaufen fasst höchstens %1</translation>
     </message>
     <message>
         <source>gold is drawn by amount: 4 up to 1000, 5 up to 2499, 6 from 2500</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold wird nach Menge gezeichnet: 4 bis 1000, 5 bis 2499, 6 ab 2500</translation>
     </message>
     <message>
         <source>byte 332 holds the game&apos;s prefix effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 332 enthält die Präfixwirkung des Spiels</translation>
     </message>
     <message>
         <source>byte 333 holds the game&apos;s suffix effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte 333 enthält die Suffixwirkung des Spiels</translation>
     </message>
     <message>
         <source>the affix tables</source>
-        <translation type="unfinished"></translation>
+        <translation>die Affixtabellen</translation>
     </message>
     <message>
         <source>%1 appears on other kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erscheint auf anderen Arten</translation>
     </message>
     <message>
         <source>%1 has level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Stufe %2</translation>
     </message>
     <message>
         <source>%1 has level %2; monsters drop items up to level 34, so only Wirt sells it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Stufe %2; Monster lassen Gegenstände bis Stufe 34 fallen, also verkauft ihn nur Wirt</translation>
     </message>
     <message>
         <source>%1 has level %2; monsters drop items up to level 34 and Wirt sells no staves</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat Stufe %2; Monster lassen Gegenstände bis Stufe 34 fallen, und Wirt verkauft keine Stäbe</translation>
     </message>
     <message>
         <source>prefix %1 and suffix of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix %1 und Suffix „of %2“</translation>
     </message>
     <message>
         <source>%1 (item level %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Gegenstandsstufe %2)</translation>
     </message>
     <message>
         <source>%1 (item level %2 with %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Gegenstandsstufe %2 mit %3)</translation>
     </message>
     <message>
         <source>the good-affixes bit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bit der guten Affixe</translation>
     </message>
     <message>
         <source>the unique-monster bit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bit der einzigartigen Monster</translation>
     </message>
     <message>
         <source>the monster-drop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bit der Monsterbeute</translation>
     </message>
     <message>
         <source>the unique bit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bit der Einzigartigen</translation>
     </message>
     <message>
         <source>Griswold&apos;s bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Griswolds Bit</translation>
     </message>
     <message>
         <source>Griswold&apos;s premium bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Griswolds Premium-Bit</translation>
     </message>
     <message>
         <source>Wirt&apos;s bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirts Bit</translation>
     </message>
     <message>
         <source>Adria&apos;s bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adrias Bit</translation>
     </message>
     <message>
         <source>Pepin&apos;s bit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pepins Bit</translation>
     </message>
     <message>
         <source>the pre-generated bit</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bit der vorab erzeugten Gegenstände</translation>
     </message>
     <message>
         <source>an item wears down from its maximum durability</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gegenstand nutzt sich von seiner höchsten Haltbarkeit aus ab</translation>
     </message>
     <message>
         <source>a hit&apos;s damage is drawn from the minimum up to the maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>der Schaden eines Treffers wird zwischen Minimum und Maximum gewürfelt</translation>
     </message>
     <message>
         <source>a staff&apos;s charges are used up from its maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ladungen eines Stabs werden von seinem Maximum aus verbraucht</translation>
     </message>
     <message>
         <source>Format holds the item&apos;s quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Format enthält die Qualität des Gegenstands</translation>
     </message>
     <message>
         <source>the game reads bytes %1..%2 as one number</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel liest die Bytes %1..%2 als eine Zahl</translation>
     </message>
     <message>
         <source>%1 with bytes %2..%3 zero</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit den Bytes %2..%3 auf null</translation>
     </message>
     <message>
         <source>%1 does not hold a %2; it goes in: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fasst keinen %2; er gehört an: %3</translation>
     </message>
     <message>
         <source>the belt</source>
-        <translation type="unfinished"></translation>
+        <translation>den Gürtel</translation>
     </message>
     <message>
         <source>the inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>das Inventar</translation>
     </message>
     <message>
         <source>an item that goes in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Gegenstand, der an %1 gehört</translation>
     </message>
     <message>
         <source>%1 goes in: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört an: %2</translation>
     </message>
     <message>
         <source>%1 (%2x%3 cells)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2x%3 Felder)</translation>
     </message>
     <message>
         <source>the %1x%2 cells the inventory grid gives it</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1x%2 Felder, die das Inventarraster ihm gibt</translation>
     </message>
     <message>
         <source>the other hand empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die andere Hand leer</translation>
     </message>
     <message>
         <source>%1 takes both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht beide Hände</translation>
     </message>
     <message>
         <source>%1 is a quest item, which the game makes only through its quest</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Questgegenstand, den das Spiel nur über seine Quest erzeugt</translation>
     </message>
     <message>
         <source>%1 is a starting item, which the game never drops or sells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein Startgegenstand, den das Spiel nie fallen lässt oder verkauft</translation>
     </message>
     <message>
         <source>the game keeps the bonus in byte 304 and a flag of its own in byte 305</source>
-        <translation type="unfinished"></translation>
+        <translation>das Spiel speichert den Bonus in Byte 304 und ein eigenes Kennzeichen in Byte 305</translation>
     </message>
     <message>
         <source>%1 bytes, not a character file of 21064</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes, keine Charakterdatei mit 21064</translation>
     </message>
     <message>
         <source>not a file that can be read (a folder, pipe or device)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine lesbare Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
     </message>
     <message>
         <source>an item goes into the inventory at its first free place: give no slot</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gegenstand kommt an den ersten freien Platz im Inventar: keinen Platz angeben</translation>
     </message>
     <message>
         <source>%1 holds an item already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hält schon einen Gegenstand</translation>
     </message>
     <message>
         <source>the inventory holds 40 records already</source>
-        <translation type="unfinished"></translation>
+        <translation>das Inventar hält schon 40 Einträge</translation>
     </message>
     <message>
         <source>the inventory has no free place of %1x%2 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>im Inventar ist kein freier Platz von %1x%2 Feldern</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Invalid filename.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname.</translation>
     </message>
     <message>
         <source>Too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien.</translation>
     </message>
     <message>
         <source>File access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Datei verweigert.</translation>
     </message>
     <message>
         <source>Read beyond end of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen über das Dateiende hinaus.</translation>
     </message>
     <message>
         <source>Disk full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll.</translation>
     </message>
     <message>
         <source>The file is in use by another program; it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wird von einem anderen Programm benutzt; sie blieb unverändert.</translation>
     </message>
     <message>
         <source>I/O error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1.</translation>
     </message>
     <message>
         <source>Gold: %1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold: %1 Münzen</translation>
     </message>
     <message>
         <source>Magic item</source>
-        <translation type="unfinished"></translation>
+        <translation>Magischer Gegenstand</translation>
     </message>
     <message>
         <source>Unique item</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartiger Gegenstand</translation>
     </message>
     <message>
         <source>Quality code %1 (not one the game knows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätscode %1 (dem Spiel unbekannt)</translation>
     </message>
     <message>
         <source>Not identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht identifiziert</translation>
     </message>
     <message>
         <source>Damage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaden: %1</translation>
     </message>
     <message>
         <source>Armor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsklasse: %1</translation>
     </message>
     <message>
         <source>Indestructible</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzerstörbar</translation>
     </message>
     <message>
         <source>Durability: %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit: %1/%2</translation>
     </message>
     <message>
         <source> (impossible: above its maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (unmöglich: über dem Maximum)</translation>
     </message>
     <message>
         <source>Spell: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber: %1</translation>
     </message>
     <message>
         <source>Spell code %1 (not a spell the game knows)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaubercode %1 (dem Spiel unbekannt)</translation>
     </message>
     <message>
         <source>, charges %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>, Ladungen %1/%2</translation>
     </message>
     <message>
         <source>Required: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benötigt: %1</translation>
     </message>
     <message>
         <source>Str %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stä %1</translation>
     </message>
     <message>
         <source>Mag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag %1</translation>
     </message>
     <message>
         <source>Dex %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ges %1</translation>
     </message>
     <message>
         <source>%1% chance to hit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% Trefferchance</translation>
     </message>
     <message>
         <source>%1% damage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% Schaden</translation>
     </message>
     <message>
         <source>%1% armor</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% Rüstung</translation>
     </message>
     <message>
         <source>%1 damage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schaden</translation>
     </message>
     <message>
         <source>%1 to strength</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Stärke</translation>
     </message>
     <message>
         <source>%1 to magic</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Magie</translation>
     </message>
     <message>
         <source>%1 to dexterity</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Geschicklichkeit</translation>
     </message>
     <message>
         <source>%1 to vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Vitalität</translation>
     </message>
     <message>
         <source>Resist fire: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand gegen Feuer: %1%</translation>
     </message>
     <message>
         <source>Resist lightning: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand gegen Blitz: %1%</translation>
     </message>
     <message>
         <source>Resist magic: %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Widerstand gegen Magie: %1%</translation>
     </message>
     <message>
         <source>%1 to mana</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Mana</translation>
     </message>
     <message>
         <source>%1 to life</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Leben</translation>
     </message>
     <message>
         <source>%1 damage from enemies</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Schaden durch Gegner</translation>
     </message>
     <message>
         <source>%1% light radius</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% Lichtradius</translation>
     </message>
     <message>
         <source>%1 to spell levels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf Zauberstufen</translation>
     </message>
     <message>
         <source> (outside the editor&apos;s %1..%2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (außerhalb der %1..%2 des Editors)</translation>
     </message>
     <message>
         <source>Fire damage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuerschaden: %1</translation>
     </message>
     <message>
         <source>Lightning damage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzschaden: %1</translation>
     </message>
     <message>
         <source> (impossible: minimum above maximum)</source>
-        <translation type="unfinished"></translation>
+        <translation> (unmöglich: Minimum über Maximum)</translation>
     </message>
     <message>
         <source> (impossible: negative)</source>
-        <translation type="unfinished"></translation>
+        <translation> (unmöglich: negativ)</translation>
     </message>
     <message>
         <source>Unknown power (ability bit %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Kraft (Fähigkeitsbit %1)</translation>
     </message>
     <message>
         <source>Sees in the dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieht im Dunkeln</translation>
     </message>
     <message>
         <source>Steals life at random</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiehlt zufällig Leben</translation>
     </message>
     <message>
         <source>Arrows of random speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeile mit zufälliger Geschwindigkeit</translation>
     </message>
     <message>
         <source>Fires burning arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschießt brennende Pfeile</translation>
     </message>
     <message>
         <source>Adds fire damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Feuerschaden hinzu</translation>
     </message>
     <message>
         <source>Adds lightning damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Blitzschaden hinzu</translation>
     </message>
     <message>
         <source>Constantly loses life</source>
-        <translation type="unfinished"></translation>
+        <translation>Verliert ständig Leben</translation>
     </message>
     <message>
         <source>Knocks the target back</source>
-        <translation type="unfinished"></translation>
+        <translation>Stößt das Ziel zurück</translation>
     </message>
     <message>
         <source>Steals 3% mana</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiehlt 3% Mana</translation>
     </message>
     <message>
         <source>Steals 5% mana</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiehlt 5% Mana</translation>
     </message>
     <message>
         <source>Steals 3% life</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiehlt 3% Leben</translation>
     </message>
     <message>
         <source>Steals 5% life</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiehlt 5% Leben</translation>
     </message>
     <message>
         <source>Quick attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller Angriff</translation>
     </message>
     <message>
         <source>Fast attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascher Angriff</translation>
     </message>
     <message>
         <source>Faster attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Rascherer Angriff</translation>
     </message>
     <message>
         <source>Fastest attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Raschester Angriff</translation>
     </message>
     <message>
         <source>Fast hit recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Erholung von Treffern</translation>
     </message>
     <message>
         <source>Faster hit recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellere Erholung von Treffern</translation>
     </message>
     <message>
         <source>Fastest hit recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellste Erholung von Treffern</translation>
     </message>
     <message>
         <source>Fast block</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelles Blocken</translation>
     </message>
     <message>
         <source>Fires lightning arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschießt Blitzpfeile</translation>
     </message>
     <message>
         <source>Attacker takes 1-3 damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Angreifer erleidet 1-3 Schaden</translation>
     </message>
     <message>
         <source>Loses all mana</source>
-        <translation type="unfinished"></translation>
+        <translation>Verliert alles Mana</translation>
     </message>
     <message>
         <source>Absorbs half of trap damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fängt die Hälfte des Fallenschadens ab</translation>
     </message>
     <message>
         <source>+200% damage to demons</source>
-        <translation type="unfinished"></translation>
+        <translation>+200% Schaden gegen Dämonen</translation>
     </message>
     <message>
         <source>All resistances are 0%</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Widerstände sind 0%</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Class code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassencode %1</translation>
     </message>
     <message>
         <source>not an item of the game</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Gegenstand des Spiels</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>a pile of gold</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Goldhaufen</translation>
     </message>
     <message>
         <source>a player&apos;s ear</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ohr eines Spielers</translation>
     </message>
     <message>
         <source>an ear carrying one of the editor&apos;s coded items</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ohr, das einen der codierten Gegenstände des Editors trägt</translation>
     </message>
     <message>
         <source>Unique code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartiger Code %1</translation>
     </message>
     <message>
         <source>combination item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombi-Gegenstand auf %1</translation>
     </message>
     <message>
         <source>normal %1, item level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>normal %1, Gegenstandsstufe %2</translation>
     </message>
     <message>
         <source>magic %1, item level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>magisch %1, Gegenstandsstufe %2</translation>
     </message>
     <message>
         <source>unique %1, item level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>einzigartig %1, Gegenstandsstufe %2</translation>
     </message>
     <message>
         <source>quality %1 %2, item level %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität %1 %2, Gegenstandsstufe %3</translation>
     </message>
     <message>
         <source>Named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannt „%1“</translation>
     </message>
     <message>
         <source>Only weapons and armor can be upgraded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Waffen und Rüstungen lassen sich verbessern.</translation>
     </message>
     <message>
         <source>Probably works :). Until you re-enter a game,<byte value="xd"/>you don&apos;t know if the upgrade works. Good Luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klappt wahrscheinlich :). Bis du wieder ein Spiel betrittst,<byte value="xd"/>weißt du nicht, ob die Verbesserung klappt. Viel Glück!</translation>
     </message>
     <message>
         <source>Perhaps don&apos;t works :(. Until you re-enter a game,<byte value="xd"/>you don&apos;t know if the upgrade works. Good Luck!</source>
-        <translation type="unfinished"></translation>
+        <translation>Klappt vielleicht nicht :(. Bis du wieder ein Spiel betrittst,<byte value="xd"/>weißt du nicht, ob die Verbesserung klappt. Viel Glück!</translation>
     </message>
     <message>
         <source>This coded ear cannot be made: its %1 %2 has no code letter, so the item could not be read back.<byte value="xd"/>Choose other values. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses codierte Ohr lässt sich nicht erstellen: Sein %1 %2 hat keinen Codebuchstaben, so dass der Gegenstand nicht zurückgelesen werden könnte.<byte value="xd"/>Wähle andere Werte. Nichts wurde geändert.</translation>
     </message>
     <message>
         <source>picture code</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildcode</translation>
     </message>
     <message>
         <source>primary code</source>
-        <translation type="unfinished"></translation>
+        <translation>Primärcode</translation>
     </message>
     <message>
         <source>secondary code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundärcode</translation>
     </message>
     <message>
         <source>check value</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfwert</translation>
     </message>
     <message>
         <source>Class code %1 is not an item the game makes here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassencode %1 ist hier kein Gegenstand, den das Spiel erzeugt.</translation>
     </message>
     <message>
         <source>The item level must lie in 1..63.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gegenstandsstufe muss in 1..63 liegen.</translation>
     </message>
     <message>
         <source>The choices need an item level of at least %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auswahl braucht eine Gegenstandsstufe von mindestens %1.</translation>
     </message>
     <message>
         <source>%1 (level %2) never comes on an item of level %3: the game gives it affixes of level %4..%5.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Stufe %2) kommt nie auf einem Gegenstand der Stufe %3 vor: Das Spiel gibt ihm Affixe der Stufe %4..%5.</translation>
     </message>
     <message>
         <source>A unique item carries only the spell its powers give it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein einzigartiger Gegenstand trägt nur den Zauber, den seine Kräfte ihm geben.</translation>
     </message>
     <message>
         <source>No source of the game makes such an item above level %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelle des Spiels erzeugt einen solchen Gegenstand über Stufe %1.</translation>
     </message>
     <message>
         <source>The game puts no such spell on a %1 of that level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel legt keinen solchen Zauber auf einen %1 dieser Stufe.</translation>
     </message>
     <message>
         <source>A %1 carries no spell of its own choosing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1 trägt keinen frei gewählten Zauber.</translation>
     </message>
     <message>
         <source>Books are never magic or unique.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bücher sind nie magisch oder einzigartig.</translation>
     </message>
     <message>
         <source>A normal item has no affixes and no unique powers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein normaler Gegenstand hat keine Affixe und keine einzigartigen Kräfte.</translation>
     </message>
     <message>
         <source>A staff with a spell is a magic item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Stab mit einem Zauber ist ein magischer Gegenstand.</translation>
     </message>
     <message>
         <source>Rings and amulets always carry affixes or unique powers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe und Amulette tragen immer Affixe oder einzigartige Kräfte.</translation>
     </message>
     <message>
         <source>A magic item has no unique powers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein magischer Gegenstand hat keine einzigartigen Kräfte.</translation>
     </message>
     <message>
         <source>A magic item needs a prefix or a suffix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein magischer Gegenstand braucht ein Präfix oder ein Suffix.</translation>
     </message>
     <message>
         <source>The game never puts %1 on a %2 of that level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel legt %1 nie auf einen %2 dieser Stufe.</translation>
     </message>
     <message>
         <source>The game never puts &quot;of %1&quot; on this %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel legt „of %1“ nie auf diesen %2.</translation>
     </message>
     <message>
         <source>The game never puts &quot;of %1&quot; on this %2 with %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel legt „of %1“ nie auf diesen %2 mit %3.</translation>
     </message>
     <message>
         <source>A unique item has no affixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein einzigartiger Gegenstand hat keine Affixe.</translation>
     </message>
     <message>
         <source>Choose the unique item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle den einzigartigen Gegenstand.</translation>
     </message>
     <message>
         <source>%1 is never made on a %2 of that level.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nie auf einem %2 dieser Stufe erzeugt.</translation>
     </message>
     <message>
         <source>Helm</source>
-        <translation type="unfinished"></translation>
+        <translation>Helm</translation>
     </message>
     <message>
         <source>Left Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Linker Ring</translation>
     </message>
     <message>
         <source>Right Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechter Ring</translation>
     </message>
     <message>
         <source>Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett</translation>
     </message>
     <message>
         <source>Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe</translation>
     </message>
     <message>
         <source>Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Schild</translation>
     </message>
     <message>
         <source>Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung</translation>
     </message>
     <message>
         <source>Inventory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar %1</translation>
     </message>
     <message>
         <source>Belt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel %1</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht lesen</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>is damaged or is not the game&apos;s archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt oder nicht das Archiv des Spiels</translation>
     </message>
     <message>
         <source>is not in the game&apos;s archive format</source>
-        <translation type="unfinished"></translation>
+        <translation>hat nicht das Archivformat des Spiels</translation>
     </message>
     <message>
         <source>is damaged: its sector size is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Sektorgröße liegt außerhalb des Bereichs</translation>
     </message>
     <message>
         <source>is damaged: its tables are of an impossible size</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Tabellen haben eine unmögliche Größe</translation>
     </message>
     <message>
         <source>is damaged: its tables lie outside the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Tabellen liegen außerhalb der Datei</translation>
     </message>
     <message>
         <source>is damaged: its hash table names files it does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Hashtabelle nennt Dateien, die es nicht enthält</translation>
     </message>
     <message>
         <source>is damaged: a file in it lies outside it</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: eine Datei darin liegt außerhalb</translation>
     </message>
     <message>
         <source>is damaged: a file in it does not fit its stored size</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: eine Datei darin passt nicht zu ihrer gespeicherten Größe</translation>
     </message>
     <message>
         <source>is damaged: a file in it has a sector table that does not fit it</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: eine Datei darin hat eine unpassende Sektortabelle</translation>
     </message>
     <message>
         <source>is damaged: its item pictures do not unpack</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Gegenstandsbilder lassen sich nicht entpacken</translation>
     </message>
     <message>
         <source>holds no item pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Gegenstandsbilder</translation>
     </message>
     <message>
         <source>is damaged: its town palette does not unpack</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: seine Stadtpalette lässt sich nicht entpacken</translation>
     </message>
     <message>
         <source>holds no town palette</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Stadtpalette</translation>
     </message>
     <message>
         <source>holds item pictures that do not decode</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält Gegenstandsbilder, die sich nicht entschlüsseln lassen</translation>
     </message>
     <message>
         <source>is damaged: reading it stopped the picture reader</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: beim Lesen hielt der Bildleser an</translation>
     </message>
     <message>
         <source>is damaged: the picture reader gave no usable answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: der Bildleser gab keine brauchbare Antwort</translation>
     </message>
     <message>
         <source>cannot be read: the picture reader (quillmarrow-pictures) does not start</source>
-        <translation type="unfinished"></translation>
+        <translation>lässt sich nicht lesen: der Bildleser (quillmarrow-pictures) startet nicht</translation>
     </message>
     <message>
         <source>could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ließ sich nicht rechtzeitig lesen</translation>
     </message>
     <message>
         <source>The grid names it as the corner of %1 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Raster nennt ihn als Ecke von %1 Feldern.</translation>
     </message>
     <message>
         <source>Its picture takes %1x%2 cells; the grid gives it %3x%4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sein Bild nimmt %1x%2 Felder ein; das Raster gibt ihm %3x%4.</translation>
     </message>
     <message>
         <source>Cells away from its corner say they hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder abseits seiner Ecke geben an, ihn zu halten.</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Not in Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Inventar</translation>
     </message>
     <message>
         <source>Row %1, Object %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihe %1, Objekt %2</translation>
     </message>
     <message>
         <source>OLD GHOST item</source>
-        <translation type="unfinished"></translation>
+        <translation>ALTER GEIST-Gegenstand</translation>
     </message>
     <message>
         <source>(old ghost)</source>
-        <translation type="unfinished"></translation>
+        <translation>(alter Geist)</translation>
     </message>
     <message>
         <source>Charges of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladungen von %1</translation>
     </message>
     <message>
         <source>%1: chance to hit (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Trefferchance (%)</translation>
     </message>
 </context>
 <context>
     <name>Panel</name>
     <message>
         <source>Position in Inventory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position im Inventar:</translation>
     </message>
     <message>
         <source>Final Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültiger Name</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Original Item Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglicher Name</translation>
     </message>
     <message>
         <source>Item Generator Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert des Gegenstands</translation>
     </message>
     <message>
         <source>Control Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuercode</translation>
     </message>
     <message>
         <source>Magical Code (23=staff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Magiecode (23=Stab)</translation>
     </message>
     <message>
         <source>Class Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassencode</translation>
     </message>
     <message>
         <source>Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik</translation>
     </message>
     <message>
         <source>Show stats as for this Unique Item Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte zeigen wie für diesen Einzigartigen-Code:</translation>
     </message>
     <message>
         <source>+ Mana</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Mana</translation>
     </message>
     <message>
         <source>+ HP</source>
-        <translation type="unfinished"></translation>
+        <translation>+ LP</translation>
     </message>
     <message>
         <source>Durability</source>
-        <translation type="unfinished"></translation>
+        <translation>Haltbarkeit</translation>
     </message>
     <message>
         <source>of</source>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>+Hit%</source>
-        <translation type="unfinished"></translation>
+        <translation>+Treffer%</translation>
     </message>
     <message>
         <source>Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaden</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>bis</translation>
     </message>
     <message>
         <source>+XX %</source>
-        <translation type="unfinished"></translation>
+        <translation>+XX %</translation>
     </message>
     <message>
         <source>+Dmg</source>
-        <translation type="unfinished"></translation>
+        <translation>+Schad.</translation>
     </message>
     <message>
         <source>Fire Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuerschaden</translation>
     </message>
     <message>
         <source>Ligtng</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz</translation>
     </message>
     <message>
         <source>Armor Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstungsklasse</translation>
     </message>
     <message>
         <source>+xx %</source>
-        <translation type="unfinished"></translation>
+        <translation>+xx %</translation>
     </message>
     <message>
         <source>± to Received Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>± auf erlittenen Schaden</translation>
     </message>
     <message>
         <source>Spell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauber</translation>
     </message>
     <message>
         <source>Charges</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladungen</translation>
     </message>
     <message>
         <source>+ Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Stärke</translation>
     </message>
     <message>
         <source>Req. Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben. Stärke</translation>
     </message>
     <message>
         <source>+xx% Fire Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>+xx% Feuerwiderstand</translation>
     </message>
     <message>
         <source>+ Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Magie</translation>
     </message>
     <message>
         <source>Req. Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben. Magie</translation>
     </message>
     <message>
         <source>+xx% Lightning Resist.</source>
-        <translation type="unfinished"></translation>
+        <translation>+xx% Blitzwiderst.</translation>
     </message>
     <message>
         <source>+ Dexterity</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Geschick</translation>
     </message>
     <message>
         <source>Req. Dexterity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben. Geschick</translation>
     </message>
     <message>
         <source>+xx% Magic Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>+xx% Magiewiderstand</translation>
     </message>
     <message>
         <source>+ Vitality</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Vitalität</translation>
     </message>
     <message>
         <source>Add to Spell Lvl</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauberstufe +</translation>
     </message>
     <message>
         <source>+xx% Light Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>+xx% Lichtradius</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Magisch</translation>
     </message>
     <message>
         <source>Unique</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartig</translation>
     </message>
     <message>
         <source>NonEquip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht tragbar</translation>
     </message>
     <message>
         <source>One Handed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einhändig</translation>
     </message>
     <message>
         <source>Two Handed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweihändig</translation>
     </message>
     <message>
         <source>Body Armor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rüstung</translation>
     </message>
     <message>
         <source>Head Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfschutz</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Displays Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Schaden</translation>
     </message>
     <message>
         <source>Displays Armor Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Rüstungsklasse</translation>
     </message>
     <message>
         <source>Displays Nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nichts</translation>
     </message>
     <message>
         <source>Displays Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Gold</translation>
     </message>
     <message>
         <source>01-INFRAVISION *all the time*</source>
-        <translation type="unfinished"></translation>
+        <translation>01-INFRAVISION *immer*</translation>
     </message>
     <message>
         <source>02-Random LifeStealing (Undead Crown)</source>
-        <translation type="unfinished"></translation>
+        <translation>02-Stiehlt zufällig Leben (Untotenkrone)</translation>
     </message>
     <message>
         <source>04 Random Speed Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>04 Pfeile zufälliger Geschwindigkeit</translation>
     </message>
     <message>
         <source>08 Burning:   Arrows of Fire</source>
-        <translation type="unfinished"></translation>
+        <translation>08 Burning:   Feuerpfeile</translation>
     </message>
     <message>
         <source>10 Extra Fire Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Zusätzlicher Feuerschaden</translation>
     </message>
     <message>
         <source>20 Extra Lightning Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Zusätzlicher Blitzschaden</translation>
     </message>
     <message>
         <source>40 Constantly loses Hit Points (Constricting Ring)</source>
-        <translation type="unfinished"></translation>
+        <translation>40 Verliert ständig Lebenspunkte (Würgering)</translation>
     </message>
     <message>
         <source>80 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>80 ???</translation>
     </message>
     <message>
         <source>01 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>01 ???</translation>
     </message>
     <message>
         <source>02 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>02 ???</translation>
     </message>
     <message>
         <source>04 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>04 ???</translation>
     </message>
     <message>
         <source>08 Bear:      Knocks Target Back</source>
-        <translation type="unfinished"></translation>
+        <translation>08 Bear:      Stößt Ziel zurück</translation>
     </message>
     <message>
         <source>10 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>10 ???</translation>
     </message>
     <message>
         <source>20 Bat:       Steals 3% Mana</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Bat:       Stiehlt 3% Mana</translation>
     </message>
     <message>
         <source>40 Vampire:   Steals 5% Mana</source>
-        <translation type="unfinished"></translation>
+        <translation>40 Vampire:   Stiehlt 5% Mana</translation>
     </message>
     <message>
         <source>80 Leech:     Steals 3% Life</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Leech:     Stiehlt 3% Leben</translation>
     </message>
     <message>
         <source>01 Blood:     Steals 5% Life</source>
-        <translation type="unfinished"></translation>
+        <translation>01 Blood:     Stiehlt 5% Leben</translation>
     </message>
     <message>
         <source>02 Readyness: Quick Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>02 Readyness: Schneller Angriff</translation>
     </message>
     <message>
         <source>04 Swiftness: Fast attack</source>
-        <translation type="unfinished"></translation>
+        <translation>04 Swiftness: Rascher Angriff</translation>
     </message>
     <message>
         <source>08 Speed:     Faster attack</source>
-        <translation type="unfinished"></translation>
+        <translation>08 Speed:     Rascherer Angriff</translation>
     </message>
     <message>
         <source>10-Haste:     Fastest attack</source>
-        <translation type="unfinished"></translation>
+        <translation>10-Haste:     Raschester Angriff</translation>
     </message>
     <message>
         <source>20 Balance:   Fast Hit Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Balance:   Schnelle Treffererholung</translation>
     </message>
     <message>
         <source>40 Stability: Faster Hit recovery </source>
-        <translation type="unfinished"></translation>
+        <translation>40 Stability: Schnellere Treffererholung</translation>
     </message>
     <message>
         <source>80-Harmony:   Fastest Hit Recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>80-Harmony:   Schnellste Treffererholung</translation>
     </message>
     <message>
         <source>01-Fast Block:Stormshield/Holy Defender</source>
-        <translation type="unfinished"></translation>
+        <translation>01-Fast Block:Sturmschild/Heiliger Verteidiger</translation>
     </message>
     <message>
         <source>02 Thunder:   Lightning Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>02 Thunder:   Blitzpfeile</translation>
     </message>
     <message>
         <source>04-Thorns:    Attacker takes 1-3 damage</source>
-        <translation type="unfinished"></translation>
+        <translation>04-Thorns:    Angreifer erleidet 1-3 Schaden</translation>
     </message>
     <message>
         <source>08 Corruption:User LOSES *ALL* mana</source>
-        <translation type="unfinished"></translation>
+        <translation>08 Corruption:Träger VERLIERT *ALLES* Mana</translation>
     </message>
     <message>
         <source>10-Thieves:   Absorbs half trap damage</source>
-        <translation type="unfinished"></translation>
+        <translation>10-Thieves:   Fängt halben Fallenschaden ab</translation>
     </message>
     <message>
         <source>20 ???</source>
-        <translation type="unfinished"></translation>
+        <translation>20 ???</translation>
     </message>
     <message>
         <source>40 +200% Damage to Demons</source>
-        <translation type="unfinished"></translation>
+        <translation>40 +200% Schaden gegen Dämonen</translation>
     </message>
     <message>
         <source>80 Resist NONE (All go to 0% !!)</source>
-        <translation type="unfinished"></translation>
+        <translation>80 Widerstand KEINER (alle auf 0% !!)</translation>
     </message>
     <message>
         <source>00000001 Danger! From this point-----</source>
-        <translation type="unfinished"></translation>
+        <translation>00000001 Gefahr! Ab hier-----</translation>
     </message>
     <message>
         <source>00000002 AN ERROR HERE CRASH GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>00000002 EIN FEHLER HIER LÄSST DAS SPIEL ABSTÜRZEN</translation>
     </message>
     <message>
         <source>00000004 01=Sword 02=Axe 04=Mace</source>
-        <translation type="unfinished"></translation>
+        <translation>00000004 01=Schwert 02=Axt 04=Keule</translation>
     </message>
     <message>
         <source>00000008 01+02=Bow (Arrow launcher)</source>
-        <translation type="unfinished"></translation>
+        <translation>00000008 01+02=Bogen (Pfeilwerfer)</translation>
     </message>
     <message>
         <source>00000010 02+08=Staff</source>
-        <translation type="unfinished"></translation>
+        <translation>00000010 02+08=Stab</translation>
     </message>
     <message>
         <source>00000020 01+04=Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>00000020 01+04=Schild</translation>
     </message>
     <message>
         <source>00000040 01+04+08=Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>00000040 01+04+08=Amulett</translation>
     </message>
     <message>
         <source>00000080 -----End of Dangerous Items</source>
-        <translation type="unfinished"></translation>
+        <translation>00000080 -----Ende der gefährlichen Gegenstände</translation>
     </message>
 </context>
 <context>
     <name>PictureSource</name>
     <message>
         <source>reading pictures…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden gelesen…</translation>
     </message>
 </context>
 <context>
     <name>SourceProblem</name>
     <message>
         <source>%1 in %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>qm::CharacterView</name>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: leer</translation>
     </message>
     <message>
         <source>%1  (inventory %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (Inventar %2)</translation>
     </message>
     <message>
         <source>Inventory %1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Inventar %1: leer</translation>
     </message>
     <message>
         <source>Character View</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakteransicht</translation>
+    </message>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventar</translation>
+    </message>
+    <message>
+        <source>Belt</source>
+        <translation>Gürtel</translation>
     </message>
 </context>
 <context>
     <name>qm::ComboItemDialog</name>
     <message>
         <source>Make Combo Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombi-Gegenstand erstellen</translation>
     </message>
     <message>
         <source>** Means that the new item has the graphic of the Result. In the other case, the new item has the graphic of the Original item.</source>
-        <translation type="unfinished"></translation>
+        <translation>** bedeutet, dass der neue Gegenstand die Grafik des Ergebnisses hat. Sonst hat der neue Gegenstand die Grafik des ursprünglichen Gegenstands.</translation>
     </message>
     <message>
         <source>The &amp;Original Unique item is...</source>
-        <translation type="unfinished"></translation>
+        <translation>Der &amp;ursprüngliche einzigartige Gegenstand ist...</translation>
     </message>
     <message>
         <source>And the &amp;Resulting Items works as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Und der &amp;entstehende Gegenstand wirkt als...</translation>
     </message>
     <message>
         <source>HEY! And what is the Original Unique Item, eh?</source>
-        <translation type="unfinished"></translation>
+        <translation>HEY! Und welcher ist der ursprüngliche einzigartige Gegenstand, hm?</translation>
     </message>
 </context>
 <context>
     <name>qm::EarDialog</name>
     <message>
         <source>Player Ear With STEEL EarRing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerohr mit STAHL-Ohrring</translation>
     </message>
     <message>
         <source>Player Ear Without EarRing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerohr ohne Ohrring</translation>
     </message>
     <message>
         <source>Player Ear With GOLD EarRing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerohr mit GOLD-Ohrring</translation>
     </message>
     <message>
         <source>HELLRAISER Gold Orb</source>
-        <translation type="unfinished"></translation>
+        <translation>HELLRAISER-Goldkugel</translation>
     </message>
     <message>
         <source>Make Ear</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohr erstellen</translation>
     </message>
     <message>
         <source>Graphic for the Ear</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik des Ohrs</translation>
     </message>
     <message>
         <source>&amp;Name of ear&apos;s Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name des Spielers des Ohrs</translation>
     </message>
     <message>
         <source>Player Ear LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>STUFE des Spielerohrs</translation>
     </message>
 </context>
 <context>
     <name>qm::FindingsLine</name>
     <message>
         <source>All findings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Befunde...</translation>
     </message>
     <message>
         <source>Every finding of the check; choose one to go to its field</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Befund der Prüfung; wähle einen, um zu seinem Feld zu gehen</translation>
     </message>
 </context>
 <context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gegenstände</translation>
     </message>
     <message>
         <source>Swords</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerter</translation>
     </message>
     <message>
         <source>Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Äxte</translation>
     </message>
     <message>
         <source>Maces and clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Streitkolben und Keulen</translation>
     </message>
     <message>
         <source>Bows</source>
-        <translation type="unfinished"></translation>
+        <translation>Bögen</translation>
     </message>
     <message>
         <source>Staves</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäbe</translation>
     </message>
     <message>
         <source>Shields</source>
-        <translation type="unfinished"></translation>
+        <translation>Schilde</translation>
     </message>
     <message>
         <source>Helms</source>
-        <translation type="unfinished"></translation>
+        <translation>Helme</translation>
     </message>
     <message>
         <source>Body armour</source>
-        <translation type="unfinished"></translation>
+        <translation>Körperrüstungen</translation>
     </message>
     <message>
         <source>Rings and amulets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringe und Amulette</translation>
     </message>
     <message>
         <source>Potions and elixirs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tränke und Elixiere</translation>
     </message>
     <message>
         <source>Scrolls and books</source>
-        <translation type="unfinished"></translation>
+        <translation>Spruchrollen und Bücher</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Magic</source>
-        <translation type="unfinished"></translation>
+        <translation>Magisch</translation>
     </message>
     <message>
         <source>Unique</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartig</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keins)</translation>
     </message>
     <message>
         <source>%1  (%2, level %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (%2, Stufe %3)</translation>
     </message>
     <message>
         <source>New Item from the Game&apos;s Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Gegenstand aus den Tabellen des Spiels</translation>
     </message>
     <message>
         <source>The item made replaces what %1 holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erstellte Gegenstand ersetzt, was %1 enthält.</translation>
     </message>
     <message>
         <source>&amp;Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Identifiziert</translation>
     </message>
     <message>
         <source>&amp;Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Art:</translation>
     </message>
     <message>
         <source>&amp;Base item:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grundgegenstand:</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualität:</translation>
     </message>
     <message>
         <source>&amp;Spell:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zauber:</translation>
     </message>
     <message>
         <source>&amp;Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Präfix:</translation>
     </message>
     <message>
         <source>Su&amp;ffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;ffix:</translation>
     </message>
     <message>
         <source>&amp;Unique item:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einzigartiger Gegenstand:</translation>
     </message>
     <message>
         <source>Item &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstands&amp;stufe:</translation>
     </message>
     <message>
         <source>Values the game draws</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte, die das Spiel würfelt</translation>
     </message>
     <message>
         <source>Mi&amp;nimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;nimum</translation>
     </message>
     <message>
         <source>Ma&amp;ximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;ximum</translation>
     </message>
     <message>
         <source>&amp;Random</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zufall</translation>
     </message>
     <message>
         <source>Make It !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gegenstand:</translation>
     </message>
     <message>
         <source>%1  (class %2, level %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (Klasse %2, Stufe %3)</translation>
     </message>
     <message>
         <source>%1  (level %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (Stufe %2)</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>The check finds nothing: the game could make this item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung findet nichts: Das Spiel könnte diesen Gegenstand erzeugen.</translation>
     </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>
     <message>
         <source>Make Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold erstellen</translation>
     </message>
     <message>
         <source>&amp;Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Menge</translation>
     </message>
 </context>
 <context>
     <name>qm::HelpInfoWindow</name>
     <message>
         <source>That&apos;s the only Help I have for You :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist die einzige Hilfe, die ich für dich habe :-)</translation>
     </message>
 </context>
 <context>
     <name>qm::HexInfoWindow</name>
     <message>
         <source>Hex Info for all!!!  :-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Info für alle!!!  :-)</translation>
     </message>
 </context>
 <context>
     <name>qm::ItemCompareDialog</name>
     <message>
         <source>Compare Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände vergleichen</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Only &amp;differences (the items are the same)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;Unterschiede (die Gegenstände sind gleich)</translation>
     </message>
     <message numerus="yes">
         <source>Only &amp;differences (%1 of %n fields)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nur &amp;Unterschiede (%1 von %n Feld)</numerusform>
+            <numerusform>Nur &amp;Unterschiede (%1 von %n Feldern)</numerusform>
         </translation>
     </message>
 </context>
@@ -2214,448 +2355,456 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <name>qm::ItemLibraryPanel</name>
     <message>
         <source>clean</source>
-        <translation type="unfinished"></translation>
+        <translation>sauber</translation>
     </message>
     <message>
         <source>item file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsdatei</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>&amp;Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner...</translation>
     </message>
     <message>
         <source>Choose the folder of character and item files the library lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner mit Charakter- und Gegenstandsdateien wählen, den die Bibliothek auflistet</translation>
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter: einzigartig, Helm, &quot;of haste&quot;, Fehler, ein Dateiname</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Wort muss sich in Namen, Grundgegenstand, Affixen, Einzigartigem, Qualität, Art, Platz, Befunden oder Dateiname eines Gegenstands finden; &quot;zwei Wörter&quot; in Anführungszeichen als eins</translation>
     </message>
     <message>
         <source>&amp;Group by file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Datei &amp;gruppieren</translation>
     </message>
     <message>
         <source>Co&amp;mpare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergleichen</translation>
     </message>
     <message>
         <source>Select two items to see them side by side, field by field</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Gegenstände wählen, um sie Feld für Feld nebeneinander zu sehen</translation>
     </message>
     <message numerus="yes">
         <source>Reading %1 of %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lese %1 von %n Datei</numerusform>
+            <numerusform>Lese %1 von %n Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Items: %1, files: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände: %1, Dateien: %2</translation>
     </message>
     <message>
         <source>Items: %1, files: %2, not read: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstände: %1, Dateien: %2, nicht gelesen: %3</translation>
     </message>
     <message>
         <source>Items shown: %1 of %2, files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigte Gegenstände: %1 von %2, Dateien: %3</translation>
     </message>
     <message>
         <source>Items shown: %1 of %2, files: %3, not read: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigte Gegenstände: %1 von %2, Dateien: %3, nicht gelesen: %4</translation>
     </message>
     <message>
         <source>An item file: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gegenstandsdatei: auf einen Platz ziehen, oder kopieren (Strg+C) und über einen einfügen (Strg+V).</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
     <message>
         <source>Identified</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiziert</translation>
     </message>
     <message>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzbar</translation>
     </message>
     <message>
         <source>Item Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener</translation>
     </message>
     <message>
         <source>UNKNOWN</source>
-        <translation type="unfinished"></translation>
+        <translation>UNBEKANNT</translation>
     </message>
     <message>
         <source>Maximize Weapon</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe maximieren</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzierung</translation>
     </message>
     <message>
         <source>Show Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Werteanzeige</translation>
     </message>
     <message>
         <source>Prefix Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfixcode</translation>
     </message>
     <message>
         <source>Sufix Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffixcode</translation>
     </message>
     <message>
         <source>Graphic-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik-&gt;</translation>
     </message>
     <message>
         <source>Unique Item Code UNKNOWN.<byte value="xd"/>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzigartiger-Code UNBEKANNT.<byte value="xd"/>Benutzung auf eigene Gefahr.</translation>
     </message>
     <message>
         <source>Transfer Code UNKNOWN.<byte value="xd"/>Use at your own risk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfercode UNBEKANNT.<byte value="xd"/>Benutzung auf eigene Gefahr.</translation>
+    </message>
+    <message>
+        <source>Combo</source>
+        <translation>Kombi</translation>
+    </message>
+    <message>
+        <source>Indestructible</source>
+        <translation>Unzerstörbar</translation>
     </message>
 </context>
 <context>
     <name>qm::LevelDialog</name>
     <message>
         <source>Make It !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>qm::LevelUpDialog</name>
     <message>
         <source>Level Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenaufstieg</translation>
     </message>
     <message>
         <source>When used, this Amulet changes the Level of the character to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Benutzung ändert dieses Amulett die Stufe des Charakters auf...</translation>
     </message>
 </context>
 <context>
     <name>qm::MainWindow</name>
     <message>
         <source>Make Quillmarrow Item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmarrow-Gegenstand erstellen auf %1</translation>
     </message>
     <message>
         <source>%1 on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2</translation>
     </message>
     <message>
         <source>Make Standard Coded Item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Codierten Standard-Gegenstand erstellen auf %1</translation>
     </message>
     <message>
         <source>Make Level Up Amulet on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufenaufstiegs-Amulett erstellen auf %1</translation>
     </message>
     <message>
         <source>Make Spell Boost Amulet on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauberschub-Amulett erstellen auf %1</translation>
     </message>
     <message>
         <source>Character Files (*.CHA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakterdateien (*.CHA)</translation>
     </message>
     <message>
         <source>The backup is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung liegt als %1 vor</translation>
     </message>
     <message>
         <source>Another program is writing this file. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm schreibt gerade diese Datei. Versuche es erneut.</translation>
     </message>
     <message>
         <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ließ sich nicht schreiben: %1<byte value="xd"/>Nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht der Editor die Sprache des Systems.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab dem nächsten Start spricht der Editor %1.</translation>
     </message>
     <message>
         <source>There is no backup of this file:<byte value="xd"/>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Sicherung dieser Datei:<byte value="xd"/>%1</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Restored from %1: save to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus %1 wiederhergestellt: zum Behalten speichern.</translation>
     </message>
     <message>
         <source>File Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei auf dem Datenträger geändert</translation>
     </message>
     <message>
         <source>Another program changed this file after it was loaded.<byte value="xd"/>Reload it (your changes are lost), or overwrite it with your version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat diese Datei nach dem Laden geändert.<byte value="xd"/>Neu laden (deine Änderungen gehen verloren) oder mit deiner Fassung überschreiben?</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreiben</translation>
     </message>
     <message>
         <source>%1 was removed or renamed by another program; saving creates it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm entfernt oder umbenannt; Speichern legt sie neu an.</translation>
     </message>
     <message>
         <source>%1 was changed by another program and is loaded again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert und wird neu geladen.</translation>
     </message>
     <message>
         <source>Unsaved Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
         <source>The character has changes that are not saved.<byte value="xd"/>Do you want to save them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Charakter hat Änderungen, die nicht gespeichert sind.<byte value="xd"/>Möchtest du sie zuerst speichern?</translation>
     </message>
     <message>
         <source>Drop one file at a time: a character file (.CHA) or an item file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei nach der anderen ablegen: eine Charakterdatei (.CHA) oder eine Gegenstandsdatei.</translation>
     </message>
     <message>
         <source>A folder cannot be opened: drop a character file (.CHA) or an item file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner lässt sich nicht öffnen: eine Charakterdatei (.CHA) oder eine Gegenstandsdatei ablegen.</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>¿ Do you want to CANCEL all the changes made?<byte value="xd"/>(Remember: ALT-X exits saving the changes)</source>
-        <translation type="unfinished"></translation>
+        <translation>¿ Möchtest du ALLE Änderungen VERWERFEN?<byte value="xd"/>(Denk daran: ALT-X beendet und speichert die Änderungen)</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/><byte value="xd"/>Version %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/><byte value="xd"/>Version %2</translation>
     </message>
     <message>
         <source>Load Item into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand laden in %1</translation>
     </message>
     <message>
         <source>Copied %1: Paste Over This Item (Ctrl+V) puts it into a slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiert: Über diesen Gegenstand einfügen (Strg+V) legt ihn in einen Platz.</translation>
     </message>
     <message>
         <source>Paste Over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen über %1</translation>
     </message>
     <message>
         <source>Replicate+Inc on Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen+Inc im Inventar</translation>
     </message>
     <message>
         <source>Replicate+Inc on Belt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen+Inc im Gürtel</translation>
     </message>
     <message>
         <source>Replicate on Inventory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen im Inventar</translation>
     </message>
     <message>
         <source>Replicate on Belt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervielfältigen im Gürtel</translation>
     </message>
     <message>
         <source>Item Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsbibliothek</translation>
     </message>
     <message>
         <source>Folder of the item library (character and item files)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Gegenstandsbibliothek (Charakter- und Gegenstandsdateien)</translation>
     </message>
     <message>
         <source>Copy Into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren in %1</translation>
     </message>
     <message>
         <source>Copied into %1 of this character: save to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 dieses Charakters kopiert: zum Behalten speichern.</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>Nothing was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>Nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>Copied into %1 of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 von %2 kopiert.</translation>
     </message>
     <message>
         <source>Saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert als %1.</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <source>Make Combo Item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombi-Gegenstand erstellen auf %1</translation>
     </message>
     <message>
         <source>Make Ear on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohr erstellen auf %1</translation>
     </message>
     <message>
         <source>Make Gold on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold erstellen auf %1</translation>
     </message>
     <message>
         <source>New Item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Gegenstand auf %1</translation>
     </message>
     <message>
         <source>Maximize Item on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstand maximieren auf %1</translation>
     </message>
     <message>
         <source>Maximize Weapon on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waffe maximieren auf %1</translation>
     </message>
     <message>
         <source>Fill Belt with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gürtel füllen mit %1</translation>
     </message>
     <message>
         <source>Character View</source>
-        <translation type="unfinished"></translation>
+        <translation>Charakteransicht</translation>
     </message>
     <message numerus="yes">
         <source>%n findings — %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Befund — %1</numerusform>
+            <numerusform>%n Befunde — %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Spieldaten (DIABDAT.MPQ)</translation>
     </message>
     <message>
         <source>%1 holds no DIABDAT.MPQ.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine DIABDAT.MPQ.</translation>
     </message>
     <message>
         <source>Game Data Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Spieldaten</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>The editor cannot take item pictures from it. Use this folder all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1<byte value="xd"/>Der Editor kann daraus keine Gegenstandsbilder nehmen. Diesen Ordner trotzdem verwenden?</translation>
     </message>
     <message>
         <source>Item Files (*.ITM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenstandsdateien (*.ITM)</translation>
     </message>
     <message>
         <source>Dump Item Files (*.DIE)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dump-Gegenstandsdateien (*.DIE)</translation>
     </message>
     <message>
         <source>Oskelin Item Dump Files (*.MIF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oskelin-Gegenstands-Dumpdateien (*.MIF)</translation>
     </message>
     <message>
         <source>Dump Item Data (*.DID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dump-Gegenstandsdaten (*.DID)</translation>
     </message>
 </context>
 <context>
     <name>qm::PictureBox</name>
     <message>
         <source>You Need PXBMP.DLL for graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Grafiken brauchst du PXBMP.DLL</translation>
     </message>
     <message>
         <source>No item pictures: choose the game&apos;s folder with View, Game Data Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Gegenstandsbilder: den Ordner des Spiels mit Ansicht, Ordner der Spieldaten... wählen</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>Graphic for:<byte value="xd"/>%1<byte value="xd"/>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafik für:<byte value="xd"/>%1<byte value="xd"/>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -2664,207 +2813,209 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>%1
 Path does not exist.
 Check the path and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Pfad existiert nicht.
+Pfad prüfen und erneut versuchen.</translation>
     </message>
 </context>
 <context>
     <name>qm::SpellBoostDialog</name>
     <message>
         <source>Spell Boost</source>
-        <translation type="unfinished"></translation>
+        <translation>Zauberschub</translation>
     </message>
     <message>
         <source>When used, this Amulet boosts the level of all the Spells of the character to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Benutzung hebt dieses Amulett die Stufe aller Zauber des Charakters auf...</translation>
     </message>
 </context>
 <context>
     <name>qm::StandardCodedItemDialog</name>
     <message>
         <source>URANIUM (+75% Resist All)</source>
-        <translation type="unfinished"></translation>
+        <translation>URANIUM (+75% auf alle Widerstände)</translation>
     </message>
     <message>
         <source>BLACK (Infravision and others...)</source>
-        <translation type="unfinished"></translation>
+        <translation>BLACK (Infravision und anderes...)</translation>
     </message>
     <message>
         <source>ELF (+200% To Hit)</source>
-        <translation type="unfinished"></translation>
+        <translation>ELF (+200% Trefferchance)</translation>
     </message>
     <message>
         <source>ELVES (+500% To Hit)</source>
-        <translation type="unfinished"></translation>
+        <translation>ELVES (+500% Trefferchance)</translation>
     </message>
     <message>
         <source>ROBIN HOOD (+1000% To Hit)</source>
-        <translation type="unfinished"></translation>
+        <translation>ROBIN HOOD (+1000% Trefferchance)</translation>
     </message>
     <message>
         <source>INFALIBLE (+10.000% To Hit)</source>
-        <translation type="unfinished"></translation>
+        <translation>INFALIBLE (+10.000% Trefferchance)</translation>
     </message>
     <message>
         <source>SHAMAN&apos;S (+50 To Magic)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHAMAN&apos;S (+50 auf Magie)</translation>
     </message>
     <message>
         <source>MYSTIC (+100 To Magic)</source>
-        <translation type="unfinished"></translation>
+        <translation>MYSTIC (+100 auf Magie)</translation>
     </message>
     <message>
         <source>GANDALF&apos;S (+250 To Magic)</source>
-        <translation type="unfinished"></translation>
+        <translation>GANDALF&apos;S (+250 auf Magie)</translation>
     </message>
     <message>
         <source>ALCHEMYST (+500 To Magic)</source>
-        <translation type="unfinished"></translation>
+        <translation>ALCHEMYST (+500 auf Magie)</translation>
     </message>
     <message>
         <source>BATTLE  (+100 DAMAGE)</source>
-        <translation type="unfinished"></translation>
+        <translation>BATTLE  (+100 SCHADEN)</translation>
     </message>
     <message>
         <source>WAR     (+200 DAMAGE)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAR     (+200 SCHADEN)</translation>
     </message>
     <message>
         <source>DESTRUCTION (+500 DAMAGE)</source>
-        <translation type="unfinished"></translation>
+        <translation>DESTRUCTION (+500 SCHADEN)</translation>
     </message>
     <message>
         <source>ANIHILATION (+1000 DAMAGE)</source>
-        <translation type="unfinished"></translation>
+        <translation>ANIHILATION (+1000 SCHADEN)</translation>
     </message>
     <message>
         <source>UNIVERSE (+100 TO ALL)</source>
-        <translation type="unfinished"></translation>
+        <translation>UNIVERSE (+100 AUF ALLES)</translation>
     </message>
     <message>
         <source>COSMOS (+200 TO ALL)</source>
-        <translation type="unfinished"></translation>
+        <translation>COSMOS (+200 AUF ALLES)</translation>
     </message>
     <message>
         <source>INFINITUM (+400 TO ALL)</source>
-        <translation type="unfinished"></translation>
+        <translation>INFINITUM (+400 AUF ALLES)</translation>
     </message>
     <message>
         <source>STONE SKIN (500 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>STONE SKIN (500 RK)</translation>
     </message>
     <message>
         <source>IRON SKIN (1.000 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>IRON SKIN (1.000 RK)</translation>
     </message>
     <message>
         <source>STEEL SKIN (2.500 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>STEEL SKIN (2.500 RK)</translation>
     </message>
     <message>
         <source>DRAKE SKIN (5.000 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>DRAKE SKIN (5.000 RK)</translation>
     </message>
     <message>
         <source>DAEMON SKIN (10.000 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>DAEMON SKIN (10.000 RK)</translation>
     </message>
     <message>
         <source>DIABLO SKIN (100.000 AC)</source>
-        <translation type="unfinished"></translation>
+        <translation>DIABLO SKIN (100.000 RK)</translation>
     </message>
     <message>
         <source>LONG LIFE (+500 HP)</source>
-        <translation type="unfinished"></translation>
+        <translation>LONG LIFE (+500 LP)</translation>
     </message>
     <message>
         <source>LAZARUS (+1.000 HP)</source>
-        <translation type="unfinished"></translation>
+        <translation>LAZARUS (+1.000 LP)</translation>
     </message>
     <message>
         <source>MATUSALEN (+2.000 HP)</source>
-        <translation type="unfinished"></translation>
+        <translation>MATUSALEN (+2.000 LP)</translation>
     </message>
     <message>
         <source>IMMORTALS (+4.000 HP)</source>
-        <translation type="unfinished"></translation>
+        <translation>IMMORTALS (+4.000 LP)</translation>
     </message>
     <message>
         <source>MANA (+500 MP)</source>
-        <translation type="unfinished"></translation>
+        <translation>MANA (+500 MP)</translation>
     </message>
     <message>
         <source>FULL MANA (+1.000 MP)</source>
-        <translation type="unfinished"></translation>
+        <translation>FULL MANA (+1.000 MP)</translation>
     </message>
     <message>
         <source>SHAMAN (+2.000 MP)</source>
-        <translation type="unfinished"></translation>
+        <translation>SHAMAN (+2.000 MP)</translation>
     </message>
     <message>
         <source>GREAT MAGIC (+4.000 MP)</source>
-        <translation type="unfinished"></translation>
+        <translation>GREAT MAGIC (+4.000 MP)</translation>
     </message>
     <message>
         <source>WISDOM (+5 TO SPELL LEVEL)</source>
-        <translation type="unfinished"></translation>
+        <translation>WISDOM (+5 AUF ZAUBERSTUFE)</translation>
     </message>
     <message>
         <source>INSPIRATION (+10 TO SPELL LEVEL)</source>
-        <translation type="unfinished"></translation>
+        <translation>INSPIRATION (+10 AUF ZAUBERSTUFE)</translation>
     </message>
     <message>
         <source>KNOWLEDGE (+15 TO SPELL LEVEL)</source>
-        <translation type="unfinished"></translation>
+        <translation>KNOWLEDGE (+15 AUF ZAUBERSTUFE)</translation>
     </message>
     <message>
         <source>VISIONERY (+25 TO SPELL LEVEL)</source>
-        <translation type="unfinished"></translation>
+        <translation>VISIONERY (+25 AUF ZAUBERSTUFE)</translation>
     </message>
     <message>
         <source>Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Ring</translation>
     </message>
     <message>
         <source>Amulet</source>
-        <translation type="unfinished"></translation>
+        <translation>Amulett</translation>
     </message>
     <message>
         <source>Vorn-Items &quot;Standard&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorn-Items „Standard“</translation>
     </message>
     <message>
         <source>The &amp;Primary property is...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die &amp;primäre Eigenschaft ist...</translation>
     </message>
     <message>
         <source>The &amp;Format is...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das &amp;Format ist...</translation>
     </message>
     <message>
         <source>Make It !</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen!</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>And the &amp;Secondary is...</source>
-        <translation type="unfinished"></translation>
+        <translation>Und die &amp;sekundäre ist...</translation>
     </message>
 </context>
 <context>
     <name>qm::TextWindow</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>qm::VornItemsInfoWindow</name>
     <message>
         <source>What are the Vorn-Items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was sind die Vorn-Items?</translation>
     </message>
 </context>
 </TS>

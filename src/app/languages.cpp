@@ -28,6 +28,8 @@ constexpr std::array kLanguages = {
 };
 
 const QString kLanguageKey = QStringLiteral("ui/language");
+const QString kTranslatorName = QStringLiteral("QuillmarrowTranslator");
+
 
 } // namespace
 
@@ -76,6 +78,11 @@ QString LanguageToSpeak(const QString& forThisRun) {
 }
 
 bool SpeakLanguage(QCoreApplication& application, const QString& code) {
+    // Translators of an earlier language go first: the last installed is asked first.
+    for (QTranslator* earlier : application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(earlier);
+        delete earlier;
+    }
     if (code == QLatin1String("en")) return true;
     LoadTranslationResources();
     bool ours = false;
@@ -83,6 +90,7 @@ bool SpeakLanguage(QCoreApplication& application, const QString& code) {
     // found one.
     for (const QString& file : {QStringLiteral("quillmarrow_"), QStringLiteral("qtbase_")}) {
         auto* translator = new QTranslator(&application);
+        translator->setObjectName(kTranslatorName);
         if (translator->load(QStringLiteral(":/translations/") + file + code)) {
             QCoreApplication::installTranslator(translator);
             ours = ours || file == QLatin1String("quillmarrow_");

@@ -275,10 +275,10 @@ void ItemPanel::CreateControls() {
         item->setCheckState(Qt::Unchecked);
     }
 
-    combo_ = new QPushButton(QStringLiteral("Combo"), this);
+    combo_ = new QPushButton(tr("Combo"), this);
     combo_->setObjectName(QStringLiteral("Button1"));
     connect(combo_, &QPushButton::clicked, this, &ItemPanel::PrepareForCombo);
-    indestructible_ = new QPushButton(QStringLiteral("Indestructible"), this);
+    indestructible_ = new QPushButton(tr("Indestructible"), this);
     indestructible_->setObjectName(QStringLiteral("Button2"));
     connect(indestructible_, &QPushButton::clicked, this, &ItemPanel::MakeIndestructible);
     maximize_ = new QPushButton(tr("Maximize Weapon"), this);

@@ -358,9 +358,10 @@ protected:
         p.setFont(font());
         p.drawText(
             Cells(0, kGridTop - 0.5, 10, 1).adjusted(0, 0, 0, -cell_ / 2), Qt::AlignLeft | Qt::AlignBottom,
-            QStringLiteral("Inventory")
+            CharacterView::tr("Inventory")
         );
-        p.drawText(Cells(0, kBeltTop, 1, 1), Qt::AlignCenter, QStringLiteral("Belt"));
+        p.drawText(Cells(0, kBeltTop, 1, 1), Qt::AlignCenter, CharacterView::tr("Belt"));
+
         // While the game's archive is read, the blocks say so; the pictures follow when it answers.
         if (pictures_.Reading())
             p.drawText(

@@ -468,12 +468,14 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     // Widths from the words, not from the rows: measuring thousands of rows at each key would cost
     // more than a frame.
     const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + character * 3;
-    list_->header()->resizeSection(
-        LevelColumn, fontMetrics().horizontalAdvance(QStringLiteral("Level")) + padding
-    );
-    list_->header()->resizeSection(
-        CheckColumn, fontMetrics().horizontalAdvance(QStringLiteral("warning")) + padding
-    );
+    list_->header()->resizeSection(LevelColumn, fontMetrics().horizontalAdvance(tr("Level")) + padding);
+    int checkWidth = fontMetrics().horizontalAdvance(tr("Check"));
+    for (const std::optional<Severity> severity :
+         {std::optional<Severity>(), std::optional(Severity::Error), std::optional(Severity::Warning),
+          std::optional(Severity::Note)})
+        checkWidth = std::max(checkWidth, fontMetrics().horizontalAdvance(CheckText(severity)));
+    list_->header()->resizeSection(CheckColumn, checkWidth + padding);
+
     list_->header()->resizeSection(WhereColumn, character * 14);
     connect(list_, &QTreeView::activated, this, &ItemLibraryPanel::Activated);
     connect(
