@@ -1676,7 +1676,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>Item Generator Seed</source>
-        <translation>Startwert des Gegenstands</translation>
+        <translation>Startwert</translation>
     </message>
     <message>
         <source>Control Code</source>
@@ -1752,7 +1752,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>± to Received Damage</source>
-        <translation>± auf erlittenen Schaden</translation>
+        <translation>± erlittener Schaden</translation>
     </message>
     <message>
         <source>Spell</source>
@@ -1876,7 +1876,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>02-Random LifeStealing (Undead Crown)</source>
-        <translation>02-Stiehlt zufällig Leben (Untotenkrone)</translation>
+        <translation>02-Stiehlt zufällig Leben (Undead Crown)</translation>
     </message>
     <message>
         <source>04 Random Speed Arrows</source>
@@ -1896,7 +1896,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>40 Constantly loses Hit Points (Constricting Ring)</source>
-        <translation>40 Verliert ständig Lebenspunkte (Würgering)</translation>
+        <translation>40 Verliert ständig Leben (Constricting Ring)</translation>
     </message>
     <message>
         <source>80 ???</source>
@@ -1968,7 +1968,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>01-Fast Block:Stormshield/Holy Defender</source>
-        <translation>01-Fast Block:Sturmschild/Heiliger Verteidiger</translation>
+        <translation>01-Fast Block:Stormshield/Holy Defender</translation>
     </message>
     <message>
         <source>02 Thunder:   Lightning Arrows</source>
@@ -2004,7 +2004,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>00000002 AN ERROR HERE CRASH GAME</source>
-        <translation>00000002 EIN FEHLER HIER LÄSST DAS SPIEL ABSTÜRZEN</translation>
+        <translation>00000002 EIN FEHLER HIER STÜRZT DAS SPIEL AB</translation>
     </message>
     <message>
         <source>00000004 01=Sword 02=Axe 04=Mace</source>
@@ -2028,7 +2028,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>00000080 -----End of Dangerous Items</source>
-        <translation>00000080 -----Ende der gefährlichen Gegenstände</translation>
+        <translation>00000080 -----Ende gefährlicher Gegenstände</translation>
     </message>
 </context>
 <context>
@@ -2273,7 +2273,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>&amp;Random</source>
-        <translation>&amp;Zufall</translation>
+        <translation>Zufa&amp;ll</translation>
     </message>
     <message>
         <source>Make It !</source>

@@ -47,7 +47,9 @@ int AnswerArguments(int argc, char* argv[]) {
         }
         if (word == "--lang") {
             if (i + 1 >= argc || KnownLanguage(QString::fromLocal8Bit(argv[i + 1])).isEmpty()) {
-                std::fprintf(stderr, "quillmarrow: --lang needs one of en, de, fr, es, pl, ru, pt_BR\n\n%s", kUsage);
+                std::fprintf(
+                    stderr, "quillmarrow: --lang needs one of en, de, fr, es, pl, ru, pt_BR\n\n%s", kUsage
+                );
                 return 2;
             }
             ++i;

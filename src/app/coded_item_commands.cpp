@@ -7,9 +7,9 @@
 #include "model/panel_fields.h"
 #include "ui/coded_item_dialogs.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 
 namespace qm {
 
@@ -45,9 +45,11 @@ void MainWindow::MakeCatalogueItem() {
     BuildCodedEar(
         {entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true,
         // "%2" stays for the slot: arg() fills both in one pass.
-        tr("%1 on %2").arg(
-            QCoreApplication::translate("Menu", entry->caption.data()).remove(QLatin1Char('&')), QStringLiteral("%1")
-        ),
+        tr("%1 on %2")
+            .arg(
+                QCoreApplication::translate("Menu", entry->caption.data()).remove(QLatin1Char('&')),
+                QStringLiteral("%1")
+            ),
         true
     );
 }
@@ -70,8 +72,7 @@ void MainWindow::MakeLevelUpAmulet() {
     const auto level = LevelUpDialog::Ask(*prompts_, this, PanelValue(PanelRecord(), PanelBox::Sufix));
     if (level)
         BuildCodedEar(
-            {kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true,
-            tr("Make Level Up Amulet on %1")
+            {kAmuletPicture, kLevelUpPrimary, *level, kCatalogueLevel}, true, tr("Make Level Up Amulet on %1")
         );
 }
 

@@ -94,8 +94,9 @@ QString SaveProblemText(const SaveOutcome& outcome, const QString& file) {
         return AboutFile(file, MainWindow::tr("Another program is writing this file. Try again."));
     case SaveOutcome::Result::BackupFailed:
         return AboutFile(
-            PathText(outcome.backup), MainWindow::tr("The backup could not be written: %1\rNothing was saved.")
-                                          .arg(Worded(IoErrorMessage(outcome.error)))
+            PathText(outcome.backup),
+            MainWindow::tr("The backup could not be written: %1\rNothing was saved.")
+                .arg(Worded(IoErrorMessage(outcome.error)))
         );
     case SaveOutcome::Result::WriteFailed:
         return AboutFile(file, Worded(IoErrorMessage(outcome.error)));
@@ -128,7 +129,6 @@ void MainWindow::ChooseLanguageFromMenu() {
         tr("From its next start the editor speaks %1.").arg(QString::fromUtf8(chosen.name)), 8000
     );
 }
-
 
 void MainWindow::RestoreBackup() {
     const QString backup = PathText(BackupPathFor(document_.FileName()));
@@ -203,9 +203,8 @@ void MainWindow::CheckFileOnDisk() {
     case CharacterDocument::DiskNews::Same:
         break;
     case CharacterDocument::DiskNews::Removed:
-        statusBar()->showMessage(
-            tr("%1 was removed or renamed by another program; saving creates it again.").arg(CharacterFileName())
-        );
+        statusBar()->showMessage(tr("%1 was removed or renamed by another program; saving creates it again.")
+                                     .arg(CharacterFileName()));
         break;
     case CharacterDocument::DiskNews::Changed:
     case CharacterDocument::DiskNews::ChangedSeen:
@@ -267,16 +266,12 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 void MainWindow::OpenDroppedFiles(const QList<QUrl>& urls) {
     if (urls.size() != 1 || !urls[0].isLocalFile()) {
-        prompts_->Error(
-            this, tr("Drop one file at a time: a character file (.CHA) or an item file.")
-        );
+        prompts_->Error(this, tr("Drop one file at a time: a character file (.CHA) or an item file."));
         return;
     }
     const QString path = QDir::toNativeSeparators(urls[0].toLocalFile());
     if (QFileInfo(path).isDir()) {
-        prompts_->Error(
-            this, tr("A folder cannot be opened: drop a character file (.CHA) or an item file.")
-        );
+        prompts_->Error(this, tr("A folder cannot be opened: drop a character file (.CHA) or an item file."));
         return;
     }
     // Chosen by the extension alone, as the dialogs' filters choose. A failure names the file:

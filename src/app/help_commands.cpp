@@ -19,7 +19,6 @@ void MainWindow::ShowHexInfo() {
 }
 void MainWindow::ShowAbout() {
     prompts_->Inform(this, tr("%1\r\rVersion %2").arg(AboutText(), FromUtf8(kVersion)));
-
 }
 
 } // namespace qm

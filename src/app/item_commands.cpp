@@ -19,8 +19,7 @@ namespace qm {
 namespace {
 QString ItemFileFilter() {
     QStringList entries;
-    for (const ItemFileFormat& f : kItemFileFormats)
-        entries << MainWindow::tr(f.filterLabel.data());
+    for (const ItemFileFormat& f : kItemFileFormats) entries << MainWindow::tr(f.filterLabel.data());
     return entries.join(QStringLiteral(";;"));
 }
 } // namespace
@@ -41,8 +40,7 @@ bool MainWindow::LoadItemFileNamed(const QString& fileName) {
     }
     CommitCurrentItem(); // the user's own edits are a step of their own
     ApplyStep(
-        tr("Load Item into %1").arg(SlotTitle(currentItem_)),
-        RecordChange(Image(), currentItem_, loaded)
+        tr("Load Item into %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, loaded)
     );
     return true;
 }
@@ -86,8 +84,7 @@ void MainWindow::CopyItem() {
 void MainWindow::PasteItem() {
     CommitCurrentItem(); // the user's own edits are a step of their own
     ApplyStep(
-        tr("Paste Over %1").arg(SlotTitle(currentItem_)),
-        RecordChange(Image(), currentItem_, clipboard_)
+        tr("Paste Over %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, clipboard_)
     );
 }
 

@@ -30,7 +30,6 @@ constexpr std::array kLanguages = {
 const QString kLanguageKey = QStringLiteral("ui/language");
 const QString kTranslatorName = QStringLiteral("QuillmarrowTranslator");
 
-
 } // namespace
 
 std::span<const Language> Languages() {
@@ -53,7 +52,9 @@ QString LanguageOfLocale(const QLocale& locale) {
         const QString language = tag.section(QLatin1Char('-'), 0, 0);
         if (const QString known = KnownLanguage(language); !known.isEmpty()) return known;
         for (const Language& ours : kLanguages)
-            if (QString::fromLatin1(ours.code).section(QLatin1Char('_'), 0, 0).compare(language, Qt::CaseInsensitive) == 0)
+            if (QString::fromLatin1(ours.code)
+                    .section(QLatin1Char('_'), 0, 0)
+                    .compare(language, Qt::CaseInsensitive) == 0)
                 return QLatin1String(ours.code);
     }
     return QStringLiteral("en");
@@ -79,7 +80,8 @@ QString LanguageToSpeak(const QString& forThisRun) {
 
 bool SpeakLanguage(QCoreApplication& application, const QString& code) {
     // Translators of an earlier language go first: the last installed is asked first.
-    for (QTranslator* earlier : application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
+    for (QTranslator* earlier :
+         application.findChildren<QTranslator*>(kTranslatorName, Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(earlier);
         delete earlier;
     }

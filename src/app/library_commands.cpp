@@ -179,11 +179,12 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
             return;
         }
         const SlotRef arrived = std::get<Arrival>(arrival).slot;
-        ApplyStep(tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(std::get<Arrival>(arrival).change));
+        ApplyStep(
+            tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(std::get<Arrival>(arrival).change)
+        );
         inventoryMenuStale_ = true;
         statusBar()->showMessage(
-            tr("Copied into %1 of this character: save to keep it.").arg(SlotTitle(arrived.offset)),
-            8000
+            tr("Copied into %1 of this character: save to keep it.").arg(SlotTitle(arrived.offset)), 8000
         );
         return;
     }

@@ -412,8 +412,7 @@ void MainWindow::ShowHistoryEntries(bool panelEdited) {
     // enabled: with no step yet it still takes back what the panel holds unstored.
     QString step = QString::fromStdString(document_.UndoName());
     if (panelEdited)
-        step =
-            pendingEditName_.isEmpty() ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_;
+        step = pendingEditName_.isEmpty() ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_;
     const QString redo = QString::fromStdString(document_.RedoName());
     caption(menus_.undo, step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
     caption(menus_.redo, redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));

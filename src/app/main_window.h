@@ -122,7 +122,7 @@ public:
     void PutIntoLibraryFolder(const DraggedItem& item);
     // Double-click in the library: the character at that slot, asking first about unsaved changes.
     void OpenLibraryItem(const QString& file, int slotKind, int slotNumber);
-    void ToggleBackups(); // whether the first save over a file keeps it as NAME.bak
+    void ToggleBackups();          // whether the first save over a file keeps it as NAME.bak
     void ChooseLanguageFromMenu(); // kept in the settings, spoken from the next start
 
     bool KeepsBackups() const;
@@ -326,7 +326,6 @@ private:
 QString SaveProblemText(const SaveOutcome& outcome, const QString& file);
 // A message about a file: its name, then on the next line what is to be said of it.
 QString AboutFile(const QString& file, const QString& text);
-
 
 // "c:\Temp_DAD.cha", or on systems without drive letters the same file in the Wine prefix.
 QString DefaultCharacterFileName();

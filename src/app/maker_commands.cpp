@@ -11,9 +11,9 @@
 #include "ui/item_pictures.h"
 #include "ui/maker_dialogs.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace qm {
@@ -45,8 +45,7 @@ void MainWindow::MakeComboItem() {
     const auto choice = ComboItemDialog::Ask(
         *prompts_, this, ComboInitialUnique(UniqueItemEntry(shown)), ComboInitialResult(ClassCodeEntry(shown))
     );
-    if (choice)
-        ApplyMaker(tr("Make Combo Item on %1"), ComboRecipe(choice->unique, choice->result));
+    if (choice) ApplyMaker(tr("Make Combo Item on %1"), ComboRecipe(choice->unique, choice->result));
 }
 
 void MainWindow::MakeEar() {
@@ -56,8 +55,7 @@ void MainWindow::MakeEar() {
         *prompts_, this, FromCp1252(name), EarInitialGraphic(GraphicEntry(shown)),
         EarInitialLevel(PanelValue(shown, PanelBox::OriginalItemGold))
     );
-    if (choice)
-        ApplyMaker(tr("Make Ear on %1"), EarRecipe(choice->name, choice->graphic, choice->level));
+    if (choice) ApplyMaker(tr("Make Ear on %1"), EarRecipe(choice->name, choice->graphic, choice->level));
 }
 
 void MainWindow::MakeGold() {
@@ -109,10 +107,10 @@ void MainWindow::FillBeltWithChosenRow() {
     CommitCurrentItem();
     const BeltFillerRow& filler = kBeltFillers[static_cast<std::size_t>(row - 1)];
     ApplyStep(
-        tr("Fill Belt with %1").arg(QCoreApplication::translate("Menu", filler.caption.data()).remove(QLatin1Char('&'))),
+        tr("Fill Belt with %1")
+            .arg(QCoreApplication::translate("Menu", filler.caption.data()).remove(QLatin1Char('&'))),
         BeltFillChange(Image(), filler, Draw())
     );
-
 }
 
 } // namespace qm

@@ -26,47 +26,59 @@ constexpr int BodyTag(BodySlot slot) {
 }
 
 const MenuEntry kFile[] = {
-    {K::Command, "Cargar", QT_TRANSLATE_NOOP("Menu", "&Load"), "Alt+L", &MainWindow::ChooseAndLoadCharacterFile},
+    {K::Command, "Cargar", QT_TRANSLATE_NOOP("Menu", "&Load"), "Alt+L",
+     &MainWindow::ChooseAndLoadCharacterFile},
     {K::Command, "Guardar", QT_TRANSLATE_NOOP("Menu", "&Save"), "Alt+S", &MainWindow::SaveAs},
     {K::Separator, "N4"},
     {K::Command, "LoadItem1", QT_TRANSLATE_NOOP("Menu", "Load Item"), "", &MainWindow::LoadItemFile},
     {K::Command, "SaveItem1", QT_TRANSLATE_NOOP("Menu", "Save Item"), "", &MainWindow::SaveItemFile},
     {K::Separator, "N2"},
-    {K::Command, "SaveandeXit1", QT_TRANSLATE_NOOP("Menu", "Save and e&Xit"), "Alt+X", &MainWindow::SaveAndExit},
+    {K::Command, "SaveandeXit1", QT_TRANSLATE_NOOP("Menu", "Save and e&Xit"), "Alt+X",
+     &MainWindow::SaveAndExit},
     {K::Separator, "N1"},
     {K::Command, "Salir", QT_TRANSLATE_NOOP("Menu", "Exit"), "Alt+F4", &MainWindow::ExitAskingFirst},
     // Beyond the original entries.
     {K::Separator, "N14"},
-    {K::Command, "RestoreBackup", QT_TRANSLATE_NOOP("Menu", "Restore &Backup..."), "", &MainWindow::RestoreBackup},
+    {K::Command, "RestoreBackup", QT_TRANSLATE_NOOP("Menu", "Restore &Backup..."), "",
+     &MainWindow::RestoreBackup},
 };
 
 const MenuEntry kEdit[] = {
     {K::Command, "CopyItem", QT_TRANSLATE_NOOP("Menu", "&Copy This Item"), "Ctrl+C", &MainWindow::CopyItem},
-    {K::Command, "PasteItem", QT_TRANSLATE_NOOP("Menu", "&Paste Over This Item"), "Ctrl+V", &MainWindow::PasteItem},
+    {K::Command, "PasteItem", QT_TRANSLATE_NOOP("Menu", "&Paste Over This Item"), "Ctrl+V",
+     &MainWindow::PasteItem},
     {K::Separator, "N6"},
     {K::Submenu, "Special3", QT_TRANSLATE_NOOP("Menu", "&Special")},
-    {K::Command, "ReplicateBelt1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Belt"), "", &MainWindow::ReplicateOnBelt},
+    {K::Command, "ReplicateBelt1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Belt"), "",
+     &MainWindow::ReplicateOnBelt},
     {K::Command, "ReplicateInventory1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Inventory"), "",
      &MainWindow::ReplicateOnInventory},
     {K::HiddenSeparator, "N3"},
-    {K::Command, "ReplicateIncOnBelt", QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Belt (Only for me :-)"), "",
+    {K::Command, "ReplicateIncOnBelt",
+     QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Belt (Only for me :-)"), "",
      &MainWindow::ReplicateIncrementingOnBelt},
-    {K::Command, "ReplicateIncOnInventory", QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Inventory (only for me :-)"), "",
+    {K::Command, "ReplicateIncOnInventory",
+     QT_TRANSLATE_NOOP("Menu", "Replicate+Inc This Item On Inventory (only for me :-)"), "",
      &MainWindow::ReplicateIncrementingOnInventory},
     {K::EndSubmenu},
-    {K::Command, "MakeQuillmarrowItem1", QT_TRANSLATE_NOOP("Menu", "&Make Quillmarrow Item"), "", &MainWindow::MakeCodedEarFromPanel},
+    {K::Command, "MakeQuillmarrowItem1", QT_TRANSLATE_NOOP("Menu", "&Make Quillmarrow Item"), "",
+     &MainWindow::MakeCodedEarFromPanel},
     // Beyond the original entries: the history.
     {K::Separator, "N13"},
-    {K::Command, "Undo", QT_TRANSLATE_NOOP("Menu", "&Undo"), "Ctrl+Z", &MainWindow::UndoLastStep, 0, &MenuHandles::undo},
-    {K::Command, "Redo", QT_TRANSLATE_NOOP("Menu", "&Redo"), "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep, 0, &MenuHandles::redo},
+    {K::Command, "Undo", QT_TRANSLATE_NOOP("Menu", "&Undo"), "Ctrl+Z", &MainWindow::UndoLastStep, 0,
+     &MenuHandles::undo},
+    {K::Command, "Redo", QT_TRANSLATE_NOOP("Menu", "&Redo"), "Ctrl+Shift+Z; Ctrl+Y", &MainWindow::RedoStep, 0,
+     &MenuHandles::redo},
 };
 
 const MenuEntry kPermanents[] = {
-    {K::Command, "MakeComboItem", QT_TRANSLATE_NOOP("Menu", "Make &Combo Item"), "", &MainWindow::MakeComboItem},
+    {K::Command, "MakeComboItem", QT_TRANSLATE_NOOP("Menu", "Make &Combo Item"), "",
+     &MainWindow::MakeComboItem},
     {K::Command, "MakeEar", QT_TRANSLATE_NOOP("Menu", "Make &Ear"), "Ctrl+E", &MainWindow::MakeEar},
     {K::Command, "MakeGold", QT_TRANSLATE_NOOP("Menu", "Make &Gold"), "", &MainWindow::MakeGold},
     {K::Separator, "N9"},
-    {K::Command, "MaximizeItem1", QT_TRANSLATE_NOOP("Menu", "&Maximize Item"), "Ctrl+X", &MainWindow::MaximizeItem},
+    {K::Command, "MaximizeItem1", QT_TRANSLATE_NOOP("Menu", "&Maximize Item"), "Ctrl+X",
+     &MainWindow::MaximizeItem},
     {K::Separator, "N5"},
     {K::Submenu, "FillBeltwith1", QT_TRANSLATE_NOOP("Menu", "&Fill Belt With...")},
     {K::BeltFillers, "", "", "", &MainWindow::FillBeltWithChosenRow},
@@ -83,13 +95,14 @@ const MenuEntry kVornItems[] = {
 
 // Commands beyond the eight menus of the original editor.
 const MenuEntry kView[] = {
-    {K::Command, "CharacterView", QT_TRANSLATE_NOOP("Menu", "&Character View"), "F2", &MainWindow::ToggleCharacterView, 0,
-     &MenuHandles::characterView, true},
-    {K::Command, "ItemLibrary", QT_TRANSLATE_NOOP("Menu", "Item &Library"), "F3", &MainWindow::ToggleItemLibrary, 0,
-     &MenuHandles::itemLibrary, true},
-    {K::Command, "GameDataFolder", QT_TRANSLATE_NOOP("Menu", "&Game Data Folder..."), "", &MainWindow::ChooseGameDataFolder},
-    {K::Command, "KeepBackups", QT_TRANSLATE_NOOP("Menu", "Keep &Backups"), "", &MainWindow::ToggleBackups, 0, &MenuHandles::keepBackups,
-     true},
+    {K::Command, "CharacterView", QT_TRANSLATE_NOOP("Menu", "&Character View"), "F2",
+     &MainWindow::ToggleCharacterView, 0, &MenuHandles::characterView, true},
+    {K::Command, "ItemLibrary", QT_TRANSLATE_NOOP("Menu", "Item &Library"), "F3",
+     &MainWindow::ToggleItemLibrary, 0, &MenuHandles::itemLibrary, true},
+    {K::Command, "GameDataFolder", QT_TRANSLATE_NOOP("Menu", "&Game Data Folder..."), "",
+     &MainWindow::ChooseGameDataFolder},
+    {K::Command, "KeepBackups", QT_TRANSLATE_NOOP("Menu", "Keep &Backups"), "", &MainWindow::ToggleBackups, 0,
+     &MenuHandles::keepBackups, true},
     {K::Separator, "N16"},
     {K::Submenu, "Language", QT_TRANSLATE_NOOP("Menu", "La&nguage (from the next start)")},
     {K::Languages, "", "", "", &MainWindow::ChooseLanguageFromMenu},
@@ -97,7 +110,8 @@ const MenuEntry kView[] = {
 };
 
 const MenuEntry kHelp[] = {
-    {K::Command, "VornItemsinfo1", QT_TRANSLATE_NOOP("Menu", "Vorn-Items info"), "", &MainWindow::ShowVornItemsInfo},
+    {K::Command, "VornItemsinfo1", QT_TRANSLATE_NOOP("Menu", "Vorn-Items info"), "",
+     &MainWindow::ShowVornItemsInfo},
     {K::Separator, "N12"},
     {K::Command, "Helpinfo1", QT_TRANSLATE_NOOP("Menu", "&Help info"), "", &MainWindow::ShowHelpInfo},
     {K::Separator, "N8"},
@@ -107,15 +121,20 @@ const MenuEntry kHelp[] = {
 };
 
 const MenuEntry kItems[] = {
-    {K::Command, "Espada", QT_TRANSLATE_NOOP("Menu", "&Weapon"), "Ctrl+W", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Weapon)},
-    {K::Command, "Escudo", QT_TRANSLATE_NOOP("Menu", "&Shield"), "Ctrl+S", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Shield)},
-    {K::Command, "Casco", QT_TRANSLATE_NOOP("Menu", "&Helm"), "Ctrl+H", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Helm)},
-    {K::Command, "Armadura", QT_TRANSLATE_NOOP("Menu", "ar&Mor"), "Ctrl+M", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Armor)},
-    {K::Command, "Amuleto", QT_TRANSLATE_NOOP("Menu", "&Amulet"), "Ctrl+A", &MainWindow::SelectBodySlot, BodyTag(BodySlot::Amulet)},
-    {K::Command, "AnilloIzquierdo", QT_TRANSLATE_NOOP("Menu", "&Left Ring"), "Ctrl+L", &MainWindow::SelectBodySlot,
-     BodyTag(BodySlot::LeftRing)},
-    {K::Command, "AnilloDerecho", QT_TRANSLATE_NOOP("Menu", "&Right Ring"), "Ctrl+R", &MainWindow::SelectBodySlot,
-     BodyTag(BodySlot::RightRing)},
+    {K::Command, "Espada", QT_TRANSLATE_NOOP("Menu", "&Weapon"), "Ctrl+W", &MainWindow::SelectBodySlot,
+     BodyTag(BodySlot::Weapon)},
+    {K::Command, "Escudo", QT_TRANSLATE_NOOP("Menu", "&Shield"), "Ctrl+S", &MainWindow::SelectBodySlot,
+     BodyTag(BodySlot::Shield)},
+    {K::Command, "Casco", QT_TRANSLATE_NOOP("Menu", "&Helm"), "Ctrl+H", &MainWindow::SelectBodySlot,
+     BodyTag(BodySlot::Helm)},
+    {K::Command, "Armadura", QT_TRANSLATE_NOOP("Menu", "ar&Mor"), "Ctrl+M", &MainWindow::SelectBodySlot,
+     BodyTag(BodySlot::Armor)},
+    {K::Command, "Amuleto", QT_TRANSLATE_NOOP("Menu", "&Amulet"), "Ctrl+A", &MainWindow::SelectBodySlot,
+     BodyTag(BodySlot::Amulet)},
+    {K::Command, "AnilloIzquierdo", QT_TRANSLATE_NOOP("Menu", "&Left Ring"), "Ctrl+L",
+     &MainWindow::SelectBodySlot, BodyTag(BodySlot::LeftRing)},
+    {K::Command, "AnilloDerecho", QT_TRANSLATE_NOOP("Menu", "&Right Ring"), "Ctrl+R",
+     &MainWindow::SelectBodySlot, BodyTag(BodySlot::RightRing)},
 };
 
 const MenuEntry kBelt[] = {
@@ -187,7 +206,9 @@ void AddLanguageEntries(MainWindow& window, QMenu& menu, MenuHandler handler) {
     const QString chosen = ChosenLanguage();
     const auto add = [&](const QString& caption, const QString& code, int tag) {
         QAction* action = menu.addAction(caption);
-        action->setObjectName(QStringLiteral("Language_") + (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setObjectName(
+            QStringLiteral("Language_") + (code.isEmpty() ? QStringLiteral("system") : code)
+        );
         action->setData(tag);
         action->setCheckable(true);
         action->setChecked(code == chosen);

@@ -157,10 +157,10 @@ void MainWindow::RefreshCheckFindings() {
     QString line;
     if (!findings.empty()) {
         const Finding& worst = findings.front();
-        line = Worded(Say(
-            MessageId::WithSeverity, {SeverityWord(worst.severity),
-                                      FindingMessage(worst, PanelLabelOfField(worst.field), false)}
-        ));
+        line = Worded(
+            Say(MessageId::WithSeverity,
+                {SeverityWord(worst.severity), FindingMessage(worst, PanelLabelOfField(worst.field), false)})
+        );
         if (findings.size() > 1) line = tr("%n findings — %1", nullptr, int(findings.size())).arg(line);
     }
     // Readable on the window's own background, light or dark.
@@ -215,16 +215,16 @@ void MainWindow::ShowPicturesNotice() {
 
 void MainWindow::ChooseGameDataFolder() {
     GameDataPictures& gameData = pictures_->GameData();
-    const QString chosen = prompts_->ChooseFolder(
-        this, tr("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder()
-    );
+    const QString chosen =
+        prompts_->ChooseFolder(this, tr("Folder of the game's data (DIABDAT.MPQ)"), gameData.ChosenFolder());
     if (chosen.isEmpty()) return;
     if (const auto problem = GameDataPictures::CheckFolder(chosen)) {
-        const QString what =
-            problem->name.isEmpty() ? tr("%1 holds no DIABDAT.MPQ.").arg(problem->folder) : problem->Full() + QLatin1Char('.');
+        const QString what = problem->name.isEmpty() ? tr("%1 holds no DIABDAT.MPQ.").arg(problem->folder)
+                                                     : problem->Full() + QLatin1Char('.');
         if (!prompts_->Confirm(
                 this, tr("Game Data Folder"),
-                tr("%1\rThe editor cannot take item pictures from it. Use this folder all the same?").arg(what)
+                tr("%1\rThe editor cannot take item pictures from it. Use this folder all the same?")
+                    .arg(what)
             ))
 
             return;

@@ -14,9 +14,9 @@
 #include "model/value_tables.h"
 
 #include <QButtonGroup>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -46,35 +46,46 @@ constexpr int kPictureHeight = 89;
 using Row = std::initializer_list<std::string_view>;
 const std::initializer_list<Row> kRowsAbove = {
     {QT_TRANSLATE_NOOP("Panel", "Position in Inventory:"), "@InvPosition", "|"},
-    {QT_TRANSLATE_NOOP("Panel", "Final Item Name"), "@FinalItemName", QT_TRANSLATE_NOOP("Panel", "Gold"), "@FinalItemGold"},
-    {QT_TRANSLATE_NOOP("Panel", "Original Item Name"), "@OriginalItemName", QT_TRANSLATE_NOOP("Panel", "Gold"), "@OriginalItemGold"},
-    {QT_TRANSLATE_NOOP("Panel", "Item Generator Seed"), "@UniqueItemCode1", "@UniqueItemCode2", "@UniqueItemCode3", "@UniqueItemCode4",
-     "@UniqueItem"},
-    {QT_TRANSLATE_NOOP("Panel", "Control Code"), "@Special1", "@Special2", QT_TRANSLATE_NOOP("Panel", "Magical Code (23=staff)"), "@MagicalItem", "|", "@Button1"},
+    {QT_TRANSLATE_NOOP("Panel", "Final Item Name"), "@FinalItemName", QT_TRANSLATE_NOOP("Panel", "Gold"),
+     "@FinalItemGold"},
+    {QT_TRANSLATE_NOOP("Panel", "Original Item Name"), "@OriginalItemName",
+     QT_TRANSLATE_NOOP("Panel", "Gold"), "@OriginalItemGold"},
+    {QT_TRANSLATE_NOOP("Panel", "Item Generator Seed"), "@UniqueItemCode1", "@UniqueItemCode2",
+     "@UniqueItemCode3", "@UniqueItemCode4", "@UniqueItem"},
+    {QT_TRANSLATE_NOOP("Panel", "Control Code"), "@Special1", "@Special2",
+     QT_TRANSLATE_NOOP("Panel", "Magical Code (23=staff)"), "@MagicalItem", "|", "@Button1"},
     {QT_TRANSLATE_NOOP("Panel", "Class Code"), "@Transfer1", "@Transfer2", "@TransferCode"},
     {QT_TRANSLATE_NOOP("Panel", "Graphic"), "@Graphic"},
 };
 const std::initializer_list<Row> kRowsBelow = {
-    {"@Identified", "@Usable", "|", QT_TRANSLATE_NOOP("Panel", "Show stats as for this Unique Item Code:"), "@Desconocido1"},
-    {"@ToTheTop", "|", QT_TRANSLATE_NOOP("Panel", "+ Mana"), "@AddToMana", QT_TRANSLATE_NOOP("Panel", "+ HP"), "@AddToHP"},
-    {QT_TRANSLATE_NOOP("Panel", "Durability"), "@CurrentDurability", QT_TRANSLATE_NOOP("Panel", "of"), "@MaxDurability", "@Button2", "|", QT_TRANSLATE_NOOP("Panel", "+Hit%"), "@IncToHit"},
-    {QT_TRANSLATE_NOOP("Panel", "Damage"), "@MinDamage", QT_TRANSLATE_NOOP("Panel", "to"), "@MaxDamage", "|", QT_TRANSLATE_NOOP("Panel", "+XX %"), "@IncDamage", QT_TRANSLATE_NOOP("Panel", "+Dmg"), "@AddDamage"},
-    {QT_TRANSLATE_NOOP("Panel", "Fire Damage"), "@MinFireDamage", QT_TRANSLATE_NOOP("Panel", "to"), "@MaxFireDamage", "|", QT_TRANSLATE_NOOP("Panel", "Ligtng"), "@MinLightningDamage", QT_TRANSLATE_NOOP("Panel", "to"),
-     "@MaxLightningDamage"},
-    {QT_TRANSLATE_NOOP("Panel", "Armor Class"), "@ArmorClass", QT_TRANSLATE_NOOP("Panel", "+xx %"), "@IncArmor", "|", QT_TRANSLATE_NOOP("Panel", "\u00b1 to Received Damage"),
-     "@DeflectionAbsorption"},
-    {QT_TRANSLATE_NOOP("Panel", "Spell"), "@Spell", "|", QT_TRANSLATE_NOOP("Panel", "Charges"), "@CurrentCharges", QT_TRANSLATE_NOOP("Panel", "of"), "@MaxCharges"},
+    {"@Identified", "@Usable", "|", QT_TRANSLATE_NOOP("Panel", "Show stats as for this Unique Item Code:"),
+     "@Desconocido1"},
+    {"@ToTheTop", "|", QT_TRANSLATE_NOOP("Panel", "+ Mana"), "@AddToMana", QT_TRANSLATE_NOOP("Panel", "+ HP"),
+     "@AddToHP"},
+    {QT_TRANSLATE_NOOP("Panel", "Durability"), "@CurrentDurability", QT_TRANSLATE_NOOP("Panel", "of"),
+     "@MaxDurability", "@Button2", "|", QT_TRANSLATE_NOOP("Panel", "+Hit%"), "@IncToHit"},
+    {QT_TRANSLATE_NOOP("Panel", "Damage"), "@MinDamage", QT_TRANSLATE_NOOP("Panel", "to"), "@MaxDamage", "|",
+     QT_TRANSLATE_NOOP("Panel", "+XX %"), "@IncDamage", QT_TRANSLATE_NOOP("Panel", "+Dmg"), "@AddDamage"},
+    {QT_TRANSLATE_NOOP("Panel", "Fire Damage"), "@MinFireDamage", QT_TRANSLATE_NOOP("Panel", "to"),
+     "@MaxFireDamage", "|", QT_TRANSLATE_NOOP("Panel", "Ligtng"), "@MinLightningDamage",
+     QT_TRANSLATE_NOOP("Panel", "to"), "@MaxLightningDamage"},
+    {QT_TRANSLATE_NOOP("Panel", "Armor Class"), "@ArmorClass", QT_TRANSLATE_NOOP("Panel", "+xx %"),
+     "@IncArmor", "|", QT_TRANSLATE_NOOP("Panel", "\u00b1 to Received Damage"), "@DeflectionAbsorption"},
+    {QT_TRANSLATE_NOOP("Panel", "Spell"), "@Spell", "|", QT_TRANSLATE_NOOP("Panel", "Charges"),
+     "@CurrentCharges", QT_TRANSLATE_NOOP("Panel", "of"), "@MaxCharges"},
 };
 // The last block: four rows of three label/control columns.
 const std::initializer_list<Row> kStatsGrid = {
-    {QT_TRANSLATE_NOOP("Panel", "+ Strength"), "@PlusStrength", QT_TRANSLATE_NOOP("Panel", "Req. Strength"), "@ReqStrength", QT_TRANSLATE_NOOP("Panel", "+xx% Fire Resistance"),
-     "@PlusFireResistance"},
-    {QT_TRANSLATE_NOOP("Panel", "+ Magic"), "@PlusMagic", QT_TRANSLATE_NOOP("Panel", "Req. Magic"), "@ReqMagic", QT_TRANSLATE_NOOP("Panel", "+xx% Lightning Resist."),
-     "@PlusLightningResistance"},
-    {QT_TRANSLATE_NOOP("Panel", "+ Dexterity"), "@PlusDexterity", QT_TRANSLATE_NOOP("Panel", "Req. Dexterity"), "@ReqDexterity", QT_TRANSLATE_NOOP("Panel", "+xx% Magic Resistance"),
-     "@PlusMagicResistance"},
-    {QT_TRANSLATE_NOOP("Panel", "+ Vitality"), "@PlusVitality", QT_TRANSLATE_NOOP("Panel", "Add to Spell Lvl"), "@AddToSpellLevel", QT_TRANSLATE_NOOP("Panel", "+xx% Light Radius"),
-     "@LightRadius"},
+    {QT_TRANSLATE_NOOP("Panel", "+ Strength"), "@PlusStrength", QT_TRANSLATE_NOOP("Panel", "Req. Strength"),
+     "@ReqStrength", QT_TRANSLATE_NOOP("Panel", "+xx% Fire Resistance"), "@PlusFireResistance"},
+    {QT_TRANSLATE_NOOP("Panel", "+ Magic"), "@PlusMagic", QT_TRANSLATE_NOOP("Panel", "Req. Magic"),
+     "@ReqMagic", QT_TRANSLATE_NOOP("Panel", "+xx% Lightning Resist."), "@PlusLightningResistance"},
+    {QT_TRANSLATE_NOOP("Panel", "+ Dexterity"), "@PlusDexterity",
+     QT_TRANSLATE_NOOP("Panel", "Req. Dexterity"), "@ReqDexterity",
+     QT_TRANSLATE_NOOP("Panel", "+xx% Magic Resistance"), "@PlusMagicResistance"},
+    {QT_TRANSLATE_NOOP("Panel", "+ Vitality"), "@PlusVitality",
+     QT_TRANSLATE_NOOP("Panel", "Add to Spell Lvl"), "@AddToSpellLevel",
+     QT_TRANSLATE_NOOP("Panel", "+xx% Light Radius"), "@LightRadius"},
 };
 
 } // namespace
@@ -160,7 +171,8 @@ QString Shown(const Message& entry, bool) {
     return Worded(entry);
 }
 
-QComboBox* MakeList(QWidget* parent, const char* name, const auto& entries, int chars, bool panelWords = false) {
+QComboBox*
+MakeList(QWidget* parent, const char* name, const auto& entries, int chars, bool panelWords = false) {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(std::size(entries)));
     for (const auto& e : entries) texts << Shown(e, panelWords);

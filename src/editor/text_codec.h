@@ -28,5 +28,4 @@ inline QString OldGhostMark() {
     return QStringLiteral("     ") + Worded(Say(MessageId::OldGhostMark));
 }
 
-
 } // namespace qm

@@ -1,9 +1,9 @@
 // Item files: one item record behind a header fixed by the file name's extension.
 #pragma once
 
-#include "platform/file_io.h"
 #include "model/item_record.h"
 #include "model/translation_mark.h"
+#include "platform/file_io.h"
 
 #include <array>
 #include <cstdint>

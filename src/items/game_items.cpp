@@ -95,13 +95,13 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
             rolls.push_back(
                 {value,
                  0,
-                 {Say(MessageId::RollOfAffix, {Value(Word(*a)), Value(Meaning(a->effect))}), a->minValue, a->maxValue}}
+                 {Say(MessageId::RollOfAffix, {Value(Word(*a)), Value(Meaning(a->effect))}), a->minValue,
+                  a->maxValue}}
             );
         if (a->extraMin < a->extraMax)
             rolls.push_back(
                 {toHit, 0, {Say(MessageId::RollToHitOfAffix, {Value(Word(*a))}), a->extraMin, a->extraMax}}
             );
-
     };
     if (d.quality == ItemQuality::Magic) {
         affixRolls(d.prefix, RollFor::PrefixValue, RollFor::PrefixToHit);
@@ -114,7 +114,6 @@ std::vector<PlannedRoll> PlanRolls(const ItemDesign& d) {
                 rolls.push_back(
                     {RollFor::UniquePower, static_cast<int>(i), {Value(Meaning(p.effect)), p.min, p.max}}
                 );
-
         }
     return rolls;
 }

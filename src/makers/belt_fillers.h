@@ -26,14 +26,20 @@ struct BeltFillerRow {
 
 // In menu order.
 inline constexpr std::array<BeltFillerRow, 8> kBeltFillers{{
-    {"StrengthElixirs1", QT_TRANSLATE_NOOP("Menu", "&Strength Elixirs"), "Elixir of Strength", 5000, 3, 38, 83, 10, 0x2010},
-    {"DexterityElixirs1", QT_TRANSLATE_NOOP("Menu", "&Dexterity Elixirs"), "Elixir of Dexterity", 5000, 3, 36, 85, 12, 0x2010},
-    {"MagicElixirs1", QT_TRANSLATE_NOOP("Menu", "&Magic Elixirs"), "Elixir of Magic", 5000, 3, 34, 84, 11, 0x2010},
-    {"VitalityElixirs1", QT_TRANSLATE_NOOP("Menu", "&Vitality Elixirs"), "Elixir of Vitality", 5000, 3, 31, 86, 13, 0x0113},
-    {"FullRejuvenations1", QT_TRANSLATE_NOOP("Menu", "Full &Rejuvenation Potions"), "Potion of Full Rejuvenation", 600, 3, 33, 82, 19,
-     0x0101},
-    {"FullHealthPotions1", QT_TRANSLATE_NOOP("Menu", "Full &Healing Potions"), "Potion of Full Healing", 150, 3, 35, 29, 2, 0x000D},
-    {"FullManaPotions1", QT_TRANSLATE_NOOP("Menu", "&Full Mana Potions"), "Potion of Full Mana", 150, 3, 0, 30, 7, 0x000C},
+    {"StrengthElixirs1", QT_TRANSLATE_NOOP("Menu", "&Strength Elixirs"), "Elixir of Strength", 5000, 3, 38,
+     83, 10, 0x2010},
+    {"DexterityElixirs1", QT_TRANSLATE_NOOP("Menu", "&Dexterity Elixirs"), "Elixir of Dexterity", 5000, 3, 36,
+     85, 12, 0x2010},
+    {"MagicElixirs1", QT_TRANSLATE_NOOP("Menu", "&Magic Elixirs"), "Elixir of Magic", 5000, 3, 34, 84, 11,
+     0x2010},
+    {"VitalityElixirs1", QT_TRANSLATE_NOOP("Menu", "&Vitality Elixirs"), "Elixir of Vitality", 5000, 3, 31,
+     86, 13, 0x0113},
+    {"FullRejuvenations1", QT_TRANSLATE_NOOP("Menu", "Full &Rejuvenation Potions"),
+     "Potion of Full Rejuvenation", 600, 3, 33, 82, 19, 0x0101},
+    {"FullHealthPotions1", QT_TRANSLATE_NOOP("Menu", "Full &Healing Potions"), "Potion of Full Healing", 150,
+     3, 35, 29, 2, 0x000D},
+    {"FullManaPotions1", QT_TRANSLATE_NOOP("Menu", "&Full Mana Potions"), "Potion of Full Mana", 150, 3, 0,
+     30, 7, 0x000C},
     {"Gold5000coins1", QT_TRANSLATE_NOOP("Menu", "&Gold (5000 coins)"), "Gold", 5000, 4, 6, 0, 0, 0x0101},
 }};
 

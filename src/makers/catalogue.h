@@ -41,11 +41,16 @@ const CatalogueEntry* FindCatalogueEntry(std::string_view name);
 // The standard dialog's lists: primary code = position + 1, secondary code = position + 1. The
 // dialog shows them in the user's language.
 inline constexpr std::array<std::string_view, 10> kStandardPrimaries = {
-    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "URANIUM (+75% Resist All)"),  QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "BLACK (Infravision and others...)"),
-    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ELF (+200% To Hit)"),         QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ELVES (+500% To Hit)"),
-    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ROBIN HOOD (+1000% To Hit)"), QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "INFALIBLE (+10.000% To Hit)"),
-    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "SHAMAN'S (+50 To Magic)"),    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "MYSTIC (+100 To Magic)"),
-    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "GANDALF'S (+250 To Magic)"),  QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ALCHEMYST (+500 To Magic)")};
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "URANIUM (+75% Resist All)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "BLACK (Infravision and others...)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ELF (+200% To Hit)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ELVES (+500% To Hit)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ROBIN HOOD (+1000% To Hit)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "INFALIBLE (+10.000% To Hit)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "SHAMAN'S (+50 To Magic)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "MYSTIC (+100 To Magic)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "GANDALF'S (+250 To Magic)"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "ALCHEMYST (+500 To Magic)")};
 inline constexpr std::array<std::string_view, 25> kStandardSecondaries = {
     QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "BATTLE  (+100 DAMAGE)"),
     QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "WAR     (+200 DAMAGE)"),
@@ -72,7 +77,9 @@ inline constexpr std::array<std::string_view, 25> kStandardSecondaries = {
     QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "INSPIRATION (+10 TO SPELL LEVEL)"),
     QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "KNOWLEDGE (+15 TO SPELL LEVEL)"),
     QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "VISIONERY (+25 TO SPELL LEVEL)")};
-inline constexpr std::array<std::string_view, 2> kStandardFormats = {QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "Ring"), QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "Amulet")};
+inline constexpr std::array<std::string_view, 2> kStandardFormats = {
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "Ring"),
+    QT_TRANSLATE_NOOP("qm::StandardCodedItemDialog", "Amulet")};
 
 // What the dialogs open on.
 int StandardInitialPrimary(std::int64_t prefix);  // position 0..9

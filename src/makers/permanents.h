@@ -46,7 +46,9 @@ RecordEdit IndestructibleRecipe();
 RecordEdit ComboPreparationRecipe();
 
 inline constexpr std::array<std::string_view, 4> kEarGraphics = {
-    QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With STEEL EarRing"), QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear Without EarRing"), QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With GOLD EarRing"),
+    QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With STEEL EarRing"),
+    QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear Without EarRing"),
+    QT_TRANSLATE_NOOP("qm::EarDialog", "Player Ear With GOLD EarRing"),
     QT_TRANSLATE_NOOP("qm::EarDialog", "HELLRAISER Gold Orb")};
 inline constexpr int kEarFirstPicture = 19;
 inline constexpr std::size_t kEarNameLength = 16;

@@ -83,7 +83,6 @@ private:
 // lists it with "(old ghost)" after its name.
 bool IsOldGhost(const CharacterImage& image, int record);
 
-
 // The slot number an inventory record is shown in: grid cell 1..40, or 0 when no cell names it.
 int GridCellOfInventoryRecord(const CharacterImage& image, int record);
 

@@ -287,9 +287,6 @@ enum class MessageId : std::uint16_t {
     RollOfAffix,      // "AFFIX: MEANING"
     RollToHitOfAffix, // "AFFIX: chance to hit (%)"
 
-
-
-
     // How bad a finding is, and a finding with it: "warning: MinDamage 3: ...".
     SeverityError,
     SeverityWarning,

@@ -151,5 +151,4 @@ std::array<Message, 42> InventoryPositionEntries() {
     return out;
 }
 
-
 } // namespace qm

@@ -7,7 +7,6 @@
 #include "model/item_record.h"
 #include "model/message.h"
 
-
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -15,13 +15,20 @@ struct ValueName {
     std::string_view text;
 };
 
-inline constexpr std::array<std::string_view, 3> kFormatNames = {QT_TRANSLATE_NOOP("Panel", "Normal"), QT_TRANSLATE_NOOP("Panel", "Magic"), QT_TRANSLATE_NOOP("Panel", "Unique")};
+inline constexpr std::array<std::string_view, 3> kFormatNames = {
+    QT_TRANSLATE_NOOP("Panel", "Normal"), QT_TRANSLATE_NOOP("Panel", "Magic"),
+    QT_TRANSLATE_NOOP("Panel", "Unique")};
 
 inline constexpr std::array<std::string_view, 7> kPlacementNames = {
-    QT_TRANSLATE_NOOP("Panel", "NonEquip"), QT_TRANSLATE_NOOP("Panel", "One Handed"), QT_TRANSLATE_NOOP("Panel", "Two Handed"), QT_TRANSLATE_NOOP("Panel", "Body Armor"), QT_TRANSLATE_NOOP("Panel", "Head Gear"), QT_TRANSLATE_NOOP("Panel", "Ring"), QT_TRANSLATE_NOOP("Panel", "Amulet")};
+    QT_TRANSLATE_NOOP("Panel", "NonEquip"),   QT_TRANSLATE_NOOP("Panel", "One Handed"),
+    QT_TRANSLATE_NOOP("Panel", "Two Handed"), QT_TRANSLATE_NOOP("Panel", "Body Armor"),
+    QT_TRANSLATE_NOOP("Panel", "Head Gear"),  QT_TRANSLATE_NOOP("Panel", "Ring"),
+    QT_TRANSLATE_NOOP("Panel", "Amulet")};
 
 inline constexpr std::array<std::string_view, 5> kShowStatsNames = {
-    QT_TRANSLATE_NOOP("Panel", "Unknown"), QT_TRANSLATE_NOOP("Panel", "Displays Damage"), QT_TRANSLATE_NOOP("Panel", "Displays Armor Class"), QT_TRANSLATE_NOOP("Panel", "Displays Nothing"), QT_TRANSLATE_NOOP("Panel", "Displays Gold")};
+    QT_TRANSLATE_NOOP("Panel", "Unknown"), QT_TRANSLATE_NOOP("Panel", "Displays Damage"),
+    QT_TRANSLATE_NOOP("Panel", "Displays Armor Class"), QT_TRANSLATE_NOOP("Panel", "Displays Nothing"),
+    QT_TRANSLATE_NOOP("Panel", "Displays Gold")};
 
 // Spell codes 0..36 in code order.
 inline constexpr std::array<std::string_view, 37> kSpellNames = {

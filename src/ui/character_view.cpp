@@ -164,14 +164,14 @@ public:
             html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
                         .arg(on(QColor(0xff, 0x60, 0x60)), t.conflict.toHtmlEscaped());
         for (const Finding& f : CheckOf(t.slot.offset).findings)
-            html += QStringLiteral("<br><span style=\"color:%1\">%2</span>")
-                        .arg(
-                            on(SeverityColour(f.severity)),
-                            Worded(Say(MessageId::WithSeverity,
-                                       {SeverityWord(f.severity),
-                                        FindingMessage(f, PanelLabelOfField(f.field))}))
-                                .toHtmlEscaped()
-                        );
+            html +=
+                QStringLiteral("<br><span style=\"color:%1\">%2</span>")
+                    .arg(
+                        on(SeverityColour(f.severity)),
+                        Worded(Say(MessageId::WithSeverity,
+                                   {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))}))
+                            .toHtmlEscaped()
+                    );
         return html;
     }
 
@@ -281,7 +281,8 @@ protected:
             if (t.listed) {
                 p.setFont(font());
                 p.setPen(ReadableOn(quality, back));
-                QString line = CharacterView::tr("%1  (inventory %2)").arg(NameOf(t.slot), QString::number(t.slot.number));
+                QString line = CharacterView::tr("%1  (inventory %2)")
+                                   .arg(NameOf(t.slot), QString::number(t.slot.number));
                 if (IsOldGhost(image_, t.slot.number)) line += OldGhostMark();
                 p.drawText(t.rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, line);
                 continue;

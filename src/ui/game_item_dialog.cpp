@@ -43,9 +43,11 @@ const std::vector<KindFilter>& KindFilters() {
         {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Staves"), {ItemKind::Staff}},
         {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Shields"), {ItemKind::Shield}},
         {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Helms"), {ItemKind::Helm}},
-        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Body armour"), {ItemKind::LightArmor, ItemKind::MediumArmor, ItemKind::HeavyArmor}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Body armour"),
+         {ItemKind::LightArmor, ItemKind::MediumArmor, ItemKind::HeavyArmor}},
         {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Rings and amulets"), {ItemKind::Ring, ItemKind::Amulet}},
-        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Potions and elixirs"), {ItemKind::Potion, ItemKind::Elixir}},
+        {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Potions and elixirs"),
+         {ItemKind::Potion, ItemKind::Elixir}},
         {QT_TRANSLATE_NOOP("qm::GameItemDialog", "Scrolls and books"), {ItemKind::Scroll, ItemKind::Book}},
     };
     return filters;
@@ -90,9 +92,8 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     : QDialog(parent), pictures_(pictures), slot_(slot) {
     setObjectName(QStringLiteral("GameItemDialog"));
     setWindowTitle(tr("New Item from the Game's Tables"));
-    auto* replaces = new QLabel(
-        tr("The item made replaces what %1 holds.").arg(Worded(SlotTitle(slot))), this
-    );
+    auto* replaces =
+        new QLabel(tr("The item made replaces what %1 holds.").arg(Worded(SlotTitle(slot))), this);
     replaces->setObjectName(QStringLiteral("ReplacedSlot"));
 
     kind_ = NamedCombo(this, "Kind");
@@ -256,7 +257,8 @@ void GameItemDialog::ChoicesChanged() {
     Refill(
         unique_, AllowedUniques(*base, kHighestItemLevel),
         [](const UniqueItem& u) {
-            return GameItemDialog::tr("%1  (level %2)").arg(FromUtf8(u.gameName), QString::number(u.minLevel));
+            return GameItemDialog::tr("%1  (level %2)")
+                .arg(FromUtf8(u.gameName), QString::number(u.minLevel));
         },
         false
     );
@@ -389,10 +391,9 @@ void GameItemDialog::UpdatePreview() {
     lines << QString();
     if (findings.empty()) lines << tr("The check finds nothing: the game could make this item.");
     for (const Finding& f : findings)
-        lines << Worded(
-            Say(MessageId::WithSeverity,
-                {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))})
-        );
+        lines << Worded(Say(
+            MessageId::WithSeverity, {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))}
+        ));
     preview_->setText(lines.join(QLatin1Char('\n')));
 }
 

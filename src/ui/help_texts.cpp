@@ -137,13 +137,12 @@ Good luck and be happy!
 )"
 );
 
-const std::string_view kHexInfoPreface = QT_TRANSLATE_NOOP(
-    "Help", R"(Below is the declaration of the item record as the character file keeps it.
+const std::string_view kHexInfoPreface =
+    QT_TRANSLATE_NOOP("Help", R"(Below is the declaration of the item record as the character file keeps it.
 It may help those who want to make something with it: an editor, a viewer,
 a list of their items.
 Numbers are little-endian and the record is packed.
-Thanks to everybody who published what they found out about the game's files.)"
-);
+Thanks to everybody who published what they found out about the game's files.)");
 
 // The declaration is code: its names and comments are the same in every language.
 const std::string_view kItemRecordDeclaration = R"(type
@@ -255,17 +254,16 @@ const std::string_view kItemRecordDeclaration = R"(type
 )";
 
 const std::string_view kAboutText = QT_TRANSLATE_NOOP(
-    "Help",
-    "Quillmarrow Full Item Editor: the item editor for the trainer's character files.\r"
-    "\r"
-    "Build 5, by the Quillmarrow developers, under the MIT licence.\r"
-    "\r"
-    "Use at your own risk.\r"
-    "\r"
-    "With this editor you can make any item that can be done\r"
-    "\r"
-    "If you have good info about the Items,\r"
-    "please share it with the Quillmarrow developers."
+    "Help", "Quillmarrow Full Item Editor: the item editor for the trainer's character files.\r"
+            "\r"
+            "Build 5, by the Quillmarrow developers, under the MIT licence.\r"
+            "\r"
+            "Use at your own risk.\r"
+            "\r"
+            "With this editor you can make any item that can be done\r"
+            "\r"
+            "If you have good info about the Items,\r"
+            "please share it with the Quillmarrow developers."
 );
 
 namespace {
@@ -282,7 +280,9 @@ QString HelpText() {
 }
 QString HexInfoText() {
     return Translated(kHexInfoPreface) + QStringLiteral("\n\n") +
-           QString::fromUtf8(kItemRecordDeclaration.data(), static_cast<qsizetype>(kItemRecordDeclaration.size()));
+           QString::fromUtf8(
+               kItemRecordDeclaration.data(), static_cast<qsizetype>(kItemRecordDeclaration.size())
+           );
 }
 QString AboutText() {
     return Translated(kAboutText);

@@ -71,20 +71,13 @@ VornItemsInfoWindow::VornItemsInfoWindow(QWidget* parent)
 
 HelpInfoWindow::HelpInfoWindow(QWidget* parent)
     : TextWindow(
-          parent,
-          {"Form5",
-           tr("That's the only Help I have for You :-)"),
-           {691, 520},
-           {37, 23},
-           true,
-           false},
+          parent, {"Form5", tr("That's the only Help I have for You :-)"), {691, 520}, {37, 23}, true, false},
           HelpText()
       ) {}
 
 HexInfoWindow::HexInfoWindow(QWidget* parent)
     : TextWindow(
-          parent, {"Form6", tr("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true},
-          HexInfoText()
+          parent, {"Form6", tr("Hex Info for all!!!  :-)"), {727, 536}, {-1, -1}, false, true}, HexInfoText()
 
       ) {}
 

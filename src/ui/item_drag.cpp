@@ -3,9 +3,9 @@
 
 #include <QDataStream>
 #include <QDrag>
-#include <QWidget>
 #include <QIODevice>
 #include <QMimeData>
+#include <QWidget>
 
 namespace qm {
 

@@ -144,8 +144,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
         static const char* const kTitles[] = {
-            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Item"), QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Level"),
-            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Check"), QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Where"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Item"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Level"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Check"),
+            QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "Where"),
             QT_TRANSLATE_NOOP("qm::ItemLibraryPanel", "File")};
         return ItemLibraryPanel::tr(kTitles[section]);
     }
@@ -658,7 +660,8 @@ void ItemLibraryPanel::ShowStatus() {
     else if (failed == 0)
         text = tr("Items shown: %1 of %2, files: %3").arg(shown).arg(all).arg(files);
     else
-        text = tr("Items shown: %1 of %2, files: %3, not read: %4").arg(shown).arg(all).arg(files).arg(failed);
+        text =
+            tr("Items shown: %1 of %2, files: %3, not read: %4").arg(shown).arg(all).arg(files).arg(failed);
     status_->setText(text);
     status_->setToolTip(why.join(QLatin1Char('\n')));
 }
@@ -732,10 +735,9 @@ void ItemLibraryPanel::CompareSelected() {
         if (const Shown s = ItemAt(i); s.entry) chosen.push_back(s);
     if (chosen.size() != 2) return;
     const auto title = [](const Shown& s) {
-        return s.entry->slot
-                   ? tr("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
+        return s.entry->slot ? tr("%1, %2").arg(FromUtf8(s.file->shown), Worded(SlotTitle(*s.entry->slot)))
 
-                   : FromUtf8(s.file->shown);
+                             : FromUtf8(s.file->shown);
     };
     auto* dialog = new ItemCompareDialog(
         {title(chosen[0]), chosen[0].entry->record}, {title(chosen[1]), chosen[1].entry->record}, this

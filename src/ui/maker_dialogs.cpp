@@ -6,8 +6,8 @@
 #include "makers/permanents.h"
 #include "ui/spin_value.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +40,8 @@ template <class Dialog> QHBoxLayout* MakeItButtons(Dialog* dialog, void (Dialog:
 
 // Captions of the game's item shapes stay as they are; those given a context are shown translated.
 QGroupBox* RadioGroup(
-    QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group, const char* context = nullptr
+    QWidget* parent, const QString& title, const auto& captions, QButtonGroup*& group,
+    const char* context = nullptr
 ) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(QStringLiteral("RadioGroup1"));

@@ -18,7 +18,6 @@ inline QString ReadingPicturesText() {
     return QCoreApplication::translate("PictureSource", "reading pictures…");
 }
 
-
 struct ItemImage {
     QImage image;
     // The library's bitmaps are drawn from the box's corner at their own size, as they were made

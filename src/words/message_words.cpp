@@ -422,8 +422,6 @@ constexpr std::array kWords = {
     Words{MessageId::RollOfAffix, QT_TRANSLATE_NOOP("Message", "%1: %2")},
     Words{MessageId::RollToHitOfAffix, QT_TRANSLATE_NOOP("Message", "%1: chance to hit (%)")},
 
-
-
     Words{MessageId::SeverityError, QT_TRANSLATE_NOOP("Message", "error")},
     Words{MessageId::SeverityWarning, QT_TRANSLATE_NOOP("Message", "warning")},
     Words{MessageId::SeverityNote, QT_TRANSLATE_NOOP("Message", "note")},
@@ -481,7 +479,6 @@ std::string EnglishWords(const Message& message) {
         std::string label = message.text;
         while (!label.empty() && label.back() == ':') label.pop_back();
         return Cp1252Of(label);
-
     }
     case MessageId::Joined: {
 

@@ -79,7 +79,6 @@ private slots:
         };
         for (const auto& [field, label] : cases)
             QCOMPARE(Worded(PanelLabelOfField(field)), QString::fromLatin1(label));
-
     }
 
     void aRoundTripChangesOnlyWhatTheWriteBackMayChange() {

@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(paragraphs[2], QStringLiteral("Use at your own risk."));
         QCOMPARE(paragraphs[3], QStringLiteral("With this editor you can make any item that can be done"));
         QVERIFY(paragraphs[4].startsWith(QStringLiteral("If you have good info about the Items,\r")));
-        QCOMPARE(paragraphs[5], QStringLiteral("Version 5.0.0")); // the one the Windows files carry too
+        QCOMPARE(paragraphs[5], QStringLiteral("Version 5.0.0"));  // the one the Windows files carry too
         QVERIFY(!s.prompts.LastText().contains(QLatin1Char('@'))); // no e-mail address
         QVERIFY(!s.prompts.LastText().contains(QLatin1Char('\n')));
     }

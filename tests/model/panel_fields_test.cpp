@@ -147,7 +147,6 @@ TEST(PanelConversions, InventoryPositionNamesTheFirstGridCellOrAGhost) {
     EXPECT_EQ(EnglishWords(entries[12]), "Row 2, Object   2");
     EXPECT_EQ(EnglishWords(entries[40]), "Row 4, Object  10");
     EXPECT_EQ(EnglishWords(entries[41]), "OLD GHOST item");
-
 }
 
 } // namespace

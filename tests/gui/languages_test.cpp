@@ -1,0 +1,198 @@
+// The window in each of its languages: the words a player meets first are translated, every
+// menu's accelerators stay unique and its shortcuts the same, and on a 1366x768 screen no label,
+// button or list entry of the panel is cut short.
+#include "gui_fixture.h"
+
+#include "app/languages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSet>
+#include <QStatusBar>
+
+using namespace qm;
+using namespace qm::test;
+
+namespace {
+
+// The accelerator letter of a caption ("Sp&rache" is r), or none.
+QChar Accelerator(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i; // "&&" is an ampersand
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return {};
+}
+
+// Every menu of the bar, the bar's own entries as a menu of their own, with where it is.
+void CollectMenus(QMenu& menu, const QString& path, QList<QPair<QString, QList<QAction*>>>& into) {
+    into.append({path, menu.actions()});
+    for (QAction* a : menu.actions())
+        if (a->menu()) CollectMenus(*a->menu(), path + QStringLiteral(" > ") + a->text(), into);
+}
+
+struct LanguageCase {
+    const char* code;
+    const char* fileMenuFirst; // the File menu's first entry
+    const char* newItemTitle;  // the title of New Item from the Game's Tables
+    const char* finding;       // the helm's armour of 200 in the findings line
+    const char* viewMenu;      // the View menu's caption
+};
+
+// Typed from the translations as a player reads them.
+const LanguageCase kCases[] = {
+    {"en", "&Load", "New Item from the Game's Tables", "warning: Armor Class 200: the game allows 10..15",
+     "&View"},
+    {"de", "&Laden", "Neuer Gegenstand aus den Tabellen des Spiels",
+     "Warnung: Rüstungsklasse 200: das Spiel erlaubt 10..15", "&Ansicht"},
+    {"fr", "&Charger", "Nouvel objet d'après les tables du jeu",
+     "avertissement : Classe d'armure 200 : le jeu permet 10..15", "&Affichage"},
+    {"es", "&Cargar", "Objeto nuevo de las tablas del juego",
+     "aviso: Clase de armadura 200: el juego permite 10..15", "&Ver"},
+    {"pl", "&Wczytaj", "Nowy przedmiot z tabel gry", "ostrzeżenie: Klasa pancerza 200: gra dopuszcza 10..15",
+     "&Widok"},
+    {"ru", "&Загрузить", "Новый предмет из таблиц игры",
+     "предупреждение: Класс брони 200: игра допускает 10..15", "&Вид"},
+    {"pt_BR", "&Carregar", "Novo item das tabelas do jogo",
+     "aviso: Classe de armadura 200: o jogo permite 10..15", "E&xibir"},
+};
+
+} // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { EditorSettings().clear(); }
+    void cleanupTestCase() { SpeakLanguage(*QCoreApplication::instance(), QStringLiteral("en")); }
+
+    void theWindowSpeaksEachLanguage_data() {
+        QTest::addColumn<int>("which");
+        for (int i = 0; i < int(std::size(kCases)); ++i) QTest::newRow(kCases[i].code) << i;
+    }
+    void theWindowSpeaksEachLanguage() {
+        QFETCH(int, which);
+        const LanguageCase& c = kCases[which];
+        QVERIFY(SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(c.code)));
+        Session s;
+        MainWindow& w = s.Open({QStringLiteral(QUILLMARROW_EXAMPLES "/hero.CHA")});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+
+        QMenu* file = w.findChild<QMenu*>(QStringLiteral("Archivo"));
+        QVERIFY(file);
+        QCOMPARE(file->actions().first()->text(), QString::fromUtf8(c.fileMenuFirst));
+        QCOMPARE(w.findChild<QMenu*>(QStringLiteral("View"))->title(), QString::fromUtf8(c.viewMenu));
+        // The keys stay the same in every language.
+        QCOMPARE(FindAction(w, "Cargar")->shortcut(), QKeySequence(QStringLiteral("Alt+L")));
+        QCOMPARE(FindAction(w, "CopyItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+        QCOMPARE(FindAction(w, "CharacterView")->shortcut(), QKeySequence(QStringLiteral("F2")));
+
+        QString title;
+        s.prompts.dialogScripts.push_back([&title](QDialog& d) {
+            title = d.windowTitle();
+            return int(QDialog::Rejected);
+        });
+        Trigger(w, "NewItemFromTables");
+        QCOMPARE(title, QString::fromUtf8(c.newItemTitle));
+
+        // A finding about the helm's armour, worded by the window in the language.
+        Trigger(w, "Casco"); // the helm
+
+        BoundedNumberEdit* armour = s.Box("ArmorClass");
+        armour->setFocus();
+        armour->selectAll();
+        QTest::keyClicks(armour, QStringLiteral("200"));
+        QTest::keyClick(armour, Qt::Key_Return);
+        auto* findings = w.findChild<QLabel*>(QStringLiteral("CheckFindings"));
+        QTRY_VERIFY2(findings->text().contains(QString::fromUtf8(c.finding)), qPrintable(findings->text()));
+    }
+
+    // Each menu's accelerators are unique in every language: Alt and a letter reach one entry.
+    void acceleratorsAreUniqueInEachMenu() {
+        for (const Language& language : Languages()) {
+            QVERIFY(SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(language.code)));
+            Session s;
+            MainWindow& w = s.Open({QStringLiteral(QUILLMARROW_EXAMPLES "/hero.CHA")});
+            QList<QPair<QString, QList<QAction*>>> menus;
+            menus.append({QStringLiteral("the menu bar"), w.menuBar()->actions()});
+            for (QAction* top : w.menuBar()->actions()) CollectMenus(*top->menu(), top->text(), menus);
+            int letters = 0;
+            for (const auto& [path, actions] : menus) {
+                QSet<QChar> seen;
+                for (QAction* a : actions) {
+                    if (a->isSeparator() || !a->isVisible()) continue;
+                    const QChar key = Accelerator(a->text());
+                    if (key.isNull()) continue;
+                    ++letters;
+                    QVERIFY2(
+                        !seen.contains(key),
+                        qPrintable(QStringLiteral("%1: %2 twice in %3 (%4)")
+                                       .arg(QLatin1String(language.code), key, path, a->text()))
+                    );
+                    seen.insert(key);
+                }
+            }
+            QVERIFY(letters > 50);
+        }
+    }
+
+    // On a 1366x768 screen, with the character view, the panel's words and the abilities' lines
+    // are shown whole in the languages with the longest words and in another script.
+    void nothingIsCutShort_data() {
+        QTest::addColumn<QString>("code");
+        for (const Language& language : Languages())
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    }
+    void nothingIsCutShort() {
+        QFETCH(QString, code);
+        QVERIFY(SpeakLanguage(*QCoreApplication::instance(), code));
+        Session s;
+        MainWindow& w = s.Open({QStringLiteral(QUILLMARROW_EXAMPLES "/hero.CHA")});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_F2);
+        QApplication::processEvents();
+        // The view finds room beside the panel, as in English: it covers nothing.
+        QVERIFY(w.CharacterViewDock() && !w.CharacterViewDock()->isFloating());
+
+        for (QWidget* control : w.centralWidget()->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->window() != &w) continue;
+            const auto* label = qobject_cast<QLabel*>(control);
+            if ((label && !label->wordWrap() && !label->text().isEmpty()) ||
+                qobject_cast<QAbstractButton*>(control))
+                QVERIFY2(
+                    control->width() >= control->sizeHint().width(),
+                    qPrintable(QStringLiteral("%1 \"%2\": %3 of %4")
+                                   .arg(
+                                       control->objectName(),
+                                       label ? label->text() : control->property("text").toString()
+                                   )
+                                   .arg(control->width())
+                                   .arg(control->sizeHint().width()))
+                );
+        }
+        auto* abilities = w.findChild<QListWidget*>(QStringLiteral("ExtraAbilities"));
+        QVERIFY(abilities && abilities->isVisible());
+        QVERIFY2(
+            abilities->viewport()->width() >= abilities->sizeHintForColumn(0),
+            qPrintable(QStringLiteral("%1 of %2")
+                           .arg(abilities->viewport()->width())
+                           .arg(abilities->sizeHintForColumn(0)))
+        );
+        for (QLabel* notice : w.statusBar()->findChildren<QLabel*>())
+            if (notice->isVisible() && !notice->text().isEmpty())
+                QVERIFY2(notice->width() >= notice->sizeHint().width(), qPrintable(notice->text()));
+    }
+};
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_test.moc"
