@@ -1354,19 +1354,19 @@ Thanks to everybody who published what they found out about the game&apos;s file
     </message>
     <message>
         <source>normal %1, item level %2</source>
-        <translation>обычный %1, уровень предмета %2</translation>
+        <translation>обычный %1, уровень %2</translation>
     </message>
     <message>
         <source>magic %1, item level %2</source>
-        <translation>магический %1, уровень предмета %2</translation>
+        <translation>магический %1, уровень %2</translation>
     </message>
     <message>
         <source>unique %1, item level %2</source>
-        <translation>уникальный %1, уровень предмета %2</translation>
+        <translation>уникальный %1, уровень %2</translation>
     </message>
     <message>
         <source>quality %1 %2, item level %3</source>
-        <translation>качество %1 %2, уровень предмета %3</translation>
+        <translation>качество %1 %2, уровень %3</translation>
     </message>
     <message>
         <source>Named &quot;%1&quot;</source>
