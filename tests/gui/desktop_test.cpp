@@ -128,6 +128,12 @@ private slots:
                                          << "";
         QTest::newRow("--game-data without a folder") << QStringList{"--game-data"} << 2 << ""
                                                       << "--game-data needs a FOLDER\n\nUsage: quillmarrow";
+        QTest::newRow("--help names --lang") << QStringList{"--help"} << 0 << "--lang CODE"
+                                             << "";
+        QTest::newRow("--lang without a code") << QStringList{"--lang"} << 2 << ""
+                                               << "--lang needs one of en, de, fr, es, pl, ru, pt_BR";
+        QTest::newRow("--lang of no translation") << QStringList{"--lang", "xx", "a.CHA"} << 2 << ""
+                                                  << "--lang needs one of";
     }
     void theEditorAnswersItsOptions() {
         QFETCH(QStringList, arguments);

@@ -116,7 +116,48 @@ private slots:
         QTRY_VERIFY2(findings->text().contains(QString::fromUtf8(c.finding)), qPrintable(findings->text()));
     }
 
+    // The system's language where there is a translation of it, English where there is none; a
+    // language given for the run comes before the one the settings keep.
+    void theLanguageToSpeak() {
+        const std::pair<const char*, const char*> locales[] = {
+            {"de_DE", "de"}, {"de_AT", "de"},    {"fr_CA", "fr"},    {"es_MX", "es"}, {"pl_PL", "pl"},
+            {"ru_RU", "ru"}, {"pt_BR", "pt_BR"}, {"pt_PT", "pt_BR"}, {"en_US", "en"}, {"ja_JP", "en"},
+        };
+        for (const auto& [locale, code] : locales)
+            QCOMPARE(LanguageOfLocale(QLocale(QString::fromLatin1(locale))), QString::fromLatin1(code));
+        QCOMPARE(KnownLanguage(QStringLiteral("pt-br")), QStringLiteral("pt_BR"));
+        QCOMPARE(KnownLanguage(QStringLiteral(" DE ")), QStringLiteral("de"));
+        QCOMPARE(KnownLanguage(QStringLiteral("xx")), QString());
+        ChooseLanguage(QStringLiteral("pl"));
+        QCOMPARE(LanguageToSpeak(QString()), QStringLiteral("pl"));
+        QCOMPARE(LanguageToSpeak(QStringLiteral("fr")), QStringLiteral("fr"));
+        QCOMPARE(LanguageToSpeak(QStringLiteral("xx")), QStringLiteral("pl"));
+    }
+
+    // View, Language keeps the choice for the next start, and says so in the language spoken now.
+    void theLanguageMenuKeepsTheChoice() {
+        QVERIFY(SpeakLanguage(*QCoreApplication::instance(), QStringLiteral("de")));
+        Session s;
+        MainWindow& w = s.Open({QStringLiteral(QUILLMARROW_EXAMPLES "/hero.CHA")});
+        QAction* system = FindAction(w, "Language_system");
+        QAction* russian = FindAction(w, "Language_ru");
+        QVERIFY(system && russian);
+        QVERIFY(system->isChecked());
+        QCOMPARE(russian->text(), QString::fromUtf8("Русский"));
+        russian->trigger();
+        QVERIFY(russian->isChecked() && !system->isChecked());
+        QCOMPARE(ChosenLanguage(), QStringLiteral("ru"));
+        QCOMPARE(
+            w.statusBar()->currentMessage(),
+            QString::fromUtf8("Ab dem nächsten Start spricht der Editor Русский.")
+        );
+        system->trigger();
+        QCOMPARE(ChosenLanguage(), QString());
+        QCOMPARE(LanguageToSpeak(QString()), LanguageOfLocale(QLocale()));
+    }
+
     // Each menu's accelerators are unique in every language: Alt and a letter reach one entry.
+
     void acceleratorsAreUniqueInEachMenu() {
         for (const Language& language : Languages()) {
             QVERIFY(SpeakLanguage(*QCoreApplication::instance(), QString::fromLatin1(language.code)));
