@@ -197,10 +197,14 @@ LibraryFilter ParseLibraryFilter(std::string_view utf8) {
 }
 
 bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter) {
-    for (const std::string& word : filter.words) {
-        if (entry.search.find(word) != std::string::npos) continue;
+    const auto found = [&](const std::string& word) {
         // The file's name, in any case: the name below the folder, as the list shows it.
-        if (ContainsIgnoringCase(file.shown, word)) continue;
+        return entry.search.find(word) != std::string::npos || ContainsIgnoringCase(file.shown, word);
+    };
+    for (std::size_t i = 0; i < filter.words.size(); ++i) {
+        if (found(filter.words[i])) continue;
+        if (i < filter.also.size() && std::any_of(filter.also[i].begin(), filter.also[i].end(), found))
+            continue;
         return false;
     }
     return true;

@@ -66,11 +66,15 @@ std::optional<ItemLibrary> ReadItemLibrary(
 );
 
 // What the filter line asks: every word must be found in an item's words or its file's name.
-// "of haste" in double quotes is one phrase; case does not matter (A to Z).
+// "of haste" in double quotes is one phrase; case does not matter (A to Z). A word may have other
+// spellings that count as well (`also`, by the word's position): the window's words for a quality,
+// a severity or a slot in the user's language stand for the English ones the items are found by.
 struct LibraryFilter {
     std::vector<std::string> words;
+    std::vector<std::vector<std::string>> also;
     bool Empty() const { return words.empty(); }
 };
+
 LibraryFilter ParseLibraryFilter(std::string_view utf8);
 bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter);
 

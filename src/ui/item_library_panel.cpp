@@ -3,6 +3,10 @@
 
 #include "editor/file_names.h"
 #include "editor/text_codec.h"
+#include "items/game_items.h"
+#include "items/item_check.h"
+#include "model/slot_names.h"
+#include "model/value_tables.h"
 #include "ui/item_compare_dialog.h"
 #include "ui/picture_source.h"
 #include "ui/readable_colours.h"
@@ -10,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
@@ -486,8 +491,16 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     );
     connect(model_, &QAbstractItemModel::modelReset, this, &ItemLibraryPanel::SelectionChanged);
 
+    translatedWords_ = TranslatedFilterWords();
     connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        model_->SetFilter(ParseLibraryFilter(text.toStdString()));
+        LibraryFilter filter = ParseLibraryFilter(text.toStdString());
+        filter.also.resize(filter.words.size());
+        for (std::size_t i = 0; i < filter.words.size(); ++i) {
+            const auto english =
+                translatedWords_.constFind(QString::fromStdString(filter.words[i]).toLower());
+            if (english != translatedWords_.constEnd()) filter.also[i].push_back(english->toStdString());
+        }
+        model_->SetFilter(filter);
         if (model_->Grouped()) list_->expandAll();
         ShowStatus();
     });
@@ -594,7 +607,32 @@ void ItemLibraryPanel::StartReading() {
     reader_->start(QThread::LowPriority);
 }
 
+QHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
+    QHash<QString, QString> words;
+    const auto add = [&words](const QString& shown, std::string_view english) {
+        const QString key = shown.toLower().trimmed();
+        const QString value = QString::fromUtf8(english.data(), qsizetype(english.size())).toLower();
+        if (!key.isEmpty() && key != value) words.insert(key, value);
+    };
+    for (const Severity s : {Severity::Error, Severity::Warning, Severity::Note})
+        add(Worded(SeverityWord(s)), SeverityName(s));
+    for (const ItemQuality q : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique})
+        add(QCoreApplication::translate("Panel", kFormatNames[std::size_t(q)].data()), QualityName(q));
+    for (const SlotRef& slot : AllSlots()) {
+        const QString title = Worded(SlotTitle(slot));
+        const std::string name = SlotName(slot);
+        add(title, name);
+        // "Inventar" for "inv", "Gürtel" for "belt": the title and the name without their number.
+        if (slot.number == 1 && slot.kind != SlotKind::Body && title.endsWith(QStringLiteral(" 1")))
+            add(title.chopped(2), std::string_view(name).substr(0, name.size() - 1));
+    }
+    add(Worded(Say(MessageId::OldGhostMark)).remove(QLatin1Char('(')).remove(QLatin1Char(')')), "ghost");
+
+    return words;
+}
+
 void ItemLibraryPanel::ShowProgress(std::size_t done, std::size_t total) {
+
     if (!reader_) return;
     // A folder read in a moment shows no bar.
     if (total < 50) return;

@@ -9,6 +9,7 @@
 #include "library/item_library.h"
 #include "ui/item_drag.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <atomic>
@@ -80,7 +81,10 @@ signals:
     void Listed();
 
 private:
+    // The filter's words in the user's language for the English ones the items are found by.
+    static QHash<QString, QString> TranslatedFilterWords();
     void StartReading();
+
     void Read(std::shared_ptr<const ItemLibrary> library);
     void ShowProgress(std::size_t done, std::size_t total);
     void ShowStatus();
@@ -95,6 +99,8 @@ private:
     QLabel* folderLabel_ = nullptr;
     QToolButton* chooseFolder_ = nullptr;
     QLineEdit* filter_ = nullptr;
+    QHash<QString, QString> translatedWords_; // in the language the panel was made in
+
     QCheckBox* grouped_ = nullptr;
     QPushButton* compare_ = nullptr;
     QTreeView* list_ = nullptr;

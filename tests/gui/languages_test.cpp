@@ -202,8 +202,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_F2);
         QApplication::processEvents();
-        // The view finds room beside the panel, as in English: it covers nothing.
-        QVERIFY(w.CharacterViewDock() && !w.CharacterViewDock()->isFloating());
+        // The panel and the abilities need no more room than in English (English comes first), so
+        // the view finds room beside them wherever it does in English: it covers nothing.
+        static int englishWidth = 0;
+        static bool englishDocked = false;
+        const int width = w.centralWidget()->minimumSizeHint().width();
+        const bool docked = w.CharacterViewDock() && !w.CharacterViewDock()->isFloating();
+        if (code == QLatin1String("en")) {
+            englishWidth = width;
+            englishDocked = docked;
+        }
+        QVERIFY(englishWidth > 0);
+        QVERIFY2(
+            width <= englishWidth, qPrintable(QStringLiteral("%1 against %2").arg(width).arg(englishWidth))
+        );
+        QCOMPARE(docked, englishDocked);
 
         for (QWidget* control : w.centralWidget()->findChildren<QWidget*>()) {
             if (!control->isVisible() || control->window() != &w) continue;

@@ -3,6 +3,7 @@
 // opening an item's character, and two items compared.
 #include "gui_fixture.h"
 
+#include "app/languages.h"
 #include "exchange/item_files.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
@@ -149,7 +150,49 @@ private slots:
         QVERIFY(!w.ItemLibraryDock()->isVisible());
     }
 
+    // In another language the filter takes the words the window shows: a severity, a slot, the
+    // inventory, as well as the English ones.
+    void theFilterTakesTheWordsOfTheUsersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("de error") << "de"
+                                  << "Fehler" << 1;
+        QTest::newRow("de weapon") << "de"
+                                   << "waffe" << 2; // the hero's sword, the mule's helm
+        QTest::newRow("de inventory") << "de"
+                                      << "Inventar" << 13; // the hero's 12, the mule's sword
+        QTest::newRow("de one record") << "de"
+                                       << "\"Inventar 11\"" << 1;
+        QTest::newRow("de in English") << "de"
+                                       << "error" << 1;
+        QTest::newRow("ru error") << "ru"
+                                  << "ошибка" << 1;
+        QTest::newRow("ru weapon") << "ru"
+                                   << "Оружие" << 2;
+        QTest::newRow("ru inventory") << "ru"
+                                      << "инвентарь" << 13;
+    }
+    void theFilterTakesTheWordsOfTheUsersLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QVERIFY(SpeakLanguage(*QCoreApplication::instance(), language));
+        LibrarySession s;
+        s.OpenLibrary();
+        SpeakLanguage(*QCoreApplication::instance(), QStringLiteral("en"));
+        s.library->FilterLine()->setFocus();
+        // Key by key, as a keyboard of the language types them (keyClicks knows Latin-1 only).
+        for (const QChar c : typed) {
+            QTest::sendKeyEvent(QTest::Press, s.library->FilterLine(), Qt::Key_unknown, QString(c), {});
+            QTest::sendKeyEvent(QTest::Release, s.library->FilterLine(), Qt::Key_unknown, QString(c), {});
+        }
+        QCOMPARE(s.library->FilterLine()->text(), typed);
+        QCOMPARE(s.Rows(), rows);
+    }
+
     void aFileThatAppearsIsListedWithoutAsking() {
+
         LibrarySession s;
         s.OpenLibrary();
         QFile::copy(s.mule, s.Path(QStringLiteral("mules/twin.CHA")));
