@@ -82,10 +82,14 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
             for (; i < words.size(); ++i) arguments << FileNameFromNative(words[i].c_str());
             break;
         }
-        if (words[i] == "--lang" && i + 1 < words.size())
+        if (words[i] == "--lang" && i + 1 < words.size()) {
             language = QString::fromStdString(words[++i]);
-        else
-            arguments << FileNameFromNative(words[i].c_str());
+            continue;
+        }
+        arguments << FileNameFromNative(words[i].c_str());
+        // The game data folder is a name, whatever it looks like.
+        if (words[i] == "--game-data" && i + 1 < words.size())
+            arguments << FileNameFromNative(words[++i].c_str());
     }
     SpeakLanguage(app, LanguageToSpeak(language));
     MainWindow window(arguments);
