@@ -2395,7 +2395,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Filter: einzigartig, Helm, &quot;of haste&quot;, Fehler, ein Dateiname</translation>
+        <translation>Filter: Helm, einzigartig, &quot;of haste&quot;, Fehler</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>

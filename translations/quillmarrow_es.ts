@@ -2394,7 +2394,7 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Filtro: único, yelmo, &quot;of haste&quot;, error, un nombre de archivo</translation>
+        <translation>Filtro: único, yelmo, &quot;of haste&quot;, error, archivo</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>

@@ -2396,7 +2396,7 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Filtre : unique, casque, &quot;of haste&quot;, erreur, un nom de fichier</translation>
+        <translation>Filtre : unique, casque, &quot;of haste&quot;, erreur, fichier</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>

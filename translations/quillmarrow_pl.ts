@@ -2392,7 +2392,7 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Filtr: unikatowy, hełm, &quot;of haste&quot;, błąd, nazwa pliku</translation>
+        <translation>Filtr: unikatowy, hełm, &quot;of haste&quot;, błąd, plik</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>

@@ -2394,7 +2394,7 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Filtro: único, elmo, &quot;of haste&quot;, erro, um nome de arquivo</translation>
+        <translation>Filtro: único, elmo, &quot;of haste&quot;, erro, arquivo</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>

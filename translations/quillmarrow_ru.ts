@@ -2393,7 +2393,7 @@ Thanks to everybody who published what they found out about the game&apos;s file
     </message>
     <message>
         <source>Filter: unique, helm, &quot;of haste&quot;, error, a file name</source>
-        <translation>Фильтр: уникальный, шлем, &quot;of haste&quot;, ошибка, имя файла</translation>
+        <translation>Фильтр: уникальный, шлем, &quot;of haste&quot;, ошибка, файл</translation>
     </message>
     <message>
         <source>Every word must be found in an item&apos;s names, base, affixes, unique, quality, kind, slot, findings or file name; &quot;two words&quot; in quotes as one</source>
