@@ -957,11 +957,11 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>%1 does not hold a %2; it goes in: %3</source>
-        <translation>%1 fasst keinen %2; er gehört an: %3</translation>
+        <translation>%1 nimmt keinen %2 auf; sein Platz: %3</translation>
     </message>
     <message>
         <source>the belt</source>
-        <translation>den Gürtel</translation>
+        <translation>der Gürtel</translation>
     </message>
     <message>
         <source>the inventory</source>
@@ -969,11 +969,11 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>an item that goes in %1</source>
-        <translation>einen Gegenstand, der an %1 gehört</translation>
+        <translation>einen Gegenstand für %1</translation>
     </message>
     <message>
         <source>%1 goes in: %2</source>
-        <translation>%1 gehört an: %2</translation>
+        <translation>Platz für %1: %2</translation>
     </message>
     <message>
         <source>%1 (%2x%3 cells)</source>
