@@ -2196,18 +2196,6 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <translation>Spruchrollen und Bücher</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Magisch</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Einzigartig</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(keins)</translation>
     </message>

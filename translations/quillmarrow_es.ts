@@ -2195,18 +2195,6 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <translation>Pergaminos y libros</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Mágico</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Único</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>

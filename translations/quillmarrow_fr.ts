@@ -2197,18 +2197,6 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <translation>Parchemins et livres</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Magique</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Unique</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>

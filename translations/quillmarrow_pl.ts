@@ -2192,18 +2192,6 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <translation>Zwoje i księgi</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Zwykły</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Magiczny</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Unikatowy</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(brak)</translation>
     </message>

@@ -2195,18 +2195,6 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <translation>Pergaminhos e livros</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Mágico</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Único</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(nenhum)</translation>
     </message>

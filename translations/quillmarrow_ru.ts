@@ -2193,18 +2193,6 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <translation>Свитки и книги</translation>
     </message>
     <message>
-        <source>Normal</source>
-        <translation>Обычный</translation>
-    </message>
-    <message>
-        <source>Magic</source>
-        <translation>Магический</translation>
-    </message>
-    <message>
-        <source>Unique</source>
-        <translation>Уникальный</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(нет)</translation>
     </message>

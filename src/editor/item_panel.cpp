@@ -157,11 +157,6 @@ private:
     mutable QSize sized_;
 };
 
-// A text of the panel's tables in the user's language.
-QString PanelWords(std::string_view english) {
-    return QCoreApplication::translate("Panel", english.data());
-}
-
 // A list entry: the game's names and codes as they are, the panel's own words in the user's
 // language.
 QString Shown(std::string_view entry, bool panelWords) {

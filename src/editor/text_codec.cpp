@@ -25,14 +25,20 @@ std::string ToCp1252(const QString& text) {
     return EncodeCp1252(code_points);
 }
 
+QString PanelWords(std::string_view english) {
+    // The tables' texts are literals: their views end where the literal does.
+    return QCoreApplication::translate("Panel", std::string(english).c_str());
+}
+
 QString Worded(const Message& message) {
+
     switch (message.id) {
     case MessageId::None:
         return {};
     case MessageId::Value:
         return FromCp1252(message.text);
     case MessageId::Label: {
-        QString label = QCoreApplication::translate("Panel", message.text.c_str());
+        QString label = PanelWords(message.text);
         while (label.endsWith(QLatin1Char(':'))) label.chop(1);
         return label.trimmed();
     }

@@ -22,6 +22,10 @@ inline QString FromUtf8(std::string_view text) {
 // values as they stand.
 QString Worded(const Message& message);
 
+// A text of the panel's tables (its rows, the lists of formats, placements and abilities) in the
+// user's language (context "Panel").
+QString PanelWords(std::string_view english);
+
 // What follows the name of an inventory record past the character's count, in menus and lists:
 // a gap, then "(old ghost)".
 inline QString OldGhostMark() {

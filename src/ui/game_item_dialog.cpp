@@ -7,6 +7,7 @@
 #include "editor/text_codec.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "model/value_tables.h"
 #include "ui/picture_source.h"
 
 #include <QCheckBox>
@@ -52,10 +53,6 @@ const std::vector<KindFilter>& KindFilters() {
     };
     return filters;
 }
-
-const char* const kQualityNames[] = {
-    QT_TRANSLATE_NOOP("qm::GameItemDialog", "Normal"), QT_TRANSLATE_NOOP("qm::GameItemDialog", "Magic"),
-    QT_TRANSLATE_NOOP("qm::GameItemDialog", "Unique")};
 
 QComboBox* NamedCombo(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
@@ -224,9 +221,9 @@ void GameItemDialog::BaseChanged() {
     const QString kept = quality_->currentText();
     quality_->clear();
     const bool jewelry = base->kind == ItemKind::Ring || base->kind == ItemKind::Amulet;
-    if (!jewelry) quality_->addItem(tr(kQualityNames[0]), 0);
-    if (base->AffixClassBit() != 0) quality_->addItem(tr(kQualityNames[1]), 1);
-    if (!AllowedUniques(*base, kHighestItemLevel).empty()) quality_->addItem(tr(kQualityNames[2]), 2);
+    if (!jewelry) quality_->addItem(PanelWords(kFormatNames[0]), 0);
+    if (base->AffixClassBit() != 0) quality_->addItem(PanelWords(kFormatNames[1]), 1);
+    if (!AllowedUniques(*base, kHighestItemLevel).empty()) quality_->addItem(PanelWords(kFormatNames[2]), 2);
     const int at = quality_->findText(kept);
     quality_->setCurrentIndex(at >= 0 ? at : 0);
     Refill(

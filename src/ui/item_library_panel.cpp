@@ -617,7 +617,8 @@ QHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
     for (const Severity s : {Severity::Error, Severity::Warning, Severity::Note})
         add(Worded(SeverityWord(s)), SeverityName(s));
     for (const ItemQuality q : {ItemQuality::Normal, ItemQuality::Magic, ItemQuality::Unique})
-        add(QCoreApplication::translate("Panel", kFormatNames[std::size_t(q)].data()), QualityName(q));
+        add(PanelWords(kFormatNames[std::size_t(q)]), QualityName(q));
+
     for (const SlotRef& slot : AllSlots()) {
         const QString title = Worded(SlotTitle(slot));
         const std::string name = SlotName(slot);
