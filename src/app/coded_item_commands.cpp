@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace qm {
 
@@ -45,12 +44,7 @@ void MainWindow::MakeCatalogueItem() {
     BuildCodedEar(
         {entry->picture, entry->primary, entry->secondary, kCatalogueLevel}, true,
         // "%2" stays for the slot: arg() fills both in one pass.
-        tr("%1 on %2")
-            .arg(
-                QCoreApplication::translate("Menu", entry->caption.data()).remove(QLatin1Char('&')),
-                QStringLiteral("%1")
-            ),
-        true
+        tr("%1 on %2").arg(MenuCaptionInText(entry->caption.data()), QStringLiteral("%1")), true
     );
 }
 

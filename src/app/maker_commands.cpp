@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace qm {
@@ -107,8 +106,7 @@ void MainWindow::FillBeltWithChosenRow() {
     CommitCurrentItem();
     const BeltFillerRow& filler = kBeltFillers[static_cast<std::size_t>(row - 1)];
     ApplyStep(
-        tr("Fill Belt with %1")
-            .arg(QCoreApplication::translate("Menu", filler.caption.data()).remove(QLatin1Char('&'))),
+        tr("Fill Belt with %1").arg(MenuCaptionInText(filler.caption.data())),
         BeltFillChange(Image(), filler, Draw())
     );
 }

@@ -196,10 +196,6 @@ std::vector<MenuEntry> BeltFillerEntries(MenuHandler handler) {
     return out;
 }
 
-QString Translated(const char* caption) {
-    return QCoreApplication::translate("Menu", caption);
-}
-
 // The system's language, then each language in its own name; the settings' choice is checked.
 void AddLanguageEntries(MainWindow& window, QMenu& menu, MenuHandler handler) {
     auto* group = new QActionGroup(&menu);
@@ -216,7 +212,7 @@ void AddLanguageEntries(MainWindow& window, QMenu& menu, MenuHandler handler) {
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, &window, handler);
     };
-    add(QCoreApplication::translate("Menu", "&System Language"), QString(), 0);
+    add(MenuCaption(QT_TRANSLATE_NOOP("Menu", "&System Language")), QString(), 0);
     menu.addSeparator();
     int tag = 1;
     for (const Language& language : Languages())
@@ -238,7 +234,7 @@ void AddEntries(
             break;
         }
         case EntryKind::Submenu: {
-            QMenu* sub = into->addMenu(Translated(e.caption));
+            QMenu* sub = into->addMenu(MenuCaption(e.caption));
             sub->setObjectName(QString::fromLatin1(e.name));
             open.push_back(sub);
             break;
@@ -256,7 +252,7 @@ void AddEntries(
             AddLanguageEntries(window, *into, e.handler);
             break;
         case EntryKind::Command: {
-            QAction* action = into->addAction(Translated(e.caption));
+            QAction* action = into->addAction(MenuCaption(e.caption));
             action->setObjectName(QString::fromLatin1(e.name));
             action->setData(e.tag);
             // Every entry stays where the menus put it: on macOS, Qt would otherwise move Exit and
@@ -285,10 +281,18 @@ void AddEntries(
 
 } // namespace
 
+QString MenuCaption(const char* caption) {
+    return QCoreApplication::translate("Menu", caption);
+}
+
+QString MenuCaptionInText(const char* caption) {
+    return MenuCaption(caption).remove(QLatin1Char('&'));
+}
+
 MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar) {
     MenuHandles handles;
     for (const TopMenu& top : kMenuBar) {
-        QMenu* menu = bar.addMenu(Translated(top.caption));
+        QMenu* menu = bar.addMenu(MenuCaption(top.caption));
         menu->setObjectName(QString::fromLatin1(top.name));
         if (top.handle) handles.*top.handle = menu;
         std::vector<QMenu*> open{menu};

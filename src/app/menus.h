@@ -4,6 +4,7 @@
 #include <span>
 
 class QAction;
+class QString;
 class QMenu;
 class QMenuBar;
 
@@ -53,5 +54,9 @@ struct TopMenu {
 
 // Builds the menu bar of the window from the tables; every action carries its object name and tag.
 MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar);
+
+// A caption of the tables in the user's language; as a step's name quotes it, without its "&".
+QString MenuCaption(const char* caption);
+QString MenuCaptionInText(const char* caption);
 
 } // namespace qm
