@@ -13,20 +13,32 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace qm {
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quillmarrow [--game-data FOLDER] [--lang CODE] [FILE.CHA]\n"
-    "Opens FILE.CHA, or the trainer's Temp_DAD.cha when none is named, in the item editor.\n"
-    "\n"
-    "Options:\n"
-    "  --game-data FOLDER  look for the game's DIABDAT.MPQ in FOLDER first, this time only\n"
-    "  --lang CODE         speak this language this time: en, de, fr, es, pl, ru or pt_BR\n"
-    "  -h, --help          print this help and exit\n";
+// The languages' codes as the help names them: "en, de, fr, es, pl, ru, pt_BR".
+std::string LanguageCodes() {
+    std::string codes;
+    for (const Language& language : Languages())
+        codes += (codes.empty() ? "" : ", ") + std::string(language.code);
+    return codes;
+}
+
+std::string Usage() {
+    return "Usage: quillmarrow [--game-data FOLDER] [--lang CODE] [FILE.CHA]\n"
+           "Opens FILE.CHA, or the trainer's Temp_DAD.cha when none is named, in the item editor.\n"
+           "\n"
+           "Options:\n"
+           "  --game-data FOLDER  look for the game's DIABDAT.MPQ in FOLDER first, this time only\n"
+           "  --lang CODE         speak this language this time: one of " +
+           LanguageCodes() +
+           "\n"
+           "  -h, --help          print this help and exit\n";
+}
 
 // Answers --help, and refuses an option without its value, before any window exists: neither
 // needs a display. Returns the exit status, or -1 when the editor is to start.
@@ -35,12 +47,12 @@ int AnswerArguments(int argc, char* argv[]) {
         const std::string_view word = argv[i];
         if (word == "--") break; // what follows is a file name, whatever it looks like
         if (word == "--help" || word == "-h") {
-            std::fputs(kUsage, stdout);
+            std::fputs(Usage().c_str(), stdout);
             return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
         }
         if (word == "--game-data") {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "quillmarrow: --game-data needs a FOLDER\n\n%s", kUsage);
+                std::fprintf(stderr, "quillmarrow: --game-data needs a FOLDER\n\n%s", Usage().c_str());
                 return 2;
             }
             ++i;
@@ -48,8 +60,10 @@ int AnswerArguments(int argc, char* argv[]) {
         if (word == "--lang") {
             if (i + 1 >= argc || KnownLanguage(QString::fromLocal8Bit(argv[i + 1])).isEmpty()) {
                 std::fprintf(
-                    stderr, "quillmarrow: --lang needs one of en, de, fr, es, pl, ru, pt_BR\n\n%s", kUsage
+                    stderr, "quillmarrow: --lang needs one of %s\n\n%s", LanguageCodes().c_str(),
+                    Usage().c_str()
                 );
+
                 return 2;
             }
             ++i;

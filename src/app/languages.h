@@ -37,7 +37,6 @@ void ChooseLanguage(const QString& code);
 // Installs the translation of the window's texts and of Qt's own (its dialogs' buttons) for a
 // language in place of the one spoken before (windows made before keep their words); English,
 // the source, needs none. Returns false when the window's translation is not there.
-
 bool SpeakLanguage(QCoreApplication& application, const QString& code);
 
 } // namespace qm
