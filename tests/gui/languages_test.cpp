@@ -40,6 +40,27 @@ void CollectMenus(QMenu& menu, const QString& path, QList<QPair<QString, QList<Q
         if (a->menu()) CollectMenus(*a->menu(), path + QStringLiteral(" > ") + a->text(), into);
 }
 
+// Chooses an entry as a user does: a click on its menu's title in the menu bar, then on each
+// submenu on the way, then on the entry.
+void ChooseFromMenuBar(MainWindow& w, const QStringList& path) {
+    QMenuBar* bar = w.menuBar();
+    QMenu* top = w.findChild<QMenu*>(path.first());
+    QVERIFY2(top, qPrintable(path.first()));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top->menuAction()).center());
+    QTRY_VERIFY(top->isVisible());
+    QMenu* menu = top;
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        QAction* entry = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == path[i] || (a->menu() && a->menu()->objectName() == path[i])) entry = a;
+        QVERIFY2(entry, qPrintable(path[i]));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        if (!entry->menu()) return;
+        menu = entry->menu();
+        QTRY_VERIFY(menu->isVisible());
+    }
+}
+
 struct LanguageCase {
     const char* code;
     const char* fileMenuFirst; // the File menu's first entry
@@ -101,11 +122,11 @@ private slots:
             title = d.windowTitle();
             return int(QDialog::Rejected);
         });
-        Trigger(w, "NewItemFromTables");
+        ChooseFromMenuBar(w, {QStringLiteral("Permanents1"), QStringLiteral("NewItemFromTables")});
         QCOMPARE(title, QString::fromUtf8(c.newItemTitle));
 
         // A finding about the helm's armour, worded by the window in the language.
-        Trigger(w, "Casco"); // the helm
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_H, Qt::ControlModifier); // the helm
 
         BoundedNumberEdit* armour = s.Box("ArmorClass");
         armour->setFocus();
@@ -144,14 +165,20 @@ private slots:
         QVERIFY(system && russian);
         QVERIFY(system->isChecked());
         QCOMPARE(russian->text(), QString::fromUtf8("Русский"));
-        russian->trigger();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        ChooseFromMenuBar(
+            w, {QStringLiteral("View"), QStringLiteral("Language"), QStringLiteral("Language_ru")}
+        );
         QVERIFY(russian->isChecked() && !system->isChecked());
         QCOMPARE(ChosenLanguage(), QStringLiteral("ru"));
         QCOMPARE(
             w.statusBar()->currentMessage(),
             QString::fromUtf8("Ab dem nächsten Start spricht der Editor Русский.")
         );
-        system->trigger();
+        ChooseFromMenuBar(
+            w, {QStringLiteral("View"), QStringLiteral("Language"), QStringLiteral("Language_system")}
+        );
         QCOMPARE(ChosenLanguage(), QString());
         QCOMPARE(LanguageToSpeak(QString()), LanguageOfLocale(QLocale()));
     }
