@@ -15,6 +15,9 @@ for option in "$@"; do
     # and a virtual display for the tests. The window tests draw with the DejaVu fonts, as on Linux.
     # NSIS builds the installer; xdotool finds the editor's window when the installer's test
     # opens a character through the association.
+    # also what builds the Windows programs' third-party parts and the installer, without Wine:
+    # ./test checks a fresh machine's way to them (tools/build-windows.sh --without-qt)
+    --cross) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools nsis googletest) ;;
     --windows)
       packages+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 dpkg-dev zip nsis googletest xvfb xauth xdotool
         libx11-6 libxext6 libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1
