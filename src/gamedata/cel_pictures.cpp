@@ -18,7 +18,8 @@ std::optional<std::span<const std::uint8_t>> CelFrame(std::span<const std::uint8
     if (count == 0 || count > kMaxCelFrames || (count + 2) * 4 > file.size() || k >= count)
         return std::nullopt;
     const std::uint32_t begin = U32(file, 4 + 4 * k), end = U32(file, 8 + 4 * k);
-    if (begin > end || end > file.size() || begin < (count + 2) * 4) return std::nullopt;
+    if (begin > end || end > file.size() || begin < (count + 2) * 4 || end - begin > kMaxCelFrameBytes)
+        return std::nullopt;
     return file.subspan(begin, end - begin);
 }
 

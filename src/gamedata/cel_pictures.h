@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,12 +29,16 @@ inline constexpr std::uint32_t kMaxCelFrames = 179;
 // The frames of a CEL file: a 32-bit count N (1..179), then N + 1 offsets; frame k is bytes
 // offset[k]..offset[k+1]. Nothing when the table does not fit the file or runs backwards.
 std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file);
-// Frame k alone, from its two offsets; nothing where CelFrames would refuse that frame or the count.
+// Frame k alone, from its two offsets; nothing where CelFrames would refuse that frame or the count,
+// or where it is longer than any frame of the game's sizes (kMaxCelFrameBytes).
 std::optional<std::span<const std::uint8_t>> CelFrame(std::span<const std::uint8_t> file, std::size_t k);
 
 // An item picture is one or two inventory cells of 28 pixels wide and at most three tall.
 inline constexpr int kCellPixels = 28;
 inline constexpr int kMaxPictureHeight = 3 * kCellPixels;
+// The most bytes a frame of the game's sizes can take: its 10-byte header, then at worst two bytes
+// a pixel (each pixel a run of one) of a picture two cells wide and three tall.
+inline constexpr std::size_t kMaxCelFrameBytes = 10 + 2 * (2 * kCellPixels) * kMaxPictureHeight;
 
 // Decodes one item picture frame of the given width (28 or 56). The data may start with a 10-byte
 // header whose first 16-bit word is 10; then come runs from the bottom row up: a byte b below 128

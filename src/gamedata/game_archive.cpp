@@ -11,7 +11,11 @@ namespace qm {
 
 namespace {
 
-constexpr std::uint8_t kLzmaMethod = 0x12; // the library asserts on it in archives of this format
+// The game's archive packs the files the editor reads with zlib or PKWARE's implode alone; every
+// other method (Huffman, the sound codecs, bzip2, LZMA and their mixes) is refused before the
+// library sees it: the library asserts on LZMA and crashes on crafted Huffman data.
+constexpr std::uint8_t kZlibMethod = 0x02;
+constexpr std::uint8_t kImplodeMethod = 0x08;
 
 // Unpacks one sector (or a single unit) into out, which it must fill exactly.
 bool Unpack(std::uint32_t flags, std::span<std::uint8_t> in, std::span<std::uint8_t> out) {
@@ -23,7 +27,7 @@ bool Unpack(std::uint32_t flags, std::span<std::uint8_t> in, std::span<std::uint
     int produced = static_cast<int>(out.size());
     int ok = 0;
     if ((flags & kFileCompressed) != 0) {
-        if (in[0] == kLzmaMethod) return false;
+        if (in[0] != kZlibMethod && in[0] != kImplodeMethod) return false;
         ok = SCompDecompress(out.data(), &produced, in.data(), static_cast<int>(in.size()));
     } else if ((flags & kFileImploded) != 0) {
         ok = SCompExplode(out.data(), &produced, in.data(), static_cast<int>(in.size()));

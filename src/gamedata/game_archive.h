@@ -21,6 +21,9 @@ namespace qm {
 inline constexpr std::string_view kGameArchiveName = "DIABDAT.MPQ";
 inline constexpr std::string_view kItemPicturesFile = "data\\inv\\objcurs.cel";
 inline constexpr std::string_view kTownPaletteFile = "levels\\towndata\\town.pal";
+// The most the editor reads of one file of the game's archive: the game's own item picture file is
+// about 165 KB and its palette 768 bytes.
+inline constexpr std::size_t kMaxGameDataFile = 4u << 20;
 
 // Reads out.size() bytes at an offset of the archive; false when they are not all there.
 using ArchiveSource = std::function<bool(std::uint64_t at, std::span<std::uint8_t> out)>;

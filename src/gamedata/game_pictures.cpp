@@ -10,12 +10,12 @@ GamePicturesRead ReadGamePictures(const std::filesystem::path& archive) {
     const auto opened = GameArchive::Open(archive, &problem);
     if (!opened) return {std::nullopt, problem};
     // A file that is listed but does not unpack is damage, not absence.
-    auto pictures = opened->Read(kItemPicturesFile);
+    auto pictures = opened->Read(kItemPicturesFile, kMaxGameDataFile);
     if (!pictures)
         return {
             std::nullopt, opened->Contains(kItemPicturesFile) ? MessageId::ItemPicturesDoNotUnpack
                                                               : MessageId::NoItemPictures};
-    const auto colours = opened->Read(kTownPaletteFile);
+    const auto colours = opened->Read(kTownPaletteFile, kMaxGameDataFile);
     if (!colours && opened->Contains(kTownPaletteFile))
         return {std::nullopt, MessageId::TownPaletteDoesNotUnpack};
     const auto palette = colours ? ParsePalette(*colours) : std::nullopt;

@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (located->block.at + std::uint64_t{located->block.stored} > size) __builtin_trap();
             for (std::uint32_t offset : located->sectors)
                 if (offset > located->block.stored) __builtin_trap();
+            // Unpacked as the reader unpacks it: what comes out is exactly the size it states.
+            if (const auto file = archive->Read(name, qm::kMaxGameDataFile))
+                if (file->size() != located->block.size) __builtin_trap();
         }
     }
 

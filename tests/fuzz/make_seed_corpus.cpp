@@ -85,6 +85,14 @@ int main(int argc, char** argv) {
         Put(root / "archive_fuzz", "sectors.mpq", sectors.Bytes());
         sectors.files[0].stored[0] = 12; // the first sector offset above its true value
         Put(root / "archive_fuzz", "sectors-raised.mpq", sectors.Bytes());
+        // Single units packed with methods the game never uses: Huffman with a sound codec.
+        for (const std::uint8_t method : {0x41, 0x81}) {
+            ByteVector stored(200, 0x5A);
+            stored[0] = method;
+            RawArchive packed;
+            packed.files = {{"data\\inv\\objcurs.cel", stored, 4096, 0x81000200}};
+            Put(root / "archive_fuzz", "huffman-" + std::to_string(method) + ".mpq", packed.Bytes());
+        }
     }
     Put(root / "archive_fuzz", "reply-pictures",
         qm::EncodePictureReply(

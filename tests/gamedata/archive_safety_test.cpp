@@ -224,6 +224,52 @@ TEST(ArchiveLayout, TheSizeLimitHoldsForTheFilesTheEditorReads) {
     const GamePicturesRead refused = ReadGamePictures(WriteFile("huge.mpq", raw.Bytes()));
     EXPECT_FALSE(refused.pictures);
     EXPECT_EQ(Words(refused.problem), "is damaged: its item pictures do not unpack");
+
+    // A few kilobytes that unpack to 4 MiB and one byte more are refused before they are unpacked
+    // (taken, they would unpack and then not decode); 4 MiB exactly is read.
+    for (const std::uint32_t size : {(4u << 20) + 1, 4u << 20}) {
+        std::vector<std::uint8_t> zeros(size, 0);
+        std::vector<std::uint8_t> packed(size);
+        int packedSize = static_cast<int>(packed.size());
+        ASSERT_TRUE(SCompCompress(packed.data(), &packedSize, zeros.data(), static_cast<int>(size), 0x02, 0, 0));
+        packed.resize(static_cast<std::size_t>(packedSize));
+        raw.files = {
+            {std::string(kItemPicturesFile), packed, size, 0x81000200}, Plain(kTownPaletteFile, TestPalette())};
+        const GamePicturesRead read = ReadGamePictures(WriteFile("bomb.mpq", raw.Bytes()));
+        EXPECT_FALSE(read.pictures);
+        EXPECT_EQ(
+            read.problem,
+            size > (4u << 20) ? MessageId::ItemPicturesDoNotUnpack : MessageId::ItemPicturesDoNotDecode
+        ) << size;
+    }
+}
+
+// The game packs the files the editor reads with zlib (2) or PKWARE's implode (8); a sector of
+// any other method, or of a mix (Huffman with a sound codec: 0x41, 0x81), is refused before the
+// archive library unpacks it.
+TEST(ArchiveLayout, OnlyTheGamesOwnCompressionsAreUnpacked) {
+    std::vector<std::uint8_t> content(3000);
+    for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<std::uint8_t>(i % 11);
+    for (const std::uint8_t method : {0x02, 0x08}) {
+        std::vector<std::uint8_t> packed(content.size());
+        int packedSize = static_cast<int>(packed.size());
+        ASSERT_TRUE(SCompCompress(
+            packed.data(), &packedSize, content.data(), static_cast<int>(content.size()), method, 0, 0
+        ));
+        packed.resize(static_cast<std::size_t>(packedSize));
+        ASSERT_EQ(packed[0], method);
+        RawArchive raw;
+        raw.files = {{std::string(kItemPicturesFile), packed, static_cast<std::uint32_t>(content.size()), 0x81000200}};
+        const auto archive = GameArchive::Open(WriteFile("method.mpq", raw.Bytes()));
+        ASSERT_TRUE(archive);
+        EXPECT_EQ(archive->Read(kItemPicturesFile), content) << int{method};
+        for (const std::uint8_t other : {0x01, 0x12, 0x10, 0x41, 0x81, 0x22, 0x0A}) {
+            raw.files[0].stored[0] = other;
+            const auto damaged = GameArchive::Open(WriteFile("other.mpq", raw.Bytes()));
+            ASSERT_TRUE(damaged);
+            EXPECT_FALSE(damaged->Read(kItemPicturesFile)) << int{other};
+        }
+    }
 }
 
 // A packed file's sector table is checked before a sector is read: its first offset is the

@@ -134,6 +134,16 @@ TEST(CelPicturesTest, NoMoreFramesThanTheGamesPictureFileHas) {
     EXPECT_FALSE(CelFrame(game, 179));
 }
 
+// A frame is at most what a picture of two by three cells takes at two bytes a pixel, with its
+// 10-byte header: 10 + 2 * 56 * 84 = 9418 bytes. One byte more is no frame of the game's.
+TEST(CelPicturesTest, NoFrameLongerThanAPictureOfTheGamesSizesCanBe) {
+    for (const std::size_t size : {std::size_t{9418}, std::size_t{9419}, std::size_t{64} << 20}) {
+        const ByteVector file = CelFile({ByteVector(size, 128)});
+        EXPECT_EQ(CelFrame(file, 0).has_value(), size <= 9418) << size;
+        EXPECT_EQ(CelFrames(file).has_value(), size <= 9418) << size;
+    }
+}
+
 TEST(CelPicturesTest, PalettesAre256Triples) {
     const auto palette = ParsePalette(TestPalette());
     ASSERT_TRUE(palette);
