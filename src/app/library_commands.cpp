@@ -191,17 +191,26 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     std::error_code ec;
     const QString real = PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
     const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
-    const FileArrival put = PutIntoCharacterFile(ToPath(file), item.record, backup);
-    if (put.refused) {
-        prompts_->Error(this, AboutFile(shown, tr("%1\rNothing was saved.").arg(Worded(*put.refused))));
+    FileMove move;
+    move.item = item.record;
+    move.to = ToPath(file);
+    move.keepBackup = backup;
+    const FileMoveOutcome put = MoveBetweenFiles(move);
+    using R = FileMoveOutcome::Result;
+    if (put.result == R::Refused || put.result == R::NotACharacter) {
+        const Message why =
+            put.why ? *put.why : Say(MessageId::NotACharacterFile, {Value(std::to_string(put.size))});
+        prompts_->Error(this, AboutFile(shown, tr("%1\rNothing was saved.").arg(Worded(why))));
         return;
     }
-    if (!put.saved) {
-        prompts_->Error(this, SaveProblemText(put.saved, file));
+    if (!put) {
+        SaveOutcome failed = put.saved;
+        if (put.result == R::Unreadable) failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
+        prompts_->Error(this, SaveProblemText(failed, file));
         return;
     }
     if (backup) libraryBackups_.insert(real);
-    statusBar()->showMessage(tr("Copied into %1 of %2.").arg(SlotTitle(put.slot->offset), shown), 8000);
+    statusBar()->showMessage(tr("Copied into %1 of %2.").arg(SlotTitle(put.arrived.offset), shown), 8000);
     if (library_) library_->Refresh();
 }
 

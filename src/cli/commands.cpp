@@ -142,14 +142,23 @@ std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
     return image;
 }
 
+std::string WrongSizeMessage(std::uintmax_t size) {
+    return "is " + std::to_string(size) + " bytes, not a character file of " + std::to_string(kImageSize) +
+           ": nothing is written (--force writes into it all the same)";
+}
+std::string CutMessage(std::uintmax_t size) {
+    return "is " + std::to_string(size) + " bytes: the write keeps a character file of " +
+           std::to_string(kImageSize) + " and cuts the " + std::to_string(size - kImageSize) + " after them";
+}
+std::string LockedMessage() {
+    return "is being changed by another program for more than " +
+           std::to_string(FileChangeLock::kWaitMs / 1000) + " seconds: nothing is written";
+}
+
 // A character file to write into: one of exactly 21064 bytes, unless --force. A longer file
 // loads (its first 21064 bytes), but writing would cut it and put the header over its start.
 // The lock is taken before the read and held through the write, so that runs at once on one file
 // each see the others' changes.
-// The same, with the folder's lock held already.
-std::unique_ptr<CharacterImage>
-LoadLockedForWriting(Output io, const std::string& file, const Options& options);
-
 std::unique_ptr<CharacterImage>
 LoadForWriting(Output io, const std::string& file, const Options& options, FileChangeLock& lock) {
     if (IsStandardStream(file)) {
@@ -157,56 +166,48 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
         return nullptr;
     }
     if (!lock.Acquire(PathOf(file))) {
-        Report(io, file, "is being changed by another program for more than 5 seconds: nothing is written");
+        Report(io, file, LockedMessage());
         return nullptr;
     }
-    return LoadLockedForWriting(io, file, options);
-}
-
-std::unique_ptr<CharacterImage>
-LoadLockedForWriting(Output io, const std::string& file, const Options& options) {
     auto image = Load(io, file);
     if (!image) return nullptr;
     std::error_code ec;
     const auto size = fs::file_size(PathOf(file), ec);
     if (!options.force && !ec && size != kImageSize) {
-        Report(
-            io, file,
-            "is " + std::to_string(size) + " bytes, not a character file of " + std::to_string(kImageSize) +
-                ": nothing is written (--force writes into it all the same)"
-        );
+        Report(io, file, WrongSizeMessage(size));
         return nullptr;
     }
-    if (!ec && size > kImageSize)
-        Report(
-            io, file,
-            "is " + std::to_string(size) + " bytes: the write keeps a character file of " +
-                std::to_string(kImageSize) + " and cuts the " + std::to_string(size - kImageSize) +
-                " after them"
-        );
+    if (!ec && size > kImageSize) Report(io, file, CutMessage(size));
     return image;
+}
+
+// Why a save did not write the file.
+void ReportSaveProblem(Output io, const std::string& file, const SaveOutcome& saved) {
+    switch (saved.result) {
+    case SaveOutcome::Result::Saved:
+        return;
+    case SaveOutcome::Result::BackupFailed:
+        Report(
+            io, PathText(saved.backup), IoErrorText(saved.error) + " The backup failed: nothing is written"
+        );
+        return;
+    case SaveOutcome::Result::Locked:
+        Report(io, file, LockedMessage());
+        return;
+    case SaveOutcome::Result::WriteFailed:
+        Report(io, file, WriteProblem(file, saved.error));
+        return;
+    }
 }
 
 // Saves through the document's one save routine: with --backup the file as it was is kept as
 // NAME.bak first, then the header and a replacing write.
 bool Save(Output io, const std::string& file, CharacterImage& image, const Options& options) {
     const SaveOutcome saved = WriteCharacterFile(PathOf(file), image, options.backup);
-    switch (saved.result) {
-    case SaveOutcome::Result::Saved:
-        // A name too long for ".bak" is cut short: the user is told where the backup is.
-        if (saved.backupNameShortened) Report(io, file, "its backup is kept as " + PathText(saved.backup));
-        return true;
-    case SaveOutcome::Result::BackupFailed:
-        Report(
-            io, PathText(saved.backup), IoErrorText(saved.error) + " The backup failed: nothing is written"
-        );
-        return false;
-    case SaveOutcome::Result::WriteFailed:
-    case SaveOutcome::Result::Locked:
-        Report(io, file, WriteProblem(file, saved.error));
-        return false;
-    }
-    return false;
+    // A name too long for ".bak" is cut short: the user is told where the backup is.
+    if (saved && saved.backupNameShortened) Report(io, file, "its backup is kept as " + PathText(saved.backup));
+    ReportSaveProblem(io, file, saved);
+    return static_cast<bool>(saved);
 }
 
 std::optional<SlotRef> Slot(Output io, const std::string& name) {
@@ -584,18 +585,33 @@ std::string Position(const std::vector<std::uint8_t>& text, std::size_t byte) {
 }
 
 // The JSON library's own document builder, which also refuses a key given twice in one object
-// (the library would keep the last silently) and notes where the text goes wrong instead of throwing.
+// (the library would keep the last silently), nesting deeper than an item set has (a document
+// nested far deeper would be built and torn down by recursion), and notes where the text goes
+// wrong instead of throwing.
 class StrictJsonReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
+    // A dump nests five deep: the list, an item set, its slots, a record, a name's text and bytes.
+    static constexpr std::size_t kMaxDepth = 8;
+
     explicit StrictJsonReader(Json& into) : json_sax_dom_parser(into, false) {}
 
     bool start_object(std::size_t elements) {
+        if (!Deeper()) return false;
         keys_.emplace_back();
         return json_sax_dom_parser::start_object(elements);
     }
     bool end_object() {
         keys_.pop_back();
+        --depth_;
         return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t elements) {
+        if (!Deeper()) return false;
+        return json_sax_dom_parser::start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
     }
     bool key(std::string& name) {
         if (!keys_.back().insert(name).second) {
@@ -611,11 +627,17 @@ public:
     }
 
     std::optional<std::string> duplicate;
+    bool tooDeep = false;
     std::size_t errorAt = 0;
     bool numberOutOfRange = false;
 
 private:
+    bool Deeper() {
+        tooDeep = ++depth_ > kMaxDepth;
+        return !tooDeep;
+    }
     std::vector<std::set<std::string>> keys_;
+    std::size_t depth_ = 0;
 };
 
 } // namespace
@@ -629,6 +651,12 @@ int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, 
         if (reader.duplicate)
             Report(
                 io, jsonFile, "gives the key \"" + TerminalText(*reader.duplicate) + "\" twice in one object"
+            );
+        else if (reader.tooDeep)
+            Report(
+                io, jsonFile,
+                "nests deeper than an item set does (" + std::to_string(StrictJsonReader::kMaxDepth) +
+                    " levels): nothing is written"
             );
         else if (reader.numberOutOfRange)
             Report(io, jsonFile, "holds a number too large to read at " + Position(text, reader.errorAt));
@@ -1133,66 +1161,54 @@ int MoveItem(
         io.err << "quillmarrow-cli: move writes into character files, not \"-\"\n";
         return kUsageError;
     }
-    // One lock for one folder: both files in it are written under it.
-    std::error_code ec;
-    const bool sameFile = fs::equivalent(PathOf(from), PathOf(to), ec);
-    const auto folderOf = [&](const std::string& file) {
-        return fs::weakly_canonical(PathOf(file), ec).parent_path();
-    };
-    const bool sameFolder = sameFile || fs::equivalent(folderOf(from), folderOf(to), ec);
-    FileChangeLock fromLock, toLock;
-    const auto source = LoadForWriting(io, from, options, fromLock);
-    if (!source) return kFileFailed;
-    const ItemBytes item = [&] {
-        ItemBytes bytes{};
-        const auto record = source->Record(slot->offset);
-        std::copy(record.begin(), record.end(), bytes.begin());
-        return bytes;
-    }();
-    if (IsEmptyItem(item)) {
+    FileMove move;
+    move.from = PathOf(from);
+    move.slot = *slot;
+    move.to = PathOf(to);
+    move.toSlot = target;
+    move.copy = request.copy;
+    move.replace = request.replace;
+    move.keepBackup = options.backup;
+    move.anySize = options.force;
+    const FileMoveOutcome moved = MoveBetweenFiles(move);
+    const std::string& concerned = moved.file == move.from ? from : to;
+    using R = FileMoveOutcome::Result;
+    switch (moved.result) {
+    case R::Unreadable:
+        Report(io, concerned, ReadProblem(concerned, moved.error));
+        return kFileFailed;
+    case R::NotACharacter:
+        if (moved.size < kImageSize)
+            Report(io, concerned, ShortFileMessage(static_cast<std::size_t>(moved.size)));
+        else
+            Report(io, concerned, WrongSizeMessage(moved.size));
+        return kFileFailed;
+    case R::EmptySlot:
         Report(io, from, SlotName(*slot) + " is empty: nothing is written");
         return kUsageError;
-    }
-    const auto refuse = [&](const std::string& file, const Message& why) {
+    case R::Refused:
         Report(
-            io, file,
-            TerminalText(Utf8FromCp1252(EnglishWords(why))) +
-                (why.id == MessageId::SlotHolds ? " (--replace puts this one over it)" : "") +
+            io, to,
+            TerminalText(Utf8FromCp1252(EnglishWords(*moved.why))) +
+                (moved.why->id == MessageId::SlotHolds ? " (--replace puts this one over it)" : "") +
                 ": nothing is written"
         );
         return kUsageError;
-    };
-    const auto said = [&](const SlotRef& arrived) {
-        io.out << (request.copy ? "copied " : "moved ") << SlotName(*slot) << " of " << FileLabel(from)
-               << " to " << SlotName(arrived) << " of " << FileLabel(to) << '\n';
-    };
-    if (sameFile) {
-        CharacterImage image = *source;
-        if (!request.copy) ApplyChange(image, Depart(image, *slot), true);
-        const auto arrival = Arrive(image, item, target, request.replace);
-        if (const Message* why = std::get_if<Message>(&arrival)) return refuse(to, *why);
-        ApplyChange(image, std::get<Arrival>(arrival).change, true);
-        if (!Save(io, from, image, options)) return kFileFailed;
-        said(std::get<Arrival>(arrival).slot);
-        return kDone;
+    case R::NotWritten:
+        ReportSaveProblem(io, concerned, moved.saved);
+        return kFileFailed;
+    case R::SourceNotWritten:
+        ReportSaveProblem(io, from, moved.sourceSaved);
+        Report(io, from, "was left as it was: the item is now in both files");
+        return kFileFailed;
+    case R::Moved:
+        break;
     }
-    const auto destination =
-        sameFolder ? LoadLockedForWriting(io, to, options) : LoadForWriting(io, to, options, toLock);
-    if (!destination) return kFileFailed;
-    const auto arrival = Arrive(*destination, item, target, request.replace);
-    if (const Message* why = std::get_if<Message>(&arrival)) return refuse(to, *why);
-    ApplyChange(*destination, std::get<Arrival>(arrival).change, true);
-    // The item is written where it goes first: a failure after that leaves it in both files, never
-    // in neither.
-    if (!Save(io, to, *destination, options)) return kFileFailed;
-    if (!request.copy) {
-        ApplyChange(*source, Depart(*source, *slot), true);
-        if (!Save(io, from, *source, options)) {
-            Report(io, from, "was left as it was: the item is now in both files");
-            return kFileFailed;
-        }
-    }
-    said(std::get<Arrival>(arrival).slot);
+    if (moved.cutBytes > 0) Report(io, to, CutMessage(moved.cutBytes + kImageSize));
+    for (const auto& [file, saved] : {std::pair{&to, &moved.saved}, std::pair{&from, &moved.sourceSaved}})
+        if (saved->backupNameShortened) Report(io, *file, "its backup is kept as " + PathText(saved->backup));
+    io.out << (request.copy ? "copied " : "moved ") << SlotName(*slot) << " of " << FileLabel(from) << " to "
+           << SlotName(moved.arrived) << " of " << FileLabel(to) << '\n';
     return kDone;
 }
 

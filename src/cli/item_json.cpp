@@ -217,6 +217,11 @@ std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json
         const auto count = WholeNumber(json["inventoryCount"]);
         if (!count || *count < INT32_MIN || *count > INT32_MAX)
             return std::string("inventoryCount must be a 32-bit whole number");
+        // The game keeps 0 to 40; a count outside is a damaged character, written only on request
+        // (a count kept as it was is no request to change it).
+        if (!raw && *count != image.InventoryCount() && (*count < 0 || *count > kInventorySlots))
+            return "inventoryCount must be from 0 to " + std::to_string(kInventorySlots) + ": " +
+                   std::to_string(*count) + " is outside (--raw writes it all the same)";
         image.SetInventoryCount(static_cast<std::int32_t>(*count));
     }
     if (json.contains("grid")) {

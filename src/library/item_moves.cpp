@@ -26,7 +26,7 @@ std::variant<Arrival, Message> Arrive(
         change.SetRecord(slot->offset, record);
         return Arrival{change.Take(), *slot};
     }
-    const int number = image.InventoryCount() + 1;
+    const int number = image.LiveInventoryRecords() + 1;
     if (number < 1 || number > kInventorySlots) return Say(MessageId::InventoryFull);
     const int columns = base ? base->inventoryWidth : 1, rows = base ? base->inventoryHeight : 1;
     const InventoryLayout layout = LayOutInventory(image, nullptr);
@@ -52,7 +52,7 @@ std::variant<Arrival, Message> Arrive(
 ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
     ImageChangeBuilder change(image);
     const ItemBytes empty = EmptyItemRecord();
-    const int count = image.InventoryCount();
+    const int count = image.LiveInventoryRecords();
     if (slot.kind != SlotKind::Inventory || slot.number > count) {
         change.SetRecord(slot.offset, empty);
         return change.Take();
@@ -73,34 +73,112 @@ ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
     return change.Take();
 }
 
-FileArrival PutIntoCharacterFile(
-    const std::filesystem::path& file, std::span<const std::uint8_t, kItemSize> record, bool keepBackup
-) {
-    FileArrival out;
-    FileChangeLock lock;
-    if (!lock.Acquire(file)) {
-        out.saved.result = SaveOutcome::Result::Locked;
-        return out;
-    }
-    std::vector<std::uint8_t> bytes;
-    if (const IoError error = ReadWholeFile(file, kImageSize + 1, bytes)) {
-        out.saved = {SaveOutcome::Result::WriteFailed, error, {}, false};
-        return out;
-    }
-    if (bytes.size() != kImageSize) {
-        out.refused = Say(MessageId::NotACharacterFile, {Value(std::to_string(bytes.size()))});
-        return out;
-    }
+namespace {
+
+// A character file read for a move: its image, or why not.
+struct Loaded {
     CharacterImage image;
-    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
-    auto arrival = Arrive(image, record, std::nullopt, false);
-    if (Message* why = std::get_if<Message>(&arrival)) {
-        out.refused = std::move(*why);
-        return out;
+    std::uintmax_t size = 0;
+};
+std::optional<FileMoveOutcome> Read(const std::filesystem::path& file, bool anySize, Loaded& out) {
+    using R = FileMoveOutcome::Result;
+    FileMoveOutcome failed;
+    failed.file = file;
+    std::error_code ec;
+    out.size = std::filesystem::file_size(file, ec);
+    if (const IoError error = ReadFileAt(file, 0, out.image.AllBytes())) {
+        failed.result = error.kind == IoErrorKind::ReadBeyondEnd && !ec ? R::NotACharacter : R::Unreadable;
+        failed.error = error;
+        failed.size = out.size;
+        return failed;
     }
-    ApplyChange(image, std::get<Arrival>(arrival).change, true);
-    out.saved = WriteCharacterFile(file, image, keepBackup);
-    if (out.saved) out.slot = std::get<Arrival>(arrival).slot;
+    if (!ec && out.size != kImageSize && !anySize) {
+        failed.result = R::NotACharacter;
+        failed.size = out.size;
+        return failed;
+    }
+    return std::nullopt;
+}
+
+FileMoveOutcome Refusal(const std::filesystem::path& file, Message why) {
+    FileMoveOutcome out;
+    out.result = FileMoveOutcome::Result::Refused;
+    out.file = file;
+    out.why = std::move(why);
+    return out;
+}
+
+FileMoveOutcome NotWritten(const std::filesystem::path& file, SaveOutcome saved) {
+    FileMoveOutcome out;
+    out.result = FileMoveOutcome::Result::NotWritten;
+    out.file = file;
+    out.saved = saved;
+    return out;
+}
+
+} // namespace
+
+FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
+    using R = FileMoveOutcome::Result;
+    const bool fromFile = !move.from.empty();
+    std::error_code ec;
+    const bool sameFile = fromFile && std::filesystem::equivalent(move.from, move.to, ec);
+
+    FileChangeLock lock;
+    const bool locked = fromFile ? lock.Acquire({move.from, move.to}) : lock.Acquire({move.to});
+    if (!locked) {
+        SaveOutcome saved;
+        saved.result = SaveOutcome::Result::Locked;
+        return NotWritten(move.to, saved);
+    }
+
+    Loaded source, target;
+    ItemBytes item = move.item;
+    if (fromFile) {
+        if (auto failed = Read(move.from, move.anySize, source)) return *failed;
+        const auto record = source.image.Record(move.slot.offset);
+        std::copy(record.begin(), record.end(), item.begin());
+        if (IsEmptyItem(item)) {
+            FileMoveOutcome empty;
+            empty.result = R::EmptySlot;
+            empty.file = move.from;
+            return empty;
+        }
+    }
+    if (sameFile) {
+        target = source;
+        if (!move.copy) ApplyChange(target.image, Depart(target.image, move.slot), true);
+    } else if (auto failed = Read(move.to, move.anySize, target)) {
+        return *failed;
+    }
+    auto arrival = Arrive(target.image, item, move.toSlot, move.replace);
+    if (Message* why = std::get_if<Message>(&arrival)) return Refusal(move.to, std::move(*why));
+    ApplyChange(target.image, std::get<Arrival>(arrival).change, true);
+
+    // Before the first write, what would fail the second: a source that cannot be written.
+    const bool writeSource = fromFile && !sameFile && !move.copy;
+    for (const std::filesystem::path* file : {&move.to, writeSource ? &move.from : nullptr})
+        if (file)
+            if (const IoError error = CanReplace(*file)) {
+                SaveOutcome saved;
+                saved.result = SaveOutcome::Result::WriteFailed;
+                saved.error = error;
+                return NotWritten(*file, saved);
+            }
+
+    FileMoveOutcome out;
+    out.arrived = std::get<Arrival>(arrival).slot;
+    out.cutBytes = target.size > kImageSize ? target.size - kImageSize : 0;
+    out.saved = WriteCharacterFile(move.to, target.image, move.keepBackup);
+    if (!out.saved) return NotWritten(move.to, out.saved);
+    if (writeSource) {
+        ApplyChange(source.image, Depart(source.image, move.slot), true);
+        out.sourceSaved = WriteCharacterFile(move.from, source.image, move.keepBackup);
+        if (!out.sourceSaved) {
+            out.result = R::SourceNotWritten;
+            out.file = move.from;
+        }
+    }
     return out;
 }
 

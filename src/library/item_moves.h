@@ -34,17 +34,51 @@ std::variant<Arrival, Message> Arrive(
 // is one less, as the game keeps its inventory.
 ImageChange Depart(const CharacterImage& image, const SlotRef& slot);
 
-// An item put into a character file that no window holds: under the folder's lock the file is
-// read, the item put into its inventory's first free place (Arrive) and the file written through
-// the one save routine, backup first when keepBackup. The slot it went to; or why not, the file
-// as it was.
-struct FileArrival {
-    std::optional<SlotRef> slot;    // where it went, when it was written
-    std::optional<Message> refused; // the file is no character file, or has no room
-    SaveOutcome saved;              // the lock, the read, the backup and the write
+// An item moved or copied into a character file that no window holds: out of a slot of another
+// character file (or another slot of the same), or an item in hand (dragged from the window, read
+// from an item file).
+struct FileMove {
+    std::filesystem::path from; // the character file it leaves; empty: the item is `item`
+    SlotRef slot{};             // the slot of `from` it leaves
+    ItemBytes item{};           // the item, where there is no `from`
+    std::filesystem::path to;
+    std::optional<SlotRef> toSlot; // a body or belt slot; none: the inventory's first free place
+    bool copy = false;             // `from` stays as it was
+    bool replace = false;          // over an item in toSlot
+    bool keepBackup = false;       // each file written is kept as its backup first
+    bool anySize = false;          // write into a file of another size too: its first 21064 bytes
 };
-FileArrival PutIntoCharacterFile(
-    const std::filesystem::path& file, std::span<const std::uint8_t, kItemSize> record, bool keepBackup
-);
+
+// What a move did, or where it stopped and why.
+struct FileMoveOutcome {
+    enum class Result : std::uint8_t {
+        Moved,
+        Unreadable,       // `file` could not be read: `error`; nothing was written
+        NotACharacter,    // `file` is `size` bytes, not a character file; nothing was written
+        EmptySlot,        // the slot of `from` holds no item; nothing was written
+        Refused,          // `why`: the target has no room, or its slot takes no such item
+        NotWritten,       // `saved` says why `file` was not written (lock, backup, write); nothing was
+        SourceNotWritten, // the item arrived, but `from` was left as it was: it is in both files
+    };
+    Result result = Result::Moved;
+    std::filesystem::path file; // the file a failure concerns
+    IoError error;
+    std::uintmax_t size = 0;
+    std::optional<Message> why;
+    SaveOutcome saved;       // Moved: the receiving file's write (its backup); else the failed one
+    SaveOutcome sourceSaved; // Moved: the source's write, when it had one of its own
+    SlotRef arrived{};       // Moved, SourceNotWritten: where the item went
+    std::uintmax_t cutBytes = 0; // anySize: the bytes past 21064 the receiving file lost
+
+    explicit operator bool() const { return result == Result::Moved; }
+};
+
+// The one way an item moves between files, for the command line and the library: both files'
+// locks are taken at once (MoveFileLocks), both read, and what can be known before the first write
+// refuses before it (an empty slot, no room, a slot that takes no such item, a file that cannot be
+// written); then the receiving file is written first through the one save routine, so that a
+// failure after it leaves the item in both files, never in neither. One file as source and target
+// is written once.
+FileMoveOutcome MoveBetweenFiles(const FileMove& move);
 
 } // namespace qm

@@ -30,6 +30,10 @@ std::int32_t CharacterImage::InventoryCount() const {
     return static_cast<std::int32_t>(v);
 }
 
+int CharacterImage::LiveInventoryRecords() const {
+    return std::clamp(InventoryCount(), 0, static_cast<std::int32_t>(kInventorySlots));
+}
+
 void CharacterImage::SetInventoryCount(std::int32_t count) {
     const auto v = static_cast<std::uint32_t>(count);
     for (int i = 0; i < 4; ++i) bytes_[kInventoryCountOffset + i] = static_cast<std::uint8_t>(v >> (8 * i));

@@ -69,6 +69,10 @@ public:
     ItemView Item(std::size_t offset) { return ItemView(Record(offset)); }
 
     std::int32_t InventoryCount() const;
+    // How many inventory records are live: the count as the game reads it, where a count of 40 or
+    // more makes every record live and one below 0 none. Every use of the count as an index goes
+    // through this.
+    int LiveInventoryRecords() const;
     void SetInventoryCount(std::int32_t count);
     std::uint8_t GridCell(int k) const { return bytes_[GridCellOffset(k)]; }
     void SetGridCell(int k, std::uint8_t v) { bytes_[GridCellOffset(k)] = v; }

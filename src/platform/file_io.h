@@ -59,6 +59,12 @@ IoError WriteFileReplacing(
     const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> parts
 );
 
+// Whether WriteFileReplacing could replace the file now, asked before a change of several files
+// writes the first: a file that exists and cannot be written directly (no write permission, marked
+// read-only, not a regular file, held by another program) fails as that write would; a file that
+// does not exist yet is left to the write.
+IoError CanReplace(const std::filesystem::path& path);
+
 // The name of the backup kept of a file: NAME.bak beside it, or, where that name would be longer
 // than a file name may be (255 bytes, or UTF-16 units on Windows), the name cut short to fit.
 std::filesystem::path BackupPathFor(const std::filesystem::path& file);
@@ -75,18 +81,28 @@ inline constexpr std::size_t kMaxBackedUpFile = std::size_t{1} << 20;
 // write their own change over the other's. Held until destroyed. The folder is the one of the file
 // a save writes (symbolic links followed), so writers through a link in another folder wait for
 // each other too; a file with several hard links, which saves write in place, is locked itself.
+//
+// A change of several files (an item moved between two) holds the locks of all of them at once:
+// each folder once, however its name was written, and in one order (folders by their resolved
+// paths, then files of several names by their identity), so that two writers never wait for each
+// other.
 class FileChangeLock {
 public:
-    // Waits up to timeoutMs for the lock on path's folder; false when another holds it that long.
-    bool Acquire(const std::filesystem::path& path, int timeoutMs = 5000);
-    ~FileChangeLock();
+    // How long a writer waits for another before it gives up.
+    static constexpr int kWaitMs = 5000;
+    // Waits up to timeoutMs for the locks of the paths; false when another holds one that long
+    // (then none is held).
+    bool Acquire(std::initializer_list<std::filesystem::path> paths, int timeoutMs = kWaitMs);
+    bool Acquire(const std::filesystem::path& path, int timeoutMs = kWaitMs) { return Acquire({path}, timeoutMs); }
+    ~FileChangeLock() { Release(); }
     FileChangeLock() = default;
     FileChangeLock(const FileChangeLock&) = delete;
     FileChangeLock& operator=(const FileChangeLock&) = delete;
 
 private:
-    std::intptr_t handle_ = -1;     // the folder's descriptor, or a Windows mutex handle
-    std::intptr_t fileHandle_ = -1; // POSIX: the file's own descriptor, where it has several names
+    void Release();
+    // POSIX: the folders' and files' descriptors; Windows: the mutexes' handles. In the order taken.
+    std::vector<std::intptr_t> handles_;
 };
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "platform/file_io_detail.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -213,41 +214,66 @@ bool LockUntil(int fd, std::chrono::steady_clock::time_point deadline) {
 }
 } // namespace
 
-bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
-    fs::path target = path;
-    (void)detail::ResolveSaveTarget(target); // a loop fails the write itself, with its reason
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
+bool FileChangeLock::Acquire(std::initializer_list<fs::path> paths, int timeoutMs) {
+    Release();
+    // The folders of the files the saves write (links followed), each once by its resolved path;
+    // and the files of several names (hard links, perhaps in other folders), which saves write in
+    // place, each once by its identity: their own lock makes writers through every name wait.
+    std::vector<std::string> folders;
+    struct SharedFile {
+        dev_t device;
+        ino_t inode;
+        fs::path path;
+    };
+    std::vector<SharedFile> files;
+    for (const fs::path& path : paths) {
+        fs::path target = path;
+        (void)detail::ResolveSaveTarget(target); // a loop fails the write itself, with its reason
+        fs::path folder = target.parent_path();
+        if (folder.empty()) folder = ".";
+        std::error_code ec;
+        fs::path resolved = fs::weakly_canonical(fs::absolute(folder, ec), ec);
+        if (ec) resolved = fs::absolute(folder, ec).lexically_normal();
+        folders.push_back(resolved.native());
+        struct stat info {};
+        if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink >= 2)
+            files.push_back({info.st_dev, info.st_ino, target});
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    const auto identity = [](const SharedFile& f) { return std::pair(f.device, f.inode); };
+    std::sort(files.begin(), files.end(), [&](const SharedFile& a, const SharedFile& b) {
+        return identity(a) < identity(b);
+    });
+    files.erase(
+        std::unique(
+            files.begin(), files.end(), [&](const SharedFile& a, const SharedFile& b) { return identity(a) == identity(b); }
+        ),
+        files.end()
+    );
+
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true; // a folder that cannot be opened fails the write itself, with its reason
-    if (!LockUntil(fd, deadline)) {
-        ::close(fd);
-        return false;
-    }
-    handle_ = fd;
-    // A file of several names (hard links, perhaps in other folders) is written in place: its own
-    // lock makes writers through every name wait for each other.
-    const int file = ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) return true;
-    struct stat info {};
-    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink < 2) {
-        ::close(file);
+    const auto take = [&](int fd) {
+        if (fd < 0) return true; // what cannot be opened fails the write itself, with its reason
+        if (!LockUntil(fd, deadline)) {
+            ::close(fd);
+            Release();
+            return false;
+        }
+        handles_.push_back(fd);
         return true;
-    }
-    if (!LockUntil(file, deadline)) {
-        ::close(file);
-        ::close(fd);
-        handle_ = -1;
-        return false;
-    }
-    fileHandle_ = file;
+    };
+    for (const std::string& folder : folders)
+        if (!take(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))) return false;
+    for (const SharedFile& file : files)
+        if (!take(::open(file.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY))) return false;
     return true;
 }
 
-FileChangeLock::~FileChangeLock() {
-    if (fileHandle_ >= 0) ::close(static_cast<int>(fileHandle_));
-    if (handle_ >= 0) ::close(static_cast<int>(handle_)); // closing lets the lock go
+void FileChangeLock::Release() {
+    // Closing lets a lock go; the last taken goes first.
+    for (auto h = handles_.rbegin(); h != handles_.rend(); ++h) ::close(static_cast<int>(*h));
+    handles_.clear();
 }
 
 void IgnoreFileSizeSignal() {
@@ -281,6 +307,22 @@ void CopyExtendedAttributes([[maybe_unused]] const fs::path& from, [[maybe_unuse
 #endif
 }
 
+// Whether an existing file, links resolved, may be replaced: one that cannot be written directly
+// must not be replaced behind its back; a file marked read-only stays so even for an
+// administrator, as the read-only attribute does.
+IoError CanReplaceResolved(const fs::path& target) {
+    std::error_code ec;
+    const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!fs::is_regular_file(target, ec)) return {IoErrorKind::AccessDenied};
+    if ((fs::status(target, ec).permissions() & writeBits) == fs::perms::none) return {IoErrorKind::AccessDenied};
+    IoError error;
+    Closer probe{OpenForReading(target, error)};
+    if (!probe.f) return error;
+    Closer writable{OpenFile(target, "r+b")};
+    if (!writable.f) return LastError();
+    return {};
+}
+
 // The replacing write; attributesFrom, when given, is the file whose owner, group, permissions and
 // extended attributes the new file takes instead of the target's own.
 IoError WriteReplacing(
@@ -292,19 +334,8 @@ IoError WriteReplacing(
     if (const IoError error = detail::ResolveSaveTarget(target)) return error;
 
     const bool existed = fs::exists(target, ec);
-    if (existed) {
-        // A target that cannot be written directly must not be replaced behind its back; a file
-        // marked read-only stays so even for an administrator, as the read-only attribute does.
-        const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if (!fs::is_regular_file(target, ec)) return {IoErrorKind::AccessDenied};
-        if ((fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
-            return {IoErrorKind::AccessDenied};
-        IoError error;
-        Closer probe{OpenForReading(target, error)};
-        if (!probe.f) return error;
-        Closer writable{OpenFile(target, "r+b")};
-        if (!writable.f) return LastError();
-    }
+    if (existed)
+        if (const IoError error = CanReplaceResolved(target)) return error;
 
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -357,6 +388,14 @@ IoError WriteReplacing(
 IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     return WriteReplacing(requested, parts, nullptr);
+}
+
+IoError CanReplace(const fs::path& path) {
+    fs::path target = path;
+    if (const IoError error = detail::ResolveSaveTarget(target)) return error;
+    std::error_code ec;
+    if (!fs::exists(target, ec)) return {};
+    return CanReplaceResolved(target);
 }
 
 IoError WriteBackupOf(const fs::path& file, const fs::path& backup) {

@@ -226,6 +226,30 @@ IoError detail::WriteInPlaceKeepingACopy(
 
 void IgnoreFileSizeSignal() {}
 
+namespace {
+// Whether an existing file, links resolved, may be replaced: a read-only file stays so, and a file
+// another program holds is left as it is.
+IoError CanReplaceResolved(const fs::path& target) {
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) return {IoErrorKind::AccessDenied};
+    Handle probe(::CreateFileW(
+        target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_ATTRIBUTE_NORMAL, nullptr
+    ));
+    if (!probe) return LastError();
+    return {};
+}
+} // namespace
+
+IoError CanReplace(const fs::path& path) {
+    std::error_code ec;
+    fs::path target = fs::absolute(path, ec);
+    if (ec) target = path;
+    if (const IoError error = detail::ResolveSaveTarget(target)) return error;
+    if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
+    return CanReplaceResolved(target);
+}
+
 IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     std::error_code ec;
@@ -234,18 +258,9 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     if (ec) target = requested;
     if (const IoError error = detail::ResolveSaveTarget(target)) return error;
 
-    const DWORD attributes = ::GetFileAttributesW(target.c_str());
-    const bool existed = attributes != INVALID_FILE_ATTRIBUTES;
-    if (existed) {
-        // A read-only file stays so, and a file another program holds is left as it is.
-        if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY))
-            return {IoErrorKind::AccessDenied};
-        Handle probe(::CreateFileW(
-            target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-            FILE_ATTRIBUTE_NORMAL, nullptr
-        ));
-        if (!probe) return LastError();
-    }
+    const bool existed = ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (existed)
+        if (const IoError error = CanReplaceResolved(target)) return error;
 
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -280,39 +295,55 @@ WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<co
     return {};
 }
 
-bool FileChangeLock::Acquire(const fs::path& path, int timeoutMs) {
+bool FileChangeLock::Acquire(std::initializer_list<fs::path> paths, int timeoutMs) {
+    Release();
     // One mutex per folder, named after its full path in lower case, for every program of this
-    // user's session.
-    std::error_code ec;
-    // The folder of the file a save writes, links followed, in its final form.
-    fs::path target = path;
-    (void)detail::ResolveSaveTarget(target);
-    fs::path folder = fs::weakly_canonical(fs::absolute(target, ec), ec).parent_path();
-    if (ec) folder = fs::absolute(target, ec).parent_path();
-    std::wstring key = folder.lexically_normal().wstring();
-    std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) {
-        return static_cast<wchar_t>(std::towlower(c));
-    });
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    for (wchar_t c : key) hash = (hash ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
-    wchar_t name[64];
-    swprintf(name, 64, L"Local\\quillmarrow-folder-%016llx", static_cast<unsigned long long>(hash));
-    const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name);
-    if (!mutex) return true; // no lock to be had: the write itself reports what is wrong
-    const DWORD waited = ::WaitForSingleObject(mutex, static_cast<DWORD>(timeoutMs));
-    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
-        ::CloseHandle(mutex);
-        return false;
+    // user's session; each folder once, taken in the order of those paths.
+    std::vector<std::wstring> folders;
+    for (const fs::path& path : paths) {
+        std::error_code ec;
+        // The folder of the file a save writes, links followed, in its final form.
+        fs::path target = path;
+        (void)detail::ResolveSaveTarget(target);
+        fs::path folder = fs::weakly_canonical(fs::absolute(target, ec), ec).parent_path();
+        if (ec) folder = fs::absolute(target, ec).parent_path();
+        std::wstring key = folder.lexically_normal().wstring();
+        std::transform(key.begin(), key.end(), key.begin(), [](wchar_t c) {
+            return static_cast<wchar_t>(std::towlower(c));
+        });
+        folders.push_back(std::move(key));
     }
-    handle_ = reinterpret_cast<std::intptr_t>(mutex);
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (const std::wstring& key : folders) {
+        std::uint64_t hash = 1469598103934665603ull; // FNV-1a
+        for (wchar_t c : key) hash = (hash ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
+        wchar_t name[64];
+        swprintf(name, 64, L"Local\\quillmarrow-folder-%016llx", static_cast<unsigned long long>(hash));
+        const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name);
+        if (!mutex) continue; // no lock to be had: the write itself reports what is wrong
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()
+        );
+        const DWORD waited = ::WaitForSingleObject(mutex, static_cast<DWORD>(std::max<long long>(0, left.count())));
+        if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+            ::CloseHandle(mutex);
+            Release();
+            return false;
+        }
+        handles_.push_back(reinterpret_cast<std::intptr_t>(mutex));
+    }
     return true;
 }
 
-FileChangeLock::~FileChangeLock() {
-    if (handle_ == -1) return;
-    const HANDLE mutex = reinterpret_cast<HANDLE>(handle_);
-    ::ReleaseMutex(mutex);
-    ::CloseHandle(mutex);
+void FileChangeLock::Release() {
+    for (auto h = handles_.rbegin(); h != handles_.rend(); ++h) {
+        const HANDLE mutex = reinterpret_cast<HANDLE>(*h);
+        ::ReleaseMutex(mutex);
+        ::CloseHandle(mutex);
+    }
+    handles_.clear();
 }
 
 } // namespace qm

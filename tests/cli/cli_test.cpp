@@ -313,6 +313,36 @@ TEST_F(CliTest, DumpThenApplyLeavesRandomFilesByteIdentical) {
     }
 }
 
+// The inventory count the game keeps is 0 to 40: apply writes another only with --raw, and a
+// count kept as it was passes.
+TEST_F(CliTest, ApplyKeepsTheInventoryCountWithinTheInventory) {
+    const std::string hero = Hero();
+    const auto apply = [&](const std::string& json, bool raw) {
+        std::ofstream(Path("count.json")) << json;
+        std::vector<std::string> words{"apply", Path("count.json").string(), hero};
+        if (raw) words.insert(words.begin() + 1, "--raw");
+        return Cli(words);
+    };
+    struct Case {
+        int count;
+        bool raw;
+        int status;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{40, false, 0}, Case{41, false, 2}, Case{44, false, 2},
+                         Case{-1, false, 2}, Case{44, true, 0}}) {
+        SCOPED_TRACE(std::to_string(c.count) + (c.raw ? " --raw" : ""));
+        const std::string before = ReadText(hero);
+        const Result run = apply("[{\"inventoryCount\": " + std::to_string(c.count) + "}]", c.raw);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status != 0) {
+            EXPECT_NE(run.err.find("inventoryCount must be from 0 to 40"), std::string::npos) << run.err;
+            EXPECT_EQ(ReadText(hero), before);
+        }
+    }
+    // 44 is stored now: a dump applied as it is passes without --raw.
+    EXPECT_EQ(apply("[{\"inventoryCount\": 44}]", false).status, 0);
+}
+
 TEST_F(CliTest, ApplyOfAChangedNameUsesTheNameRuleAndRefusesBadSets) {
     const std::string hero = Hero();
     auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
@@ -885,6 +915,10 @@ TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
         {textAndHex, "FinalItemName: its text and its hex were both changed and say different things"},
         {R"({"slots": {"helm": {"FinalItemName": "\u65e5"}}})", "cannot hold"},
         {"{\"inventoryCount\": 1,\n \"grid\": [}", "is not JSON: it goes wrong at line 2, column 11"},
+        // Nine levels is one more than a dump has; 200 000 once took the reader down.
+        {"[[[[[[[[[1]]]]]]]]]", "nests deeper than an item set does (8 levels)"},
+        {std::string(200000, '[') + std::string(200000, ']'), "nests deeper than an item set does"},
+        {R"({"slots": {"helm": {"FinalItemName": {"text": [[[[{"a": 1}]]]]}}}})", "nests deeper"},
     };
     for (const auto& [text, message] : applied) {
         WriteBytes(Path("in.json"), text.data(), text.size());
@@ -1216,10 +1250,6 @@ TEST_F(CliTest, AMoveThatCannotWriteLosesNothing) {
     fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", a);
     fs::copy_file(QUILLMARROW_EXAMPLES "/odd.CHA", b);
     const std::string heroBefore = ReadText(a), oddBefore = ReadText(b);
-    const auto sword = [](const std::string& bytes, std::size_t offset) {
-        return bytes.substr(offset, kItemSize);
-    };
-    const std::string heroSword = sword(heroBefore, BodySlotOffset(BodySlot::Weapon));
     // b cannot be written: nothing changes, a keeps its sword.
     fs::permissions(b, fs::perms::owner_read | fs::perms::group_read);
     const Result intoReadOnly = Cli({"move", a, "weapon", b});
@@ -1227,15 +1257,23 @@ TEST_F(CliTest, AMoveThatCannotWriteLosesNothing) {
     EXPECT_EQ(ReadText(a), heroBefore);
     EXPECT_EQ(ReadText(b), oddBefore);
     fs::permissions(b, fs::perms::owner_read | fs::perms::owner_write);
-    // a cannot be written: b has the sword, and a still has it too, as it says.
+    // a cannot be written: known before the first write, so neither file changes.
     fs::permissions(a, fs::perms::owner_read | fs::perms::group_read);
     const Result outOfReadOnly = Cli({"move", a, "weapon", b});
     EXPECT_EQ(outOfReadOnly.status, 1);
-    EXPECT_NE(outOfReadOnly.err.find("the item is now in both files"), std::string::npos)
-        << outOfReadOnly.err;
+    EXPECT_NE(outOfReadOnly.err.find("a.CHA: File access denied."), std::string::npos) << outOfReadOnly.err;
     EXPECT_EQ(ReadText(a), heroBefore);
-    EXPECT_EQ(sword(ReadText(b), InventoryOffset(2)), heroSword);
+    EXPECT_EQ(ReadText(b), oddBefore);
     fs::permissions(a, fs::perms::owner_read | fs::perms::owner_write);
+
+    // A bare name that does not exist is not found at once, not waited on as locked.
+    const fs::path was = fs::current_path();
+    fs::current_path(Path(""));
+    const Result missing = Cli({"move", "a.CHA", "weapon", "missing.CHA"});
+    fs::current_path(was);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("missing.CHA: File not found."), std::string::npos) << missing.err;
+    EXPECT_EQ(ReadText(a), heroBefore);
 }
 #endif
 

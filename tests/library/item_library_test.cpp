@@ -170,10 +170,16 @@ TEST_F(ItemLibraryTest, AnItemPutIntoACharacterFileTakesItsFirstFreePlace) {
     const auto swordFile = ReadItemLibrary(dir_ / "sword.ITM");
     ASSERT_TRUE(swordFile && swordFile->files.size() == 1);
     const ItemBytes sword = swordFile->files[0].items.at(0).record;
-    const FileArrival put = PutIntoCharacterFile(dir_ / "mules/odd.cha", sword, true);
-    ASSERT_TRUE(put.saved) << static_cast<int>(put.saved.result);
-    ASSERT_TRUE(put.slot);
-    EXPECT_EQ(SlotName(*put.slot), "inv2"); // odd.cha holds one inventory item
+    const auto into = [&](const fs::path& file) {
+        FileMove move;
+        move.item = sword;
+        move.to = file;
+        move.keepBackup = true;
+        return MoveBetweenFiles(move);
+    };
+    const FileMoveOutcome put = into(dir_ / "mules/odd.cha");
+    ASSERT_TRUE(put) << static_cast<int>(put.result);
+    EXPECT_EQ(SlotName(put.arrived), "inv2"); // odd.cha holds one inventory item
     const auto after = Read(dir_ / "mules/odd.cha");
     CharacterImage image;
     std::copy(after.begin(), after.end(), image.AllBytes().begin());
@@ -182,9 +188,9 @@ TEST_F(ItemLibraryTest, AnItemPutIntoACharacterFileTakesItsFirstFreePlace) {
     EXPECT_TRUE(std::equal(placed.begin(), placed.end(), sword.begin()));
     EXPECT_EQ(Read(dir_ / "mules/odd.cha.bak"), Read(QUILLMARROW_EXAMPLES "/odd.CHA"));
 
-    const FileArrival refused = PutIntoCharacterFile(dir_ / "broken.CHA", sword, true);
-    ASSERT_TRUE(refused.refused);
-    EXPECT_EQ(refused.refused->id, MessageId::NotACharacterFile);
+    const FileMoveOutcome refused = into(dir_ / "broken.CHA");
+    EXPECT_EQ(refused.result, FileMoveOutcome::Result::NotACharacter);
+    EXPECT_EQ(refused.size, 5u);
     EXPECT_EQ(Read(dir_ / "broken.CHA"), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(fs::exists(dir_ / "broken.CHA.bak"));
     EXPECT_EQ(Read(dir_ / "hero.CHA"), heroBefore);
