@@ -76,7 +76,7 @@ int AnswerArguments(int argc, char* argv[]) {
 
 int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     if (const int status = AnswerArguments(argc, argv); status >= 0) return status;
-    IgnoreFileSizeSignal();
+    IgnoreWriteSignals();
     QApplication app(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     // The editor's texts are short Latin-script labels, names and numbers: they are drawn without

@@ -229,7 +229,7 @@ const ItemFileFormat* FormatFor(Output io, const std::string& itemFile, const Op
 }
 
 std::string Name(std::span<const std::uint8_t, kItemSize> record) {
-    return ItemNameText(NameBytes(record, Field::FinalItemName));
+    return PanelNameText(NameBytes(record, Field::FinalItemName));
 }
 
 // Marked as the Inventory menu marks it: a named inventory record past the character's count.
@@ -1072,7 +1072,29 @@ int NewItem(
 int FindItems(
     Output io, const std::vector<std::string>& paths, const FindRequest& request, const Options& options
 ) {
-    ItemQuery query{request.name, request.base, request.affix, request.unique, {}, {}, {}};
+    // Names are Windows-1252 inside the records: the query is converted as set converts a name.
+    const Cp1252Conversion name = Cp1252FromUtf8Exactly(request.name);
+    if (!name.problem.empty()) {
+        io.err << "quillmarrow-cli: --name: no item's name can hold " << TerminalText(name.problem) << '\n';
+        return kUsageError;
+    }
+    ItemQuery query{name.bytes, request.base, request.affix, request.unique, {}, {}, {}};
+    // Base items, affixes and uniques are the game's: a name its tables do not hold is refused
+    // with the names they do, as new refuses it.
+    if (const auto unknown = UnknownNameIn(query)) {
+        const auto part = unknown->part;
+        Candidates(
+            io,
+            part == UnknownName::Part::Base    ? "base item"
+            : part == UnknownName::Part::Affix ? "affix"
+                                               : "unique item",
+            part == UnknownName::Part::Base    ? request.base
+            : part == UnknownName::Part::Affix ? request.affix
+                                               : request.unique,
+            unknown->known
+        );
+        return kUsageError;
+    }
     if (!request.quality.empty()) {
         query.quality = QualityNamed(request.quality);
         if (!query.quality) {
@@ -1139,7 +1161,9 @@ int FindItems(
                     << (failure.error ? IoErrorText(failure.error)
                                       : TerminalText(Utf8FromCp1252(EnglishWords(failure.why))))
                     << '\n';
-         }}
+         },
+         // A reader that went away ends the search: FinishOutput says why.
+         [&] { return !io.out; }}
     );
     if (asJson) results.Finish();
     if (read == 0 && failed) return kFileFailed;

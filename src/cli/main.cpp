@@ -40,7 +40,7 @@ constexpr const char* kExitStatus =
 } // namespace
 
 int main(int argc, char** argv) {
-    qm::IgnoreFileSizeSignal();
+    qm::IgnoreWriteSignals();
     // Item files and character files pass through the standard streams byte for byte, and what is
     // printed is UTF-8; the words are UTF-8 too, which PathOf turns back into the system's paths.
     qm::UseBinaryStandardStreams();
@@ -180,13 +180,18 @@ int main(int argc, char** argv) {
                 "matches; exit 3 when none does"
     );
     find->add_option("PATH", files, "Files and folders (default: the working folder)");
-    find->add_option("--name", findRequest.name, "A part of the item's name");
-    find->add_option("--base", findRequest.base, "A base item, by its name");
+    // An empty value would match every item: a search names something.
+    const CLI::Validator notEmpty(
+        [](std::string& value) { return value.empty() ? std::string("takes a value, not nothing") : std::string(); },
+        "TEXT"
+    );
+    find->add_option("--name", findRequest.name, "A part of the item's name")->check(notEmpty);
+    find->add_option("--base", findRequest.base, "A base item, by its name")->check(notEmpty);
     find->add_option("--quality", findRequest.quality, "normal, magic or unique");
     find->add_option(
-        "--affix", findRequest.affix, "A prefix or suffix, by its word (\"haste\" or \"of haste\")"
-    );
-    find->add_option("--unique", findRequest.unique, "A unique item, by its name");
+            "--affix", findRequest.affix, "A prefix or suffix, by its word (\"haste\" or \"of haste\")"
+    )->check(notEmpty);
+    find->add_option("--unique", findRequest.unique, "A unique item, by its name")->check(notEmpty);
     find->add_option(
         "--kind", findRequest.kind, "sword, axe, mace, bow, staff, shield, helm, ring, amulet, ..."
     );

@@ -243,6 +243,10 @@ int HighestSourceLevel(bool soldByWirt) {
     return soldByWirt ? kHighestWirtLevel : kHighestDropLevel;
 }
 
+int MagicRollLevel(const ItemDesign& d) {
+    return d.level + (d.uniqueMonsterDrop ? 4 : 0);
+}
+
 bool SoldByWirt(const ItemDesign& d) {
     return d.quality == ItemQuality::Magic && (AboveDropLevels(d.prefix) || AboveDropLevels(d.suffix));
 }

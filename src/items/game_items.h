@@ -30,6 +30,7 @@ struct ItemDesign {
     const UniqueItem* unique = nullptr;
     int spell = 0; // a staff's charged spell or a book's spell; 0 none
     int level = 1; // the item level, 1..63
+    bool uniqueMonsterDrop = false; // dropped by a unique monster: its affixes drawn 4 levels higher
     bool identified = true;
     std::uint32_t seed = 0; // the generator seed of items other than uniques
 };
@@ -56,6 +57,9 @@ struct LevelSpan {
     int highest = 0;
 };
 LevelSpan AffixLevelWindow(int itemLevel, bool soldByWirt);
+// The level the game draws an item's affixes or unique at: its item level, 4 more for a unique
+// monster's drop.
+int MagicRollLevel(const ItemDesign& design);
 // The lowest item level that carries the affix: its own, or half of it (rounded up) on an item
 // Wirt sells.
 int LowestLevelCarrying(const Affix& affix, bool soldByWirt);

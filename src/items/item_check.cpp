@@ -375,21 +375,22 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
                 Say(MessageId::OnlyWirtSells, {which, Number(a->minLevel)})
             );
         const int needed = LowestLevelCarrying(*a, wirt);
-        if (d.level < needed)
+        // A unique monster's drop is drawn 4 levels above the level it keeps.
+        if (MagicRollLevel(d) < needed)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
-                Say(MessageId::AtLeast, {Number(needed)}),
+                Say(MessageId::AtLeast, {Number(needed - (MagicRollLevel(d) - d.level))}),
                 Say(MessageId::HasLevel, {which, Number(a->minLevel)})
             );
         // The affixes of an item of level L lie from L/2 up; a staff's prefix that came with
         // its spell may lie lower.
-        const LevelSpan window = AffixLevelWindow(d.level, wirt);
+        const LevelSpan window = AffixLevelWindow(MagicRollLevel(d), wirt);
         if (a->minLevel < window.lowest && !(a->prefix && staffSpell))
             out.Add(
                 CheckRule::AffixLevel, "FinalItemName", which,
                 Say(MessageId::AffixLevels, {Number(window.lowest), Number(window.highest)}),
                 Say(wirt ? MessageId::WirtLevelTakes : MessageId::ItemLevelTakes,
-                    {which, Number(a->minLevel), Number(d.level)})
+                    {which, Number(a->minLevel), Number(MagicRollLevel(d))})
             );
     }
     if (d.prefix && d.suffix && !AffixesCombine(*d.prefix, *d.suffix))
@@ -549,10 +550,11 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             );
             return out.Take();
         }
-        if (d.level < d.unique->minLevel)
+        // A unique monster's drop is drawn 4 levels above the level it keeps.
+        if (MagicRollLevel(d) < d.unique->minLevel)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
-                Say(MessageId::AtLeast, {Number(d.unique->minLevel)}),
+                Say(MessageId::AtLeast, {Number(d.unique->minLevel - (MagicRollLevel(d) - d.level))}),
                 Say(MessageId::UniqueHasLevel, {Value(d.unique->gameName), Number(d.unique->minLevel)})
             );
     }

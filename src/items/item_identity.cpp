@@ -82,6 +82,7 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
     id.qualityCode = static_cast<int>(get(Field::Format));
     id.design.classCode = static_cast<int>(classCode);
     id.design.level = static_cast<int>(get(Field::ControlCode) & kLevelBits);
+    id.design.uniqueMonsterDrop = (get(Field::ControlCode) & kUniqueMonsterDropFlag) != 0;
     id.design.identified = get(Field::Identified) != 0;
     id.design.spell = static_cast<int>(get(Field::Spell));
     id.design.seed = static_cast<std::uint32_t>(get(Field::ItemGeneratorSeed));

@@ -26,8 +26,10 @@ int StoredSuffixEffect(std::span<const std::uint8_t, kItemSize> record);
 int TargetArmorReduction(std::span<const std::uint8_t, kItemSize> record);
 int SpellLevelBonus(std::span<const std::uint8_t, kItemSize> record);
 
-// ControlCode: bits 0..5 the item level, bit 9 a unique item, bit 12 sold by Wirt.
+// ControlCode: bits 0..5 the item level, bit 7 a unique monster's drop, bit 9 a unique item, bit
+// 12 sold by Wirt.
 inline constexpr int kLevelBits = 0x3F;
+inline constexpr int kUniqueMonsterDropFlag = 0x80;
 inline constexpr int kUniqueFlag = 0x200;
 inline constexpr int kWirtFlag = 0x1000;
 

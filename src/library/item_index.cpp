@@ -109,7 +109,51 @@ bool SameName(std::string_view a, std::string_view b) {
     return SameTextIgnoringCase(trimmed(a), trimmed(b));
 }
 
+// An affix's word as a query gives it: "haste" or "of haste".
+std::string_view AffixWord(std::string_view word) {
+    if (word.size() > 3 && SameTextIgnoringCase(word.substr(0, 3), "of ")) word.remove_prefix(3);
+    return word;
+}
+
 } // namespace
+
+std::optional<UnknownName> UnknownNameIn(const ItemQuery& query) {
+    const GameTables& tables = ItemTables();
+    const auto unknown = [](UnknownName::Part part, const auto& rows, auto holds, auto nameOf) {
+        std::optional<UnknownName> out;
+        if (std::any_of(rows.begin(), rows.end(), holds)) return out;
+        out = UnknownName{part, {}};
+        for (const auto& row : rows)
+            if (const std::string name = nameOf(row); !name.empty()) out->known.push_back(name);
+        return out;
+    };
+    const auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    if (!query.base.empty())
+        if (auto u = unknown(
+                UnknownName::Part::Base, tables.bases,
+                [&](const BaseItem& b) { return b.Exists() && SameName(b.gameName, query.base); },
+                [&](const BaseItem& b) { return b.Exists() ? trimmed(b.gameName) : std::string(); }
+            ))
+            return u;
+    if (!query.affix.empty())
+        if (auto u = unknown(
+                UnknownName::Part::Affix, tables.affixes,
+                [&](const Affix& a) { return SameName(a.name, AffixWord(query.affix)); },
+                [](const Affix& a) { return a.name; }
+            ))
+            return u;
+    if (!query.unique.empty())
+        if (auto u = unknown(
+                UnknownName::Part::Unique, tables.uniques,
+                [&](const UniqueItem& x) { return SameName(x.gameName, query.unique); },
+                [](const UniqueItem& x) { return x.gameName; }
+            ))
+            return u;
+    return std::nullopt;
+}
 
 bool IsLibraryFile(const std::filesystem::path& file) {
     const std::string extension = UpperExtension(file.filename().string());
@@ -122,8 +166,10 @@ bool IsLibraryFile(const std::filesystem::path& file) {
 std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading) {
     std::size_t read = 0;
     for (const std::filesystem::path& path : paths)
-        for (const std::filesystem::path& file : LibraryFilesOf(path, reading))
+        for (const std::filesystem::path& file : LibraryFilesOf(path, reading)) {
+            if (reading.stop && reading.stop()) return read;
             read += ReadLibraryFile(file, reading);
+        }
     return read;
 }
 
@@ -142,8 +188,7 @@ bool Matches(const LibraryItem& item, const ItemQuery& query) {
         !(d.unique && d.quality == ItemQuality::Unique && SameName(d.unique->gameName, query.unique)))
         return false;
     if (!query.affix.empty()) {
-        std::string_view word = query.affix;
-        if (word.size() > 3 && SameTextIgnoringCase(word.substr(0, 3), "of ")) word.remove_prefix(3);
+        const std::string_view word = AffixWord(query.affix);
         const auto carries = [&](const Affix* a) { return a && SameName(a->name, word); };
         if (!(d.quality == ItemQuality::Magic && (carries(d.prefix) || carries(d.suffix)))) return false;
     }

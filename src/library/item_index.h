@@ -40,6 +40,7 @@ struct LibraryFailure {
 struct LibraryReading {
     std::function<void(const LibraryItem&)> item; // each named item
     std::function<void(const std::filesystem::path&, const LibraryFailure&)> failed;
+    std::function<bool()> stop; // asked before each file: true ends the reading there
 };
 // The files a path names: itself, or the library files in a folder and all its subfolders, in
 // name order. A path that is neither a file nor a folder, or a folder that cannot be searched
@@ -50,7 +51,7 @@ LibraryFilesOf(const std::filesystem::path& path, const LibraryReading& reading)
 // reading.item; false, told to reading.failed, when it could not be read.
 bool ReadLibraryFile(const std::filesystem::path& file, const LibraryReading& reading);
 // Reads the files the paths name and the library files in the folders they name and all their
-// subfolders, in name order; returns how many files were read.
+// subfolders, in name order, until reading.stop says so; returns how many files were read.
 std::size_t ReadLibrary(const std::vector<std::filesystem::path>& paths, const LibraryReading& reading);
 
 // What to look for; every part given must hold. Names match without regard to case: the item's
@@ -65,5 +66,14 @@ struct ItemQuery {
     std::optional<Severity> finding; // an item with a finding of this severity
 };
 bool Matches(const LibraryItem& item, const ItemQuery& query);
+
+// A query that names a base item, an affix or a unique the game's tables do not hold, which no
+// item can match: which part, and the names the tables hold for it.
+struct UnknownName {
+    enum class Part : std::uint8_t { Base, Affix, Unique };
+    Part part;
+    std::vector<std::string> known;
+};
+std::optional<UnknownName> UnknownNameIn(const ItemQuery& query);
 
 } // namespace qm

@@ -46,9 +46,9 @@ IoError ReadFileAt(const std::filesystem::path& path, std::size_t offset, std::s
 // regular files (folders, FIFOs, devices) are refused with AccessDenied, without waiting.
 IoError ReadWholeFile(const std::filesystem::path& path, std::size_t maxSize, std::vector<std::uint8_t>& out);
 
-// Makes a file-size limit a write error ("Disk full.") instead of a signal that ends the program.
-// Called once at start by each program.
-void IgnoreFileSizeSignal();
+// Makes a file-size limit a write error ("Disk full.") and a closed pipe (`find | head -1`) a
+// failed write instead of signals that end the program. Called once at start by each program.
+void IgnoreWriteSignals();
 
 // Writes the parts one after another to a temporary file beside path, then replaces path with it.
 // A target that exists but cannot be opened for writing fails with AccessDenied, as a direct write would.

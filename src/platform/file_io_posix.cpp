@@ -276,12 +276,14 @@ void FileChangeLock::Release() {
     handles_.clear();
 }
 
-void IgnoreFileSizeSignal() {
+void IgnoreWriteSignals() {
 #ifdef SIGXFSZ
     // Past a file-size limit the write fails with EFBIG, reported as "Disk full.", instead of
     // the signal ending the program with the user's edits.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // A reader that went away fails the write with EPIPE: the program stops with its reason.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 namespace {

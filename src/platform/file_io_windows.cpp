@@ -224,7 +224,7 @@ IoError detail::WriteInPlaceKeepingACopy(
     return {};
 }
 
-void IgnoreFileSizeSignal() {}
+void IgnoreWriteSignals() {}
 
 namespace {
 // Whether an existing file, links resolved, may be replaced: a read-only file stays so, and a file

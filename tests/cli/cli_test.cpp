@@ -519,6 +519,13 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
             {{"--quality", "rare"}, 2, 0},
             {{"--kind", "dragon"}, 2, 0},
             {{"--finding", "fatal"}, 2, 0},
+            // Names the game's tables do not hold, and empty values, are refused, not "nothing matched".
+            {{"--unique", "Stormshiled"}, 2, 0},
+            {{"--base", "Great Hlem"}, 2, 0},
+            {{"--affix", "of hast"}, 2, 0},
+            {{"--name", ""}, 2, 0},
+            {{"--unique", ""}, 2, 0},
+            {{"--base", ""}, 2, 0},
         };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words[0] + " " + c.words[1]);
@@ -542,6 +549,67 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
             "hero.CHA  inv12      Club \xE2\x80\x94 normal club, item level 1  (old ghost)"}
     );
 }
+
+// Names reach find as UTF-8 and stand in the records as Windows-1252; a name holding control bytes
+// is shown whole, escaped, by list, show and find alike; a misspelt unique names the candidates.
+TEST_F(CliTest, FindAndListTakeAndShowNamesWhole) {
+    fs::create_directories(Path("names"));
+    const std::string file = Path("names/hero.CHA").string();
+    fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", file);
+    CharacterImage image;
+    const std::string bytes = ReadText(file);
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    const auto rename = [&](std::size_t offset, const std::string& name) {
+        auto field = image.Item(offset).Name(Field::FinalItemName);
+        std::fill(field.begin(), field.end(), 0);
+        std::copy(name.begin(), name.end(), field.begin());
+    };
+    rename(BodySlotOffset(BodySlot::Weapon), "\xC9p\xE9" "e de Roland");   // "Épée de Roland"
+    rename(BodySlotOffset(BodySlot::Helm), "A\x1B[2Jcleared");           // an escape sequence inside
+    WriteBytes(fs::path(file), reinterpret_cast<const char*>(image.AllBytes().data()), kImageSize);
+
+    const Result epee = Cli({"find", Path("names").string(), "--name", "\xC3\x89p\xC3\xA9" "e"});
+    EXPECT_EQ(epee.status, 0) << epee.err;
+    EXPECT_NE(epee.out.find("weapon"), std::string::npos) << epee.out;
+    const Result lossy = Cli({"find", Path("names").string(), "--name", "\xE6\x97\xA5"}); // 日
+    EXPECT_EQ(lossy.status, 2);
+
+    const std::string escaped = "A\\x1b[2Jcleared";
+    const Result list = Cli({"list", file});
+    EXPECT_NE(list.out.find(escaped), std::string::npos) << list.out;
+    const Result show = Cli({"show", file, "helm"});
+    EXPECT_NE(show.out.find(escaped), std::string::npos) << show.out;
+    const Result found = Cli({"find", "--jsonl", Path("names").string(), "--name", "cleared"});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(cli::Json::parse(found.out)["name"], "A\x1B[2Jcleared");
+    EXPECT_EQ(found.out.find('\x1B'), std::string::npos) << "JSON escapes the control byte";
+
+    const Result misspelt = Cli({"find", Path("names").string(), "--unique", "Stormshiled"});
+    EXPECT_EQ(misspelt.status, 2);
+    EXPECT_NE(misspelt.err.find("unique item \"Stormshiled\" is not one the game has here"), std::string::npos)
+        << misspelt.err;
+    EXPECT_NE(misspelt.err.find("Stormshield"), std::string::npos) << misspelt.err;
+}
+
+#ifndef _WIN32
+// A reader that goes away (find | head -1) ends the command with exit 1 and its reason, not a
+// signal, and no more files are read.
+TEST_F(CliTest, AClosedPipeEndsTheOutputWithAFailure) {
+    fs::create_directories(Path("many"));
+    for (int n = 0; n < 300; ++n)
+        fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", Path("many/hero" + std::to_string(n) + ".CHA"));
+    for (const std::string command : {"find --jsonl", "dump", "check"}) {
+        SCOPED_TRACE(command);
+        const std::string words = command == "find --jsonl" ? command + " " + Quote(Path("many").string())
+                                                            : command + " " + Quote(Path("many").string()) + "/*.CHA";
+        const std::string line = "(" + Quote(QUILLMARROW_CLI) + " " + words + " 2>" + Quote(Path("stderr").string()) +
+                                 "; echo $? >" + Quote(Path("status").string()) + ") | head -c 1 >/dev/null";
+        ASSERT_EQ(std::system(("sh -c " + Quote(line)).c_str()), 0);
+        EXPECT_EQ(ReadText(Path("status")), "1\n");
+        EXPECT_NE(ReadText(Path("stderr")).find("standard output"), std::string::npos) << ReadText(Path("stderr"));
+    }
+}
+#endif
 
 // move takes an item out of one character and puts it into another (or another slot of the same),
 // keeping both inventories as the game keeps them; a refusal writes nothing.
@@ -1078,7 +1146,7 @@ TEST_F(ScriptTest, ControlCharactersInNamesReachNoTerminal) {
     WriteBytes(Path("evil.json"), text.data(), text.size());
     ASSERT_EQ(Cli({"apply", Path("evil.json").string(), hero}).status, 0);
     const std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
-        {{"list", hero}, "Evil\\x81 "},                    // the menu's reading stops at the ESC
+        {{"list", hero}, "Evil\\x81\\x1b[2J "},            // whole, escaped, as show shows it
         {{"show", hero, "helm"}, "\"Evil\\x81\\x1b[2J\""}, // the panel's reading goes on to the NUL
     };
     for (const auto& [words, expected] : runs) {

@@ -588,6 +588,31 @@ TEST(ItemCheck, RulesAtBothSidesOfTheirBounds) {
     }
 }
 
+// A unique monster's drop (creation info bit 0x80) has its affixes drawn 4 levels above the level
+// it keeps: a Brutal Dagger (Brutal: level 16) kept at 12 is one the game made, at 11 it is not;
+// without the bit, 16 is the least level.
+TEST(ItemCheck, AUniqueMonstersDropIsDrawnFourLevelsHigher) {
+    ItemBytes dagger = Made(MagicDesign(113, "Brutal", nullptr, 16));
+    struct Case {
+        int controlCode;
+        bool trips;
+    };
+    for (const Case c : {Case{16, false}, Case{15, true}, Case{13, true}, Case{0x80 | 13, false},
+                         Case{0x80 | 12, false}, Case{0x80 | 11, true}}) {
+        ItemView(dagger).Set(Field::ControlCode, c.controlCode);
+        EXPECT_EQ(Trips(dagger, "item-level"), c.trips) << std::hex << c.controlCode;
+    }
+    // What the finding asks of the stored level is 4 less.
+    ItemView(dagger).Set(Field::ControlCode, 0x80 | 11);
+    bool said = false;
+    for (const Finding& f : CheckItem(dagger))
+        if (f.rule == CheckRule::ItemLevel) {
+            said = true;
+            EXPECT_EQ(EnglishWords(f.allowed), "at least 12");
+        }
+    EXPECT_TRUE(said);
+}
+
 // What the maker offers, counted from the game's lists: the 106 base items it drops or sells, and
 // the 81 unique items on them (the other 9 are quest items).
 TEST(GameItems, TheMakerOffersWhatTheGameDropsOrSells) {

@@ -47,7 +47,7 @@ protected:
         const pid_t child = ::fork();
         if (child < 0) return false;
         if (child == 0) {
-            IgnoreFileSizeSignal();
+            IgnoreWriteSignals();
             const rlimit limit{1000, 1000};
             ::setrlimit(RLIMIT_FSIZE, &limit);
             const IoError error = WriteFileReplacing(target, {std::span<const std::uint8_t>(bytes)});
