@@ -43,11 +43,7 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
         ShowIoError(error);
         return false;
     }
-    // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
-    QString shown = CharacterFileName();
-    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-    // The last "[*]" is where the platform shows that the character has unsaved changes.
-    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown + QStringLiteral("[*]"));
+    ShowFileNameInCaption();
     // The panel still shows the old file's item until the caller shows the new one: the new image
     // is the unmodified state whatever the panel holds.
     pendingEditName_.clear();
@@ -58,6 +54,14 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     if (rebuildMenu) RebuildInventoryMenu();
     RefreshCharacterView();
     return true;
+}
+
+void MainWindow::ShowFileNameInCaption() {
+    // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
+    QString shown = CharacterFileName();
+    shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    // The last "[*]" is where the platform shows that the character has unsaved changes.
+    setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown + QStringLiteral("[*]"));
 }
 
 bool MainWindow::SaveCharacterFile() {
@@ -74,6 +78,7 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
         // A name cut short to fit is said, for the user to find it.
         if (outcome.backupNameShortened)
             statusBar()->showMessage(tr("The backup is kept as %1").arg(PathText(outcome.backup)));
+        ShowFileNameInCaption(); // a save under another name makes it the character's
         WatchFile();
         ShowModifiedMark();
         return true;

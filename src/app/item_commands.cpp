@@ -68,6 +68,8 @@ void MainWindow::CopyItem() {
     if (library_ && library_->List()->hasFocus()) {
         if (const auto item = library_->CurrentItem()) {
             clipboard_ = item->record;
+            clipboardFromLibrary_ = true;
+            menus_.pasteItem->setEnabled(true);
             statusBar()->showMessage(
                 tr("Copied %1: Paste Over This Item (Ctrl+V) puts it into a slot.")
                     .arg(FromCp1252(PanelNameText(NameBytes(item->record, Field::FinalItemName)))),
@@ -78,13 +80,24 @@ void MainWindow::CopyItem() {
     }
     CommitCurrentItem();
     const auto record = Image().Record(currentItem_);
-    std::copy(record.begin(), record.end(), clipboard_.begin());
+    clipboard_.emplace();
+    std::copy(record.begin(), record.end(), clipboard_->begin());
+    clipboardFromLibrary_ = false;
+    menus_.pasteItem->setEnabled(true);
 }
 
 void MainWindow::PasteItem() {
+    if (!clipboard_) return;
+    if (clipboardFromLibrary_) {
+        // As the same item dropped on this slot: refused where the game never puts it.
+        DraggedItem item;
+        item.record = *clipboard_;
+        CopyLibraryItemInto(item, SlotAt(currentItem_));
+        return;
+    }
     CommitCurrentItem(); // the user's own edits are a step of their own
     ApplyStep(
-        tr("Paste Over %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, clipboard_)
+        tr("Paste Over %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, *clipboard_)
     );
 }
 

@@ -40,6 +40,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -115,6 +116,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     menus_ = BuildMenuBar(*this, *menuBar());
     menus_.keepBackups->setChecked(KeepsBackups());
     menus_.redo->setEnabled(false);
+    menus_.pasteItem->setEnabled(false); // nothing is copied yet
     // Twenty entries to a column; entry 21 starts the second.
     inventoryColumns_ = std::make_unique<ColumnMenu>(*menus_.inventory, kInventoryMenuColumn);
     // The status bar is there from the start: its coming later would move the panel. It says
@@ -123,6 +125,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     picturesNotice_ = new QLabel(statusBar());
     picturesNotice_->setObjectName(QStringLiteral("PicturesNotice"));
     statusBar()->addPermanentWidget(picturesNotice_);
+    connect(statusBar(), &QStatusBar::messageChanged, this, &MainWindow::ShowPicturesNotice);
     // The panel is never narrower than it needs (a dock takes its room from elsewhere) unless the
     // screen itself is narrower; it scrolls only where the screen is too small for it.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -159,6 +162,7 @@ MainWindow::~MainWindow() {
     if (libraryDock_) libraryDock_->disconnect(this);
     if (library_) library_->disconnect(this);
     panel_->disconnect(this);
+    statusBar()->disconnect(this);
 }
 
 // All forty abilities without a scroll bar, where the screen has room for them.
@@ -257,8 +261,6 @@ void MainWindow::OpenStartingFile(QStringList arguments) {
     document_.SetStartingName(ToPath(fileName));
     lastItemFileName_ = QStringLiteral("Unnamed.ITM");
     currentItem_ = BodySlotOffset(BodySlot::Helm);
-    const auto helm = Image().Record(currentItem_);
-    std::copy(helm.begin(), helm.end(), clipboard_.begin());
     if (!fileName.isEmpty() && LoadCharacterFile(fileName, false)) ReloadCurrentItem();
     ShowPicturesNotice();
     // Loaded or blank, this is the state there is nothing to save of.
@@ -487,6 +489,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // The library keeps its own keys: its text boxes edit with Ctrl+A, Ctrl+C, ..., and its list
+    // pages with Page Up and Page Down.
+    const bool inLibrary = libraryDock_ && libraryDock_->isAncestorOf(widget);
+    if (inLibrary && (qobject_cast<const QLineEdit*>(widget) || event->type() == QEvent::KeyPress))
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Text boxes claim keys such as Ctrl+C for themselves; the menu's shortcuts win them back.
         auto* key = static_cast<QKeyEvent*>(event);

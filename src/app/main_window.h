@@ -62,6 +62,7 @@ public:
     bool OpenCharacterFile(const QString& fileName);
     bool LoadItemFileNamed(const QString& fileName);
     bool SaveCharacterFile();
+    void ShowFileNameInCaption();
     // Whether the character differs from what was last loaded or saved: the history is away from
     // that point, or the panel holds an edit that the next store will write.
     bool IsModified() const;
@@ -149,7 +150,7 @@ public:
     const CharacterDocument& Document() const { return document_; }
     const CharacterImage& Image() const { return document_.Image(); }
     QString CharacterFileName() const;
-    const ItemBytes& Clipboard() const { return clipboard_; }
+    const std::optional<ItemBytes>& Clipboard() const { return clipboard_; }
     std::size_t CurrentItem() const { return currentItem_; }
     int SlotNumber() const { return slotNumber_; }
     bool InventoryMenuStale() const { return inventoryMenuStale_; }
@@ -268,7 +269,10 @@ private:
     QString droppedFileName_;    // the dropped file being opened, named in its errors
     QString lastItemFileName_;   // where Load Item starts
     QString saveItemDialogName_; // what Save Item offers when the item has no name
-    ItemBytes clipboard_{};      // the editor's own item clipboard, never the system's
+    // The editor's own item clipboard, never the system's: empty until something is copied. An
+    // item copied from the library is pasted as it is dropped, into a slot that holds such items.
+    std::optional<ItemBytes> clipboard_;
+    bool clipboardFromLibrary_ = false;
     std::mt19937 random_;
     std::unique_ptr<ItemPictures> pictures_;
     ItemPanel* panel_ = nullptr;

@@ -46,7 +46,7 @@ const MenuEntry kFile[] = {
 const MenuEntry kEdit[] = {
     {K::Command, "CopyItem", QT_TRANSLATE_NOOP("Menu", "&Copy This Item"), "Ctrl+C", &MainWindow::CopyItem},
     {K::Command, "PasteItem", QT_TRANSLATE_NOOP("Menu", "&Paste Over This Item"), "Ctrl+V",
-     &MainWindow::PasteItem},
+     &MainWindow::PasteItem, 0, &MenuHandles::pasteItem},
     {K::Separator, "N6"},
     {K::Submenu, "Special3", QT_TRANSLATE_NOOP("Menu", "&Special")},
     {K::Command, "ReplicateBelt1", QT_TRANSLATE_NOOP("Menu", "Replicate This Item On Belt"), "",

@@ -28,6 +28,7 @@ enum class EntryKind {
 struct MenuHandles {
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* pasteItem = nullptr; // enabled once something was copied
     QAction* characterView = nullptr;
     QAction* itemLibrary = nullptr;
     QAction* keepBackups = nullptr;

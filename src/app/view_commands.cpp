@@ -209,8 +209,12 @@ void MainWindow::RefreshCharacterView() {
 void MainWindow::ShowPicturesNotice() {
     const auto absence = pictures_->Unavailable();
     const QString notice = absence ? PictureBox::NoPicturesHint(*absence, false) : QString();
-    if (picturesNotice_->text() != notice) picturesNotice_->setText(notice);
-    picturesNotice_->setVisible(!notice.isEmpty());
+    if (picturesNotice_->text() != notice) {
+        picturesNotice_->setText(notice);
+        picturesNotice_->setToolTip(notice);
+    }
+    // A message comes first and whole: the notice stands aside while one is shown.
+    picturesNotice_->setVisible(!notice.isEmpty() && statusBar()->currentMessage().isEmpty());
 }
 
 void MainWindow::ChooseGameDataFolder() {

@@ -135,13 +135,21 @@ private slots:
         QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
     }
 
-    void pasteBeforeAnyCopyWritesZeros() {
+    // Nothing copied, nothing to paste: Ctrl+V on a fresh start leaves the item as it is.
+    void pasteIsOffUntilSomethingIsCopied() {
         Session s;
         MainWindow& w = s.Open({s.WriteCharacter("a.CHA", TwoItems())});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
         Trigger(w, "Espada");
-        Trigger(w, "PasteItem");
-        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Weapon)) == QByteArray(368, '\0'));
-        QCOMPARE(s.Panel().FinalItemName()->text(), QString());
+        const QByteArray sword = RecordAt(w, BodySlotOffset(BodySlot::Weapon));
+        QVERIFY(!FindAction(w, "PasteItem")->isEnabled());
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(RecordAt(w, BodySlotOffset(BodySlot::Weapon)) == sword);
+        QCOMPARE(s.Panel().FinalItemName()->text(), QStringLiteral("Long Sword"));
+        QCOMPARE(w.Document().StepCount(), std::size_t{0});
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(FindAction(w, "PasteItem")->isEnabled());
     }
 
     void copyOnOneFileAndPasteIntoAnotherWithUnstoredEdits() {
@@ -151,7 +159,7 @@ private slots:
         s.Box("MaxDamage")->SetValue(99); // typed, not stored yet
         Trigger(w, "CopyItem");
         const QByteArray copied = RecordAt(w, BodySlotOffset(BodySlot::Weapon));
-        QCOMPARE(ItemView(const_cast<ItemBytes&>(w.Clipboard())).Get(Field::MaxDamage), 99);
+        QCOMPARE(ItemView(const_cast<ItemBytes&>(*w.Clipboard())).Get(Field::MaxDamage), 99);
 
         s.prompts.fileAnswers.push_back(s.WriteCharacter("b.CHA", CharacterImage{}));
         Trigger(w, "Cargar");

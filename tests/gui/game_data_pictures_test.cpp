@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolTip>
 
 using namespace qm;
@@ -125,6 +126,13 @@ private slots:
             QStringLiteral("No item pictures: choose the game's folder with View, Game Data Folder...");
         auto* statusNotice = w.findChild<QLabel*>(QStringLiteral("PicturesNotice"));
         QCOMPARE(statusNotice->text(), hint);
+        QVERIFY(statusNotice->isVisible());
+        // A message comes first and whole: the notice stands aside (its words in its tooltip)
+        // while one is shown, and comes back after.
+        QCOMPARE(statusNotice->toolTip(), hint);
+        w.statusBar()->showMessage(QStringLiteral("hero.CHA was changed by another program and is loaded again."));
+        QVERIFY(!statusNotice->isVisible());
+        w.statusBar()->clearMessage();
         QVERIFY(statusNotice->isVisible());
         QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), w.Picture().mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(&w.Picture(), &tip);
@@ -245,7 +253,8 @@ private slots:
             QTest::newRow(what
             ) << QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()))
               << QString();
-        QTest::newRow("a picture frame of 16 MB") << QByteArray() << "Graphic for:";
+        // No frame of the game's is that long: the file is none of the game's.
+        QTest::newRow("a picture frame of 16 MB") << QByteArray() << "DIABDAT.MPQ holds item pictures that do not decode";
     }
     void aHostileArchiveCostsANoticeNeverTheEdits() {
         QFETCH(QByteArray, bytes);

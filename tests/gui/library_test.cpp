@@ -255,11 +255,60 @@ private slots:
         QApplication::setActiveWindow(&w); // a click into the panel
         QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(RecordOf(w.Image(), "right-ring"), RecordOf(Example("hero.CHA"), "left-ring"));
+        // Pasted where the game never puts it, as a drag there: refused, naming where it goes.
+        const QByteArray withRing = ImageBytes(w.Image());
+        const std::size_t errors = s.prompts.messages.size();
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Helm) + 1);
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ImageBytes(w.Image()), withRing);
+        QCOMPARE(s.prompts.messages.size(), errors + 1);
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("error"));
+        QVERIFY2(
+            s.prompts.messages.back().text.contains(QStringLiteral("Helm")) &&
+                s.prompts.messages.back().text.contains(QStringLiteral("Ring")),
+            qPrintable(s.prompts.messages.back().text)
+        );
 
         // Dropped on the panel, it goes to the slot the panel shows.
         w.SelectSlot(SlotKind::Belt, 2);
         QVERIFY(LibrarySession::Drop(&w.Panel(), QPoint(10, 10), potion.get()));
         QCOMPARE(RecordOf(w.Image(), "belt2"), RecordOf(Example("hero.CHA"), "belt5"));
+    }
+
+    // In the library's filter the usual editing keys edit its text; the window's shortcuts act
+    // elsewhere (Ctrl+A is the amulet over the panel).
+    void theFiltersEditingKeysEditItsText() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Weapon) + 1);
+        const auto current = w.CurrentItem();
+        QLineEdit* filter = s.library->FilterLine();
+        w.ItemLibraryDock()->raise();
+        QApplication::setActiveWindow(w.ItemLibraryDock()->window());
+        filter->setFocus();
+        QTest::keyClicks(filter, QStringLiteral("ring"));
+        QTest::keyClick(filter, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(filter->selectedText(), QStringLiteral("ring"));
+        QCOMPARE(w.CurrentItem(), current);
+        QTest::keyClick(filter, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(filter->text(), QString());
+        QTest::keyClick(filter, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(filter->text(), QStringLiteral("ring"));
+        QTest::keyClick(filter, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(filter->text(), QString());
+        QCOMPARE(w.CurrentItem(), current);
+        QCOMPARE(w.Document().StepCount(), std::size_t{0});
+        // Page Down moves in the list, not through the character's slots.
+        QTreeView* list = s.library->List();
+        list->setFocus();
+        list->setCurrentIndex(list->model()->index(0, 0));
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QVERIFY(list->currentIndex().row() > 0 || list->currentIndex().parent().isValid());
+        QCOMPARE(w.CurrentItem(), current);
+        // Over the panel, Ctrl+A is the amulet's shortcut still.
+        QApplication::setActiveWindow(&w);
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w.CurrentItem(), BodySlotOffset(BodySlot::Amulet));
     }
 
     void aSlotDroppedOnACharacterOfTheLibraryGoesIntoItsFile() {

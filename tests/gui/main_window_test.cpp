@@ -176,7 +176,8 @@ private slots:
         QVERIFY(helmRecord.mid(61 + 41, 23) == "Edited with Quillmarrow");
     }
 
-    void saveToANewNameThenSaveAndExitWritesTheNewNameWhileTheCaptionKeepsTheLoadedOne() {
+    // The name saved to becomes the character's: the caption names it, and Save and eXit writes it.
+    void saveToANewNameThenSaveAndExitWritesTheNewNameTheCaptionNames() {
         Session s;
         const QString loaded = s.WriteCharacter("hero.CHA", HeroImage());
         MainWindow& w = s.Open({loaded});
@@ -185,7 +186,8 @@ private slots:
         Trigger(w, "Guardar");
         QCOMPARE(s.prompts.fileDialogs.back().initialName, loaded);
         QVERIFY(s.prompts.fileDialogs.back().forSave);
-        QCOMPARE(ShownTitle(w), kLoadedPrefix + loaded);
+        QCOMPARE(ShownTitle(w), kLoadedPrefix + copy);
+        QVERIFY(!w.isWindowModified());
         QFile::remove(copy);
         s.Panel().FinalItemName()->setText(QStringLiteral("Renamed Helm"));
         w.show();
