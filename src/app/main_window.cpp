@@ -468,8 +468,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // library take their own drops.
         const bool inDock = (viewDock_ && viewDock_->isAncestorOf(widget)) ||
                             (libraryDock_ && libraryDock_->isAncestorOf(widget));
+        // Only the panel's own place stands for the slot it shows: an item let go anywhere else
+        // (a dock's frame, the space around the view's cells, the window's edge) goes nowhere,
+        // never to the selected slot. What the panel's controls do not take reaches the window,
+        // as does what the view did not take: where it was let go tells them apart.
+        const QPoint at =
+            widget == this ? drop->position().toPoint() : widget->mapTo(this, drop->position().toPoint());
+        const bool onPanel = centralWidget()->geometry().contains(at);
         if (const auto item = DraggedItemOf(drop->mimeData()); item && !inDock) {
-            if (item->from != DraggedItem::From::Library) {
+            if (item->from != DraggedItem::From::Library || !onPanel) {
                 drop->ignore();
                 return true;
             }

@@ -210,6 +210,20 @@ private slots:
         QVERIFY(odd.isValid());
         std::unique_ptr<QMimeData> data(s.library->List()->model()->mimeData({odd}));
         QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        // Let go where no slot is, outside the panel: the view's dock, the window itself (where a
+        // drop the view did not take arrives). It goes nowhere, whichever slot is selected.
+        for (const int body : {0, 3, 4}) {
+            w.SelectSlot(SlotKind::Body, body + 1);
+            for (QWidget* outside : {static_cast<QWidget*>(w.CharacterViewDock()), static_cast<QWidget*>(&w)}) {
+                QDropEvent drop(QPoint(2, 2), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+                QApplication::sendEvent(outside, &drop);
+                QTest::qWait(0);
+                QCoreApplication::processEvents();
+                QVERIFY(!drop.isAccepted());
+                QCOMPARE(ImageBytes(w.Image()), before);
+            }
+        }
+        w.SelectSlot(SlotKind::Body, 1);
         const QPoint helm = canvas->mapFrom(&view, view.SlotRect(Slot("helm")).center());
         QVERIFY(LibrarySession::Drop(canvas, helm, data.get()));
         const ItemBytes oddHelm = RecordOf(Example("odd.CHA"), "helm");
