@@ -396,6 +396,15 @@ TEST_F(CliTest, DiffNamesTheSlotsAndFieldsThatDiffer) {
                  "belt1.FinalItemName: \"Potion of Healing\" -> \"Elixir\"\n"
                  "belt1.MaxCharges: 0 -> 3\n"
     );
+    // The grid's first and last cells, and the count, are compared too.
+    std::string grid = "[";
+    for (int k = 1; k <= kGridCells; ++k) grid += (k > 1 ? "," : "") + std::string(k == 1 || k == kGridCells ? "7" : "0");
+    std::ofstream(Path("grid.json")) << "[{\"grid\": " + grid + "], \"inventoryCount\": 39}]";
+    ASSERT_EQ(Cli({"apply", "--raw", Path("grid.json").string(), a}).status, 0);
+    const Result cells = Cli({"diff", a, b});
+    EXPECT_NE(cells.out.find("grid1:"), std::string::npos) << cells.out;
+    EXPECT_NE(cells.out.find("grid40:"), std::string::npos) << cells.out;
+    EXPECT_NE(cells.out.find("inventoryCount:"), std::string::npos) << cells.out;
 }
 
 TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {

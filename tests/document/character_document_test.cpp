@@ -119,6 +119,23 @@ TEST_F(CharacterDocumentTest, ASaveUnderANameThatFailsKeepsTheOldName) {
     EXPECT_FALSE(blank.SaveTargetChosen());
 }
 
+// A write that fails takes away only a backup made for it: one that was there before stays.
+TEST_F(CharacterDocumentTest, AFailedWriteKeepsABackupThatWasThereBefore) {
+    for (const bool hadBackup : {false, true}) {
+        SCOPED_TRACE(hadBackup);
+        const fs::path file = Write("hero.CHA", CharacterBytes(0x41));
+        fs::remove(dir_ / "hero.CHA.bak");
+        if (hadBackup) Write("hero.CHA.bak", CharacterBytes(0x42));
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); // the replace fails
+        CharacterImage image;
+        const SaveOutcome failed = WriteCharacterFile(file, image, true);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(failed.result, SaveOutcome::Result::WriteFailed);
+        EXPECT_EQ(Read(file), CharacterBytes(0x41));
+        EXPECT_EQ(fs::exists(dir_ / "hero.CHA.bak"), hadBackup);
+    }
+}
+
 TEST_F(CharacterDocumentTest, TellsAChangeOnDiskOnceForEachVersion) {
     const fs::path file = Write("hero.CHA", CharacterBytes(0x41));
     CharacterDocument doc;

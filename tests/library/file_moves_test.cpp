@@ -3,6 +3,7 @@
 // refused before anything is written.
 #include "library/item_moves.h"
 #include "model/character_image.h"
+#include "model/inventory_layout.h"
 #include "model/slot_names.h"
 #include "platform/file_io_fixture.h"
 
@@ -108,6 +109,34 @@ TEST_F(FileMovesTest, AnItemLeavesOneFileAndArrivesInTheOther) {
     ASSERT_TRUE(MoveBetweenFiles(within));
     EXPECT_EQ(Tags(self), (std::multiset<std::uint32_t>{6}));
     EXPECT_EQ(TagOf(Image(self).Record(BeltOffset(1))), 5u);
+}
+
+// The last record takes the place of the one that left, and every cell of it follows: a bow of two
+// by three cells (class code 4) is renumbered whole.
+TEST_F(FileMovesTest, TheLastRecordsCellsAllFollowItsNewNumber) {
+    const fs::path from = Character("from.CHA", {1, 2}), to = Character("to.CHA", {});
+    CharacterImage image = Image(from);
+    ItemBytes bow = Tagged(3);
+    bow[360] = 4; // Short Bow
+    bow[361] = 0;
+    auto arrival = Arrive(image, bow, std::nullopt, false);
+    ApplyChange(image, std::get<Arrival>(arrival).change, true);
+    ASSERT_EQ(std::get<Arrival>(arrival).slot.number, 3);
+    Write("from.CHA", std::vector<std::uint8_t>(image.AllBytes().begin(), image.AllBytes().end()));
+    ASSERT_TRUE(Move(from, 1, to));
+    const CharacterImage after = Image(from);
+    EXPECT_EQ(after.InventoryCount(), 2);
+    EXPECT_EQ(TagOf(after.Record(InventoryOffset(1))), 3u);
+    int corner = 0, rest = 0;
+    for (int k = 1; k <= kGridCells; ++k) {
+        const std::uint8_t cell = after.GridCell(k);
+        corner += cell == 1;
+        rest += cell == GridRestOf(1);
+        EXPECT_NE(cell, 3) << "cell " << k;
+        EXPECT_NE(cell, GridRestOf(3)) << "cell " << k;
+    }
+    EXPECT_EQ(corner, 1);
+    EXPECT_EQ(rest, 5);
 }
 
 // Names without a folder part, relative names and links all stand for the files they name: the

@@ -36,6 +36,29 @@ for ts in "${files[@]}"; do
     grep -B2 'type="unfinished"\|type="vanished"\|type="obsolete"' "$ts" | grep '<source>' | head -20
     status=1
   fi
+  # Every translation takes the same numbered places (%1, %2, %n) as its source: a place lost or
+  # doubled shows the wrong value, or none.
+  placeholders=$(perl -0777 -ne '
+    sub places { my %p; $p{$1} = 1 while $_[0] =~ /%(L?\d+|n)/g; return join(" ", sort keys %p); }
+    while (/<message[^>]*>(.*?)<\/message>/gs) {
+      my $m = $1;
+      my ($source) = $m =~ /<source>(.*?)<\/source>/s;
+      my @forms = $m =~ /<numerusform>(.*?)<\/numerusform>/gs;
+      @forms = ($m =~ /<translation[^>]*>(.*?)<\/translation>/s) unless @forms;
+      my $want = places($source);
+      for my $form (@forms) {
+        my $got = places($form);
+        # A plural form may leave out %n (Russian "one" forms say the word alone).
+        my $wantHere = $want; $wantHere =~ s/\bn\b ?// if $got !~ /\bn\b/;
+        $got =~ s/\s+$//; $wantHere =~ s/\s+$//;
+        print "  \"$source\": [$want] but \"$form\": [$got]\n" if $got ne $wantHere;
+      }
+    }' "$ts")
+  if [ -n "$placeholders" ]; then
+    echo "$name: translations whose numbered places differ from their source's:"
+    echo "$placeholders" | head -20
+    status=1
+  fi
 done
 
 # Words the window shows go through tr(): a literal with words of its own in the window's code is
