@@ -545,7 +545,20 @@ TEST(ItemCheck, RulesAtBothSidesOfTheirBounds) {
         ItemView(c).Set(Field::Format, 2);
         return c;
     };
+    const auto ear = [] {
+        ItemBytes e{};
+        StoreItemName(ItemView(e).Name(Field::FinalItemName), "Ear of Ann");
+        ItemView(e).Set(Field::ClassCode, 23);
+        ItemView(e).Set(Field::Graphic, 19);
+        return e;
+    };
     const Bound bounds[] = {
+        // The three ears are pictures 19, 20 and 21.
+        {"ear-picture", ear, [](ItemView i, int v) { i.Set(Field::Graphic, v); }, 21, 22},
+        {"ear-picture", ear, [](ItemView i, int v) { i.Set(Field::Graphic, v); }, 19, 18},
+        // The spell-level bonus is byte 304; 305, 306 and 307 are no part of it.
+        {"spell-level-byte", helm, [](ItemView i, int v) { i.Bytes()[307] = static_cast<std::uint8_t>(v); }, 0, 1},
+        {"spell-level-byte", helm, [](ItemView i, int v) { i.Bytes()[306] = static_cast<std::uint8_t>(v); }, 0, 1},
         {"requirement-byte", helm, [](ItemView i, int v) { i.Set(Field::ReqStrength, v); }, 127, 128},
         {"requirement-byte", helm, [](ItemView i, int v) { i.Set(Field::ReqDexterity, v); }, 127, 128},
         {"picture", helm, [](ItemView i, int v) { i.Set(Field::Graphic, v); }, 167, 168},
