@@ -306,11 +306,11 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>Load Item</source>
-        <translation>Gegenstand laden</translation>
+        <translation>&amp;Gegenstand laden</translation>
     </message>
     <message>
         <source>Save Item</source>
-        <translation>Gegenstand speichern</translation>
+        <translation>Gegenstand s&amp;peichern</translation>
     </message>
     <message>
         <source>Save and e&amp;Xit</source>
@@ -510,7 +510,7 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
     <message>
         <source>Vorn-Items</source>
-        <translation>Vorn-Items</translation>
+        <translation>&amp;Vorn-Items</translation>
     </message>
     <message>
         <source>&amp;View</source>

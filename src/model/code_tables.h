@@ -12,15 +12,15 @@ namespace qm {
 // Names as the panel lists them; a trailing " **" marks a unique item whose combination items
 // take the picture of the resulting kind.
 inline constexpr std::array<std::string_view, 90> kUniqueItemNames = {
-    "BUTCHER''S CLEAVER",      // 0
+    "BUTCHER'S CLEAVER",      // 0
     "UNDEAD CROWN",            // 1
     "EMPYREAN BAND",           // 2
     "OPTIC AMULET",            // 3
     "RING OF TRUTH",           // 4
     "HARLEQUINS CREST",        // 5
     "VEIL OF STEEL **",        // 6
-    "ARKAINE''S VALOR **",     // 7
-    "GRISWOLD''S EDGE **",     // 8
+    "ARKAINE'S VALOR **",     // 7
+    "GRISWOLD'S EDGE **",     // 8
     "LIGHTFORGE **",           // 9
     "RIFT BOW **",             // 10
     "NEEDLER",                 // 11
@@ -32,18 +32,18 @@ inline constexpr std::array<std::string_view, 90> kUniqueItemNames = {
     "FLESHSTINGER **",         // 17
     "WINDFORCE",               // 18
     "EAGLEHORN",               // 19
-    "GONNAGAL''S DIRK",        // 20
+    "GONNAGAL'S DIRK",        // 20
     "THE DEFENDER **",         // 21
-    "GRYPHON''S CLAW",         // 22
+    "GRYPHON'S CLAW",         // 22
     "BLACK RAZOR",             // 23
     "GIBBOUS MOON **",         // 24
     "ICESHANK **",             // 25
-    "EXECUTIONER''S BLADE **", // 26
+    "EXECUTIONER'S BLADE **", // 26
     "BONESAW **",              // 27
     "SHADOWHAWK **",           // 28
     "WIZARDSPIKE",             // 29
     "LIGHTSABER **",           // 30
-    "FALCON''S TALON",         // 31
+    "FALCON'S TALON",         // 31
     "INFERNO **",              // 32
     "DOOMBRINGER **",          // 33
     "GRIZZLY",                 // 34
@@ -54,17 +54,17 @@ inline constexpr std::array<std::string_view, 90> kUniqueItemNames = {
     "CELESTIAL AXE **",        // 39
     "WICKED AXE",              // 40
     "STONECLEAVER",            // 41
-    "AGUINARA''S HATCHET **",  // 42
+    "AGUINARA'S HATCHET **",  // 42
     "HELLSLAYER **",           // 43
-    "MESSERSCHMIDT''S REAVER", // 44
+    "MESSERSCHMIDT'S REAVER", // 44
     "CRACKRUST **",            // 45
     "HAMMER OF JHOLM **",      // 46
-    "CIVERB''S CUDGEL **",     // 47
+    "CIVERB'S CUDGEL **",     // 47
     "THE CELESTIAL STAR",      // 48
-    "BARANAR''S STAR **",      // 49
+    "BARANAR'S STAR **",      // 49
     "GNARLED ROOT **",         // 50
     "CRANIUM BASHER",          // 51
-    "SCHAEFER''S HAMMER",      // 52
+    "SCHAEFER'S HAMMER",      // 52
     "DREAMFLANGE **",          // 53
     "STAFF OF SHADOWS **",     // 54
     "IMMOLATOR **",            // 55

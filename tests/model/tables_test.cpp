@@ -16,7 +16,7 @@ TEST(CodeLists, PositionZeroIsTheUnnamedCodeAndEntriesCarryRightAlignedCodes) {
     EXPECT_EQ(unique[0], "Custom");
     EXPECT_EQ(unique[6], "HARLEQUINS CREST");
     EXPECT_EQ(unique[90], "RING OF ENGAGEMENT");
-    EXPECT_EQ(unique[1], "BUTCHER''S CLEAVER");
+    EXPECT_EQ(unique[1], "BUTCHER'S CLEAVER"); // one apostrophe, as the game writes it
 
     const auto classes = ClassCodeListEntries();
     ASSERT_EQ(classes.size(), 158u);
