@@ -212,14 +212,14 @@ void MainWindow::CreateContents() {
     });
     scrollBox_->setWidget(panel_);
     row->addWidget(scrollBox_, 1);
-    QListWidget* abilities = panel_->ExtraAbilities();
+    CheckList* abilities = panel_->ExtraAbilities();
     abilities->setParent(central);
     // Wide enough for the longest row as its delegate draws it, with the list's frame and scroll
     // bar; never narrower than the layout's 290 pixels.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     abilities->setFixedWidth(std::max(
         Scaled(*this, kAbilitiesWidth),
-        abilities->sizeHintForColumn(0) + scrollBar + 2 * abilities->frameWidth() + 4
+        abilities->WidestRowWidth() + scrollBar + 2 * abilities->frameWidth() + 4
     ));
     row->addWidget(abilities);
     abilities->show();

@@ -106,6 +106,20 @@ void CheckList::dataChanged(
     QListWidget::dataChanged(topLeft, bottomRight, roles);
 }
 
+int CheckList::WidestRowWidth() const {
+    int widest = -1;
+    qsizetype most = -1;
+    for (int row = 0; row < count(); ++row)
+        if (const qsizetype length = item(row)->text().size(); length > most) {
+            most = length;
+            widest = row;
+        }
+    if (widest < 0) return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    return itemDelegate()->sizeHint(option, model()->index(widest, 0)).width();
+}
+
 void CheckList::paintEvent(QPaintEvent* event) {
     // The list view draws every row that meets the bounding rectangle of what is to be drawn:
     // rows apart are drawn each on its own.

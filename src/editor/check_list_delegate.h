@@ -39,6 +39,10 @@ class CheckList : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
+    // The width of the widest row as its delegate draws it. The rows are one line of fixed-pitch
+    // text each, so the row of the most characters is the widest: only it is measured.
+    int WidestRowWidth() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void

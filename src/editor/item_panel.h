@@ -3,6 +3,7 @@
 // code boxes and their lists in step. The record changes only when PanelToItem runs.
 #pragma once
 
+#include "editor/check_list_delegate.h"
 #include "model/item_record.h"
 #include "model/panel_fields.h"
 
@@ -60,7 +61,7 @@ public:
     QComboBox* TransferCode() const { return transferCode_; }
     QComboBox* InvPosition() const { return invPosition_; }
     // The check list lives at the window's right edge; the window places it.
-    QListWidget* ExtraAbilities() const { return abilities_; }
+    CheckList* ExtraAbilities() const { return abilities_; }
     // The 69 by 89 place beside "Graphic->" that holds the item picture.
     QWidget* PictureHost() const { return pictureHost_; }
     // The row under the picture that holds the check's findings line.
@@ -121,7 +122,7 @@ private:
     QComboBox* uniqueItem_ = nullptr;
     QComboBox* transferCode_ = nullptr;
     QComboBox* invPosition_ = nullptr;
-    QListWidget* abilities_ = nullptr;
+    CheckList* abilities_ = nullptr;
     QPushButton* combo_ = nullptr;
     QPushButton* indestructible_ = nullptr;
     QPushButton* maximize_ = nullptr;
