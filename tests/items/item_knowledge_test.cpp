@@ -34,6 +34,15 @@ ItemBytes Made(const ItemDesign& d, bool max = true) {
     return MakeGameItem(d, Ends(d, max));
 }
 
+// A player's ear, drawn with the first of the three ear pictures.
+ItemBytes AnEar() {
+    ItemBytes e{};
+    StoreItemName(ItemView(e).Name(Field::FinalItemName), "Ear of Ann");
+    ItemView(e).Set(Field::ClassCode, 23);
+    ItemView(e).Set(Field::Graphic, 19);
+    return e;
+}
+
 ItemDesign GreatHelm() {
     ItemDesign d;
     d.classCode = 53;
@@ -416,13 +425,7 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
         ItemView(g).Set(Field::OriginalItemGold, 100);
         return g;
     };
-    const auto ear = [] {
-        ItemBytes e{};
-        StoreItemName(ItemView(e).Name(Field::FinalItemName), "Ear of Ann");
-        ItemView(e).Set(Field::ClassCode, 23);
-        ItemView(e).Set(Field::Graphic, 19);
-        return e;
-    };
+    const auto ear = AnEar;
     const auto combo = [] {
         ItemBytes c{};
         StoreItemName(ItemView(c).Name(Field::FinalItemName), "Combo");
@@ -545,13 +548,7 @@ TEST(ItemCheck, RulesAtBothSidesOfTheirBounds) {
         ItemView(c).Set(Field::Format, 2);
         return c;
     };
-    const auto ear = [] {
-        ItemBytes e{};
-        StoreItemName(ItemView(e).Name(Field::FinalItemName), "Ear of Ann");
-        ItemView(e).Set(Field::ClassCode, 23);
-        ItemView(e).Set(Field::Graphic, 19);
-        return e;
-    };
+    const auto ear = AnEar;
     const Bound bounds[] = {
         // The three ears are pictures 19, 20 and 21.
         {"ear-picture", ear, [](ItemView i, int v) { i.Set(Field::Graphic, v); }, 21, 22},
