@@ -104,7 +104,8 @@ std::string SearchWords(
     default:
         break;
     }
-    if (slot) add(SlotName(*slot));
+    // Where it is, as the list says it: a slot, or an item file of its own.
+    add(slot ? SlotName(*slot) : std::string("item file"));
     if (oldGhost) add("ghost");
     for (const Finding& f : findings) {
         add(SeverityName(f.severity));

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileSystemWatcher>
@@ -60,14 +61,6 @@ QString WhereText(const LibraryEntry& e) {
     if (!e.slot) return ItemLibraryPanel::tr("item file");
     const QString slot = Worded(SlotTitle(*e.slot));
     return e.oldGhost ? slot + OldGhostMark() : slot;
-}
-
-// Case-blind order of UTF-8 names, A to Z.
-bool NameBefore(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) < lower(y);
-    });
 }
 
 } // namespace
@@ -362,14 +355,30 @@ private:
         const auto entry = [this](const Row& r) -> const LibraryEntry& {
             return library_->files[r.file].items[r.item];
         };
+        // Names in the user's locale's order, whatever their case, numbers as numbers ("hero2"
+        // before "hero10"): each name's key made once.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        const auto key = [&](const std::string& name) { return collator.sortKey(QString::fromStdString(name)); };
+        std::vector<QCollatorSortKey> fileKeys;
+        for (const LibraryFile& f : library_->files) fileKeys.push_back(key(f.shown));
+        std::vector<std::vector<QCollatorSortKey>> itemKeys(library_->files.size());
+        if (sortColumn_ == ItemColumn)
+            for (std::size_t f = 0; f < library_->files.size(); ++f)
+                for (const LibraryEntry& e : library_->files[f].items) itemKeys[f].push_back(key(e.name));
+        const auto keyBefore = [](const QCollatorSortKey& a, const QCollatorSortKey& b) { return a.compare(b) < 0; };
         const auto before = [&](const Row& a, const Row& b) {
             const LibraryEntry& x = entry(a);
             const LibraryEntry& y = entry(b);
             switch (sortColumn_) {
-            case ItemColumn:
-                if (NameBefore(x.name, y.name)) return true;
-                if (NameBefore(y.name, x.name)) return false;
+            case ItemColumn: {
+                const QCollatorSortKey& xk = itemKeys[a.file][a.item];
+                const QCollatorSortKey& yk = itemKeys[b.file][b.item];
+                if (keyBefore(xk, yk)) return true;
+                if (keyBefore(yk, xk)) return false;
                 break;
+            }
             case LevelColumn:
                 if (x.level != y.level) return x.level < y.level;
                 break;
@@ -377,13 +386,10 @@ private:
                 if (MilderCheck(x.worst, y.worst)) return true;
                 if (MilderCheck(y.worst, x.worst)) return false;
                 break;
-            case FileColumn: {
-                const std::string& xf = library_->files[a.file].shown;
-                const std::string& yf = library_->files[b.file].shown;
-                if (NameBefore(xf, yf)) return true;
-                if (NameBefore(yf, xf)) return false;
+            case FileColumn:
+                if (keyBefore(fileKeys[a.file], fileKeys[b.file])) return true;
+                if (keyBefore(fileKeys[b.file], fileKeys[a.file])) return false;
                 break;
-            }
             case WhereColumn: {
                 const std::size_t xs = x.slot ? x.slot->offset + 1 : 0, ys = y.slot ? y.slot->offset + 1 : 0;
                 if (xs != ys) return xs < ys;
@@ -400,8 +406,8 @@ private:
         std::stable_sort(rows_.begin(), rows_.end(), ordered);
         for (Group& g : groups_) std::stable_sort(g.rows.begin(), g.rows.end(), ordered);
         // Files in name order, whatever the case of their names; reversed by the file column.
-        std::stable_sort(groups_.begin(), groups_.end(), [this](const Group& a, const Group& b) {
-            return NameBefore(library_->files[a.file].shown, library_->files[b.file].shown);
+        std::stable_sort(groups_.begin(), groups_.end(), [&](const Group& a, const Group& b) {
+            return keyBefore(fileKeys[a.file], fileKeys[b.file]);
         });
         if (sortColumn_ == FileColumn && sortOrder_ == Qt::DescendingOrder)
             std::reverse(groups_.begin(), groups_.end());
@@ -627,7 +633,13 @@ QHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
         if (slot.number == 1 && slot.kind != SlotKind::Body && title.endsWith(QStringLiteral(" 1")))
             add(title.chopped(2), std::string_view(name).substr(0, name.size() - 1));
     }
-    add(Worded(Say(MessageId::OldGhostMark)).remove(QLatin1Char('(')).remove(QLatin1Char(')')), "ghost");
+    // The old ghosts' mark, whole and word by word ("Geist" of "(alter Geist)").
+    const QString ghost = Worded(Say(MessageId::OldGhostMark)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    add(ghost, "ghost");
+    for (const QString& word : ghost.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (word.size() > 3) add(word, "ghost");
+    // "item file" as the list's Where column says it.
+    add(tr("item file"), "item file");
 
     return words;
 }

@@ -150,6 +150,31 @@ private slots:
         QVERIFY(!w.ItemLibraryDock()->isVisible());
     }
 
+    // Files sort as the user's locale sorts names: "alpha.CHA" before "Ünïcode folder/x.CHA",
+    // whatever the bytes of their letters.
+    void filesSortAsTheLocaleSortsNames() {
+        LibrarySession s;
+        QDir(s.dir.path()).mkdir(QStringLiteral("Ünïcode folder"));
+        s.WriteCharacter(QStringLiteral("Ünïcode folder/x.CHA"), Example("odd.CHA"));
+        s.WriteCharacter(QStringLiteral("alpha.CHA"), Example("odd.CHA"));
+        s.OpenLibrary();
+        QHeaderView* header = s.library->List()->header();
+        const auto sortByFile = [&] {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(4) + header->sectionSize(4) / 2, header->height() / 2)
+            );
+        };
+        QAbstractItemModel* model = s.library->List()->model();
+        // The list starts in file order: the first click turns it round, the second back.
+        sortByFile();
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("Ünïcode folder/x.CHA"));
+        QCOMPARE(model->index(model->rowCount() - 1, 4).data().toString(), QStringLiteral("alpha.CHA"));
+        sortByFile();
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("alpha.CHA"));
+        QCOMPARE(model->index(model->rowCount() - 1, 4).data().toString(), QStringLiteral("Ünïcode folder/x.CHA"));
+    }
+
     // In another language the filter takes the words the window shows: a severity, a slot, the
     // inventory, as well as the English ones.
     void theFilterTakesTheWordsOfTheUsersLanguage_data() {
@@ -172,6 +197,11 @@ private slots:
                                    << "Оружие" << 2;
         QTest::newRow("ru inventory") << "ru"
                                       << "инвентарь" << 13;
+        // One word of the old ghosts' mark, "(alter Geist)", "(старый призрак)": the hero's two.
+        QTest::newRow("de ghost") << "de"
+                                  << "Geist" << 2;
+        QTest::newRow("ru ghost") << "ru"
+                                  << "призрак" << 2;
     }
     void theFilterTakesTheWordsOfTheUsersLanguage() {
         QFETCH(QString, language);

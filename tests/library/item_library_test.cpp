@@ -100,6 +100,7 @@ TEST_F(ItemLibraryTest, TheFilterFindsItemsByEveryWordTheyAreKnownBy) {
         {"  gold   ", 1},
         {"\"heavy armor\"", 1},
         {"belt3", 1},
+        {"\"item file\"", 1}, // as the list's Where column says it: sword.ITM
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.filter));
