@@ -14,6 +14,12 @@ fail() {
 }
 run() { QUILLMARROW_CACHE="$cache" "$project/tools/build-windows.sh" --without-qt >"$cache/log" 2>&1 || {
   cat "$cache/log" >&2
+  # Without StormLib's tarball (third_party/, ../shared/third_party/ or STORMLIB_SOURCE) and
+  # without Debian's source mirror there is nothing to build from: said, and skipped (ctest's 77).
+  if grep -q "^StormLib's source is missing" "$cache/log"; then
+    echo "SKIPPED: no StormLib source here; see third_party/README.md"
+    exit 77
+  fi
   fail "tools/build-windows.sh --without-qt failed"
 }; }
 
