@@ -197,11 +197,9 @@ LibraryFilter ParseLibraryFilter(std::string_view utf8) {
     return filter;
 }
 
-bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter) {
-    const auto found = [&](const std::string& word) {
-        // The file's name, in any case: the name below the folder, as the list shows it.
-        return entry.search.find(word) != std::string::npos || ContainsIgnoringCase(file.shown, word);
-    };
+namespace {
+
+template <typename Found> bool EveryWordFound(const LibraryFilter& filter, const Found& found) {
     for (std::size_t i = 0; i < filter.words.size(); ++i) {
         if (found(filter.words[i])) continue;
         if (i < filter.also.size() && std::any_of(filter.also[i].begin(), filter.also[i].end(), found))
@@ -209,6 +207,22 @@ bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFil
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter) {
+    return EveryWordFound(filter, [&](const std::string& word) {
+        // The file's name, in any case: the name below the folder, as the list shows it.
+        return entry.search.find(word) != std::string::npos || ContainsIgnoringCase(file.shown, word);
+    });
+}
+
+bool PassesUnread(const LibraryFile& file, const LibraryFilter& filter) {
+    // A file that was not read is found by its name, and by "error" as its row shows it.
+    return EveryWordFound(filter, [&](const std::string& word) {
+        return ContainsIgnoringCase(file.shown, word) || std::string_view("error").find(word) != std::string_view::npos;
+    });
 }
 
 } // namespace qm

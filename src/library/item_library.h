@@ -77,6 +77,8 @@ struct LibraryFilter {
 
 LibraryFilter ParseLibraryFilter(std::string_view utf8);
 bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter);
+// For a file that was not read (it has a failure and no items): its name, or "error".
+bool PassesUnread(const LibraryFile& file, const LibraryFilter& filter);
 
 // The words the filter finds an item by: its names (own, game's, base, affixes as "of haste",
 // unique), its quality and kind as the command line names them, its slot, the severities and

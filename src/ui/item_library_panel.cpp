@@ -104,6 +104,7 @@ public:
         if (!library_ || !index.isValid()) return nullptr;
         if (const Row* row = RowOf(index)) return &library_->files[row->file];
         if (grouped_ && !index.parent().isValid()) return &library_->files[groups_[index.row()].file];
+        if (!grouped_ && UnreadRow(index)) return &library_->files[unread_[index.row() - rows_.size()]];
         return nullptr;
     }
     const LibraryEntry* EntryOf(const QModelIndex& index) const {
@@ -133,7 +134,7 @@ public:
         return createIndex(static_cast<int>(child.internalId() - 1), 0, quintptr{0});
     }
     int rowCount(const QModelIndex& parent = {}) const override {
-        if (!parent.isValid()) return static_cast<int>(grouped_ ? groups_.size() : rows_.size());
+        if (!parent.isValid()) return static_cast<int>(grouped_ ? groups_.size() : rows_.size() + unread_.size());
         if (!grouped_ || parent.internalId() != 0 || parent.column() != 0) return 0;
         return static_cast<int>(groups_[parent.row()].rows.size());
     }
@@ -153,7 +154,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         const Row* row = RowOf(index);
-        if (!row) return GroupData(index, role);
+        if (!row) return grouped_ ? GroupData(index, role) : UnreadData(index, role);
         const LibraryFile& file = library_->files[row->file];
         const LibraryEntry& e = file.items[row->item];
         switch (role) {
@@ -257,19 +258,15 @@ public:
 private:
     const Row* RowOf(const QModelIndex& index) const {
         if (!library_ || !index.isValid()) return nullptr;
-        if (!grouped_) return &rows_[index.row()];
+        if (!grouped_) return UnreadRow(index) ? nullptr : &rows_[index.row()];
         if (index.internalId() == 0) return nullptr;
         return &groups_[index.internalId() - 1].rows[index.row()];
     }
 
     QVariant GroupData(const QModelIndex& index, int role) const {
         const LibraryFile& file = library_->files[groups_[index.row()].file];
-        if (role == Qt::DisplayRole && index.column() == ItemColumn) {
-            if (file.failure)
-                return ItemLibraryPanel::tr("%1: %2").arg(
-                    FromUtf8(file.shown),
-                    Worded(file.failure->error ? IoErrorMessage(file.failure->error) : file.failure->why)
-                );
+        if ((role == Qt::DisplayRole && index.column() == ItemColumn) || (role == Qt::ToolTipRole && file.failure)) {
+            if (file.failure) return FailureLine(file);
             return FromUtf8(file.shown);
         }
         if (role == Qt::DisplayRole && index.column() == LevelColumn)
@@ -282,6 +279,36 @@ private:
             return bold;
         }
         return {};
+    }
+
+    // The flat list ends with the files that were not read: one row each, its name under File.
+    bool UnreadRow(const QModelIndex& index) const {
+        return !index.parent().isValid() && static_cast<std::size_t>(index.row()) >= rows_.size();
+    }
+    QVariant UnreadData(const QModelIndex& index, int role) const {
+        const LibraryFile& file = library_->files[unread_[index.row() - rows_.size()]];
+        if (role == Qt::DisplayRole) {
+            switch (index.column()) {
+            case ItemColumn:
+                return Worded(file.failure->error ? IoErrorMessage(file.failure->error) : file.failure->why);
+            case CheckColumn:
+                return Worded(SeverityWord(Severity::Error));
+            case FileColumn:
+                return FromUtf8(file.shown);
+            }
+            return {};
+        }
+        if (role == Qt::ToolTipRole) return FailureLine(file);
+        if (role == Qt::ForegroundRole && (index.column() == ItemColumn || index.column() == CheckColumn))
+            return ReadableOn(SeverityColour(Severity::Error), Base());
+        return {};
+    }
+
+    static QString FailureLine(const LibraryFile& file) {
+        return ItemLibraryPanel::tr("%1: %2").arg(
+            FromUtf8(file.shown),
+            Worded(file.failure->error ? IoErrorMessage(file.failure->error) : file.failure->why)
+        );
     }
 
     static QColor Base() { return QPalette().color(QPalette::Base); }
@@ -302,18 +329,27 @@ private:
     void Rebuild() {
         beginResetModel();
         rows_.clear();
+        unread_.clear();
         groups_.clear();
         shownItems_ = 0;
         if (library_) {
             for (std::uint32_t f = 0; f < library_->files.size(); ++f) {
                 const LibraryFile& file = library_->files[f];
+                if (file.failure) {
+                    if (!filter_.Empty() && !PassesUnread(file, filter_)) continue;
+                    if (grouped_)
+                        groups_.push_back({f, {}});
+                    else
+                        unread_.push_back(f);
+                    continue;
+                }
                 Group group{f, {}};
                 for (std::uint32_t i = 0; i < file.items.size(); ++i)
                     if (filter_.Empty() || Passes(file, file.items[i], filter_)) group.rows.push_back({f, i});
                 shownItems_ += group.rows.size();
                 if (!grouped_)
                     rows_.insert(rows_.end(), group.rows.begin(), group.rows.end());
-                else if (!group.rows.empty() || (file.failure && filter_.Empty()))
+                else if (!group.rows.empty())
                     groups_.push_back(std::move(group));
             }
             Sort();
@@ -420,6 +456,7 @@ private:
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     std::vector<Row> rows_;
+    std::vector<std::uint32_t> unread_; // files not read, after rows_ in the flat list
     std::vector<Group> groups_;
     std::size_t shownItems_ = 0;
     std::vector<std::uint32_t> firstOfFile_; // the number of each file's first item

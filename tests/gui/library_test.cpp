@@ -150,6 +150,37 @@ private slots:
         QVERIFY(!w.ItemLibraryDock()->isVisible());
     }
 
+    // A file that could not be read has its row in the flat list too, and the filter finds it by
+    // its name; grouped, its one row says why.
+    void aFileThatWasNotReadIsListedAndFoundByItsName() {
+        LibrarySession s;
+        [&] {
+            QFile broken(s.Path(QStringLiteral("broken.CHA")));
+            QVERIFY(broken.open(QIODevice::WriteOnly));
+            QVERIFY(broken.write(QByteArray(100, 'x')) == 100);
+        }();
+        s.OpenLibrary();
+        QAbstractItemModel* model = s.library->List()->model();
+        QCOMPARE(s.Rows(), 32); // the 31 items and the file
+        QCOMPARE(s.library->Status()->text(), QStringLiteral("Items: 31, files: 3, not read: 1"));
+        QTest::keyClicks(s.library->FilterLine(), QStringLiteral("broken"));
+        QCOMPARE(s.Rows(), 1);
+        QCOMPARE(model->index(0, 4).data().toString(), QStringLiteral("broken.CHA"));
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("error"));
+        QVERIFY(!model->index(0, 0).data().toString().isEmpty()); // why it was not read
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsDragEnabled));
+        QVERIFY(s.library->ItemAt(model->index(0, 0)).entry == nullptr);
+        s.library->FilterLine()->clear();
+        QTest::keyClicks(s.library->FilterLine(), QStringLiteral("helm"));
+        for (int r = 0; r < s.Rows(); ++r) QVERIFY(model->index(r, 4).data().toString() != QStringLiteral("broken.CHA"));
+        s.library->FilterLine()->clear();
+        QTest::keyClicks(s.library->FilterLine(), QStringLiteral("broken"));
+        s.library->GroupByFile()->click();
+        QCOMPARE(s.Rows(), 1);
+        QVERIFY(model->index(0, 0).data().toString().startsWith(QStringLiteral("broken.CHA: ")));
+        QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), model->index(0, 0).data().toString());
+    }
+
     // Files sort as the user's locale sorts names: "alpha.CHA" before "Ünïcode folder/x.CHA",
     // whatever the bytes of their letters.
     void filesSortAsTheLocaleSortsNames() {
@@ -509,6 +540,15 @@ private slots:
         const QRect room = w.screen()->availableGeometry();
         QTRY_VERIFY(room.contains(w.frameGeometry()));
         QVERIFY(w.ItemLibraryDock()->isVisible());
+        QVERIFY(!w.ItemLibraryDock()->isFloating());
+        // Beside the view, or a tab of its place (the view, opened last, in front).
+        const bool tabbed = w.tabifiedDockWidgets(w.CharacterViewDock()).contains(w.ItemLibraryDock());
+        QVERIFY(tabbed || !w.ItemLibraryDock()->visibleRegion().isEmpty());
+        if (tabbed) {
+            QVERIFY(!w.CharacterViewDock()->visibleRegion().isEmpty());
+            w.ItemLibraryDock()->raise();
+            QTRY_VERIFY(!w.ItemLibraryDock()->visibleRegion().isEmpty());
+        }
         QVERIFY(w.ItemLibraryDock()->width() > 200);
         const QRect library(w.ItemLibraryDock()->mapToGlobal(QPoint(0, 0)), w.ItemLibraryDock()->size());
         QVERIFY(room.contains(library));

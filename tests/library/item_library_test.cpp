@@ -1,6 +1,8 @@
 // The item library as the window lists it: a folder of characters, item files and a damaged file;
 // the filter line's words; reading again after files changed, and while they change.
 #include "exchange/item_files.h"
+#include "items/game_items.h"
+#include "items/item_identity.h"
 #include "library/item_library.h"
 #include "library/item_moves.h"
 #include "platform/file_io_fixture.h"
@@ -110,6 +112,20 @@ TEST_F(ItemLibraryTest, TheFilterFindsItemsByEveryWordTheyAreKnownBy) {
             for (const LibraryEntry& e : f.items) passed += Passes(f, e, filter);
         EXPECT_EQ(passed, c.items);
     }
+    // An item is found by its affix's words whatever its own name says: a Breast Plate of the Fox
+    // renamed "Shield".
+    ItemDesign fox;
+    fox.classCode = 65;
+    fox.quality = ItemQuality::Magic;
+    fox.suffix = FindAffixes(false, "the fox").at(0);
+    fox.level = 5;
+    std::vector<int> rolls;
+    for (const Roll& r : RollsOf(fox)) rolls.push_back(r.max);
+    ItemBytes renamed = MakeGameItem(fox, rolls);
+    StoreItemName(ItemView(renamed).Name(Field::FinalItemName), "Shield");
+    StoreItemName(ItemView(renamed).Name(Field::OriginalItemName), "Shield");
+    const std::string words = SearchWords(renamed, IdentifyItem(renamed), std::nullopt, false, {});
+    EXPECT_NE(words.find("of the fox"), std::string::npos) << words;
 }
 
 TEST_F(ItemLibraryTest, ReadingAgainSeesEveryChangeOfAFilesBytes) {
