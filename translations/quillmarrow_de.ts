@@ -968,14 +968,6 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <translation>das Inventar</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>einen Gegenstand für %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>Platz für %1: %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 Felder)</translation>
     </message>
@@ -1654,6 +1646,14 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1: Trefferchance (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (Höchstwert)</translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2494,14 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>Indestructible</source>
         <translation>Unzerstörbar</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(unbrauchbar)</translation>
     </message>
 </context>
 <context>

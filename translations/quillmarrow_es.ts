@@ -967,14 +967,6 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <translation>el inventario</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>un objeto que va en %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>%1 va en: %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 casillas)</translation>
     </message>
@@ -1653,6 +1645,14 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1: probabilidad de acierto (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (máximo)</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2493,14 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>Indestructible</source>
         <translation>Indestructible</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(inutilizable)</translation>
     </message>
 </context>
 <context>

@@ -969,14 +969,6 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <translation>l&apos;inventaire</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>un objet qui va dans %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>%1 va dans : %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 cases)</translation>
     </message>
@@ -1655,6 +1647,14 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1 : chances de toucher (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (maximum)</translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2495,14 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>Indestructible</source>
         <translation>Indestructible</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(inutilisable)</translation>
     </message>
 </context>
 <context>

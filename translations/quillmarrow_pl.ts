@@ -964,14 +964,6 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <translation>ekwipunek</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>przedmiot pasujący do %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>%1 pasuje do: %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 pól)</translation>
     </message>
@@ -1650,6 +1642,14 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1: szansa na trafienie (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (maksimum)</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +2492,14 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>Indestructible</source>
         <translation>Niezniszczalny</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(nieużywalny)</translation>
     </message>
 </context>
 <context>

@@ -967,14 +967,6 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <translation>o inventário</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>um item que vai em %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>%1 vai em: %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 casas)</translation>
     </message>
@@ -1653,6 +1645,14 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1: chance de acerto (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (máximo)</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2493,14 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>Indestructible</source>
         <translation>Indestrutível</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(inutilizável)</translation>
     </message>
 </context>
 <context>

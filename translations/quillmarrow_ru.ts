@@ -965,14 +965,6 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <translation>инвентарь</translation>
     </message>
     <message>
-        <source>an item that goes in %1</source>
-        <translation>предмет, место которого — %1</translation>
-    </message>
-    <message>
-        <source>%1 goes in: %2</source>
-        <translation>место %1: %2</translation>
-    </message>
-    <message>
         <source>%1 (%2x%3 cells)</source>
         <translation>%1 (%2x%3 клеток)</translation>
     </message>
@@ -1651,6 +1643,14 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>%1: chance to hit (%)</source>
         <translation>%1: шанс попадания (%)</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 (maximum)</source>
+        <translation>%1 (максимум)</translation>
     </message>
 </context>
 <context>
@@ -2493,6 +2493,14 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>Indestructible</source>
         <translation>Неразрушимый</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>(unusable)</source>
+        <translation>(непригодно)</translation>
     </message>
 </context>
 <context>

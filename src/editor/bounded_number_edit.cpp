@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <limits>
 
 namespace qm {
@@ -34,7 +35,9 @@ bool ParseInt32(const QString& text, std::int32_t& out) {
     return true;
 }
 
-BoundedNumberEdit::BoundedNumberEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {}
+BoundedNumberEdit::BoundedNumberEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
+    connect(this, &QLineEdit::textChanged, this, &BoundedNumberEdit::MarkOutsideBounds);
+}
 
 void BoundedNumberEdit::SetBounds(std::int32_t min, std::int32_t max) {
     min_ = min;
@@ -50,6 +53,29 @@ void BoundedNumberEdit::SetValue(std::int64_t v) {
     // The same number again is no change: the box is not drawn again for it.
     const QString shown = QString::number(ClampValue(v));
     if (shown != text()) setText(shown);
+}
+
+void BoundedNumberEdit::ShowStoredValue(std::int64_t v) {
+    const std::int64_t shown =
+        std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    const QString text = QString::number(min_ == max_ ? ClampValue(v) : shown);
+    if (text != this->text()) setText(text);
+}
+
+bool BoundedNumberEdit::OutsideBounds() const {
+    std::int32_t v = 0;
+    return min_ != max_ && ParseInt32(text(), v) && ClampValue(v) != v;
+}
+
+void BoundedNumberEdit::MarkOutsideBounds() {
+    const bool outside = OutsideBounds();
+    if (outside == property("outsideBounds").toBool()) return;
+    setProperty("outsideBounds", outside);
+    // Marked by its letters, bold and slanted: the colours and the tooltip are the check's.
+    QFont letters = font();
+    letters.setBold(outside);
+    letters.setItalic(outside);
+    setFont(letters);
 }
 
 std::int32_t BoundedNumberEdit::ClampValue(std::int64_t v) const {

@@ -22,6 +22,11 @@ public:
     std::int32_t Value() const;
     // Shows ClampValue(v).
     void SetValue(std::int64_t v);
+    // Shows v as it is, a value read from a record: one outside the bounds is marked (bold and
+    // slanted) until it is brought within them. v is clamped only where no 32-bit number
+    // can show it.
+    void ShowStoredValue(std::int64_t v);
+    bool OutsideBounds() const;
     // v itself when MinValue == MaxValue, else v brought into the bounds.
     std::int32_t ClampValue(std::int64_t v) const;
 
@@ -39,6 +44,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void MarkOutsideBounds();
+
     std::int32_t min_ = 0;
     std::int32_t max_ = 0;
 };

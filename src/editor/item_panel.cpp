@@ -94,15 +94,24 @@ Message PanelLabelOfField(std::string_view field) {
     // Each control's label: the last text before it in its row, words that join two controls
     // ("of", "to") aside.
     static const auto labels = [] {
-        std::vector<std::pair<std::string_view, std::string_view>> found; // control, label
+        struct Found {
+            std::string_view control, label;
+            bool upper; // the second box of "Durability [ ] of [ ]": the label's maximum
+        };
+        std::vector<Found> found;
         for (const auto* rows : {&kRowsAbove, &kRowsBelow, &kStatsGrid})
             for (const Row& row : *rows) {
                 std::string_view label;
+                bool joined = false;
                 for (std::string_view entry : row) {
                     if (entry.starts_with('@'))
-                        found.emplace_back(entry.substr(1), label);
-                    else if (entry != "|" && entry != "of" && entry != "to")
+                        found.push_back({entry.substr(1), label, joined});
+                    else if (entry == "of" || entry == "to")
+                        joined = true;
+                    else if (entry != "|") {
                         label = entry;
+                        joined = false;
+                    }
                 }
             }
         return found;
@@ -115,8 +124,9 @@ Message PanelLabelOfField(std::string_view field) {
             control = box.name;
             break;
         }
-    for (const auto& [name, label] : labels)
-        if (name == control && !label.empty()) return Label(std::string(label));
+    for (const auto& [name, label, upper] : labels)
+        if (name == control && !label.empty())
+            return upper ? Say(MessageId::LabelMaximum, {Label(std::string(label))}) : Label(std::string(label));
     return Value(std::string(field));
 }
 
@@ -256,6 +266,11 @@ void ItemPanel::CreateControls() {
     uniqueItem_->setItemText(0, tr("Custom"));
     transferCode_->setItemText(0, tr("UNKNOWN"));
     graphic_->setItemText(0, tr("UNKNOWN"));
+    // The spells are the game's names; "None" and the mark of the spells it never casts are ours.
+    spell_->setItemText(0, tr("None"));
+    for (int i = 1; i < spell_->count(); ++i)
+        if (const QString name = spell_->itemText(i); name.endsWith(QStringLiteral("(unusable)")))
+            spell_->setItemText(i, name.section(QLatin1Char(' '), 0, 0) + QStringLiteral("  ") + tr("(unusable)"));
     invPosition_->setEnabled(false);
 
     connect(uniqueItem_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
@@ -455,7 +470,7 @@ void ItemPanel::SetAbilityChecked(int entry, bool checked) {
 void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int invPositionEntry) {
     for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
         const BoundedFieldDesc& d = kBoundedFields[i];
-        bounded_[i]->SetValue(ShownValue(d.conversion, ReadField(record, d.field)));
+        bounded_[i]->ShowStoredValue(ShownValue(d.conversion, ReadField(record, d.field)));
     }
     identified_->setChecked(ReadField(record, Field::Identified) != 0);
     usable_->setChecked(ReadField(record, Field::Usable) != 0);
@@ -486,6 +501,8 @@ void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
     for (std::size_t i = 0; i < kBoundedFields.size(); ++i) {
         const BoundedFieldDesc& d = kBoundedFields[i];
         const auto f = static_cast<std::size_t>(d.field);
+        // A stored value outside a box's bounds shows as it is, and goes back as it was while
+        // nobody brings it within them.
         bits[f] |= StoredBits(d.conversion, bounded_[i]->Value());
         touched[f] = true;
     }

@@ -1,6 +1,7 @@
 // Windows-1252 <-> QString through the core's code page table.
 #include "editor/text_codec.h"
 
+#include "editor/item_panel.h"
 #include "model/cp1252.h"
 #include "words/message_words.h"
 
@@ -37,6 +38,8 @@ QString Worded(const Message& message) {
         return {};
     case MessageId::Value:
         return FromCp1252(message.text);
+    case MessageId::FieldName:
+        return Worded(PanelLabelOfField(message.text));
     case MessageId::Label: {
         QString label = PanelWords(message.text);
         while (label.endsWith(QLatin1Char(':'))) label.chop(1);

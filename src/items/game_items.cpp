@@ -312,6 +312,10 @@ std::vector<SlotRef> SlotsHolding(const BaseItem& base) {
     return slots;
 }
 
+std::string ShownBaseName(const BaseItem& base) {
+    return base.kind == ItemKind::Ear ? std::string("Ear of player") : base.gameName;
+}
+
 Message PlacesHolding(const BaseItem& base) {
     Message places = Say(MessageId::List);
     for (const SlotRef& s : SlotsHolding(base))
@@ -322,7 +326,7 @@ Message PlacesHolding(const BaseItem& base) {
 
 std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base) {
     if (SlotHolds(slot, base)) return std::nullopt;
-    return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(base.gameName), PlacesHolding(base)});
+    return Say(MessageId::SlotHoldsNot, {SlotTitle(slot), Value(ShownBaseName(base)), PlacesHolding(base)});
 }
 
 namespace {

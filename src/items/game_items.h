@@ -102,6 +102,8 @@ bool SlotHolds(const SlotRef& slot, const BaseItem& base);
 std::vector<SlotRef> SlotsHolding(const BaseItem& base);
 // The places that hold the base, as a player reads them: "Helm, the inventory".
 Message PlacesHolding(const BaseItem& base);
+// The name the player sees for a base item: the game never shows its ear's table name ("Heart").
+std::string ShownBaseName(const BaseItem& base);
 // Why the item cannot be made into the slot, naming the slots that hold it; or nothing.
 std::optional<Message> SlotProblem(const SlotRef& slot, const BaseItem& base);
 // How the game wears a base item (its Placement code).

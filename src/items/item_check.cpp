@@ -155,7 +155,7 @@ Message Span(std::int64_t lo, std::int64_t hi) {
 }
 
 Message BaseRow(const BaseItem& base) {
-    return Say(MessageId::BaseRow, {Value(base.gameName), Number(base.classCode)});
+    return Say(MessageId::BaseRow, {Value(ShownBaseName(base)), Number(base.classCode)});
 }
 
 Message UniqueRow(const UniqueItem& unique) {
@@ -465,13 +465,13 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     if (get(Field::CurrentDurability) > get(Field::MaxDurability))
         out.Add(
             CheckRule::DurabilityOrder, "CurrentDurability", Number(get(Field::CurrentDurability)),
-            Say(MessageId::AtMostField, {Value("MaxDurability"), Number(get(Field::MaxDurability))}),
+            Say(MessageId::AtMostField, {FieldName("MaxDurability"), Number(get(Field::MaxDurability))}),
             Say(MessageId::WornFromMaximum)
         );
     if (get(Field::MinDamage) > get(Field::MaxDamage))
         out.Add(
             CheckRule::DamageOrder, "MinDamage", Number(get(Field::MinDamage)),
-            Say(MessageId::AtMostField, {Value("MaxDamage"), Number(get(Field::MaxDamage))}),
+            Say(MessageId::AtMostField, {FieldName("MaxDamage"), Number(get(Field::MaxDamage))}),
             Say(MessageId::DamageDrawnBetween)
         );
     for (Field f : {Field::ReqStrength, Field::ReqDexterity})
@@ -488,7 +488,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     if (get(Field::CurrentCharges) > get(Field::MaxCharges))
         out.Add(
             CheckRule::ChargesOrder, "CurrentCharges", Number(get(Field::CurrentCharges)),
-            Say(MessageId::AtMostField, {Value("MaxCharges"), Number(get(Field::MaxCharges))}),
+            Say(MessageId::AtMostField, {FieldName("MaxCharges"), Number(get(Field::MaxCharges))}),
             Say(MessageId::ChargesUsedFromMaximum)
         );
 
@@ -672,12 +672,8 @@ void AddPlacement(
     if (!found || !found->Exists()) return;
     const BaseItem& base = *found;
     const Message row = BaseRow(base);
-    if (!SlotHolds(slot, base))
-        out.Add(
-            CheckRule::Placement, "ClassCode", Number(base.classCode),
-            Say(MessageId::WhatTheSlotHolds, {SlotTitle(slot)}),
-            Say(MessageId::GoesIn, {row, PlacesHolding(base)})
-        );
+    if (std::optional<Message> problem = SlotProblem(slot, base))
+        out.Add(CheckRule::Placement, "ClassCode", Number(base.classCode), Message{}, std::move(*problem));
     if (slot.kind == SlotKind::Body && base.placement == kTwoHanded) {
         const auto hand = static_cast<BodySlot>(slot.number - 1);
         const BodySlot other = hand == BodySlot::Weapon ? BodySlot::Shield : BodySlot::Weapon;

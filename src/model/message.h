@@ -14,12 +14,16 @@ enum class MessageId : std::uint16_t {
     None,  // nothing to say
     Value, // a value as it stands: a number, a range, a name (Windows-1252 text)
     List,  // its values, one after another
+    FieldName, // a field of the record by its name ("MaxDurability"): the window names it by the
+               // panel's label for it, the command line as it stands
     Label, // a label of the window's own, in English, UTF-8 (the field a finding is about): the window
            // words it in its translation; either way without a closing colon
 
     // The check's findings.
     FindingLine,        // "FIELD VALUE: the game allows ALLOWED (WHY)"
     FindingLineNoWhy,   // "FIELD VALUE: the game allows ALLOWED"
+    FindingLineSaid,    // "FIELD VALUE: WHY", for a finding that says what is wrong in one sentence
+    LabelMaximum,       // "LABEL (maximum)": the upper box of a label's two
     NoAbilityBits,      // "none"
     AbilityBit,         // "bit N"
     OneOfTheGamesItems, // the class codes the game has items for
@@ -96,8 +100,6 @@ enum class MessageId : std::uint16_t {
     SlotHoldsNot,   // "Weapon does not hold a Great Helm; it goes in: Helm, the inventory"
     TheBelt,
     TheInventory,
-    WhatTheSlotHolds,  // "an item that goes in SLOT"
-    GoesIn,            // "ROW goes in: SLOTS"
     CellsOfPicture,    // "PICTURE (WxH cells)"
     CellsTheGridGives, // "the WxH cells the inventory grid gives it"
     OtherHandEmpty,
@@ -306,6 +308,9 @@ struct Message {
 
 inline Message Value(std::string text) {
     return {MessageId::Value, std::move(text), {}};
+}
+inline Message FieldName(std::string name) {
+    return {MessageId::FieldName, std::move(name), {}};
 }
 inline Message Label(std::string english) {
     return {MessageId::Label, std::move(english), {}};

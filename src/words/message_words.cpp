@@ -19,9 +19,12 @@ constexpr std::array kWords = {
     Words{MessageId::None, ""},
     Words{MessageId::Value, ""},
     Words{MessageId::List, ""},
+    Words{MessageId::FieldName, ""},
     Words{MessageId::Label, ""},
     Words{MessageId::FindingLine, QT_TRANSLATE_NOOP("Message", "%1 %2: the game allows %3 (%4)")},
     Words{MessageId::FindingLineNoWhy, QT_TRANSLATE_NOOP("Message", "%1 %2: the game allows %3")},
+    Words{MessageId::FindingLineSaid, QT_TRANSLATE_NOOP("Message", "%1 %2: %3")},
+    Words{MessageId::LabelMaximum, QT_TRANSLATE_NOOP("Message", "%1 (maximum)")},
     Words{MessageId::NoAbilityBits, QT_TRANSLATE_NOOP("Message", "none")},
     Words{MessageId::AbilityBit, QT_TRANSLATE_NOOP("Message", "bit %1")},
     Words{
@@ -145,8 +148,6 @@ constexpr std::array kWords = {
     Words{MessageId::SlotHoldsNot, QT_TRANSLATE_NOOP("Message", "%1 does not hold a %2; it goes in: %3")},
     Words{MessageId::TheBelt, QT_TRANSLATE_NOOP("Message", "the belt")},
     Words{MessageId::TheInventory, QT_TRANSLATE_NOOP("Message", "the inventory")},
-    Words{MessageId::WhatTheSlotHolds, QT_TRANSLATE_NOOP("Message", "an item that goes in %1")},
-    Words{MessageId::GoesIn, QT_TRANSLATE_NOOP("Message", "%1 goes in: %2")},
     Words{MessageId::CellsOfPicture, QT_TRANSLATE_NOOP("Message", "%1 (%2x%3 cells)")},
     Words{
         MessageId::CellsTheGridGives,
@@ -474,6 +475,7 @@ std::string EnglishWords(const Message& message) {
     case MessageId::None:
         return {};
     case MessageId::Value:
+    case MessageId::FieldName:
         return message.text;
     case MessageId::Label: {
         std::string label = message.text;
@@ -548,6 +550,7 @@ Message FindingMessage(const Finding& finding) {
 }
 
 Message FindingMessage(const Finding& finding, Message field, bool withWhy) {
+    if (finding.allowed.Empty()) return Say(MessageId::FindingLineSaid, {std::move(field), finding.value, finding.why});
     if (finding.why.Empty() || !withWhy)
         return Say(MessageId::FindingLineNoWhy, {std::move(field), finding.value, finding.allowed});
     return Say(MessageId::FindingLine, {std::move(field), finding.value, finding.allowed, finding.why});

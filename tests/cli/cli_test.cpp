@@ -468,8 +468,8 @@ TEST_F(CliTest, TheExamplesShowACleanCharacterAndOneFindingOfEachKind) {
         odd.out,
         "helm       error    CurrentDurability 61: the game allows at most MaxDurability 60 (an item wears "
         "down from its maximum durability)  [durability-order]\n"
-        "weapon     warning  ClassCode 53: the game allows an item that goes in Weapon (base item Great Helm "
-        "(class code 53) goes in: Helm, the inventory)  [placement]\n"
+        "weapon     warning  ClassCode 53: Weapon does not hold a Great Helm; it goes in: Helm, the "
+        "inventory  [placement]\n"
         "inv1       note     ClassCode 1: the game allows as a starting or quest item (base item Short Sword "
         "(class code 1))  [never-dropped]\n"
     );

@@ -278,7 +278,9 @@ private slots:
         s.window->show();
         Trigger(*s.window, "CharacterView");
         CharacterView& view = *s.window->CharacterViewWindow();
-        QCOMPARE(s.Box("PlusStrength")->text(), QStringLiteral("255")); // the panel keeps its bounds
+        // The box shows what is stored, marked as outside its bounds.
+        QCOMPARE(s.Box("PlusStrength")->text(), QStringLiteral("300"));
+        QVERIFY(s.Box("PlusStrength")->OutsideBounds() && s.Box("PlusStrength")->font().bold());
         QTRY_VERIFY(view.Summary()->toPlainText().contains("+300 to strength (outside the editor's -255..255)"
         ));
         const QString expected = [&] {

@@ -2,7 +2,11 @@
 // as a user types them, the code lists and the panel's buttons.
 #include "gui_fixture.h"
 
+#include "items/game_items.h"
+#include "items/item_check.h"
 #include "model/panel_fields.h"
+#include "model/slot_names.h"
+#include "words/message_words.h"
 #include "model/value_tables.h"
 
 #include <QCheckBox>
@@ -23,8 +27,11 @@ ItemBytes ExpectedAfterRoundTrip(const ItemBytes& original) {
     ItemView item(out);
     std::array<std::uint32_t, kFieldCount> bits{};
     for (const BoundedFieldDesc& d : kBoundedFields) {
+        // Shown as stored (as far as 32 bits hold it), outside the bounds or not.
+        const std::int64_t value = ShownValue(d.conversion, ReadField(original, d.field));
         const std::int32_t shown =
-            ClampToBounds(ShownValue(d.conversion, ReadField(original, d.field)), d.min, d.max);
+            d.min == d.max ? ClampToBounds(value, d.min, d.max)
+                           : static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
         bits[static_cast<std::size_t>(d.field)] |= StoredBits(d.conversion, shown);
     }
     for (const BoundedFieldDesc& d : kBoundedFields)
@@ -63,6 +70,16 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
+// A base item as the game makes it, every value at its highest.
+ItemBytes MadeBase(int classCode) {
+    ItemDesign d;
+    d.classCode = classCode;
+    std::vector<int> values;
+    for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+    return MakeGameItem(d, values);
+}
+constexpr int kGreatHelmCode = 53, kRingCode = 151;
+
 } // namespace
 
 class ItemPanelTest : public QObject {
@@ -71,14 +88,43 @@ private slots:
     // Findings name a field by the label the panel shows beside it.
     void fieldsAreNamedByThePanelsLabels() {
         const std::pair<const char*, const char*> cases[] = {
-            {"ArmorClass", "Armor Class"},        {"MaxDurability", "Durability"},
-            {"CurrentDurability", "Durability"},  {"ControlCode", "Control Code"},
-            {"ClassCode", "Class Code"},          {"FinalItemName", "Final Item Name"},
-            {"ReqStrength", "Req. Strength"},     {"MaxLightningDamage", "Ligtng"},
+            {"ArmorClass", "Armor Class"},
+            {"MaxDurability", "Durability (maximum)"},
+            {"CurrentDurability", "Durability"},
+            {"ControlCode", "Control Code"},
+            {"ClassCode", "Class Code"},
+            {"FinalItemName", "Final Item Name"},
+            {"ReqStrength", "Req. Strength"},
+            {"MinLightningDamage", "Ligtng"},
+            {"MaxLightningDamage", "Ligtng (maximum)"},
+            {"MaxCharges", "Charges (maximum)"},
             {"ExtraAbilities", "ExtraAbilities"}, // shown without a label
         };
         for (const auto& [field, label] : cases)
             QCOMPARE(Worded(PanelLabelOfField(field)), QString::fromLatin1(label));
+    }
+
+    // A finding names every field by the panel's labels, the one it is about and any it is
+    // measured against; a misplaced item says what is wrong.
+    void findingsSpeakThePanelsWords() {
+        ItemBytes helm = MadeBase(kGreatHelmCode);
+        WriteField(helm, Field::CurrentDurability, 61);
+        WriteField(helm, Field::MaxDurability, 60);
+        QStringList lines;
+        for (const Finding& f : CheckItem(helm))
+            if (f.field == "CurrentDurability") lines << Worded(FindingMessage(f, PanelLabelOfField(f.field), false));
+        QCOMPARE(lines, QStringList{QStringLiteral("Durability 61: the game allows at most Durability (maximum) 60")});
+
+        CharacterImage image;
+        const SlotRef helmSlot = *FindSlot("helm");
+        ItemBytes ring = MadeBase(kRingCode);
+        std::copy(ring.begin(), ring.end(), image.Record(helmSlot.offset).begin());
+        const std::vector<Finding> placement = CheckPlacement(image, helmSlot, image.Record(helmSlot.offset));
+        QCOMPARE(placement.size(), std::size_t{1});
+        QCOMPARE(
+            Worded(FindingMessage(placement[0], PanelLabelOfField(placement[0].field))),
+            QStringLiteral("Class Code 151: Helm does not hold a Ring; it goes in: Left Ring, Right Ring, the inventory")
+        );
     }
 
     void aRoundTripChangesOnlyWhatTheWriteBackMayChange() {
@@ -140,9 +186,11 @@ private slots:
         row("mana -100 shows -1, stores -64", "AddToMana", Field::AddToMana, -100, "-1", "-1", -64);
         row("life takes any number", "AddToHP", Field::AddToHP, 0, "0", "123456", 123456 * 64);
         row("prefix 300 is stored as 44", "Prefix", Field::Prefix, 1, "1", "300", 44);
-        row("unique window 150 shows 89", "Desconocido1", Field::UniqueItemWindow, 150, "89", "89", 89);
-        row("durability 70000 shows 65535", "MaxDurability", Field::MaxDurability, 70000, "65535", "65535",
-            65535);
+        // A stored value outside the box's bounds shows as it is, marked, and stays as it is
+        // until the user changes it.
+        row("unique window 150 shows as stored", "Desconocido1", Field::UniqueItemWindow, 150, "150", "89", 89);
+        row("durability 70000 shows and stays as stored", "MaxDurability", Field::MaxDurability, 70000, "70000",
+            "", 70000);
         row("requirement 300 clamps on leaving", "ReqStrength", Field::ReqStrength, 20, "20", "300", 255);
     }
     void conversionsAsTheUserTypesThem() {
@@ -159,11 +207,16 @@ private slots:
         p.Show();
         BoundedNumberEdit* edit = p.Box(box.toLatin1().constData());
         QCOMPARE(edit->text(), shown);
-        TypeInto(edit, typed);
+        std::int32_t value = 0;
+        QVERIFY(ParseInt32(shown, value));
+        const bool bounded = edit->MinValue() != edit->MaxValue(); // equal bounds take any number
+        QCOMPARE(edit->font().bold(), bounded && (value < edit->MinValue() || value > edit->MaxValue()));
+        if (!typed.isEmpty()) TypeInto(edit, typed);
         p.panel.FinalItemName()->setFocus(Qt::TabFocusReason); // leave the field
         p.Store();
         QCOMPARE(p.Get(Field(field)), storedBack);
         p.Show();
+        if (!typed.isEmpty()) QVERIFY(!edit->font().bold()); // within the bounds now: no mark
         if (box == "Prefix") QCOMPARE(edit->text(), QStringLiteral("44"));
     }
 

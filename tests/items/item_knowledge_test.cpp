@@ -596,6 +596,23 @@ TEST(ItemCheck, RulesAtBothSidesOfTheirBounds) {
         ItemView(unique).Set(Field::UniqueItemWindow, code);
         EXPECT_EQ(Trips(unique, "unique-code"), trips) << code;
     }
+    // Repairs lower an item's maximum durability, down to 1; an indestructible item's 255 stays.
+    ItemDesign eagle;
+    eagle.classCode = 143;
+    eagle.quality = ItemQuality::Unique;
+    eagle.unique = FindUniques("Eaglehorn").at(0);
+    eagle.level = 26;
+    ItemBytes bow = Made(eagle);
+    ASSERT_EQ(ReadField(bow, Field::MaxDurability), 255);
+    ItemView(bow).Set(Field::CurrentDurability, 254);
+    ItemView(bow).Set(Field::MaxDurability, 254);
+    EXPECT_TRUE(Trips(bow, "value-range"));
+    ItemBytes helmet = Made(GreatHelm());
+    ItemView(helmet).Set(Field::CurrentDurability, 1);
+    ItemView(helmet).Set(Field::MaxDurability, 1);
+    EXPECT_FALSE(Trips(helmet, "value-range"));
+    ItemView(helmet).Set(Field::MaxDurability, 61);
+    EXPECT_TRUE(Trips(helmet, "value-range"));
 }
 
 // A unique monster's drop (creation info bit 0x80) has its affixes drawn 4 levels above the level
@@ -903,8 +920,7 @@ TEST(ItemCheck, ItemsStandWhereTheGamePutsThem) {
     EXPECT_EQ(
         PlacementFindings(image, weapon),
         std::vector<std::string>{
-            "ClassCode 53: the game allows an item that goes in Weapon (base item Great Helm "
-            "(class code 53) goes in: Helm, the inventory)"}
+            "ClassCode 53: Weapon does not hold a Great Helm; it goes in: Helm, the inventory"}
     );
     Put(image, belt.offset, plate);
     Put(image, ring.offset, potion);
@@ -912,14 +928,18 @@ TEST(ItemCheck, ItemsStandWhereTheGamePutsThem) {
     EXPECT_EQ(
         PlacementFindings(image, ring),
         std::vector<std::string>{
-            "ClassCode 77: the game allows an item that goes in Left Ring (base item Potion "
-            "of Healing (class code 77) goes in: the belt, the inventory)"}
+            "ClassCode 77: Left Ring does not hold a Potion of Healing; it goes in: the belt, the inventory"}
     );
     EXPECT_EQ(
         EnglishWords(*SlotProblem(weapon, *FindBase(53))),
         "Weapon does not hold a Great Helm; it goes in: Helm, the inventory"
     );
     EXPECT_EQ(SlotProblem(shield, *FindBase(120)), std::nullopt); // either hand holds a sword
+    // An ear by the name the player knows, never its table's ("Heart").
+    EXPECT_EQ(
+        EnglishWords(*SlotProblem(helmSlot, *FindBase(23))),
+        "Helm does not hold a Ear of player; it goes in: the inventory"
+    );
 
     // A two-handed bow in either hand, beside a shield: both hands can never be full.
     Put(image, weapon.offset, bow);
