@@ -110,6 +110,7 @@ std::string SearchWords(
     for (const Finding& f : findings) {
         add(SeverityName(f.severity));
         add(RuleName(f.rule));
+        add(f.field); // by its record name; the window adds the panel's label for it
     }
     LowerAscii(words);
     return words;

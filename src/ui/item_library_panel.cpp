@@ -2,6 +2,7 @@
 #include "ui/item_library_panel.h"
 
 #include "editor/file_names.h"
+#include "editor/item_panel.h"
 #include "editor/text_codec.h"
 #include "items/game_items.h"
 #include "items/item_check.h"
@@ -539,9 +540,8 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
         LibraryFilter filter = ParseLibraryFilter(text.toStdString());
         filter.also.resize(filter.words.size());
         for (std::size_t i = 0; i < filter.words.size(); ++i) {
-            const auto english =
-                translatedWords_.constFind(QString::fromStdString(filter.words[i]).toLower());
-            if (english != translatedWords_.constEnd()) filter.also[i].push_back(english->toStdString());
+            for (const QString& english : translatedWords_.values(QString::fromStdString(filter.words[i]).toLower()))
+                filter.also[i].push_back(english.toStdString());
         }
         model_->SetFilter(filter);
         if (model_->Grouped()) list_->expandAll();
@@ -650,12 +650,12 @@ void ItemLibraryPanel::StartReading() {
     reader_->start(QThread::LowPriority);
 }
 
-QHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
-    QHash<QString, QString> words;
+QMultiHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
+    QMultiHash<QString, QString> words;
     const auto add = [&words](const QString& shown, std::string_view english) {
         const QString key = shown.toLower().trimmed();
         const QString value = QString::fromUtf8(english.data(), qsizetype(english.size())).toLower();
-        if (!key.isEmpty() && key != value) words.insert(key, value);
+        if (!key.isEmpty() && key != value && !words.contains(key, value)) words.insert(key, value);
     };
     for (const Severity s : {Severity::Error, Severity::Warning, Severity::Note})
         add(Worded(SeverityWord(s)), SeverityName(s));
@@ -677,6 +677,14 @@ QHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
         if (word.size() > 3) add(word, "ghost");
     // "item file" as the list's Where column says it.
     add(tr("item file"), "item file");
+    // A finding's field by the panel's label for it ("Haltbarkeit", "armor class"), in the
+    // user's language and in English.
+    for (const FieldDesc& field : kItemFields) {
+        const Message label = PanelLabelOfField(field.name);
+        if (label.id != MessageId::Label) continue; // a field without a label of its own
+        add(Worded(label), field.name);
+        add(FromCp1252(EnglishWords(label)), field.name);
+    }
 
     return words;
 }

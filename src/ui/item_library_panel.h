@@ -82,7 +82,7 @@ signals:
 
 private:
     // The filter's words in the user's language for the English ones the items are found by.
-    static QHash<QString, QString> TranslatedFilterWords();
+    static QMultiHash<QString, QString> TranslatedFilterWords();
     void StartReading();
 
     void Read(std::shared_ptr<const ItemLibrary> library);
@@ -99,7 +99,7 @@ private:
     QLabel* folderLabel_ = nullptr;
     QToolButton* chooseFolder_ = nullptr;
     QLineEdit* filter_ = nullptr;
-    QHash<QString, QString> translatedWords_; // in the language the panel was made in
+    QMultiHash<QString, QString> translatedWords_; // in the language the panel was made in
 
     QCheckBox* grouped_ = nullptr;
     QPushButton* compare_ = nullptr;

@@ -107,6 +107,14 @@ TEST(ArchiveLayout, WhatWouldCrashOrExhaustTheLibraryIsRefusedBeforeItOpens) {
             EXPECT_EQ(Words(read.problem), expected.at(what)) << what;
         }
     }
+    // A name whose block is the first past the block table, and the last in it.
+    for (const auto& [shift, said] :
+         {std::pair{1, "is damaged: its hash table names files it does not hold"}, std::pair{0, ""}}) {
+        RawArchive past;
+        past.files = {{"(listfile)", {'a'}, 1, 0x80000000, shift}};
+        const std::vector<std::uint8_t> bytes = past.Bytes();
+        EXPECT_EQ(Words(CheckArchiveLayout(bytes, bytes.size())), said) << shift;
+    }
     // Tables that would reach past the file.
     RawArchive outside;
     outside.files = {{"(listfile)", {'a'}, 1}};

@@ -233,6 +233,11 @@ private slots:
                                   << "Geist" << 2;
         QTest::newRow("ru ghost") << "ru"
                                   << "призрак" << 2;
+        // A finding's field by the panel's label: the odd helm's durability above its maximum.
+        QTest::newRow("de durability") << "de"
+                                       << "Haltbarkeit" << 1;
+        QTest::newRow("ru durability") << "ru"
+                                       << "прочность" << 1;
     }
     void theFilterTakesTheWordsOfTheUsersLanguage() {
         QFETCH(QString, language);

@@ -94,6 +94,7 @@ TEST_F(ItemLibraryTest, TheFilterFindsItemsByEveryWordTheyAreKnownBy) {
         {"error", 1},
         {"warning", 1},
         {"never-dropped", 1},
+        {"CurrentDurability", 1}, // a finding's field: the odd helm's durability past its maximum
         {"potion", 10}, // two in the inventory, eight on the belt
         {"helm", 4},    // the lion's helm, the saintly cap, the odd helm and the helm in its hand
         {"ghost", 2},

@@ -18,6 +18,7 @@ struct RawFile {
     std::vector<std::uint8_t> stored; // the bytes as they lie in the archive
     std::uint32_t size = 0;           // the file's own size
     std::uint32_t flags = 0x80000000; // exists; 0x200 compressed, 0x01000000 single unit
+    std::int32_t blockShift = 0;      // the hash entry names the block this far from its own
 };
 
 struct RawArchive {
@@ -80,7 +81,7 @@ struct RawArchive {
             hashTable[4 * slot] = Hash(f.name, 1);
             hashTable[4 * slot + 1] = Hash(f.name, 2);
             hashTable[4 * slot + 2] = 0;
-            hashTable[4 * slot + 3] = static_cast<std::uint32_t>(i);
+            hashTable[4 * slot + 3] = static_cast<std::uint32_t>(static_cast<std::int64_t>(i) + f.blockShift);
             blockTable.insert(
                 blockTable.end(), {at, static_cast<std::uint32_t>(f.stored.size()), f.size, f.flags}
             );
