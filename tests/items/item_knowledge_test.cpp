@@ -251,6 +251,29 @@ TEST(ItemIdentity, EveryPowerReadsBackWhatItWrote) {
 // Each power changes exactly the record fields its row of the powers table names, read byte by
 // byte from a plain Great Sword (two-handed, with durability, damage and a strength requirement)
 // given charges and armour, so that every power has something to change.
+// The ability bit of each power that is one bit, typed from the panel's list of them ("20 Bat:
+// Steals 3% Mana" is bit 13, the sixth of the second byte).
+TEST(GameItems, BitPowersSetTheGamesBits) {
+    struct Case {
+        std::string_view effect;
+        int min;
+        int bit;
+    };
+    const Case cases[] = {
+        {"random_life_steal", 0, 1}, {"knockback", 0, 11},       {"mana_steal", 3, 13},
+        {"mana_steal", 5, 14},       {"life_steal", 3, 15},      {"life_steal", 5, 16},
+        {"attack_speed", 1, 17},     {"attack_speed", 4, 20},    {"hit_recovery", 1, 21},
+        {"hit_recovery", 3, 23},     {"fast_block", 0, 24},      {"thorns", 0, 26},
+        {"mana_loss_all", 0, 27},    {"half_trap_damage", 0, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.effect) + " " + std::to_string(c.min));
+        ItemBytes record{};
+        ApplyPower(ItemView(record), c.effect, c.min, c.min, c.min);
+        EXPECT_EQ(static_cast<std::uint32_t>(ReadField(record, Field::ExtraAbilities)), 1u << c.bit);
+    }
+}
+
 TEST(GameItems, EveryPowerChangesTheFieldsItsRowNames) {
     ItemDesign greatSword;
     greatSword.classCode = 124;
