@@ -1655,6 +1655,22 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>%1 (maximum)</source>
         <translation>%1 (Höchstwert)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>ist nicht so aufgebaut, wie das Spiel seine Spielstände aufbaut: %1 ist %2, das Spiel schreibt %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>ist nicht so aufgebaut, wie das Spiel seine Spielstände aufbaut: die Datei %1 darin ist anders gespeichert</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>ist beschädigt: die Datei %1 darin lässt sich nicht entpacken</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>ist beschädigt: die Prüfsumme der Datei %1 darin stimmt nicht</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

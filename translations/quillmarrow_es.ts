@@ -1654,6 +1654,22 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>%1 (maximum)</source>
         <translation>%1 (máximo)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>no está organizado como el juego organiza sus partidas: %1 es %2, el juego escribe %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>no está organizado como el juego organiza sus partidas: su archivo %1 está guardado de otra forma</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>está dañado: su archivo %1 no se puede descomprimir</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>está dañado: la suma de control de su archivo %1 no coincide</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1656,6 +1656,22 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>%1 (maximum)</source>
         <translation>%1 (maximum)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>n&apos;est pas organisé comme le jeu organise ses sauvegardes : %1 vaut %2, le jeu écrit %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>n&apos;est pas organisé comme le jeu organise ses sauvegardes : son fichier %1 est stocké autrement</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>est endommagé : son fichier %1 ne se décompresse pas</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>est endommagé : la somme de contrôle de son fichier %1 est fausse</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1651,6 +1651,22 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>%1 (maximum)</source>
         <translation>%1 (maksimum)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>nie ma układu, w jakim gra zapisuje stany gry: %1 to %2, gra zapisuje %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>nie ma układu, w jakim gra zapisuje stany gry: jego plik %1 jest zapisany inaczej</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>jest uszkodzony: jego pliku %1 nie da się rozpakować</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>jest uszkodzony: suma kontrolna jego pliku %1 się nie zgadza</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1654,6 +1654,22 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>%1 (maximum)</source>
         <translation>%1 (máximo)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>não está organizado como o jogo organiza seus salvamentos: %1 é %2, o jogo escreve %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>não está organizado como o jogo organiza seus salvamentos: seu arquivo %1 está guardado de outra forma</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>está danificado: seu arquivo %1 não descompacta</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>está danificado: a soma de verificação do seu arquivo %1 não confere</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

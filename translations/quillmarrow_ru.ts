@@ -1652,6 +1652,22 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>%1 (maximum)</source>
         <translation>%1 (максимум)</translation>
     </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: %1 is %2, the game writes %3</source>
+        <translation>устроен не так, как игра устраивает свои сохранения: %1 равно %2, игра пишет %3</translation>
+    </message>
+    <message>
+        <source>is not laid out as the game lays out its saves: its file %1 is stored otherwise</source>
+        <translation>устроен не так, как игра устраивает свои сохранения: его файл %1 хранится иначе</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 does not unpack</source>
+        <translation>повреждён: его файл %1 не распаковывается</translation>
+    </message>
+    <message>
+        <source>is damaged: its file %1 fails its checksum</source>
+        <translation>повреждён: контрольная сумма его файла %1 не сходится</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

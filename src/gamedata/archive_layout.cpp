@@ -58,6 +58,17 @@ void DecryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key) {
     }
 }
 
+void EncryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key) {
+    std::uint32_t seed = 0xEEEEEEEE;
+    for (std::uint32_t& word : words) {
+        seed += CryptTable()[0x400 + (key & 0xFF)];
+        const std::uint32_t plain = word;
+        word = plain ^ (key + seed);
+        key = ((~key << 21) + 0x11111111) | (key >> 11);
+        seed = plain + seed + (seed << 5) + 3;
+    }
+}
+
 void DecryptArchiveBytes(std::span<std::uint8_t> bytes, std::uint32_t key) {
     std::vector<std::uint32_t> words(bytes.size() / 4);
     for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(bytes, 4 * i);

@@ -18,6 +18,7 @@ namespace qm {
 // The archive format's hashing and table encryption.
 std::uint32_t ArchiveHash(std::string_view text, std::uint32_t kind);
 void DecryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key);
+void EncryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key);
 // The same over bytes: whole little-endian words are decrypted, a tail of 1..3 bytes stays as is.
 void DecryptArchiveBytes(std::span<std::uint8_t> bytes, std::uint32_t key);
 

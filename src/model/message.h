@@ -294,6 +294,12 @@ enum class MessageId : std::uint16_t {
     SeverityWarning,
     SeverityNote,
     WithSeverity,
+
+    // Why a save of the game is refused, to follow its name.
+    SaveLayout,            // "is not laid out as the game lays out its saves: FIELD is FOUND, the game writes WANTED"
+    SaveFileStoredOtherwise, // "is not laid out as the game lays out its saves: its file NAME is stored otherwise"
+    SaveFileDoesNotUnpack, // "is damaged: its file NAME does not unpack"
+    SaveFileChecksum,      // "is damaged: its file NAME fails its checksum"
     Count,
 };
 

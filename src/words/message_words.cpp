@@ -427,6 +427,14 @@ constexpr std::array kWords = {
     Words{MessageId::SeverityWarning, QT_TRANSLATE_NOOP("Message", "warning")},
     Words{MessageId::SeverityNote, QT_TRANSLATE_NOOP("Message", "note")},
     Words{MessageId::WithSeverity, QT_TRANSLATE_NOOP("Message", "%1: %2")},
+    Words{
+        MessageId::SaveLayout,
+        QT_TRANSLATE_NOOP("Message", "is not laid out as the game lays out its saves: %1 is %2, the game writes %3")},
+    Words{
+        MessageId::SaveFileStoredOtherwise,
+        QT_TRANSLATE_NOOP("Message", "is not laid out as the game lays out its saves: its file %1 is stored otherwise")},
+    Words{MessageId::SaveFileDoesNotUnpack, QT_TRANSLATE_NOOP("Message", "is damaged: its file %1 does not unpack")},
+    Words{MessageId::SaveFileChecksum, QT_TRANSLATE_NOOP("Message", "is damaged: its file %1 fails its checksum")},
 };
 
 consteval bool WordsInIdOrder() {
