@@ -1671,6 +1671,14 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>ist beschädigt: die Prüfsumme der Datei %1 darin stimmt nicht</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>ist beschädigt: in der Datei %1 darin ist %2 %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>enthält eine Truhe der Version %1, neuer als der Editor kennt</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1670,6 +1670,14 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>está dañado: la suma de control de su archivo %1 no coincide</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>está dañado: en su archivo %1, %2 es %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>contiene un alijo de la versión %1, más nueva de lo que conoce el editor</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1672,6 +1672,14 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>est endommagé : la somme de contrôle de son fichier %1 est fausse</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>est endommagé : dans son fichier %1, %2 vaut %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>contient une réserve de version %1, plus récente que ce que l&apos;éditeur connaît</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1667,6 +1667,14 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>jest uszkodzony: suma kontrolna jego pliku %1 się nie zgadza</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>jest uszkodzony: w jego pliku %1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>zawiera skrytkę w wersji %1, nowszej niż zna edytor</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

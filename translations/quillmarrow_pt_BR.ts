@@ -1670,6 +1670,14 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>está danificado: a soma de verificação do seu arquivo %1 não confere</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>está danificado: em seu arquivo %1, %2 é %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>contém um baú da versão %1, mais nova do que o editor conhece</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1668,6 +1668,14 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>is damaged: its file %1 fails its checksum</source>
         <translation>повреждён: контрольная сумма его файла %1 не сходится</translation>
     </message>
+    <message>
+        <source>is damaged: in its file %1, %2 is %3</source>
+        <translation>повреждён: в его файле %1 %2 равно %3</translation>
+    </message>
+    <message>
+        <source>holds a stash of version %1, newer than the editor knows</source>
+        <translation>содержит тайник версии %1, новее, чем знает редактор</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -300,6 +300,8 @@ enum class MessageId : std::uint16_t {
     SaveFileStoredOtherwise, // "is not laid out as the game lays out its saves: its file NAME is stored otherwise"
     SaveFileDoesNotUnpack, // "is damaged: its file NAME does not unpack"
     SaveFileChecksum,      // "is damaged: its file NAME fails its checksum"
+    SaveFileValue,         // "is damaged: in its file NAME, WHAT is VALUE"
+    StashNewerVersion,     // "holds a stash of version V, newer than the editor knows"
     Count,
 };
 

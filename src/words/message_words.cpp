@@ -435,6 +435,10 @@ constexpr std::array kWords = {
         QT_TRANSLATE_NOOP("Message", "is not laid out as the game lays out its saves: its file %1 is stored otherwise")},
     Words{MessageId::SaveFileDoesNotUnpack, QT_TRANSLATE_NOOP("Message", "is damaged: its file %1 does not unpack")},
     Words{MessageId::SaveFileChecksum, QT_TRANSLATE_NOOP("Message", "is damaged: its file %1 fails its checksum")},
+    Words{MessageId::SaveFileValue, QT_TRANSLATE_NOOP("Message", "is damaged: in its file %1, %2 is %3")},
+    Words{
+        MessageId::StashNewerVersion,
+        QT_TRANSLATE_NOOP("Message", "holds a stash of version %1, newer than the editor knows")},
 };
 
 consteval bool WordsInIdOrder() {
