@@ -1679,6 +1679,18 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>enthält eine Truhe der Version %1, neuer als der Editor kennt</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>ist dem Namen nach kein Spielstand des Spiels (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>ist ein Spielstand von Hellfire, dessen Gegenstände der Editor nicht kennt</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>ist beschädigt: die Datei %1 fehlt darin</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

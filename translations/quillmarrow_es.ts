@@ -1678,6 +1678,18 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>contiene un alijo de la versión %1, más nueva de lo que conoce el editor</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>no es una partida del juego por su nombre (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>es una partida de Hellfire, cuyos objetos el editor no conoce</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>está dañado: no tiene el archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

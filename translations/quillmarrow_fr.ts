@@ -1680,6 +1680,18 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>contient une réserve de version %1, plus récente que ce que l&apos;éditeur connaît</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>n&apos;est pas une sauvegarde du jeu d&apos;après son nom (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>est une sauvegarde de Hellfire, dont l&apos;éditeur ne connaît pas les objets</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>est endommagé : il n&apos;a pas de fichier %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

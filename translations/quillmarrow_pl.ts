@@ -1675,6 +1675,18 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>zawiera skrytkę w wersji %1, nowszej niż zna edytor</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>z nazwy nie jest stanem gry (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>jest stanem gry Hellfire, którego przedmiotów edytor nie zna</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>jest uszkodzony: nie ma pliku %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1678,6 +1678,18 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>contém um baú da versão %1, mais nova do que o editor conhece</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>não é um salvamento do jogo pelo nome (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>é um salvamento de Hellfire, cujos itens o editor não conhece</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>está danificado: não tem o arquivo %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

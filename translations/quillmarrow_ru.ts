@@ -1676,6 +1676,18 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>holds a stash of version %1, newer than the editor knows</source>
         <translation>содержит тайник версии %1, новее, чем знает редактор</translation>
     </message>
+    <message>
+        <source>is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)</source>
+        <translation>по имени не является сохранением игры (single_N.sv, multi_N.sv, stash.sv, ...)</translation>
+    </message>
+    <message>
+        <source>is a save of Hellfire, whose items the editor does not know</source>
+        <translation>это сохранение Hellfire, предметы которого редактор не знает</translation>
+    </message>
+    <message>
+        <source>is damaged: it has no file %1</source>
+        <translation>повреждён: в нём нет файла %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

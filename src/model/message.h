@@ -302,6 +302,9 @@ enum class MessageId : std::uint16_t {
     SaveFileChecksum,      // "is damaged: its file NAME fails its checksum"
     SaveFileValue,         // "is damaged: in its file NAME, WHAT is VALUE"
     StashNewerVersion,     // "holds a stash of version V, newer than the editor knows"
+    NotAGameSave,          // "is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)"
+    HellfireSave,          // "is a save of Hellfire, whose items the editor does not know"
+    SaveFileMissing,       // "is damaged: it has no file NAME"
     Count,
 };
 

@@ -439,6 +439,11 @@ constexpr std::array kWords = {
     Words{
         MessageId::StashNewerVersion,
         QT_TRANSLATE_NOOP("Message", "holds a stash of version %1, newer than the editor knows")},
+    Words{
+        MessageId::NotAGameSave,
+        QT_TRANSLATE_NOOP("Message", "is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)")},
+    Words{MessageId::HellfireSave, QT_TRANSLATE_NOOP("Message", "is a save of Hellfire, whose items the editor does not know")},
+    Words{MessageId::SaveFileMissing, QT_TRANSLATE_NOOP("Message", "is damaged: it has no file %1")},
 };
 
 consteval bool WordsInIdOrder() {

@@ -1,0 +1,206 @@
+// A save of the game read whole.
+#include "saves/game_save.h"
+
+#include "saves/save_cipher.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace qm {
+
+namespace {
+
+constexpr std::size_t kHeroNameAt = 16, kHeroNameSize = 32;
+constexpr std::size_t kClassAt = 48, kStatsAt = 49, kLevelAt = 53, kExperienceAt = 55, kGoldAt = 59;
+constexpr std::size_t kBodyAt = 124, kInventoryAt = 257, kGridAt = 1017, kCountAt = 1057, kBeltAt = 1058;
+constexpr std::size_t kHellfireAt = 1216;
+constexpr std::size_t kPackedSize = 19;
+constexpr std::size_t kHeroItemsSize = 1 + std::size_t{kSaveSlots} * kItemSize;
+
+std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
+    return b[at] | std::uint32_t{b[at + 1]} << 8;
+}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
+    return U16(b, at) | U16(b, at + 2) << 16;
+}
+
+PackedItem Unpack(std::span<const std::uint8_t> b, std::size_t at) {
+    PackedItem p;
+    p.seed = U32(b, at);
+    p.createInfo = static_cast<std::uint16_t>(U16(b, at + 4));
+    p.index = static_cast<std::uint16_t>(U16(b, at + 6));
+    p.identified = b[at + 8];
+    p.durability = b[at + 9];
+    p.maxDurability = b[at + 10];
+    p.charges = b[at + 11];
+    p.maxCharges = b[at + 12];
+    p.value = static_cast<std::uint16_t>(U16(b, at + 13));
+    p.buffer = U32(b, at + 15);
+    return p;
+}
+
+// Where the i-th of the 55 slots (body, inventory, belt) lies in the character image.
+std::size_t ImageOffset(int i) {
+    if (i < kBodySlots) return BodySlotOffset(static_cast<BodySlot>(i));
+    if (i < kBodySlots + kInventorySlots) return InventoryOffset(i - kBodySlots + 1);
+    return BeltOffset(i - kBodySlots - kInventorySlots + 1);
+}
+
+// A file inside, deciphered; nothing (and no problem) where the archive has none.
+struct Inner {
+    std::optional<std::vector<std::uint8_t>> bytes;
+    Message problem;
+};
+Inner ReadInner(const SaveArchive& archive, std::string_view name, std::string_view password) {
+    Inner inner;
+    SaveFileRead file = ReadSaveFile(archive, name);
+    if (!file.bytes) {
+        inner.problem = std::move(file.problem);
+        return inner;
+    }
+    Deciphered plain = DecipherSaveFile(*file.bytes, password);
+    if (plain.problem != DecipherProblem::None) {
+        inner.problem = Say(MessageId::SaveFileChecksum, {Value(std::string(name))});
+        return inner;
+    }
+    inner.bytes = std::move(plain.plain);
+    return inner;
+}
+
+Message BadValue(std::string_view file, std::string_view what, std::uint64_t value) {
+    return Say(MessageId::SaveFileValue, {Value(std::string(file)), Value(std::string(what)), Value(std::to_string(value))});
+}
+
+} // namespace
+
+std::optional<SaveName> SaveNameOf(std::string_view fileName) {
+    std::string name(fileName.substr(fileName.find_last_of("/\\") == std::string_view::npos ? 0 : fileName.find_last_of("/\\") + 1));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    SaveName kind;
+    std::string_view stem = name;
+    if (stem.ends_with(".hsv")) {
+        kind.hellfire = true;
+        stem.remove_suffix(4);
+    } else if (stem.ends_with(".sv")) {
+        stem.remove_suffix(3);
+    } else {
+        return std::nullopt;
+    }
+    if (stem == "stash" || stem == "stash_spawn") {
+        kind.kind = SaveKind::Stash;
+        kind.shareware = stem == "stash_spawn";
+        return kind;
+    }
+    const struct {
+        std::string_view prefix;
+        SaveMode mode;
+        bool shareware;
+    } heroes[] = {
+        {"single_", SaveMode::SinglePlayer, false},
+        {"multi_", SaveMode::Multiplayer, false},
+        {"spawn_", SaveMode::SinglePlayer, true},
+        {"share_", SaveMode::Multiplayer, true},
+    };
+    for (const auto& h : heroes) {
+        if (!stem.starts_with(h.prefix)) continue;
+        const std::string_view number = stem.substr(h.prefix.size());
+        if (number.empty() || number.size() > 2 ||
+            !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        kind.kind = SaveKind::Hero;
+        kind.mode = h.mode;
+        kind.shareware = h.shareware;
+        return kind;
+    }
+    return std::nullopt;
+}
+
+std::string_view SavePassword(SaveMode mode, bool shareware) {
+    if (shareware) return mode == SaveMode::SinglePlayer ? kShareSinglePassword : kShareMultiPassword;
+    return mode == SaveMode::SinglePlayer ? kSinglePlayerPassword : kMultiplayerPassword;
+}
+
+GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view fileName) {
+    GameSaveRead read;
+    const auto refuse = [&](Message why) {
+        read.problem = std::move(why);
+        return read;
+    };
+    const std::optional<SaveName> kind = SaveNameOf(fileName);
+    if (!kind) return refuse(Say(MessageId::NotAGameSave));
+    if (kind->hellfire) return refuse(Say(MessageId::HellfireSave));
+    SaveArchiveRead archive = ReadSaveArchive(bytes);
+    if (!archive.archive) return refuse(std::move(archive.problem));
+    GameSave save;
+    save.kind = *kind;
+    save.archive = std::move(*archive.archive);
+
+    if (kind->kind == SaveKind::Stash) {
+        StashSave stash;
+        for (const auto& [name, mode, into] :
+             {std::tuple{"spstashitems", SaveMode::SinglePlayer, &stash.singlePlayer},
+              std::tuple{"mpstashitems", SaveMode::Multiplayer, &stash.multiplayer}}) {
+            Inner inner = ReadInner(save.archive, name, SavePassword(mode, kind->shareware));
+            if (!inner.bytes && !inner.problem.Empty()) return refuse(std::move(inner.problem));
+            if (!inner.bytes) continue; // no such file: an empty stash
+            StashRead parsed = ParseStash(*inner.bytes, name);
+            if (!parsed.stash) return refuse(std::move(parsed.problem));
+            *into = std::move(parsed.stash);
+        }
+        save.stash = std::move(stash);
+        read.save = std::move(save);
+        return read;
+    }
+
+    const std::string_view password = SavePassword(kind->mode, kind->shareware);
+    Inner hero = ReadInner(save.archive, "hero", password);
+    if (!hero.bytes) {
+        if (!hero.problem.Empty()) return refuse(std::move(hero.problem));
+        return refuse(Say(MessageId::SaveFileMissing, {Value("hero")}));
+    }
+    const std::span<const std::uint8_t> b = *hero.bytes;
+    if (b.size() != kPackedHeroSize) return refuse(BadValue("hero", "its length", b.size()));
+    HeroSave h;
+    h.mode = kind->mode;
+    h.heroClass = b[kClassAt];
+    if (h.heroClass > 2 || b[kHellfireAt] != 0) return refuse(Say(MessageId::HellfireSave));
+    const auto nameBytes = b.subspan(kHeroNameAt, kHeroNameSize);
+    h.name.assign(nameBytes.begin(), std::find(nameBytes.begin(), nameBytes.end(), 0));
+    h.strength = b[kStatsAt];
+    h.magic = b[kStatsAt + 1];
+    h.dexterity = b[kStatsAt + 2];
+    h.vitality = b[kStatsAt + 3];
+    h.level = b[kLevelAt];
+    h.experience = U32(b, kExperienceAt);
+    h.gold = U32(b, kGoldAt);
+    for (int i = 0; i < kSaveSlots; ++i) {
+        const std::size_t at = i < kBodySlots                     ? kBodyAt + kPackedSize * i
+                               : i < kBodySlots + kInventorySlots ? kInventoryAt + kPackedSize * (i - kBodySlots)
+                                                                  : kBeltAt + kPackedSize * (i - kBodySlots - kInventorySlots);
+        h.packed[static_cast<std::size_t>(i)] = Unpack(b, at);
+    }
+    for (int k = 0; k < 40; ++k) h.grid[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(b[kGridAt + k]);
+    h.inventoryCount = b[kCountAt];
+    if (h.inventoryCount > kInventorySlots) return refuse(BadValue("hero", "the number of inventory items", h.inventoryCount));
+
+    Inner items = ReadInner(save.archive, "heroitems", password);
+    if (!items.bytes && !items.problem.Empty()) return refuse(std::move(items.problem));
+    if (items.bytes) {
+        if (items.bytes->size() != kHeroItemsSize) return refuse(BadValue("heroitems", "its length", items.bytes->size()));
+        if ((*items.bytes)[0] != 0) return refuse(Say(MessageId::HellfireSave));
+        h.hasRecords = true;
+        for (int i = 0; i < kSaveSlots; ++i) {
+            const auto record = std::span(*items.bytes).subspan(1 + std::size_t{kItemSize} * i, kItemSize);
+            std::copy(record.begin(), record.end(), h.image.Record(ImageOffset(i)).begin());
+        }
+    }
+    h.image.SetInventoryCount(h.inventoryCount);
+    for (int k = 1; k <= kGridCells; ++k) h.image.SetGridCell(k, static_cast<std::uint8_t>(h.grid[static_cast<std::size_t>(k - 1)]));
+    h.gameInProgress = ReadSaveFile(save.archive, "game").bytes.has_value();
+    save.hero = std::move(h);
+    read.save = std::move(save);
+    return read;
+}
+
+} // namespace qm
