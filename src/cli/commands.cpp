@@ -14,6 +14,7 @@
 #include "model/slot_names.h"
 #include "platform/file_io.h"
 #include "platform/process.h"
+#include "saves/game_save.h"
 #include "words/message_words.h"
 
 #include <algorithm>
@@ -122,8 +123,35 @@ std::string WriteProblem(const std::string& file, const IoError& error) {
     return IoErrorText(error);
 }
 
+// A save of the game by its name ("single_0.sv", "stash.sv"), read whole; said and nothing where
+// it cannot be read.
+std::optional<GameSave> LoadGameSave(Output io, const std::string& file) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadInput(io, file, kMaxSaveSize, bytes)) return std::nullopt;
+    GameSaveRead read = ReadGameSave(bytes, file);
+    if (!read.save) {
+        Report(io, file, EnglishWords(read.problem));
+        return std::nullopt;
+    }
+    return std::move(read.save);
+}
+
+bool IsGameSave(const std::string& file) {
+    return !IsStandardStream(file) && SaveNameOf(file).has_value();
+}
+
 // Loads as the window does: all 21064 bytes or nothing; a longer file is read up to its image.
+// A hero's save of the game loads as the character its records make.
 std::unique_ptr<CharacterImage> Load(Output io, const std::string& file) {
+    if (IsGameSave(file)) {
+        std::optional<GameSave> save = LoadGameSave(io, file);
+        if (!save) return nullptr;
+        if (!save->hero) {
+            Report(io, file, "is the game's shared stash: list and show read its items (slots sp1.., mp1..)");
+            return nullptr;
+        }
+        return std::make_unique<CharacterImage>(save->hero->image);
+    }
     auto image = std::make_unique<CharacterImage>();
     if (IsStandardStream(file)) {
         std::vector<std::uint8_t> bytes;
@@ -336,10 +364,64 @@ int ForEachCharacter(Output io, const std::vector<std::string>& files, Visit vis
 
 } // namespace
 
+namespace {
+
+// A stash's items by their slot names: sp1.. for the single-player stash, mp1.. for the
+// multiplayer one, in list order.
+struct StashSlot {
+    bool multiplayer = false;
+    std::size_t item = 0; // from 0
+};
+std::optional<StashSlot> StashSlotNamed(std::string_view name) {
+    if (name.size() < 3 || (name.substr(0, 2) != "sp" && name.substr(0, 2) != "mp")) return std::nullopt;
+    std::size_t number = 0;
+    for (const char c : name.substr(2)) {
+        if (c < '0' || c > '9' || number > 100000) return std::nullopt;
+        number = number * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (number == 0) return std::nullopt;
+    return StashSlot{name[0] == 'm', number - 1};
+}
+std::string StashSlotName(bool multiplayer, std::size_t item) {
+    return (multiplayer ? "mp" : "sp") + std::to_string(item + 1);
+}
+const std::optional<Stash>& StashOf(const StashSave& save, bool multiplayer) {
+    return multiplayer ? save.multiplayer : save.singlePlayer;
+}
+
+std::string PackedLine(const PackedItem& p) {
+    const BaseItem* base = FindBase(p.index);
+    char line[160];
+    std::snprintf(
+        line, sizeof line, "class %5u  seed %10u  level %2d  durability %u/%u  charges %u/%u%s", p.index, p.seed,
+        p.CreationLevel(), p.durability, p.maxDurability, p.charges, p.maxCharges, p.identified & 1 ? "  identified" : ""
+    );
+    return Padded(base ? base->gameName : std::string("unknown base"), 26) + line;
+}
+
+// A slot's place among a save's 55: body, inventory, belt, as a character file orders them.
+int SlotIndex(const SlotRef& slot) {
+    switch (slot.kind) {
+    case SlotKind::Body:
+        return slot.number - 1;
+    case SlotKind::Inventory:
+        return kBodySlots + slot.number - 1;
+    case SlotKind::Belt:
+        break;
+    }
+    return kBodySlots + kInventorySlots + slot.number - 1;
+}
+
+constexpr const char* kPackedNote =
+    "This save of 1.09 keeps packed items: the game makes their other values from their seeds when it loads the hero.";
+
+} // namespace
+
 int ListSlots(Output io, const std::vector<std::string>& files, const Options& options) {
     const bool asJson = options.json || options.jsonl;
     JsonResults results(io.out, options.jsonl);
-    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
+    int status = kDone;
+    const auto listImage = [&](const std::string& file, const CharacterImage& image) {
         Json slots = Json::array();
         std::string text;
         if (files.size() > 1 && !asJson) text += FileLabel(file) + ":\n";
@@ -372,7 +454,85 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
             results.Add({{"file", ValidUtf8(file)}, {"slots", slots}});
         else
             io.out << text;
-    });
+    };
+    const auto listStash = [&](const std::string& file, const StashSave& save) {
+        Json slots = Json::array();
+        std::string text;
+        if (files.size() > 1 && !asJson) text += FileLabel(file) + ":\n";
+        for (const bool multiplayer : {false, true}) {
+            const std::optional<Stash>& stash = StashOf(save, multiplayer);
+            const char* mode = multiplayer ? "multiplayer" : "single player";
+            if (!asJson)
+                text += std::string(mode) + " stash: gold " + std::to_string(stash ? stash->gold : 0) + ", " +
+                        std::to_string(stash ? stash->items.size() : 0) + " items\n";
+            if (!stash) continue;
+            for (std::size_t i = 0; i < stash->items.size(); ++i) {
+                const ItemBytes& record = stash->items[i];
+                const std::optional<StashPlace> place = PlaceOf(*stash, i);
+                const std::string name = Utf8FromCp1252(Name(record));
+                const auto classCode = ReadField(record, Field::ClassCode);
+                if (asJson) {
+                    Json item = {{"slot", StashSlotName(multiplayer, i)}, {"name", name}, {"class", classCode}};
+                    if (place) item["page"] = place->page + 1, item["x"] = place->x, item["y"] = place->y;
+                    slots.push_back(item);
+                    continue;
+                }
+                char line[96];
+                std::snprintf(
+                    line, sizeof line, "class %5lld  page %3d, column %d, row %d", static_cast<long long>(classCode),
+                    place ? place->page + 1 : 0, place ? place->x + 1 : 0, place ? place->y + 1 : 0
+                );
+                text += Padded(StashSlotName(multiplayer, i), 11) + Padded(TerminalText(name), 26) + line + "\n";
+            }
+        }
+        if (asJson)
+            results.Add({{"file", ValidUtf8(file)}, {"slots", slots}});
+        else
+            io.out << text;
+    };
+    const auto listPacked = [&](const std::string& file, const HeroSave& hero) {
+        Json slots = Json::array();
+        std::string text;
+        if (files.size() > 1 && !asJson) text += FileLabel(file) + ":\n";
+        if (!asJson) text += std::string(kPackedNote) + "\n";
+        const auto& all = AllSlots();
+        for (std::size_t i = 0; i < all.size() && i < hero.packed.size(); ++i) {
+            const PackedItem& p = hero.packed[i];
+            if (p.Empty() && !options.all) continue;
+            if (asJson) {
+                slots.push_back(
+                    {{"slot", SlotName(all[i])},
+                     {"packed", p.Empty() ? Json(nullptr)
+                                          : Json{{"class", p.index}, {"seed", p.seed}, {"createInfo", p.createInfo},
+                                                 {"durability", p.durability}, {"maxDurability", p.maxDurability},
+                                                 {"charges", p.charges}, {"maxCharges", p.maxCharges},
+                                                 {"identified", (p.identified & 1) != 0}}}}
+                );
+                continue;
+            }
+            text += Padded(SlotName(all[i]), 11) + (p.Empty() ? std::string("empty") : PackedLine(p)) + "\n";
+        }
+        if (asJson)
+            results.Add({{"file", ValidUtf8(file)}, {"slots", slots}});
+        else
+            io.out << text;
+    };
+    for (const std::string& file : files) {
+        if (!io.out) break;
+        if (!IsGameSave(file)) {
+            if (ForEachCharacter(io, {file}, listImage) != kDone) status = kFileFailed;
+            continue;
+        }
+        const std::optional<GameSave> save = LoadGameSave(io, file);
+        if (!save)
+            status = kFileFailed;
+        else if (save->stash)
+            listStash(file, *save->stash);
+        else if (!save->hero->hasRecords)
+            listPacked(file, *save->hero);
+        else
+            listImage(file, save->hero->image);
+    }
     if (asJson) results.Finish();
     return status;
 }
@@ -380,16 +540,19 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
 int ShowSlot(
     Output io, const std::vector<std::string>& files, const std::string& slotName, const Options& options
 ) {
-    const auto slot = Slot(io, slotName);
-    if (!slot) return kUsageError;
+    // A stash's slot (sp1.., mp1..) or a character's.
+    const std::optional<StashSlot> stashSlot = StashSlotNamed(slotName);
+    const auto slot = stashSlot ? std::nullopt : Slot(io, slotName);
+    if (!stashSlot && !slot) return kUsageError;
+    const SlotRef characterSlot = slot.value_or(SlotRef{SlotKind::Body, 1, BodySlotOffset(BodySlot::Helm)});
     const bool asJson = options.json || options.jsonl;
     JsonResults results(io.out, options.jsonl);
-    const int status = ForEachCharacter(io, files, [&](const std::string& file, const CharacterImage& image) {
-        const auto record = image.Record(slot->offset);
+    int status = kDone;
+    const auto showRecord = [&](const std::string& file, std::span<const std::uint8_t, kItemSize> record) {
         if (asJson) {
             Json shown = {
                 {"file", ValidUtf8(file)},
-                {"slot", SlotName(*slot)},
+                {"slot", slotName},
                 {"fields", RecordToJson(record)},
                 {"summary", SummaryJson(record)}};
             if (options.gameUnits) {
@@ -417,7 +580,65 @@ int ShowSlot(
             for (const Message& line : summary)
                 io.out << "  " << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
         }
-    });
+    };
+    for (const std::string& file : files) {
+        if (!io.out) break;
+        if (!IsGameSave(file)) {
+            if (stashSlot) {
+                Report(io, file, "has no stash: " + slotName + " is a slot of the game's stash.sv");
+                status = kFileFailed;
+                continue;
+            }
+            if (ForEachCharacter(io, {file}, [&](const std::string& name, const CharacterImage& image) {
+                    showRecord(name, image.Record(characterSlot.offset));
+                }) != kDone)
+                status = kFileFailed;
+            continue;
+        }
+        const std::optional<GameSave> save = LoadGameSave(io, file);
+        if (!save) {
+            status = kFileFailed;
+            continue;
+        }
+        if (save->stash) {
+            const std::optional<Stash>* stash = stashSlot ? &StashOf(*save->stash, stashSlot->multiplayer) : nullptr;
+            if (!stash || !*stash || stashSlot->item >= (*stash)->items.size()) {
+                Report(
+                    io, file,
+                    stashSlot ? "has no item " + slotName + " in its stash"
+                              : "is the game's shared stash: its slots are sp1.. and mp1.. (list shows them)"
+                );
+                status = kFileFailed;
+                continue;
+            }
+            showRecord(file, (*stash)->items[stashSlot->item]);
+            continue;
+        }
+        if (stashSlot) {
+            Report(io, file, "is a hero's save: " + slotName + " is a slot of the game's stash.sv");
+            status = kFileFailed;
+            continue;
+        }
+        if (save->hero->hasRecords) {
+            showRecord(file, save->hero->image.Record(characterSlot.offset));
+            continue;
+        }
+        // A save of 1.09: the packed item.
+        const PackedItem& p = save->hero->packed[static_cast<std::size_t>(SlotIndex(characterSlot))];
+        if (asJson) {
+            results.Add(
+                {{"file", ValidUtf8(file)}, {"slot", slotName},
+                 {"packed", p.Empty() ? Json(nullptr)
+                                      : Json{{"class", p.index}, {"seed", p.seed}, {"createInfo", p.createInfo},
+                                             {"durability", p.durability}, {"maxDurability", p.maxDurability},
+                                             {"charges", p.charges}, {"maxCharges", p.maxCharges},
+                                             {"identified", (p.identified & 1) != 0}}}}
+            );
+            continue;
+        }
+        if (files.size() > 1) io.out << FileLabel(file) << ":\n";
+        io.out << (p.Empty() ? std::string("empty") : PackedLine(p)) << '\n' << kPackedNote << '\n';
+    }
     if (asJson) results.Finish();
     return status;
 }

@@ -1,4 +1,7 @@
 // The command-line program, run as a user runs it: its output, its files and its exit status.
+#include "items/game_items.h"
+#include "saves/game_save.h"
+#include "saves/save_cipher.h"
 #include "cli/item_json.h"
 #include "exchange/item_files.h"
 #include "model/character_image.h"
@@ -1376,3 +1379,108 @@ TEST_F(SeveralWritersTest, BackupsOfFailedWritesAndOfLongNames) {
 #endif
 
 } // namespace
+
+// The game's own saves read as character files are: a hero by its slots, the stash by sp1.. and
+// mp1.., a save of 1.09 by its packed items.
+class GameSavesTest : public CliTest {
+protected:
+    static ItemBytes Made(int classCode) {
+        ItemDesign d;
+        d.classCode = classCode;
+        d.level = 30; // a level every base item drops from
+        std::vector<int> values;
+        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+        return MakeGameItem(d, values);
+    }
+    std::string WriteSave(const std::string& name, std::initializer_list<std::pair<const char*, std::vector<std::uint8_t>>> files, std::string_view password) const {
+        SaveArchive archive;
+        for (const auto& [inner, plain] : files) EXPECT_TRUE(PutSaveFile(archive, inner, EncipherSaveFile(plain, password)));
+        const std::vector<std::uint8_t> bytes = WriteSaveArchive(archive);
+        WriteBytes(Path(name), bytes.data(), bytes.size());
+        return Path(name).string();
+    }
+    // A hero named Ann with a Great Helm (seed 77, level 20) and, where the save has records, its record.
+    static std::vector<std::uint8_t> Ann() {
+        std::vector<std::uint8_t> hero(1266, 0);
+        hero[16] = 'A';
+        hero[17] = 'n';
+        hero[18] = 'n';
+        hero[53] = 12;
+        for (int slot = 0; slot < 55; ++slot) {
+            const std::size_t at = slot < 7 ? 124 + 19 * slot : slot < 47 ? 257 + 19 * (slot - 7) : 1058 + 19 * (slot - 47);
+            hero[at + 6] = hero[at + 7] = 0xFF;
+        }
+        hero[124] = 77;
+        hero[128] = 20;
+        hero[130] = 53;
+        hero[131] = 0;
+        hero[133] = 40;
+        hero[134] = 60;
+        return hero;
+    }
+};
+
+TEST_F(GameSavesTest, ListAndShowReadHeroesAndTheStash) {
+    std::vector<std::uint8_t> records(1 + 55 * 368, 0);
+    const ItemBytes helm = Made(53);
+    std::copy(helm.begin(), helm.end(), records.begin() + 1);
+    const std::string hero = WriteSave("single_0.sv", {{"hero", Ann()}, {"heroitems", records}}, kSinglePlayerPassword);
+    Result run = Cli({"list", hero});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "helm       Great Helm                class    53  picture  98\n");
+    run = Cli({"check", hero});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_NE(Cli({"show", hero, "helm"}).out.find("Great Helm"), std::string::npos);
+
+    const std::string old = WriteSave("multi_1.sv", {{"hero", Ann()}}, kMultiplayerPassword);
+    run = Cli({"list", old});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "This save of 1.09 keeps packed items: the game makes their other values from their seeds when it "
+        "loads the hero.\n"
+        "helm       Great Helm                class    53  seed         77  level 20  durability 40/60  charges 0/0\n"
+    );
+
+    Stash sp, mp;
+    ASSERT_TRUE(PutIntoStash(sp, Made(151)).put);
+    ASSERT_TRUE(PutIntoStash(sp, Made(53)).put);
+    sp.gold = 250;
+    ASSERT_TRUE(PutIntoStash(mp, Made(120)).put);
+    const std::string stash = WriteSave("stash.sv", {{"spstashitems", SerializeStash(sp)}}, kSinglePlayerPassword);
+    // The multiplayer stash goes in with its own password.
+    {
+        std::vector<std::uint8_t> bytes;
+        std::ifstream in(Path("stash.sv"), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        SaveArchive archive = *ReadSaveArchive(bytes).archive;
+        ASSERT_TRUE(PutSaveFile(archive, "mpstashitems", EncipherSaveFile(SerializeStash(mp), kMultiplayerPassword)));
+        const std::vector<std::uint8_t> both = WriteSaveArchive(archive);
+        WriteBytes(Path("stash.sv"), both.data(), both.size());
+    }
+    run = Cli({"list", stash});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "single player stash: gold 250, 2 items\n"
+        "sp1        Ring                      class   151  page   1, column 1, row 1\n"
+        "sp2        Great Helm                class    53  page   1, column 2, row 2\n"
+        "multiplayer stash: gold 0, 1 items\n"
+        "mp1        Long Sword                class   120  page   1, column 1, row 3\n"
+    );
+    EXPECT_NE(Cli({"show", stash, "sp2"}).out.find("Great Helm"), std::string::npos);
+    EXPECT_NE(Cli({"show", stash, "mp1"}).out.find("Long Sword"), std::string::npos);
+    run = Cli({"show", stash, "sp3"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("has no item sp3 in its stash"), std::string::npos) << run.err;
+    run = Cli({"show", stash, "helm"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("its slots are sp1.. and mp1.."), std::string::npos) << run.err;
+    run = Cli({"check", stash});
+    EXPECT_EQ(run.status, 1);
+    // A save of Hellfire is named, never guessed at.
+    fs::copy_file(Path("single_0.sv"), Path("single_0.hsv"));
+    run = Cli({"list", Path("single_0.hsv").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("is a save of Hellfire"), std::string::npos) << run.err;
+}
