@@ -1691,6 +1691,34 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>is damaged: it has no file %1</source>
         <translation>ist beschädigt: die Datei %1 fehlt darin</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>die Engine leert einen Gegenstand, dessen Grundgegenstand sie nicht kennt (Klassencode %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>die Engine leert einen einzigartigen Gegenstand, den sie nicht kennt (Unique-Code %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>die Engine leert einen Stab oder ein Buch, dessen Zauber sie nicht kennt (Zauber %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>die Engine macht solche Gegenstände im Mehrspielermodus unbrauchbar: %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>die Truhe hat keinen Platz dafür</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>das Gold der Truhe würde 2147483647 übersteigen</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>ist der Spielstand eines Helden: der Editor liest Heldenspielstände, schreibt sie aber nicht</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

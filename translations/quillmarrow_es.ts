@@ -1690,6 +1690,34 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>is damaged: it has no file %1</source>
         <translation>está dañado: no tiene el archivo %1</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>el motor vacía un objeto cuyo objeto base no conoce (código de clase %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>el motor vacía un objeto único que no conoce (código único %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>el motor vacía un bastón o libro cuyo hechizo no conoce (hechizo %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>el motor vuelve inservibles tales objetos en multijugador: %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>el alijo no tiene sitio para él</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>el oro del alijo pasaría de 2147483647</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>es la partida de un héroe: el editor lee las partidas de los héroes pero no las escribe</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1692,6 +1692,34 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>is damaged: it has no file %1</source>
         <translation>est endommagé : il n&apos;a pas de fichier %1</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>le moteur vide un objet dont il ne connaît pas l&apos;objet de base (code de classe %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>le moteur vide un objet unique qu&apos;il ne connaît pas (code unique %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>le moteur vide un bâton ou un livre dont il ne connaît pas le sort (sort %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>le moteur rend ces objets inutilisables en multijoueur : %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>la réserve n&apos;a pas de place pour lui</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>l&apos;or de la réserve dépasserait 2147483647</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>est la sauvegarde d&apos;un héros : l&apos;éditeur lit les sauvegardes des héros mais ne les écrit pas</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1687,6 +1687,34 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>is damaged: it has no file %1</source>
         <translation>jest uszkodzony: nie ma pliku %1</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>silnik opróżnia przedmiot, którego przedmiotu bazowego nie zna (kod klasy %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>silnik opróżnia unikat, którego nie zna (kod unikatu %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>silnik opróżnia kostur lub księgę, której czaru nie zna (czar %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>silnik czyni takie przedmioty bezużytecznymi w grze wieloosobowej: %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>skrytka nie ma na niego miejsca</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>złoto skrytki przekroczyłoby 2147483647</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>to stan gry bohatera: edytor czyta stany gry bohaterów, ale ich nie zapisuje</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

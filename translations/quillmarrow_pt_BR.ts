@@ -1690,6 +1690,34 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>is damaged: it has no file %1</source>
         <translation>está danificado: não tem o arquivo %1</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>o motor esvazia um item cujo item base não conhece (código de classe %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>o motor esvazia um item único que não conhece (código único %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>o motor esvazia um cajado ou livro cujo feitiço não conhece (feitiço %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>o motor torna tais itens inutilizáveis no multijogador: %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>o baú não tem espaço para ele</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>o ouro do baú passaria de 2147483647</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>é o salvamento de um herói: o editor lê salvamentos de heróis mas não os escreve</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

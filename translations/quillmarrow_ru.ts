@@ -1688,6 +1688,34 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>is damaged: it has no file %1</source>
         <translation>повреждён: в нём нет файла %1</translation>
     </message>
+    <message>
+        <source>the engine empties an item whose base item it does not know (class code %1)</source>
+        <translation>движок опустошает предмет, базовый предмет которого не знает (код класса %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a unique item it does not know (unique code %1)</source>
+        <translation>движок опустошает уникальный предмет, которого не знает (код уникального %1)</translation>
+    </message>
+    <message>
+        <source>the engine empties a staff or book whose spell it does not know (spell %1)</source>
+        <translation>движок опустошает посох или книгу, заклинания которых не знает (заклинание %1)</translation>
+    </message>
+    <message>
+        <source>the engine makes such items unusable in multiplayer: %1</source>
+        <translation>движок делает такие предметы непригодными в сетевой игре: %1</translation>
+    </message>
+    <message>
+        <source>the stash has no room for it</source>
+        <translation>в тайнике нет для него места</translation>
+    </message>
+    <message>
+        <source>the stash&apos;s gold would pass 2147483647</source>
+        <translation>золото тайника превысило бы 2147483647</translation>
+    </message>
+    <message>
+        <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
+        <translation>это сохранение героя: редактор читает сохранения героев, но не записывает их</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1395,22 +1395,47 @@ int MoveItem(
     Output io, const std::string& from, const std::string& slotName, const std::string& to,
     const std::string& toSlotName, const MoveRequest& request, const Options& options
 ) {
-    const auto slot = Slot(io, slotName);
-    if (!slot) return kUsageError;
-    std::optional<SlotRef> target;
-    if (!toSlotName.empty()) {
-        target = Slot(io, toSlotName);
-        if (!target) return kUsageError;
-    }
     if (IsStandardStream(from) || IsStandardStream(to)) {
         io.err << "quillmarrow-cli: move writes into character files, not \"-\"\n";
         return kUsageError;
     }
+    // The game's saves: the stash is written, a hero's save only read.
+    for (const std::string* file : {&from, &to})
+        if (IsGameSave(*file) && SaveNameOf(*file)->kind == SaveKind::Hero) {
+            Report(io, *file, EnglishWords(Say(MessageId::HeroSaveReadOnly)) + ": nothing is written");
+            return kUsageError;
+        }
+    const bool fromStash = IsGameSave(from), toStash = IsGameSave(to);
     FileMove move;
+    std::optional<SlotRef> slot;
+    if (fromStash) {
+        const std::optional<StashSlot> item = StashSlotNamed(slotName);
+        if (!item) {
+            io.err << "quillmarrow-cli: a stash's items are the slots sp1.. and mp1.. (list shows them), not \""
+                   << TerminalText(slotName) << "\"\n";
+            return kUsageError;
+        }
+        move.fromStash = StashSide{item->multiplayer, item->item};
+    } else {
+        slot = Slot(io, slotName);
+        if (!slot) return kUsageError;
+        move.slot = *slot;
+    }
+    std::optional<SlotRef> target;
+    if (toStash) {
+        if (toSlotName != "sp" && toSlotName != "mp") {
+            io.err << "quillmarrow-cli: into a stash, say which: sp (single player) or mp (multiplayer)\n";
+            return kUsageError;
+        }
+        move.toStash = StashSide{toSlotName == "mp", 0};
+    } else if (!toSlotName.empty()) {
+        target = Slot(io, toSlotName);
+        if (!target) return kUsageError;
+    }
     move.from = PathOf(from);
-    move.slot = *slot;
     move.to = PathOf(to);
     move.toSlot = target;
+    move.force = options.force;
     move.copy = request.copy;
     move.replace = request.replace;
     move.keepBackup = options.backup;
@@ -1429,7 +1454,7 @@ int MoveItem(
             Report(io, concerned, WrongSizeMessage(moved.size));
         return kFileFailed;
     case R::EmptySlot:
-        Report(io, from, SlotName(*slot) + " is empty: nothing is written");
+        Report(io, from, (fromStash ? "has no item " + slotName : SlotName(*slot) + " is empty") + ": nothing is written");
         return kUsageError;
     case R::Refused:
         Report(
@@ -1452,8 +1477,19 @@ int MoveItem(
     if (moved.cutBytes > 0) Report(io, to, CutMessage(moved.cutBytes + kImageSize));
     for (const auto& [file, saved] : {std::pair{&to, &moved.saved}, std::pair{&from, &moved.sourceSaved}})
         if (saved->backupNameShortened) Report(io, *file, "its backup is kept as " + PathText(saved->backup));
-    io.out << (request.copy ? "copied " : "moved ") << SlotName(*slot) << " of " << FileLabel(from) << " to "
-           << SlotName(moved.arrived) << " of " << FileLabel(to) << '\n';
+    std::string where;
+    if (!toStash)
+        where = SlotName(moved.arrived);
+    else if (moved.stashPlace)
+        where = toSlotName + " (page " + std::to_string(moved.stashPlace->page + 1) + ", column " +
+                std::to_string(moved.stashPlace->x + 1) + ", row " + std::to_string(moved.stashPlace->y + 1) + ")";
+    else
+        where = "the " + std::string(toSlotName == "mp" ? "multiplayer" : "single player") + " stash's gold";
+    io.out << (request.copy ? "copied " : "moved ") << (fromStash ? slotName : SlotName(*slot)) << " of "
+           << FileLabel(from) << " to " << where << " of " << FileLabel(to) << '\n';
+    if (fromStash || toStash)
+        io.out << "The game must not be running while its stash is written: it reads the stash when a hero is "
+                  "loaded and writes it when one is saved.\n";
     return kDone;
 }
 

@@ -204,15 +204,24 @@ int main(int argc, char** argv) {
     auto* move = app.add_subcommand(
         "move",
         "Moves an item into another character (or another slot of the same): into a body or belt slot, "
-        "or without one into the first free place of the inventory"
+        "or without one into the first free place of the inventory. The game's stash.sv takes and gives "
+        "items too: its slots are sp1.. and mp1..; TO-SLOT sp or mp puts an item into that stash as the "
+        "game does"
     );
     move->add_option("FROM.CHA", file)->required();
     move->add_option("SLOT", slot)->required();
     move->add_option("TO.CHA", toFile)->required();
-    move->add_option("TO-SLOT", toSlot, "A body or belt slot (default: the inventory's first free place)");
+    move->add_option(
+        "TO-SLOT", toSlot,
+        "A body or belt slot (default: the inventory's first free place); sp or mp into a stash.sv"
+    );
     move->add_flag("--copy", moveRequest.copy, "Leave the item where it was as well");
     move->add_flag("--replace", moveRequest.replace, "Put the item over one in the slot it goes to");
     move->add_flag("--backup", options.backup, backupHelp);
+    move->add_flag(
+        "--force", options.force,
+        "Into the multiplayer stash all the same where the check finds an error or warning"
+    );
     move->callback([&] { status = MoveItem(io, file, slot, toFile, toSlot, moveRequest, options); });
 
     NewItemRequest request;

@@ -8,6 +8,11 @@ namespace qm {
 namespace fs = std::filesystem;
 
 SaveOutcome WriteCharacterFile(const fs::path& file, CharacterImage& image, bool keepBackup) {
+    image.WriteHeader();
+    return WriteWholeFile(file, image.AllBytes(), keepBackup);
+}
+
+SaveOutcome WriteWholeFile(const fs::path& file, std::span<const std::uint8_t> bytes, bool keepBackup) {
     SaveOutcome outcome;
     const fs::path backup = BackupPathFor(file);
     std::error_code ec;
@@ -24,8 +29,7 @@ SaveOutcome WriteCharacterFile(const fs::path& file, CharacterImage& image, bool
         plain += ".bak";
         outcome.backupNameShortened = backup.filename() != plain.filename();
     }
-    image.WriteHeader();
-    if (const IoError error = WriteFileReplacing(file, {std::span<const std::uint8_t>(image.AllBytes())})) {
+    if (const IoError error = WriteFileReplacing(file, {bytes})) {
         // The file is as it was: a backup made for this write is not left behind.
         if (keepBackup && !hadBackup) fs::remove(backup, ec);
         outcome.result = SaveOutcome::Result::WriteFailed;

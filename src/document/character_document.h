@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct SaveOutcome {
 // file replaced in one step. The caller holds the file's change lock. A failed write leaves the
 // file as it was and removes a backup that was made for it.
 SaveOutcome WriteCharacterFile(const std::filesystem::path& file, CharacterImage& image, bool keepBackup);
+// The same routine for any whole file the editor writes (a save of the game): backup, then the
+// file replaced in one step, or left as it was.
+SaveOutcome WriteWholeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, bool keepBackup);
 
 // What a file on disk is, to tell when another program changed it.
 struct DiskState {

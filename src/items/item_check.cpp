@@ -753,4 +753,15 @@ std::vector<SlotFindings> CheckCharacter(const CharacterImage& image) {
     return all;
 }
 
+Message FindingMessage(const Finding& finding) {
+    return FindingMessage(finding, Value(finding.field));
+}
+
+Message FindingMessage(const Finding& finding, Message field, bool withWhy) {
+    if (finding.allowed.Empty()) return Say(MessageId::FindingLineSaid, {std::move(field), finding.value, finding.why});
+    if (finding.why.Empty() || !withWhy)
+        return Say(MessageId::FindingLineNoWhy, {std::move(field), finding.value, finding.allowed});
+    return Say(MessageId::FindingLine, {std::move(field), finding.value, finding.allowed, finding.why});
+}
+
 } // namespace qm

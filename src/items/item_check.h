@@ -72,6 +72,12 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
+// A finding as one line: "MaxDamage 40: the game allows 8..16 (base item Long Sword ...)".
+Message FindingMessage(const Finding& finding);
+// The same with the field named as the reader sees it (the window's label for it), with or
+// without the table rows behind it.
+Message FindingMessage(const Finding& finding, Message field, bool withWhy = true);
+
 struct RuleDesc {
     CheckRule id;
     std::string_view rule; // its short name

@@ -1,6 +1,9 @@
 // Items moved and copied between characters.
 #include "library/item_moves.h"
 
+#include "items/item_identity.h"
+#include "saves/game_save.h"
+
 #include "items/game_items.h"
 #include "model/inventory_layout.h"
 #include "model/item_record.h"
@@ -75,11 +78,38 @@ ImageChange Depart(const CharacterImage& image, const SlotRef& slot) {
 
 namespace {
 
-// A character file read for a move: its image, or why not.
+// A character file (its image) or the game's stash.sv read for a move, or why not.
 struct Loaded {
     CharacterImage image;
+    std::optional<GameSave> save;
+    bool singleChanged = false, multiChanged = false;
     std::uintmax_t size = 0;
+
+    std::optional<Stash>& StashPart(bool multiplayer) {
+        return multiplayer ? save->stash->multiplayer : save->stash->singlePlayer;
+    }
 };
+
+FileMoveOutcome Refusal(const std::filesystem::path& file, Message why);
+
+std::optional<FileMoveOutcome> ReadStash(const std::filesystem::path& file, Loaded& out) {
+    using R = FileMoveOutcome::Result;
+    FileMoveOutcome failed;
+    failed.file = file;
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kMaxSaveSize, bytes)) {
+        failed.result = R::Unreadable;
+        failed.error = error;
+        return failed;
+    }
+    GameSaveRead read = ReadGameSave(bytes, file.filename().string());
+    if (!read.save) return Refusal(file, std::move(read.problem));
+    if (!read.save->stash) return Refusal(file, Say(MessageId::HeroSaveReadOnly));
+    out.save = std::move(read.save);
+    out.size = bytes.size();
+    return std::nullopt;
+}
+
 std::optional<FileMoveOutcome> Read(const std::filesystem::path& file, bool anySize, Loaded& out) {
     using R = FileMoveOutcome::Result;
     FileMoveOutcome failed;
@@ -108,6 +138,20 @@ FileMoveOutcome Refusal(const std::filesystem::path& file, Message why) {
     return out;
 }
 
+// A file of the move written through the one save routine: a stash as its save's archive anew.
+SaveOutcome Write(const std::filesystem::path& file, Loaded& loaded, bool keepBackup) {
+    if (!loaded.save) return WriteCharacterFile(file, loaded.image, keepBackup);
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        StashSaveBytes(*loaded.save, loaded.singleChanged, loaded.multiChanged);
+    if (!bytes) {
+        SaveOutcome failed;
+        failed.result = SaveOutcome::Result::WriteFailed;
+        failed.error = IoError{IoErrorKind::Other, 0};
+        return failed;
+    }
+    return WriteWholeFile(file, *bytes, keepBackup);
+}
+
 FileMoveOutcome NotWritten(const std::filesystem::path& file, SaveOutcome saved) {
     FileMoveOutcome out;
     out.result = FileMoveOutcome::Result::NotWritten;
@@ -134,26 +178,58 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
 
     Loaded source, target;
     ItemBytes item = move.item;
+    const auto empty = [&] {
+        FileMoveOutcome none;
+        none.result = R::EmptySlot;
+        none.file = move.from;
+        return none;
+    };
     if (fromFile) {
-        if (auto failed = Read(move.from, move.anySize, source)) return *failed;
-        const auto record = source.image.Record(move.slot.offset);
-        std::copy(record.begin(), record.end(), item.begin());
-        if (IsEmptyItem(item)) {
-            FileMoveOutcome empty;
-            empty.result = R::EmptySlot;
-            empty.file = move.from;
-            return empty;
+        if (move.fromStash) {
+            if (auto failed = ReadStash(move.from, source)) return *failed;
+            const std::optional<Stash>& stash = source.StashPart(move.fromStash->multiplayer);
+            if (!stash || move.fromStash->item >= stash->items.size()) return empty();
+            item = stash->items[move.fromStash->item];
+        } else {
+            if (auto failed = Read(move.from, move.anySize, source)) return *failed;
+            const auto record = source.image.Record(move.slot.offset);
+            std::copy(record.begin(), record.end(), item.begin());
         }
+        if (IsEmptyItem(item)) return empty();
     }
+    // The item leaves its place in `loaded`.
+    const auto depart = [&](Loaded& loaded) {
+        if (move.fromStash) {
+            TakeFromStash(*loaded.StashPart(move.fromStash->multiplayer), move.fromStash->item);
+            (move.fromStash->multiplayer ? loaded.multiChanged : loaded.singleChanged) = true;
+        } else {
+            ApplyChange(loaded.image, Depart(loaded.image, move.slot), true);
+        }
+    };
     if (sameFile) {
         target = source;
-        if (!move.copy) ApplyChange(target.image, Depart(target.image, move.slot), true);
-    } else if (auto failed = Read(move.to, move.anySize, target)) {
+        if (!move.copy) depart(target);
+    } else if (auto failed = move.toStash ? ReadStash(move.to, target) : Read(move.to, move.anySize, target)) {
         return *failed;
     }
-    auto arrival = Arrive(target.image, item, move.toSlot, move.replace);
-    if (Message* why = std::get_if<Message>(&arrival)) return Refusal(move.to, std::move(*why));
-    ApplyChange(target.image, std::get<Arrival>(arrival).change, true);
+    FileMoveOutcome out;
+    if (move.toStash) {
+        // As the engine puts an item into its stash, after what it would do with it on loading.
+        if (std::optional<Message> why = EngineRefusal(item, move.toStash->multiplayer, move.force))
+            return Refusal(move.to, std::move(*why));
+        std::optional<Stash>& stash = target.StashPart(move.toStash->multiplayer);
+        if (!stash) stash.emplace();
+        const StashPut put = PutIntoStash(*stash, item);
+        if (!put.put)
+            return Refusal(move.to, Say(IdentifyItem(item).kind == RecordKind::Gold ? MessageId::StashGoldFull : MessageId::StashFull));
+        (move.toStash->multiplayer ? target.multiChanged : target.singleChanged) = true;
+        out.stashPlace = put.place;
+    } else {
+        auto arrival = Arrive(target.image, item, move.toSlot, move.replace);
+        if (Message* why = std::get_if<Message>(&arrival)) return Refusal(move.to, std::move(*why));
+        ApplyChange(target.image, std::get<Arrival>(arrival).change, true);
+        out.arrived = std::get<Arrival>(arrival).slot;
+    }
 
     // Before the first write, what would fail the second: a source that cannot be written.
     const bool writeSource = fromFile && !sameFile && !move.copy;
@@ -166,14 +242,12 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
                 return NotWritten(*file, saved);
             }
 
-    FileMoveOutcome out;
-    out.arrived = std::get<Arrival>(arrival).slot;
-    out.cutBytes = target.size > kImageSize ? target.size - kImageSize : 0;
-    out.saved = WriteCharacterFile(move.to, target.image, move.keepBackup);
+    if (!move.toStash) out.cutBytes = target.size > kImageSize ? target.size - kImageSize : 0;
+    out.saved = Write(move.to, target, move.keepBackup);
     if (!out.saved) return NotWritten(move.to, out.saved);
     if (writeSource) {
-        ApplyChange(source.image, Depart(source.image, move.slot), true);
-        out.sourceSaved = WriteCharacterFile(move.from, source.image, move.keepBackup);
+        depart(source);
+        out.sourceSaved = Write(move.from, source, move.keepBackup);
         if (!out.sourceSaved) {
             out.result = R::SourceNotWritten;
             out.file = move.from;

@@ -7,6 +7,7 @@
 #include "model/image_change.h"
 #include "model/message.h"
 #include "model/slot_names.h"
+#include "saves/stash.h"
 
 #include <filesystem>
 #include <optional>
@@ -34,9 +35,15 @@ std::variant<Arrival, Message> Arrive(
 // is one less, as the game keeps its inventory.
 ImageChange Depart(const CharacterImage& image, const SlotRef& slot);
 
-// An item moved or copied into a character file that no window holds: out of a slot of another
-// character file (or another slot of the same), or an item in hand (dragged from the window, read
-// from an item file).
+// One of the two stashes of the game's stash.sv, and an item of it (from 0) where the item leaves it.
+struct StashSide {
+    bool multiplayer = false;
+    std::size_t item = 0;
+};
+
+// An item moved or copied into a character file that no window holds, or into the game's stash:
+// out of a slot of another character file (or another slot of the same), out of a stash, or an
+// item in hand (dragged from the window, read from an item file).
 struct FileMove {
     std::filesystem::path from; // the character file it leaves; empty: the item is `item`
     SlotRef slot{};             // the slot of `from` it leaves
@@ -47,6 +54,9 @@ struct FileMove {
     bool replace = false;          // over an item in toSlot
     bool keepBackup = false;       // each file written is kept as its backup first
     bool anySize = false;          // write into a file of another size too: its first 21064 bytes
+    std::optional<StashSide> fromStash; // `from` is a stash.sv: the item leaves this stash
+    std::optional<StashSide> toStash;   // `to` is a stash.sv: the item goes into this stash as the engine puts it
+    bool force = false; // into the multiplayer stash all the same where the check finds fault
 };
 
 // What a move did, or where it stopped and why.
@@ -68,6 +78,7 @@ struct FileMoveOutcome {
     SaveOutcome saved;       // Moved: the receiving file's write (its backup); else the failed one
     SaveOutcome sourceSaved; // Moved: the source's write, when it had one of its own
     SlotRef arrived{};       // Moved, SourceNotWritten: where the item went
+    std::optional<StashPlace> stashPlace; // into a stash: where it went (none for gold)
     std::uintmax_t cutBytes = 0; // anySize: the bytes past 21064 the receiving file lost
 
     explicit operator bool() const { return result == Result::Moved; }

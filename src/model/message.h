@@ -305,6 +305,13 @@ enum class MessageId : std::uint16_t {
     NotAGameSave,          // "is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)"
     HellfireSave,          // "is a save of Hellfire, whose items the editor does not know"
     SaveFileMissing,       // "is damaged: it has no file NAME"
+    EngineUnknownBase,     // "the engine empties an item whose base item it does not know (class code C)"
+    EngineUnknownUnique,   // "the engine empties a unique item it does not know (unique code U)"
+    EngineUnknownSpell,    // "the engine empties a staff or book whose spell it does not know (spell S)"
+    MultiplayerUnusable,   // "the engine makes such items unusable in multiplayer: FINDING"
+    StashFull,             // "the stash has no room for it"
+    StashGoldFull,         // "the stash's gold would pass 2147483647"
+    HeroSaveReadOnly,      // "is a hero's save: the editor reads heroes' saves but does not write them"
     Count,
 };
 

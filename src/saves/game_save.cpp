@@ -204,3 +204,55 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
 }
 
 } // namespace qm
+
+#include "items/game_tables.h"
+#include "items/item_check.h"
+#include "items/item_identity.h"
+
+namespace qm {
+
+std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force) {
+    const std::int64_t code = ReadField(record, Field::ClassCode);
+    const BaseItem* base = FindBase(code);
+    if (!base || !base->Exists()) return Say(MessageId::EngineUnknownBase, {Value(std::to_string(code))});
+    if (ReadField(record, Field::Format) == 2) {
+        const std::int64_t unique = ReadField(record, Field::UniqueItemWindow);
+        if (!FindUnique(unique)) return Say(MessageId::EngineUnknownUnique, {Value(std::to_string(unique))});
+    }
+    const ItemKind kind = base->kind;
+    if (kind == ItemKind::Staff || kind == ItemKind::Book) {
+        const std::int64_t spell = ReadField(record, Field::Spell);
+        if (spell != 0 && !FindSpell(spell)) return Say(MessageId::EngineUnknownSpell, {Value(std::to_string(spell))});
+    }
+    if (multiplayer && !force)
+        for (const Finding& f : CheckItem(record))
+            if (f.severity == Severity::Error || f.severity == Severity::Warning)
+                return Say(MessageId::MultiplayerUnusable, {FindingMessage(f)});
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::uint8_t>> StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged) {
+    if (!save.stash) return std::nullopt;
+    for (const auto& [changed, name, mode, part] :
+         {std::tuple{singleChanged, "spstashitems", SaveMode::SinglePlayer, &save.stash->singlePlayer},
+          std::tuple{multiChanged, "mpstashitems", SaveMode::Multiplayer, &save.stash->multiplayer}}) {
+        if (!changed || !*part) continue;
+        const std::vector<std::uint8_t> plain = SerializeStash(**part);
+        if (!PutSaveFile(save.archive, name, EncipherSaveFile(plain, SavePassword(mode, save.kind.shareware))))
+            return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes = WriteSaveArchive(save.archive);
+    // What was written reads back as what was meant, or it is not written at all.
+    const GameSaveRead back = ReadGameSave(bytes, save.kind.shareware ? "stash_spawn.sv" : "stash.sv");
+    if (!back.save || !back.save->stash) return std::nullopt;
+    const auto same = [](const std::optional<Stash>& a, const std::optional<Stash>& b) {
+        if (!a || !b) return a.has_value() == b.has_value();
+        return SerializeStash(*a) == SerializeStash(*b);
+    };
+    if (!same(back.save->stash->singlePlayer, save.stash->singlePlayer) ||
+        !same(back.save->stash->multiplayer, save.stash->multiplayer))
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace qm

@@ -81,3 +81,18 @@ struct GameSaveRead {
 GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view fileName);
 
 } // namespace qm
+
+namespace qm {
+
+// What the engine does with an item put into its stash, before it goes in: an item it would empty
+// when it loads the stash (a base item or unique it does not know, a staff's or book's spell its
+// tables lack), and, into the multiplayer stash, an item the check finds an error or warning for
+// (the engine makes such items unusable there) unless `force`. Nothing where it keeps the item.
+std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force);
+
+// The save's bytes with its stashes as `save` holds them now: only the stash files marked changed
+// are written again (enciphered with their mode's password); every other file keeps its stored
+// bytes. Read back before it is handed out: nothing where the bytes would not read as meant.
+std::optional<std::vector<std::uint8_t>> StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged);
+
+} // namespace qm

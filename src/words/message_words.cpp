@@ -444,6 +444,23 @@ constexpr std::array kWords = {
         QT_TRANSLATE_NOOP("Message", "is no save of the game by its name (single_N.sv, multi_N.sv, stash.sv, ...)")},
     Words{MessageId::HellfireSave, QT_TRANSLATE_NOOP("Message", "is a save of Hellfire, whose items the editor does not know")},
     Words{MessageId::SaveFileMissing, QT_TRANSLATE_NOOP("Message", "is damaged: it has no file %1")},
+    Words{
+        MessageId::EngineUnknownBase,
+        QT_TRANSLATE_NOOP("Message", "the engine empties an item whose base item it does not know (class code %1)")},
+    Words{
+        MessageId::EngineUnknownUnique,
+        QT_TRANSLATE_NOOP("Message", "the engine empties a unique item it does not know (unique code %1)")},
+    Words{
+        MessageId::EngineUnknownSpell,
+        QT_TRANSLATE_NOOP("Message", "the engine empties a staff or book whose spell it does not know (spell %1)")},
+    Words{
+        MessageId::MultiplayerUnusable,
+        QT_TRANSLATE_NOOP("Message", "the engine makes such items unusable in multiplayer: %1")},
+    Words{MessageId::StashFull, QT_TRANSLATE_NOOP("Message", "the stash has no room for it")},
+    Words{MessageId::StashGoldFull, QT_TRANSLATE_NOOP("Message", "the stash's gold would pass 2147483647")},
+    Words{
+        MessageId::HeroSaveReadOnly,
+        QT_TRANSLATE_NOOP("Message", "is a hero's save: the editor reads heroes' saves but does not write them")},
 };
 
 consteval bool WordsInIdOrder() {
@@ -562,15 +579,5 @@ Message SeverityWord(Severity severity) {
     return Say(MessageId::SeverityNote);
 }
 
-Message FindingMessage(const Finding& finding) {
-    return FindingMessage(finding, Value(finding.field));
-}
-
-Message FindingMessage(const Finding& finding, Message field, bool withWhy) {
-    if (finding.allowed.Empty()) return Say(MessageId::FindingLineSaid, {std::move(field), finding.value, finding.why});
-    if (finding.why.Empty() || !withWhy)
-        return Say(MessageId::FindingLineNoWhy, {std::move(field), finding.value, finding.allowed});
-    return Say(MessageId::FindingLine, {std::move(field), finding.value, finding.allowed, finding.why});
-}
 
 } // namespace qm

@@ -48,11 +48,6 @@ std::string EnglishWords(const Message& message);
 Message IoErrorMessage(const IoError& error);
 std::string IoErrorText(const IoError& error); // in English
 
-// A finding as one line: "MaxDamage 40: the game allows 8..16 (base item Long Sword ...)".
-Message FindingMessage(const Finding& finding);
-// The same with the field named as the reader sees it (the window's label for it), with or
-// without the table rows behind it.
-Message FindingMessage(const Finding& finding, Message field, bool withWhy = true);
 // "error", "warning", "note", as the window says them; the command line's report keeps its own
 // fixed names (SeverityName), which scripts read.
 Message SeverityWord(Severity severity);

@@ -1,5 +1,6 @@
 // The command-line program, run as a user runs it: its output, its files and its exit status.
 #include "items/game_items.h"
+#include "gamedata/archive_layout.h"
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
 #include "cli/item_json.h"
@@ -1483,4 +1484,76 @@ TEST_F(GameSavesTest, ListAndShowReadHeroesAndTheStash) {
     run = Cli({"list", Path("single_0.hsv").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("is a save of Hellfire"), std::string::npos) << run.err;
+}
+
+TEST_F(GameSavesTest, ItemsGoIntoTheStashAndComeOutAsTheGameMovesThem) {
+    fs::copy_file(QUILLMARROW_EXAMPLES "/hero.CHA", Path("clean.CHA"));
+    const std::string clean = Path("clean.CHA").string();
+    Stash mp;
+    ASSERT_TRUE(PutIntoStash(mp, Made(151)).put);
+    const std::string stash = WriteSave("stash.sv", {{"mpstashitems", SerializeStash(mp)}}, kMultiplayerPassword);
+    const auto storedMp = [&] {
+        std::ifstream in(Path("stash.sv"), std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        const SaveArchiveRead read = ReadSaveArchive(bytes);
+        EXPECT_TRUE(read.archive);
+        for (const SaveArchiveEntry& e : read.archive->entries)
+            if (e.nameA == ArchiveHash("mpstashitems", 1)) return e.stored;
+        return std::vector<std::uint8_t>{};
+    };
+    const std::vector<std::uint8_t> mpBefore = storedMp();
+    const std::string before = ReadText(Path("stash.sv"));
+
+    // Into the single-player stash, as the game places it; the other stash keeps its stored bytes.
+    Result run = Cli({"move", "--backup", clean, "helm", stash, "sp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(
+        run.out,
+        "moved helm of " + clean + " to sp (page 1, column 1, row 2) of " + stash +
+            "\nThe game must not be running while its stash is written: it reads the stash when a hero is loaded "
+            "and writes it when one is saved.\n"
+    );
+    EXPECT_EQ(ReadText(Path("stash.sv.bak")), before);
+    EXPECT_EQ(storedMp(), mpBefore);
+    EXPECT_EQ(Cli({"list", clean}).out.find("helm "), std::string::npos); // it left the character
+    run = Cli({"list", stash});
+    EXPECT_NE(run.out.find("sp1        Great Helm of the lion"), std::string::npos) << run.out;
+
+    // Out of the stash, back onto the character's head.
+    run = Cli({"move", stash, "sp1", clean, "helm"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("moved sp1 of " + stash + " to helm of " + clean), std::string::npos) << run.out;
+    EXPECT_EQ(Cli({"check", clean}).status, 0);
+    EXPECT_NE(Cli({"list", stash}).out.find("single player stash: gold 0, 0 items"), std::string::npos);
+
+    // Into the multiplayer stash: an item the check finds fault with is refused, naming the finding,
+    // unless --force.
+    const std::string faulty = Hero();
+    run = Cli({"move", faulty, "helm", stash, "mp"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the engine makes such items unusable in multiplayer: "), std::string::npos) << run.err;
+    EXPECT_EQ(storedMp(), mpBefore);
+    run = Cli({"move", "--force", faulty, "helm", stash, "mp"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(Cli({"list", stash}).out.find("mp2"), std::string::npos);
+
+    // A hero's save is only read; a stash that cannot be written refuses before anything is written.
+    const std::string hero = WriteSave("single_0.sv", {{"hero", Ann()}}, kSinglePlayerPassword);
+    run = Cli({"move", clean, "weapon", hero, "inv1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("does not write them"), std::string::npos) << run.err;
+    run = Cli({"move", clean, "weapon", stash, "inv1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("sp (single player) or mp (multiplayer)"), std::string::npos) << run.err;
+#ifndef _WIN32
+    if (::geteuid() != 0) {
+        const std::string kept = ReadText(Path("stash.sv"));
+        fs::permissions(Path("stash.sv"), fs::perms::owner_read);
+        run = Cli({"move", clean, "weapon", stash, "sp"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(ReadText(Path("stash.sv")), kept);
+        EXPECT_NE(Cli({"list", clean}).out.find("weapon"), std::string::npos); // still in the character
+        fs::permissions(Path("stash.sv"), fs::perms::owner_all);
+    }
+#endif
 }
