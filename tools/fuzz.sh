@@ -17,7 +17,7 @@ rm -rf "$corpus"
 build-fuzz/tests/fuzz/make_seed_corpus "$corpus"
 fuzzers=("$@")
 [ ${#fuzzers[@]} -gt 0 ] || fuzzers=(pe_resources_fuzz cel_pictures_fuzz archive_fuzz character_file_fuzz
-  item_files_fuzz item_record_fuzz coded_ears_fuzz panel_fuzz item_set_json_fuzz item_knowledge_fuzz)
+  item_files_fuzz item_record_fuzz coded_ears_fuzz panel_fuzz item_set_json_fuzz item_knowledge_fuzz game_saves_fuzz)
 export QT_QPA_PLATFORM=offscreen
 # Qt and the system's libraries keep some memory to the end; the fuzzers' own code may not.
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
@@ -26,7 +26,7 @@ for fuzzer in "${fuzzers[@]}"; do
   log="build-fuzz/$fuzzer.log"
   # The picture readers get inputs large enough to try to blow a frame up past the game's sizes.
   extra=()
-  case "$fuzzer" in archive_fuzz|cel_pictures_fuzz) extra=(-max_len=262144) ;; esac
+  case "$fuzzer" in archive_fuzz|cel_pictures_fuzz|game_saves_fuzz) extra=(-max_len=262144) ;; esac
   if ! "build-fuzz/tests/fuzz/$fuzzer" "${extra[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
        -artifact_prefix="build-fuzz/$fuzzer-" "$corpus/$fuzzer" >"$log" 2>&1; then
     tail -40 "$log"

@@ -15,7 +15,8 @@ struct Words {
     std::string_view text;
 };
 
-constexpr std::array kWords = {
+// Sized by hand: deducing the size of so long a list exceeds some compilers' limits.
+constexpr std::array<Words, static_cast<std::size_t>(MessageId::Count)> kWords = {{
     Words{MessageId::None, ""},
     Words{MessageId::Value, ""},
     Words{MessageId::List, ""},
@@ -461,7 +462,7 @@ constexpr std::array kWords = {
     Words{
         MessageId::HeroSaveReadOnly,
         QT_TRANSLATE_NOOP("Message", "is a hero's save: the editor reads heroes' saves but does not write them")},
-};
+}};
 
 consteval bool WordsInIdOrder() {
     if (kWords.size() != static_cast<std::size_t>(MessageId::Count)) return false;

@@ -1,6 +1,8 @@
 // Writes the fuzzers' seed corpora, one folder per fuzzer under FOLDER: small libraries, CEL
 // files and palettes, character and item files, records with names, coded-ear inputs and item
 // sets, all made here. Usage: make_seed_corpus FOLDER
+#include "saves/game_save.h"
+#include "saves/save_cipher.h"
 #include "support/game_data_builder.h"
 #include "support/pe_builder.h"
 #include "support/raw_archive.h"
@@ -101,6 +103,49 @@ int main(int argc, char** argv) {
     Put(root / "archive_fuzz", "reply-problem",
         qm::EncodePictureReply({std::nullopt, qm::MessageId::NoItemPictures}));
     Put(root / "archive_fuzz", "long-frame", Bytes(64 * 1024, 128));
+
+    // The game's saves: a stash.sv of both stashes, a hero's save with its records, a stash file.
+    {
+        Stash sp, mp;
+        for (int code : {53, 151, 120}) {
+            ItemDesign d;
+            d.classCode = code;
+            d.level = 30;
+            std::vector<int> values;
+            for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+            PutIntoStash(code == 120 ? mp : sp, MakeGameItem(d, values));
+        }
+        sp.gold = 1000;
+        const Bytes spFile = SerializeStash(sp);
+        SaveArchive stash;
+        PutSaveFile(stash, "spstashitems", EncipherSaveFile(spFile, kSinglePlayerPassword));
+        PutSaveFile(stash, "mpstashitems", EncipherSaveFile(SerializeStash(mp), kMultiplayerPassword));
+        Bytes input{0};
+        const Bytes stashBytes = WriteSaveArchive(stash);
+        input.insert(input.end(), stashBytes.begin(), stashBytes.end());
+        Put(root / "game_saves_fuzz", "stash.sv", input);
+        Bytes hero(1266, 0);
+        hero[16] = 'A';
+        hero[53] = 5;
+        for (int slot = 0; slot < 55; ++slot) {
+            const std::size_t at = slot < 7 ? 124 + 19 * slot : slot < 47 ? 257 + 19 * (slot - 7) : 1058 + 19 * (slot - 47);
+            hero[at + 6] = hero[at + 7] = 0xFF;
+        }
+        SaveArchive single;
+        PutSaveFile(single, "hero", EncipherSaveFile(hero, kSinglePlayerPassword));
+        PutSaveFile(single, "heroitems", EncipherSaveFile(Bytes(1 + 55 * 368, 0), kSinglePlayerPassword));
+        input = {1};
+        const Bytes heroBytes = WriteSaveArchive(single);
+        input.insert(input.end(), heroBytes.begin(), heroBytes.end());
+        Put(root / "game_saves_fuzz", "single_0.sv", input);
+        input = {2};
+        input.insert(input.end(), spFile.begin(), spFile.end());
+        Put(root / "game_saves_fuzz", "spstashitems", input);
+        input = {3};
+        const Bytes enciphered = EncipherSaveFile(spFile, kSinglePlayerPassword);
+        input.insert(input.end(), enciphered.begin(), enciphered.end());
+        Put(root / "game_saves_fuzz", "enciphered", input);
+    }
 
     const Bytes character = Character();
     Put(root / "character_file_fuzz", "hero.CHA", character);
