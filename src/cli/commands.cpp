@@ -466,9 +466,10 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
                 text += std::string(mode) + " stash: gold " + std::to_string(stash ? stash->gold : 0) + ", " +
                         std::to_string(stash ? stash->items.size() : 0) + " items\n";
             if (!stash) continue;
+            const std::vector<std::optional<StashPlace>> places = PlacesOf(*stash);
             for (std::size_t i = 0; i < stash->items.size(); ++i) {
                 const ItemBytes& record = stash->items[i];
-                const std::optional<StashPlace> place = PlaceOf(*stash, i);
+                const std::optional<StashPlace>& place = places[i];
                 const std::string name = Utf8FromCp1252(Name(record));
                 const auto classCode = ReadField(record, Field::ClassCode);
                 if (asJson) {

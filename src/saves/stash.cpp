@@ -129,6 +129,18 @@ std::optional<StashPlace> PlaceOf(const Stash& stash, std::size_t item) {
     return std::nullopt;
 }
 
+std::vector<std::optional<StashPlace>> PlacesOf(const Stash& stash) {
+    std::vector<std::optional<StashPlace>> places(stash.items.size());
+    for (const auto& [page, grid] : stash.pages)
+        for (int x = kStashColumns - 1; x >= 0; --x)
+            for (int y = 0; y < kStashRows; ++y)
+                // Walked from the right and the top: the last cell seen is the lower-left one.
+                if (const std::uint16_t cell = grid[x][y]; cell != 0 && cell <= places.size())
+                    if (auto& place = places[cell - 1u]; !place || place->page == page)
+                        place = StashPlace{page, x, y};
+    return places;
+}
+
 StashSize StashSizeOf(std::span<const std::uint8_t, kItemSize> record) {
     const BaseItem* base = FindBase(ReadField(record, Field::ClassCode));
     if (!base || !base->Exists()) return {};

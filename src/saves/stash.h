@@ -48,6 +48,8 @@ std::vector<std::uint8_t> SerializeStash(const Stash& stash);
 
 // The page and lower-left cell of item number i (from 0), where the grids have it.
 std::optional<StashPlace> PlaceOf(const Stash& stash, std::size_t item);
+// The same for every item at once, in one pass over the grids.
+std::vector<std::optional<StashPlace>> PlacesOf(const Stash& stash);
 
 // The cells an item covers, by its base item: 1 by 1 where its class code is unknown.
 struct StashSize {

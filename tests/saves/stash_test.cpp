@@ -102,6 +102,11 @@ TEST(Stash, ItemsGoInAsTheEnginePutsThem) {
     EXPECT_EQ(full.pages.size(), 2u);
     EXPECT_EQ(PlaceOf(full, 199), (StashPlace{99, 9, 9}));
     EXPECT_EQ(PutIntoStash(full, Made(kGreatHelm)).place, (StashPlace{0, 0, 1}));
+    // Every place found in one pass is the one found item by item.
+    const auto places = PlacesOf(full);
+    ASSERT_EQ(places.size(), full.items.size());
+    for (std::size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], PlaceOf(full, i)) << i;
+    EXPECT_EQ(PlacesOf(stash)[2], (StashPlace{98, 3, 2}));
 }
 
 TEST(Stash, AnItemTakenOutLeavesTheLastInItsPlace) {
