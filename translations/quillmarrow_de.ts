@@ -2496,6 +2496,22 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, Seite %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>Mehrspieler</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>Einzelspieler</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Ein Gegenstand eines Spielstands: ziehen Sie ihn auf einen Platz, oder kopieren Sie ihn (Strg+C) und fügen Sie ihn über einem ein (Strg+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2846,6 +2862,30 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Dump-Gegenstandsdaten (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Mehrspieler-Truhe</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>Trotzdem in die Mehrspieler-Truhe legen?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>Mehrspieler</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>Einzelspieler</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>In die %1-Truhe von %2 kopiert, Seite %3. Das Spiel darf nicht laufen, während seine Truhe geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Zum Gold der %1-Truhe von %2 hinzugefügt. Das Spiel darf nicht laufen, während seine Truhe geschrieben wird.</translation>
     </message>
 </context>
 <context>

@@ -2495,6 +2495,22 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, página %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijugador</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>un jugador</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Un objeto de una partida del juego: arrástrelo a una ranura, o cópielo (Ctrl+C) y péguelo sobre uno (Ctrl+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2845,6 +2861,30 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Datos de volcado de objeto (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Alijo multijugador</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>¿Ponerlo en el alijo multijugador de todos modos?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijugador</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>un jugador</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>Copiado en el alijo de %1 de %2, página %3. El juego no debe estar en marcha mientras se escribe su alijo.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Añadido al oro del alijo de %1 de %2. El juego no debe estar en marcha mientras se escribe su alijo.</translation>
     </message>
 </context>
 <context>

@@ -2497,6 +2497,22 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, page %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijoueur</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>solo</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Un objet d&apos;une sauvegarde du jeu : faites-le glisser sur un emplacement, ou copiez-le (Ctrl+C) et collez-le sur un autre (Ctrl+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2847,6 +2863,30 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Données de vidage d&apos;objet (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Réserve multijoueur</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>Le mettre quand même dans la réserve multijoueur ?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijoueur</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>solo</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>Copié dans la réserve %1 de %2, page %3. Le jeu ne doit pas tourner pendant que sa réserve est écrite.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Ajouté à l&apos;or de la réserve %1 de %2. Le jeu ne doit pas tourner pendant que sa réserve est écrite.</translation>
     </message>
 </context>
 <context>

@@ -2494,6 +2494,22 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, strona %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>wieloosobowa</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>jednoosobowa</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Przedmiot ze stanu gry: przeciągnij go na miejsce albo skopiuj (Ctrl+C) i wklej na inny (Ctrl+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2845,6 +2861,30 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Dane zrzutu przedmiotów (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Skrytka wieloosobowa</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>Mimo to włożyć do skrytki wieloosobowej?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>wieloosobowa</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>jednoosobowa</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>Skopiowano do skrytki (%1) pliku %2, strona %3. Gra nie może działać, gdy jej skrytka jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Dodano do złota skrytki (%1) pliku %2. Gra nie może działać, gdy jej skrytka jest zapisywana.</translation>
     </message>
 </context>
 <context>

@@ -2495,6 +2495,22 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, página %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijogador</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>um jogador</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Um item de um salvamento do jogo: arraste-o para um espaço, ou copie-o (Ctrl+C) e cole sobre outro (Ctrl+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2845,6 +2861,30 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Dados de despejo de item (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Baú multijogador</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>Colocá-lo no baú multijogador mesmo assim?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>multijogador</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>um jogador</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>Copiado para o baú %1 de %2, página %3. O jogo não deve estar rodando enquanto seu baú é escrito.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Somado ao ouro do baú %1 de %2. O jogo não deve estar rodando enquanto seu baú é escrito.</translation>
     </message>
 </context>
 <context>

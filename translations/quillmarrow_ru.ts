@@ -2495,6 +2495,22 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>%1, page %2</source>
+        <translation>%1, страница %2</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>сетевой</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>одиночный</translation>
+    </message>
+    <message>
+        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
+        <translation>Предмет из сохранения игры: перетащите его на ячейку или скопируйте (Ctrl+C) и вставьте поверх другого (Ctrl+V).</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>
@@ -2846,6 +2862,30 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>Dump Item Data (*.DID)</source>
         <translation>Данные дампа предметов (*.DID)</translation>
+    </message>
+    <message>
+        <source>Multiplayer stash</source>
+        <translation>Сетевой тайник</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>Put it into the multiplayer stash all the same?</source>
+        <translation>%1<byte value="xd"/>Всё равно положить в сетевой тайник?</translation>
+    </message>
+    <message>
+        <source>multiplayer</source>
+        <translation>сетевой</translation>
+    </message>
+    <message>
+        <source>single player</source>
+        <translation>одиночный</translation>
+    </message>
+    <message>
+        <source>Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.</source>
+        <translation>Скопировано в %1 тайник файла %2, страница %3. Игра не должна работать, пока записывается её тайник.</translation>
+    </message>
+    <message>
+        <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
+        <translation>Добавлено к золоту в %1 тайнике файла %2. Игра не должна работать, пока записывается её тайник.</translation>
     </message>
 </context>
 <context>

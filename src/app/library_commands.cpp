@@ -33,6 +33,7 @@ void MainWindow::CreateItemLibrary() {
     connect(library_, &ItemLibraryPanel::ChooseFolderAsked, this, &MainWindow::ChooseLibraryFolder);
     connect(library_, &ItemLibraryPanel::OpenAsked, this, &MainWindow::OpenLibraryItem);
     connect(library_, &ItemLibraryPanel::DroppedOnCharacter, this, &MainWindow::PutIntoLibraryCharacter);
+    connect(library_, &ItemLibraryPanel::DroppedOnStash, this, &MainWindow::PutIntoLibraryStash);
     connect(library_, &ItemLibraryPanel::DroppedOnFolder, this, &MainWindow::PutIntoLibraryFolder);
     // Beside the panel and the view, the window grown where the screen has room, the view's cells
     // shrunk for the rest; where even that leaves too little, a tab of the view's place, or a
@@ -214,6 +215,52 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     }
     if (backup) libraryBackups_.insert(real);
     statusBar()->showMessage(tr("Copied into %1 of %2.").arg(SlotTitle(put.arrived.offset), shown), 8000);
+    if (library_) library_->Refresh();
+}
+
+void MainWindow::PutIntoLibraryStash(const QString& file, const DraggedItem& item, bool multiplayer) {
+    if (item.from != DraggedItem::From::Character) return;
+    const QString shown = QFileInfo(file).fileName();
+    std::error_code ec;
+    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
+    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    FileMove move;
+    move.item = item.record;
+    move.to = ToPath(file);
+    move.toStash = StashSide{multiplayer, 0};
+    move.keepBackup = backup;
+    FileMoveOutcome put = MoveBetweenFiles(move);
+    using R = FileMoveOutcome::Result;
+    // Into the multiplayer stash, an item the check faults only when the user says so.
+    if (put.result == R::Refused && put.why && put.why->id == MessageId::MultiplayerUnusable) {
+        if (!prompts_->Confirm(
+                this, tr("Multiplayer stash"),
+                tr("%1\rPut it into the multiplayer stash all the same?").arg(Worded(*put.why))
+            ))
+            return;
+        move.force = true;
+        put = MoveBetweenFiles(move);
+    }
+    if (put.result == R::Refused) {
+        prompts_->Error(this, AboutFile(shown, tr("%1\rNothing was saved.").arg(Worded(*put.why))));
+        return;
+    }
+    if (!put) {
+        SaveOutcome failed = put.saved;
+        if (put.result == R::Unreadable) failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
+        prompts_->Error(this, SaveProblemText(failed, file));
+        return;
+    }
+    if (backup) libraryBackups_.insert(real);
+    const QString stash = multiplayer ? tr("multiplayer") : tr("single player");
+    statusBar()->showMessage(
+        put.stashPlace ? tr("Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.")
+                             .arg(stash, shown)
+                             .arg(put.stashPlace->page + 1)
+                       : tr("Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.")
+                             .arg(stash, shown),
+        12000
+    );
     if (library_) library_->Refresh();
 }
 

@@ -119,6 +119,8 @@ public:
     // inventory place, written under its lock with its backup; the open character's own file
     // takes it as a step instead, never behind the window's back.
     void PutIntoLibraryCharacter(const QString& file, const DraggedItem& item);
+    // An item of the open character put into the game's stash (a copy), as the game puts one.
+    void PutIntoLibraryStash(const QString& file, const DraggedItem& item, bool multiplayer);
     // ...or on the library's folder: written there as an item file named after the item.
     void PutIntoLibraryFolder(const DraggedItem& item);
     // Double-click in the library: the character at that slot, asking first about unsaved changes.

@@ -4,6 +4,7 @@
 #include "exchange/item_files.h"
 #include "model/character_image.h"
 #include "platform/file_io.h"
+#include "saves/game_save.h"
 
 #include <algorithm>
 #include <system_error>
@@ -53,18 +54,7 @@ void Report(
     reading.item({file, slot, oldGhost, record, identity, findings});
 }
 
-bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& reading) {
-    std::vector<std::uint8_t> bytes;
-    if (const IoError error = ReadWholeFile(file, kImageSize + 1, bytes)) {
-        reading.failed(file, {error, {}});
-        return false;
-    }
-    if (bytes.size() != kImageSize) {
-        reading.failed(file, {{}, Say(MessageId::NotACharacterFile, {Value(std::to_string(bytes.size()))})});
-        return false;
-    }
-    CharacterImage image;
-    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+void ReportCharacter(const std::filesystem::path& file, const CharacterImage& image, const LibraryReading& reading) {
     // The check of the whole character: each record's findings with its place's.
     const std::vector<SlotFindings> checked = CheckCharacter(image);
     static const std::vector<Finding> kNone;
@@ -78,6 +68,56 @@ bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& read
             reading, file, slot, slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number), record,
             found == checked.end() ? kNone : found->findings
         );
+    }
+}
+
+bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& reading) {
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kImageSize + 1, bytes)) {
+        reading.failed(file, {error, {}});
+        return false;
+    }
+    if (bytes.size() != kImageSize) {
+        reading.failed(file, {{}, Say(MessageId::NotACharacterFile, {Value(std::to_string(bytes.size()))})});
+        return false;
+    }
+    CharacterImage image;
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    ReportCharacter(file, image, reading);
+    return true;
+}
+
+// A save of the game: a hero's items from its records, as a character's; the stash's items with
+// their stash and page. A save of 1.09 has no records to list.
+bool ReadSave(const std::filesystem::path& file, const LibraryReading& reading) {
+    std::vector<std::uint8_t> bytes;
+    if (const IoError error = ReadWholeFile(file, kMaxSaveSize, bytes)) {
+        reading.failed(file, {error, {}});
+        return false;
+    }
+    const GameSaveRead read = ReadGameSave(bytes, file.filename().string());
+    if (!read.save) {
+        reading.failed(file, {{}, read.problem});
+        return false;
+    }
+    if (read.save->hero) {
+        if (read.save->hero->hasRecords) ReportCharacter(file, read.save->hero->image, reading);
+        return true;
+    }
+    for (const bool multiplayer : {false, true}) {
+        const std::optional<Stash>& stash = multiplayer ? read.save->stash->multiplayer : read.save->stash->singlePlayer;
+        if (!stash) continue;
+        const std::vector<std::optional<StashPlace>> places = PlacesOf(*stash);
+        for (std::size_t i = 0; i < stash->items.size(); ++i) {
+            const ItemBytes& record = stash->items[i];
+            if (IsEmptyItem(record)) continue;
+            const ItemIdentity identity = IdentifyItem(record);
+            const std::vector<Finding> findings = CheckItem(record);
+            reading.item(
+                {file, std::nullopt, false, record, identity, findings,
+                 StashLocation{multiplayer, i, places[i] ? places[i]->page : 0}}
+            );
+        }
     }
     return true;
 }
@@ -95,6 +135,7 @@ bool ReadItem(const std::filesystem::path& file, const LibraryReading& reading) 
 } // namespace
 
 bool ReadLibraryFile(const std::filesystem::path& file, const LibraryReading& reading) {
+    if (SaveNameOf(file.filename().string())) return ReadSave(file, reading);
     return IsCharacterFile(file) ? ReadCharacter(file, reading) : ReadItem(file, reading);
 }
 
@@ -158,6 +199,7 @@ std::optional<UnknownName> UnknownNameIn(const ItemQuery& query) {
 bool IsLibraryFile(const std::filesystem::path& file) {
     const std::string extension = UpperExtension(file.filename().string());
     if (extension == ".CHA") return true;
+    if (SaveNameOf(file.filename().string())) return true;
     return std::any_of(kItemFileFormats.begin(), kItemFileFormats.end(), [&](const ItemFileFormat& f) {
         return f.extension == extension;
     });

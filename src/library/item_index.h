@@ -19,17 +19,27 @@
 namespace qm {
 
 // One item as the library sees it, valid for the call it is handed to.
+// Where an item lies in the game's stash.sv: which stash, its number there (from 0) and its page
+// (from 0).
+struct StashLocation {
+    bool multiplayer = false;
+    std::size_t item = 0;
+    int page = 0;
+    friend bool operator==(const StashLocation&, const StashLocation&) = default;
+};
+
 struct LibraryItem {
     const std::filesystem::path& file;
-    std::optional<SlotRef> slot; // where in a character; nothing for an item file
+    std::optional<SlotRef> slot; // where in a character (or a hero's save); nothing for an item file
     bool oldGhost;               // an inventory record past the count, which the game ignores
     std::span<const std::uint8_t, kItemSize> record;
     const ItemIdentity& identity;
     const std::vector<Finding>& findings; // the record's own and, in a character, its place's
+    std::optional<StashLocation> stash = {}; // where in the game's stash
 };
 
-// Whether the library reads a file: a character file (.CHA) or an item file (.ITM, .DIE, .MIF,
-// .DID), by its extension in any case.
+// Whether the library reads a file: a character file (.CHA), an item file (.ITM, .DIE, .MIF,
+// .DID), by its extension in any case, or a save of the game by its name (single_0.sv, stash.sv).
 bool IsLibraryFile(const std::filesystem::path& file);
 
 // Why a file was not read: a failed read, or what it holds.

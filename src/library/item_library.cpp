@@ -1,8 +1,10 @@
 // The item library as the window lists it.
 #include "library/item_library.h"
 
+
 #include "exchange/item_files.h"
 #include "model/cp1252.h"
+#include "saves/game_save.h"
 
 #include <algorithm>
 #include <map>
@@ -27,6 +29,7 @@ LibraryEntry EntryOf(const LibraryItem& item) {
     LibraryEntry entry;
     entry.slot = item.slot;
     entry.oldGhost = item.oldGhost;
+    entry.stash = item.stash;
     std::copy(item.record.begin(), item.record.end(), entry.record.begin());
     const ItemIdentity& id = item.identity;
     entry.kind = id.kind;
@@ -36,12 +39,12 @@ LibraryEntry EntryOf(const LibraryItem& item) {
     entry.worst = WorstSeverity(item.findings);
     const std::string own = PanelNameText(NameBytes(item.record, Field::FinalItemName));
     entry.name = Utf8FromCp1252(own.empty() ? id.gameName : own);
-    entry.search = SearchWords(item.record, id, item.slot, item.oldGhost, item.findings);
+    entry.search = SearchWords(item.record, id, item.slot, item.oldGhost, item.findings, item.stash);
     return entry;
 }
 
-// The most of a file the digest reads: far more than any character or item file.
-constexpr std::size_t kDigestedBytes = 1 << 20;
+// The most of a file the digest reads: as much as a save of the game may hold.
+constexpr std::size_t kDigestedBytes = kMaxSaveSize;
 
 // FNV-1a over the bytes: enough to tell a file that changed from one that did not.
 std::uint64_t Digest(const std::vector<std::uint8_t>& bytes) {
@@ -64,7 +67,8 @@ std::size_t ItemLibrary::ItemCount() const {
 
 std::string SearchWords(
     std::span<const std::uint8_t, kItemSize> record, const ItemIdentity& identity,
-    const std::optional<SlotRef>& slot, bool oldGhost, const std::vector<Finding>& findings
+    const std::optional<SlotRef>& slot, bool oldGhost, const std::vector<Finding>& findings,
+    const std::optional<StashLocation>& stash
 ) {
     std::string words;
     // One line a word or name: a phrase of the filter is found within one of them.
@@ -104,8 +108,14 @@ std::string SearchWords(
     default:
         break;
     }
-    // Where it is, as the list says it: a slot, or an item file of its own.
-    add(slot ? SlotName(*slot) : std::string("item file"));
+    // Where it is, as the list says it: a slot, a stash and its page, or an item file of its own.
+    if (stash) {
+        add("stash");
+        add(stash->multiplayer ? "multiplayer" : "single player");
+        add("page " + std::to_string(stash->page + 1));
+    } else {
+        add(slot ? SlotName(*slot) : std::string("item file"));
+    }
     if (oldGhost) add("ghost");
     for (const Finding& f : findings) {
         add(SeverityName(f.severity));
@@ -148,6 +158,8 @@ std::optional<ItemLibrary> ReadItemLibrary(
         file.path = found[i];
         file.shown = ShownBelow(found[i], folder);
         file.character = UpperExtension(found[i].filename().string()) == ".CHA";
+        const std::optional<SaveName> save = SaveNameOf(found[i].filename().string());
+        file.stash = save && save->kind == SaveKind::Stash && !save->hellfire;
         // A file that cannot be digested is read as it is, which names what is wrong with it.
         std::vector<std::uint8_t> bytes;
         const IoError unread = ReadWholeFile(found[i], kDigestedBytes, bytes);

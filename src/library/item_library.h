@@ -26,6 +26,7 @@ namespace qm {
 struct LibraryEntry {
     std::optional<SlotRef> slot; // where in a character; nothing for an item file
     bool oldGhost = false;       // an inventory record past the count, which the game ignores
+    std::optional<StashLocation> stash; // where in the game's stash
     ItemBytes record{};
     RecordKind kind = RecordKind::Empty;
     int qualityCode = 0; // Format as stored: 0 normal, 1 magic, 2 unique
@@ -39,6 +40,7 @@ struct LibraryFile {
     std::filesystem::path path;
     std::string shown; // the path below the library's folder, '/' between folders (UTF-8)
     bool character = false;
+    bool stash = false; // the game's stash.sv, which takes items dropped on it
     std::uintmax_t size = 0;
     std::uint64_t digest = 0;              // of its bytes, to tell a change
     std::optional<LibraryFailure> failure; // why it was not read
@@ -85,7 +87,8 @@ bool PassesUnread(const LibraryFile& file, const LibraryFilter& filter);
 // rule names of its findings, "ghost" for an old ghost.
 std::string SearchWords(
     std::span<const std::uint8_t, kItemSize> record, const ItemIdentity& identity,
-    const std::optional<SlotRef>& slot, bool oldGhost, const std::vector<Finding>& findings
+    const std::optional<SlotRef>& slot, bool oldGhost, const std::vector<Finding>& findings,
+    const std::optional<StashLocation>& stash = std::nullopt
 );
 
 } // namespace qm

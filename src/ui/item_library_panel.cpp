@@ -59,6 +59,10 @@ QString CheckText(const std::optional<Severity>& s) {
 }
 
 QString WhereText(const LibraryEntry& e) {
+    if (e.stash)
+        return ItemLibraryPanel::tr("%1, page %2")
+            .arg(e.stash->multiplayer ? ItemLibraryPanel::tr("multiplayer") : ItemLibraryPanel::tr("single player"))
+            .arg(e.stash->page + 1);
     if (!e.slot) return ItemLibraryPanel::tr("item file");
     const QString slot = Worded(SlotTitle(*e.slot));
     return e.oldGhost ? slot + OldGhostMark() : slot;
@@ -84,6 +88,7 @@ public:
 
     std::function<void(const QString&, const DraggedItem&)> droppedOnCharacter;
     std::function<void(const DraggedItem&)> droppedOnFolder;
+    std::function<void(const QString&, const DraggedItem&, bool)> droppedOnStash;
 
     void SetLibrary(std::shared_ptr<const ItemLibrary> library) {
         library_ = std::move(library);
@@ -242,14 +247,19 @@ public:
         // Onto a row, parent is that row: its file. Between rows, parent is the group they are in
         // (its file), or none at the top of the list (the folder).
         const LibraryFile* file = FileOf(parent);
+        const LibraryEntry* entry = EntryOf(parent);
         // The drop is finished before the main window asks or writes anything.
         QTimer::singleShot(
             0, this,
             [this, item, character = file && file->character && !file->failure,
+             stash = file && file->stash && !file->failure,
+             multiplayer = entry && entry->stash && entry->stash->multiplayer,
              path = file ? PathText(file->path) : QString()] {
                 if (character && droppedOnCharacter)
                     droppedOnCharacter(path, item);
-                else if (!character && droppedOnFolder)
+                else if (stash && droppedOnStash)
+                    droppedOnStash(path, item, multiplayer);
+                else if (!character && !stash && droppedOnFolder)
                     droppedOnFolder(item);
             }
         );
@@ -498,6 +508,9 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
         emit DroppedOnCharacter(file, item);
     };
     model_->droppedOnFolder = [this](const DraggedItem& item) { emit DroppedOnFolder(item); };
+    model_->droppedOnStash = [this](const QString& file, const DraggedItem& item, bool multiplayer) {
+        emit DroppedOnStash(file, item, multiplayer);
+    };
     list_ = new QTreeView(this);
     list_->setObjectName(QStringLiteral("LibraryList"));
     list_->setModel(model_);
@@ -675,8 +688,10 @@ QMultiHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
     add(ghost, "ghost");
     for (const QString& word : ghost.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (word.size() > 3) add(word, "ghost");
-    // "item file" as the list's Where column says it.
+    // "item file" as the list's Where column says it, and the stashes.
     add(tr("item file"), "item file");
+    add(tr("single player"), "single player");
+    add(tr("multiplayer"), "multiplayer");
     // A finding's field by the panel's label for it ("Haltbarkeit", "armor class"), in the
     // user's language and in English.
     for (const FieldDesc& field : kItemFields) {
@@ -813,6 +828,11 @@ void ItemLibraryPanel::SelectionChanged() {
 void ItemLibraryPanel::Activated(const QModelIndex& index) {
     const Shown shown = ItemAt(index);
     if (!shown.entry) return;
+    if (shown.file->stash || (!shown.file->character && shown.entry->slot)) {
+        // A save of the game is read, never opened for editing.
+        status_->setText(tr("An item of the game's save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V)."));
+        return;
+    }
     if (!shown.entry->slot) {
         // An item file has no character to open: the line says how it reaches one.
         status_->setText(

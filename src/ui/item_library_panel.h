@@ -78,6 +78,9 @@ signals:
     // (the folder, an item file's row).
     void DroppedOnCharacter(const QString& file, const qm::DraggedItem& item);
     void DroppedOnFolder(const qm::DraggedItem& item);
+    // Onto a row of the game's stash.sv: into the stash of that row (single player where the row
+    // is the file's own).
+    void DroppedOnStash(const QString& file, const qm::DraggedItem& item, bool multiplayer);
     void Listed();
 
 private:

@@ -5,6 +5,9 @@
 
 #include "app/languages.h"
 #include "exchange/item_files.h"
+#include "items/game_items.h"
+#include "saves/game_save.h"
+#include "saves/save_cipher.h"
 #include "model/slot_names.h"
 #include "ui/character_view.h"
 #include "ui/item_compare_dialog.h"
@@ -21,6 +24,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTreeView>
 
@@ -449,6 +453,80 @@ private slots:
         QVERIFY(!LibrarySession::Drop(
             list->viewport(), list->visualRect(s.Row("mules/odd.CHA", "helm")).center(), own.get()
         ));
+    }
+
+    // The game's stash.sv in the folder: its items listed with their stash and page; an item of the
+    // open character dropped onto its row goes into that stash as the game puts it, with a backup;
+    // into the multiplayer stash, an item the check faults only when the user says so.
+    void anItemDroppedOnTheStashGoesIntoIt() {
+        LibrarySession s;
+        const auto made = [](int classCode) {
+            ItemDesign d;
+            d.classCode = classCode;
+            d.level = 30;
+            std::vector<int> values;
+            for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+            return MakeGameItem(d, values);
+        };
+        Stash sp, mp;
+        QVERIFY(PutIntoStash(sp, made(151)).put);
+        QVERIFY(PutIntoStash(mp, made(53)).put);
+        SaveArchive archive;
+        QVERIFY(PutSaveFile(archive, "spstashitems", EncipherSaveFile(SerializeStash(sp), kSinglePlayerPassword)));
+        QVERIFY(PutSaveFile(archive, "mpstashitems", EncipherSaveFile(SerializeStash(mp), kMultiplayerPassword)));
+        const std::vector<std::uint8_t> bytes = WriteSaveArchive(archive);
+        {
+            QFile file(s.Path(QStringLiteral("stash.sv")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        }
+        MainWindow& w = s.OpenLibrary();
+        QAbstractItemModel* model = s.library->List()->model();
+        QStringList where;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, 4).data().toString() == QStringLiteral("stash.sv")) where << model->index(r, 3).data().toString();
+        where.sort();
+        QCOMPARE(where, (QStringList{QStringLiteral("multiplayer, page 1"), QStringLiteral("single player, page 1")}));
+        const auto stashNow = [&] {
+            const QByteArray now = ReadAll(s.Path(QStringLiteral("stash.sv")));
+            GameSaveRead read = ReadGameSave(
+                std::vector<std::uint8_t>(now.begin(), now.end()), "stash.sv"
+            );
+            return std::move(*read.save->stash);
+        };
+        const auto dropOn = [&](const QModelIndex& row, const ItemBytes& record) {
+            std::unique_ptr<QMimeData> data(ItemMimeData({DraggedItem::From::Character, record, s.hero, Slot("left-ring")}));
+            s.library->List()->scrollTo(row);
+            return LibrarySession::Drop(
+                s.library->List()->viewport(), s.library->List()->visualRect(row).center(), data.get()
+            );
+        };
+        const ItemBytes ring = RecordOf(w.Image(), "left-ring");
+        QVERIFY(dropOn(s.Row("stash.sv", nullptr), ring)); // the single-player stash's row
+        StashSave after = stashNow();
+        QCOMPARE(after.singlePlayer->items.size(), std::size_t{2});
+        QCOMPARE(ReadField(after.singlePlayer->items[1], Field::ClassCode), ReadField(ring, Field::ClassCode));
+        QCOMPARE(after.multiplayer->items.size(), std::size_t{1});
+        QCOMPARE(ReadAll(s.Path(QStringLiteral("stash.sv.bak"))).size(), qsizetype(bytes.size()));
+        QVERIFY(w.statusBar()->currentMessage().contains(QStringLiteral("page 1")));
+        QVERIFY(!w.IsModified()); // a copy: the character keeps its ring
+
+        // The multiplayer stash's row: a ring with a value the game never gives asks first.
+        QTRY_COMPARE_WITH_TIMEOUT(s.Rows(), 34, 10000);
+        QModelIndex mpRow;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, 3).data().toString().startsWith(QStringLiteral("multiplayer"))) mpRow = model->index(r, 0);
+        QVERIFY(mpRow.isValid());
+        ItemBytes odd = ring;
+        WriteField(odd, Field::ArmorClass, 200);
+        s.prompts.confirmAnswers = {false};
+        QVERIFY(dropOn(mpRow, odd));
+        QCOMPARE(s.prompts.messages.back().kind, QStringLiteral("confirm"));
+        QVERIFY(s.prompts.messages.back().text.contains(QStringLiteral("unusable in multiplayer")));
+        QCOMPARE(stashNow().multiplayer->items.size(), std::size_t{1});
+        s.prompts.confirmAnswers = {true};
+        QVERIFY(dropOn(mpRow, odd));
+        QCOMPARE(stashNow().multiplayer->items.size(), std::size_t{2});
     }
 
     void anItemActivatedOpensItsCharacterAtTheSlotAskingAboutChangesFirst() {

@@ -5,6 +5,8 @@
 #include "items/item_identity.h"
 #include "library/item_library.h"
 #include "library/item_moves.h"
+#include "saves/game_save.h"
+#include "saves/save_cipher.h"
 #include "platform/file_io_fixture.h"
 
 #include <gtest/gtest.h>
@@ -212,6 +214,49 @@ TEST_F(ItemLibraryTest, AnItemPutIntoACharacterFileTakesItsFirstFreePlace) {
     EXPECT_EQ(Read(dir_ / "broken.CHA"), (std::vector<std::uint8_t>{1, 2, 3, 4, 5}));
     EXPECT_FALSE(fs::exists(dir_ / "broken.CHA.bak"));
     EXPECT_EQ(Read(dir_ / "hero.CHA"), heroBefore);
+}
+
+
+// The game's saves beside the character files: a stash's items with their stash and page, found by
+// "stash", "multiplayer" and "page 2"; a hero's items by their slots; a Hellfire save named.
+TEST_F(ItemLibraryTest, SavesOfTheGameAreListedWithTheirStashAndPage) {
+    const auto made = [](int classCode) {
+        ItemDesign d;
+        d.classCode = classCode;
+        d.level = 30;
+        std::vector<int> values;
+        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
+        return MakeGameItem(d, values);
+    };
+    Stash sp, mp;
+    ASSERT_TRUE(PutIntoStash(sp, made(151)).put);
+    mp.shownPage = 1;
+    ASSERT_TRUE(PutIntoStash(mp, made(53)).put);
+    SaveArchive archive;
+    ASSERT_TRUE(PutSaveFile(archive, "spstashitems", EncipherSaveFile(SerializeStash(sp), kSinglePlayerPassword)));
+    ASSERT_TRUE(PutSaveFile(archive, "mpstashitems", EncipherSaveFile(SerializeStash(mp), kMultiplayerPassword)));
+    Write("stash.sv", WriteSaveArchive(archive));
+    Write("single_0.hsv", WriteSaveArchive(archive));
+    const auto library = ReadItemLibrary(dir_);
+    ASSERT_TRUE(library);
+    const LibraryFile& stash = File(*library, "stash.sv");
+    EXPECT_TRUE(stash.stash);
+    EXPECT_FALSE(stash.character);
+    ASSERT_EQ(stash.items.size(), 2u);
+    EXPECT_EQ(stash.items[0].stash, (StashLocation{false, 0, 0}));
+    EXPECT_EQ(stash.items[1].stash, (StashLocation{true, 0, 1}));
+    EXPECT_EQ(stash.items[1].name, "Great Helm");
+    const LibraryFile& hellfire = File(*library, "single_0.hsv");
+    ASSERT_TRUE(hellfire.failure);
+    EXPECT_EQ(hellfire.failure->why.id, MessageId::HellfireSave);
+    for (const auto& [words, count] :
+         {std::pair{"stash", 2}, std::pair{"multiplayer", 1}, std::pair{"\"single player\" ring", 1},
+          std::pair{"\"page 2\"", 1}, std::pair{"stash.sv helm", 1}}) {
+        const LibraryFilter filter = ParseLibraryFilter(words);
+        int passed = 0;
+        for (const LibraryEntry& e : stash.items) passed += Passes(stash, e, filter);
+        EXPECT_EQ(passed, count) << words;
+    }
 }
 
 } // namespace
