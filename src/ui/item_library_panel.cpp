@@ -540,7 +540,12 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
         checkWidth = std::max(checkWidth, fontMetrics().horizontalAdvance(CheckText(severity)));
     list_->header()->resizeSection(CheckColumn, checkWidth + padding);
 
-    list_->header()->resizeSection(WhereColumn, character * 14);
+    // As wide as a slot's name or a stash's place at its longest.
+    LibraryEntry farthest;
+    farthest.stash = StashLocation{false, 0, 99};
+    list_->header()->resizeSection(
+        WhereColumn, std::max(character * 14, fontMetrics().horizontalAdvance(WhereText(farthest)) + padding)
+    );
     connect(list_, &QTreeView::activated, this, &ItemLibraryPanel::Activated);
     connect(
         list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
