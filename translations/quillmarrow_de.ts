@@ -2512,6 +2512,14 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Ein Gegenstand eines Spielstands: ziehen Sie ihn auf einen Platz, oder kopieren Sie ihn (Strg+C) und fügen Sie ihn über einem ein (Strg+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Die Spielstände des Spiels: %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

@@ -2511,6 +2511,14 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Un objeto de una partida del juego: arrástrelo a una ranura, o cópielo (Ctrl+C) y péguelo sobre uno (Ctrl+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Elegir una carpeta...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Las partidas del juego: %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

@@ -2513,6 +2513,14 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Un objet d&apos;une sauvegarde du jeu : faites-le glisser sur un emplacement, ou copiez-le (Ctrl+C) et collez-le sur un autre (Ctrl+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Choisir un dossier...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Les sauvegardes du jeu : %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

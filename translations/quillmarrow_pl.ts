@@ -2510,6 +2510,14 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Przedmiot ze stanu gry: przeciągnij go na miejsce albo skopiuj (Ctrl+C) i wklej na inny (Ctrl+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Wybierz folder...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Stany gry: %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

@@ -2511,6 +2511,14 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Um item de um salvamento do jogo: arraste-o para um espaço, ou copie-o (Ctrl+C) e cole sobre outro (Ctrl+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Escolher uma pasta...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Os salvamentos do jogo: %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

@@ -2511,6 +2511,14 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
         <translation>Предмет из сохранения игры: перетащите его на ячейку или скопируйте (Ctrl+C) и вставьте поверх другого (Ctrl+V).</translation>
     </message>
+    <message>
+        <source>Choose a folder...</source>
+        <translation>Выбрать папку...</translation>
+    </message>
+    <message>
+        <source>The game&apos;s saves: %1</source>
+        <translation>Сохранения игры: %1</translation>
+    </message>
 </context>
 <context>
     <name>qm::ItemPanel</name>

@@ -31,6 +31,10 @@ void MainWindow::CreateItemLibrary() {
     library_ = new ItemLibraryPanel(*pictures_, libraryDock_);
     libraryDock_->setWidget(library_);
     connect(library_, &ItemLibraryPanel::ChooseFolderAsked, this, &MainWindow::ChooseLibraryFolder);
+    connect(library_, &ItemLibraryPanel::FolderAsked, this, [this](const QString& folder) {
+        EditorSettings().setValue(kLibraryFolderKey, folder);
+        library_->SetFolder(folder);
+    });
     connect(library_, &ItemLibraryPanel::OpenAsked, this, &MainWindow::OpenLibraryItem);
     connect(library_, &ItemLibraryPanel::DroppedOnCharacter, this, &MainWindow::PutIntoLibraryCharacter);
     connect(library_, &ItemLibraryPanel::DroppedOnStash, this, &MainWindow::PutIntoLibraryStash);

@@ -18,11 +18,14 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +59,19 @@ bool MilderCheck(const std::optional<Severity>& a, const std::optional<Severity>
 
 QString CheckText(const std::optional<Severity>& s) {
     return s ? Worded(SeverityWord(*s)) : ItemLibraryPanel::tr("clean");
+}
+
+// The folder the game's engine keeps its saves in: %APPDATA%\diasurgical\devilution on Windows,
+// the user's data folder's diasurgical/devilution elsewhere; empty where there is none.
+QString GameSavesFolder() {
+#ifdef Q_OS_WIN
+    const QString base = qEnvironmentVariable("APPDATA");
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    if (base.isEmpty()) return {};
+    const QString folder = QDir(base).filePath(QStringLiteral("diasurgical/devilution"));
+    return QFileInfo(folder).isDir() ? QDir::toNativeSeparators(folder) : QString();
 }
 
 QString WhereText(const LibraryEntry& e) {
@@ -487,6 +503,16 @@ ItemLibraryPanel::ItemLibraryPanel(PictureSource& pictures, QWidget* parent)
     chooseFolder_->setText(tr("&Folder..."));
     chooseFolder_->setToolTip(tr("Choose the folder of character and item files the library lists"));
     connect(chooseFolder_, &QToolButton::clicked, this, &ItemLibraryPanel::ChooseFolderAsked);
+    // Where the game's engine keeps its saves, offered in the button's menu where it exists.
+    if (const QString saves = GameSavesFolder(); !saves.isEmpty()) {
+        auto* menu = new QMenu(chooseFolder_);
+        menu->addAction(tr("Choose a folder..."), this, &ItemLibraryPanel::ChooseFolderAsked);
+        QAction* game = menu->addAction(tr("The game's saves: %1").arg(saves));
+        game->setObjectName(QStringLiteral("LibraryGameSaves"));
+        connect(game, &QAction::triggered, this, [this, saves] { emit FolderAsked(saves); });
+        chooseFolder_->setMenu(menu);
+        chooseFolder_->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("LibraryFilter"));

@@ -73,6 +73,8 @@ public:
 
 signals:
     void ChooseFolderAsked();
+    // The game's own save folder, offered beside Folder... where it exists.
+    void FolderAsked(const QString& folder);
     void OpenAsked(const QString& file, int slotKind, int slotNumber);
     // An item of the open character dropped onto a character file of the library, or elsewhere
     // (the folder, an item file's row).

@@ -15,6 +15,7 @@
 #include "ui/item_library_panel.h"
 #include "ui/picture_source.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -527,6 +528,27 @@ private slots:
         s.prompts.confirmAnswers = {true};
         QVERIFY(dropOn(mpRow, odd));
         QCOMPARE(stashNow().multiplayer->items.size(), std::size_t{2});
+    }
+
+    // Where the game keeps its saves, the Folder button's menu offers that folder.
+    void theGamesSaveFolderIsOffered() {
+        LibrarySession s;
+        const QString data = s.Path(QStringLiteral("data")), appData = s.Path(QStringLiteral("roaming"));
+        QVERIFY(QDir().mkpath(data + QStringLiteral("/diasurgical/devilution")));
+        QVERIFY(QDir().mkpath(appData + QStringLiteral("/diasurgical/devilution")));
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldAppData = qgetenv("APPDATA");
+        qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+        qputenv("APPDATA", appData.toLocal8Bit());
+        s.OpenLibrary();
+        qputenv("XDG_DATA_HOME", oldData);
+        qputenv("APPDATA", oldAppData);
+        auto* offered = s.library->findChild<QAction*>(QStringLiteral("LibraryGameSaves"));
+        QVERIFY(offered);
+        offered->trigger();
+        const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(s.library->Folder()));
+        QVERIFY2(folder.endsWith(QStringLiteral("/diasurgical/devilution")), qPrintable(folder));
+        QTRY_VERIFY(s.library->Library() && !s.library->Reading());
+        QCOMPARE(s.Rows(), 0); // nothing there yet
     }
 
     void anItemActivatedOpensItsCharacterAtTheSlotAskingAboutChangesFirst() {
