@@ -68,10 +68,9 @@ void MainWindow::CreateItemLibrary() {
     } else if (besideView) {
         tabifyDockWidget(viewDock_, libraryDock_);
     } else {
-        // The window as wide as the screen, the library its least width beside the panel, which
-        // scrolls: a library floating over the panel would hide half of it.
-        if (room.isValid()) resize(room.width() - (frameGeometry().width() - width()), height());
-        resizeDocks({libraryDock_}, {least}, Qt::Horizontal);
+        libraryDock_->setFloating(true);
+        libraryDock_->resize(full, room.height() * 3 / 4);
+        libraryDock_->move(room.right() + 1 - full, room.top() + room.height() / 8);
     }
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
     if (!state.isEmpty()) restoreDockWidget(libraryDock_);
@@ -112,8 +111,6 @@ void MainWindow::ToggleItemLibrary() {
     CreateItemLibrary();
     libraryDock_->show();
     libraryDock_->raise();
-    FitDocksToScreen();
-    libraryDock_->raise(); // the tab in front, where it shares its place with the view
     // A floating library takes its place as it is shown: only then can it be brought inside.
     if (libraryDock_->isFloating() && screen()) KeepInside(*libraryDock_, screen()->availableGeometry());
     menus_.itemLibrary->setChecked(true);

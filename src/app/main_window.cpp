@@ -62,7 +62,6 @@ namespace {
 constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
-constexpr int kPanelLeastWidth = 200; // beside docks on a small screen
 constexpr int kInventoryMenuColumn = 20;
 
 double LayoutScale(const QWidget& w) {
@@ -129,7 +128,8 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     connect(statusBar(), &QStatusBar::messageChanged, this, &MainWindow::ShowPicturesNotice);
     // The panel is never narrower than it needs (a dock takes its room from elsewhere) unless the
     // screen itself is narrower; it scrolls only where the screen is too small for it.
-    const int panelWidth = PanelWidth();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int panelWidth = panel_->sizeHint().width() + scrollBar + 4;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenRoom =
         screen ? screen->availableGeometry().width() - panel_->ExtraAbilities()->width() : panelWidth;
@@ -149,15 +149,6 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     qApp->installEventFilter(this);
     setAcceptDrops(true);
     OpenStartingFile(arguments);
-}
-
-int MainWindow::PanelWidth() const {
-    return panel_->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
-}
-
-int MainWindow::PanelLeastWidth() const {
-    // Enough for a label and its box: the rest scrolls.
-    return std::min(PanelWidth(), Scaled(*this, kPanelLeastWidth));
 }
 
 MainWindow::~MainWindow() {

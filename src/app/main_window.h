@@ -245,16 +245,10 @@ private:
     void PicturesChanged();
     int AbilitiesHeight() const;
     // The first time the view is shown: beside the panel, the window grown to show all of it where
-    // the screen has room, the window as wide as the screen where it has not.
+    // the screen has room; floating at the screen's free side where it has not.
     void PlaceViewFirstTime(const QRect& room);
     // A layout remembered from another screen, brought inside this one's free area.
     void KeepViewInside(const QRect& room);
-    // The window and its docked docks inside the screen's free area, none over the panel: where
-    // the panel, the view and the library do not fit side by side, the library becomes a tab of
-    // the view's place; where the panel and one dock do not, the panel scrolls.
-    void FitDocksToScreen();
-    int PanelWidth() const;      // the scroll box's width that shows all of the panel
-    int PanelLeastWidth() const; // the least it is given beside docks on a small screen
     // Shrinks (down to its least size) and moves a top-level window, frame included, inside room.
     static void KeepInside(QWidget& window, const QRect& room);
     static QString CharacterFilter(); // the file dialogs' filter for character files

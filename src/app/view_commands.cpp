@@ -19,13 +19,10 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTimer>
 
 namespace qm {
 
@@ -82,55 +79,24 @@ void MainWindow::PlaceViewFirstTime(const QRect& room) {
         resizeDocks({viewDock_}, {grow}, Qt::Horizontal);
         return;
     }
-    // No room beside the panel: the window takes the screen's width, the view its least, and the
-    // panel scrolls in what is left. A view floating over the panel would hide half of it.
-    resize(room.width() - frame.width(), room.height() - frame.height());
+    // No room beside the panel: the view floats at the screen's free side, the window at the other.
+    viewDock_->setFloating(true);
+    const int viewWidth = std::min(full.width(), room.width());
+    const int viewHeight = std::min(full.height() + titleHeight, room.height() - frame.height());
+    viewDock_->setGeometry(room.right() + 1 - viewWidth, room.top() + frame.height(), viewWidth, viewHeight);
+    move(room.left(), y());
     KeepInside(*this, room);
-    FitDocksToScreen();
-    resizeDocks({viewDock_}, {least.width()}, Qt::Horizontal);
-}
-
-void MainWindow::FitDocksToScreen() {
-    if (!screen()) return;
-    const QRect room = screen()->availableGeometry();
-    const int frame = frameGeometry().width() - width();
-    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const auto docked = [](QDockWidget* dock) { return dock && !dock->isHidden() && !dock->isFloating(); };
-    // The least width of the window, worked from its parts: the panel's box, the abilities
-    // list, and each docked dock (tabs share one place) with its separator.
-    const auto excess = [&] {
-        int least = scrollBox_->minimumWidth() + panel_->ExtraAbilities()->width() + frame;
-        int docks = 0;
-        for (QDockWidget* dock : {viewDock_, libraryDock_})
-            if (docked(dock)) {
-                const bool tabbed = dock == libraryDock_ && docked(viewDock_) &&
-                                    tabifiedDockWidgets(viewDock_).contains(libraryDock_);
-                if (!tabbed) docks += dock->minimumSizeHint().width() + separator;
-            }
-        return least + docks - room.width();
-    };
-    // Start from the whole panel, as far as the screen allows it alone.
-    const int panelAlone = room.width() - frame - panel_->ExtraAbilities()->width();
-    scrollBox_->setMinimumWidth(std::clamp(panelAlone, PanelLeastWidth(), PanelWidth()));
-    if (excess() > 0 && docked(viewDock_) && docked(libraryDock_) &&
-        dockWidgetArea(viewDock_) == dockWidgetArea(libraryDock_) &&
-        !tabifiedDockWidgets(viewDock_).contains(libraryDock_))
-        tabifyDockWidget(viewDock_, libraryDock_);
-    if (const int over = excess(); over > 0)
-        scrollBox_->setMinimumWidth(std::max(PanelLeastWidth(), scrollBox_->minimumWidth() - over));
-    layout()->activate();
-    KeepInside(*this, room);
-    // Once the layouts have taken the new least widths, the window can shrink to the screen.
-    QTimer::singleShot(0, this, [this] {
-        layout()->activate(); // the window's least size follows its layout's
-        if (screen()) KeepInside(*this, screen()->availableGeometry());
-    });
 }
 
 void MainWindow::KeepViewInside(const QRect& room) {
-    FitDocksToScreen();
+    KeepInside(*this, room);
+    if (!viewDock_->isFloating()) {
+        // Docked beside a panel that leaves the view less than its least width: it floats.
+        if (minimumSizeHint().width() <= room.width()) return;
+        viewDock_->setFloating(true);
+    }
     // A view that floated on a larger screen comes inside this one.
-    if (viewDock_->isFloating()) KeepInside(*viewDock_, room);
+    KeepInside(*viewDock_, room);
 }
 
 void MainWindow::KeepInside(QWidget& window, const QRect& room) {
@@ -158,7 +124,6 @@ void MainWindow::ShowCharacterView() {
     viewDock_->raise();
     // A floating view takes its place as it is shown: only then can it be brought inside.
     if (screen()) KeepViewInside(screen()->availableGeometry());
-    viewDock_->raise(); // the tab in front, where it shares its place with the library
     EditorSettings().setValue(kViewOpenKey, true);
     RefreshCharacterView();
 }
@@ -288,10 +253,6 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (!placedOnScreen_ && screen()) {
         placedOnScreen_ = true;
         KeepInside(*this, screen()->availableGeometry());
-        // Some window managers tell the frame (its title bar) a moment after the window shows.
-        QTimer::singleShot(300, this, [this] {
-            if (screen()) FitDocksToScreen();
-        });
     }
     RebuildInventoryMenu();
     if (!viewDock_ && EditorSettings().value(kViewOpenKey, false).toBool()) ShowCharacterView();

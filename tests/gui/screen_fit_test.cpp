@@ -137,10 +137,10 @@ private slots:
         if (!withView) return;
         QDockWidget* dock = w.CharacterViewDock();
         QVERIFY(dock && dock->isVisible());
-        // Docked on every screen, beside the panel: a floating view would lie over it.
-        QVERIFY(!dock->isFloating());
-        QVERIFY(room.contains(dock->frameGeometry().translated(w.pos())));
-        QVERIFY(!dock->geometry().intersects(QRect(scroller->mapTo(&w, QPoint(0, 0)), scroller->size())));
+        QVERIFY(room.contains(dock->frameGeometry().translated(dock->isFloating() ? QPoint() : w.pos())));
+        // The view never lies over the panel while it is docked.
+        if (!dock->isFloating())
+            QVERIFY(!dock->geometry().intersects(QRect(scroller->mapTo(&w, QPoint(0, 0)), scroller->size())));
         // From 1366 by 768 up the whole character is in sight, belt included; the view stands
         // beside the panel wherever the screen has room for its least width there.
         if (room.width() >= 1366 && room.height() >= 768) {
@@ -158,9 +158,7 @@ private slots:
             // On a large screen at the game's own doubled size.
             if (room.width() >= 1920 && room.height() >= 1080) QCOMPARE(view.CellSize(), 56);
         }
-        // A window made narrow by the user narrows the view, never the panel, where the screen has
-        // room for both; on a smaller one the panel scrolls beside the view.
-        if (room.width() < 1366) return;
+        // A window made narrow by the user narrows the view, never the panel.
         w.resize(300, w.height());
         QApplication::processEvents();
         QVERIFY(!scroller->horizontalScrollBar()->isVisible());
@@ -274,48 +272,6 @@ private slots:
             cell, QRect(cellMiddle - QPoint(8, 8) * ratio, QSize(16, 16) * ratio), first, second, ratio
         );
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("view: ") + why));
-    }
-
-    // The view and the library, opened in either order and opened again at the next start: the
-    // window stays inside the screen, neither dock covers the panel, and the one opened last is
-    // in sight (in front of the other where they share a place).
-    void bothDocksStayInsideAndOffThePanel_data() {
-        QTest::addColumn<bool>("libraryFirst");
-        QTest::newRow("view, then library") << false;
-        QTest::newRow("library, then view") << true;
-    }
-    void bothDocksStayInsideAndOffThePanel() {
-        QFETCH(bool, libraryFirst);
-        const auto check = [](MainWindow& w, QDockWidget* inSight) {
-            const QRect room = Room();
-            QTRY_VERIFY2(room.contains(w.frameGeometry()), qPrintable(QStringLiteral("window %1 wide on %2")
-                                                                         .arg(w.frameGeometry().width())
-                                                                         .arg(room.width())));
-            auto* scroller = w.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
-            const QRect panel(scroller->mapTo(&w, QPoint(0, 0)), scroller->size());
-            QVERIFY(panel.width() > 0);
-            for (QDockWidget* dock : {w.CharacterViewDock(), w.ItemLibraryDock()}) {
-                QVERIFY(dock && dock->isVisible());
-                QVERIFY2(!dock->isFloating(), qPrintable(dock->objectName()));
-                QVERIFY2(!dock->geometry().intersects(panel), qPrintable(dock->objectName()));
-            }
-            if (inSight) QVERIFY(!inSight->visibleRegion().isEmpty());
-        };
-        {
-            FitSession s;
-            MainWindow& w = s.OpenHero(false);
-            const char* first = libraryFirst ? "ItemLibrary" : "CharacterView";
-            const char* second = libraryFirst ? "CharacterView" : "ItemLibrary";
-            QTest::keyClick(s.Panel().FinalItemName(), libraryFirst ? Qt::Key_F3 : Qt::Key_F2);
-            QTest::keyClick(s.Panel().FinalItemName(), libraryFirst ? Qt::Key_F2 : Qt::Key_F3);
-            QVERIFY(FindAction(w, first)->isChecked() && FindAction(w, second)->isChecked());
-            check(w, libraryFirst ? w.CharacterViewDock() : w.ItemLibraryDock());
-            w.close();
-        }
-        FitSession again;
-        MainWindow& w = again.OpenHero(false);
-        QTRY_VERIFY(w.CharacterViewDock() && w.ItemLibraryDock());
-        check(w, nullptr);
     }
 
     // A view placed on a larger screen, floating at its far side, comes back inside this one.
