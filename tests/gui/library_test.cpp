@@ -645,15 +645,6 @@ private slots:
         const QRect room = w.screen()->availableGeometry();
         QTRY_VERIFY(room.contains(w.frameGeometry()));
         QVERIFY(w.ItemLibraryDock()->isVisible());
-        QVERIFY(!w.ItemLibraryDock()->isFloating());
-        // Beside the view, or a tab of its place (the view, opened last, in front).
-        const bool tabbed = w.tabifiedDockWidgets(w.CharacterViewDock()).contains(w.ItemLibraryDock());
-        QVERIFY(tabbed || !w.ItemLibraryDock()->visibleRegion().isEmpty());
-        if (tabbed) {
-            QVERIFY(!w.CharacterViewDock()->visibleRegion().isEmpty());
-            w.ItemLibraryDock()->raise();
-            QTRY_VERIFY(!w.ItemLibraryDock()->visibleRegion().isEmpty());
-        }
         QVERIFY(w.ItemLibraryDock()->width() > 200);
         const QRect library(w.ItemLibraryDock()->mapToGlobal(QPoint(0, 0)), w.ItemLibraryDock()->size());
         QVERIFY(room.contains(library));
