@@ -172,6 +172,13 @@ void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optiona
     SelectSlot(arrived.kind, arrived.number);
 }
 
+void MainWindow::ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file) {
+    SaveOutcome failed = put.saved;
+    if (put.result == FileMoveOutcome::Result::Unreadable)
+        failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
+    prompts_->Error(this, SaveProblemText(failed, file));
+}
+
 void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem& item) {
     if (item.from != DraggedItem::From::Character) return;
     const QString shown = QFileInfo(file).fileName();
@@ -209,9 +216,7 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         return;
     }
     if (!put) {
-        SaveOutcome failed = put.saved;
-        if (put.result == R::Unreadable) failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
-        prompts_->Error(this, SaveProblemText(failed, file));
+        ReportMoveNotWritten(put, file);
         return;
     }
     if (backup) libraryBackups_.insert(real);
@@ -247,9 +252,7 @@ void MainWindow::PutIntoLibraryStash(const QString& file, const DraggedItem& ite
         return;
     }
     if (!put) {
-        SaveOutcome failed = put.saved;
-        if (put.result == R::Unreadable) failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
-        prompts_->Error(this, SaveProblemText(failed, file));
+        ReportMoveNotWritten(put, file);
         return;
     }
     if (backup) libraryBackups_.insert(real);

@@ -31,6 +31,7 @@ class QScrollArea;
 
 namespace qm {
 
+struct FileMoveOutcome;
 class CharacterView;
 class ColumnMenu;
 class FindingsLine;
@@ -119,6 +120,8 @@ public:
     // inventory place, written under its lock with its backup; the open character's own file
     // takes it as a step instead, never behind the window's back.
     void PutIntoLibraryCharacter(const QString& file, const DraggedItem& item);
+    // A move into a file of the library that wrote nothing: why, as a save says it.
+    void ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file);
     // An item of the open character put into the game's stash (a copy), as the game puts one.
     void PutIntoLibraryStash(const QString& file, const DraggedItem& item, bool multiplayer);
     // ...or on the library's folder: written there as an item file named after the item.

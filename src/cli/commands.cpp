@@ -412,6 +412,15 @@ int SlotIndex(const SlotRef& slot) {
     return kBodySlots + kInventorySlots + slot.number - 1;
 }
 
+// A packed item as JSON: null for an empty slot.
+Json PackedJson(const PackedItem& p) {
+    if (p.Empty()) return nullptr;
+    return {{"class", p.index},           {"seed", p.seed},
+            {"createInfo", p.createInfo}, {"durability", p.durability},
+            {"maxDurability", p.maxDurability}, {"charges", p.charges},
+            {"maxCharges", p.maxCharges}, {"identified", (p.identified & 1) != 0}};
+}
+
 constexpr const char* kPackedNote =
     "This save of 1.09 keeps packed items: the game makes their other values from their seeds when it loads the hero.";
 
@@ -503,11 +512,7 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
             if (asJson) {
                 slots.push_back(
                     {{"slot", SlotName(all[i])},
-                     {"packed", p.Empty() ? Json(nullptr)
-                                          : Json{{"class", p.index}, {"seed", p.seed}, {"createInfo", p.createInfo},
-                                                 {"durability", p.durability}, {"maxDurability", p.maxDurability},
-                                                 {"charges", p.charges}, {"maxCharges", p.maxCharges},
-                                                 {"identified", (p.identified & 1) != 0}}}}
+                     {"packed", PackedJson(p)}}
                 );
                 continue;
             }
@@ -629,11 +634,7 @@ int ShowSlot(
         if (asJson) {
             results.Add(
                 {{"file", ValidUtf8(file)}, {"slot", slotName},
-                 {"packed", p.Empty() ? Json(nullptr)
-                                      : Json{{"class", p.index}, {"seed", p.seed}, {"createInfo", p.createInfo},
-                                             {"durability", p.durability}, {"maxDurability", p.maxDurability},
-                                             {"charges", p.charges}, {"maxCharges", p.maxCharges},
-                                             {"identified", (p.identified & 1) != 0}}}}
+                 {"packed", PackedJson(p)}}
             );
             continue;
         }
