@@ -1,5 +1,6 @@
 // The main window's file commands: load, save, backups, the file changed on disk, drops, exit.
 // The document does the work; the window asks and tells.
+#include "app/disk_watch.h"
 #include "app/languages.h"
 #include "app/main_window.h"
 #include "app/settings.h"
@@ -46,10 +47,7 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
     ShowFileNameInCaption();
     // The panel still shows the old file's item until the caller shows the new one: the new image
     // is the unmodified state whatever the panel holds.
-    pendingEditName_.clear();
-    panelBaseline_ = PanelRecord();
     ShowModifiedMark();
-    WatchFile();
     inventoryMenuStale_ = true;
     if (rebuildMenu) RebuildInventoryMenu();
     RefreshCharacterView();
@@ -79,7 +77,6 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
         if (outcome.backupNameShortened)
             statusBar()->showMessage(tr("The backup is kept as %1").arg(PathText(outcome.backup)));
         ShowFileNameInCaption(); // a save under another name makes it the character's
-        WatchFile();
         ShowModifiedMark();
         return true;
     case SaveOutcome::Result::Locked:
@@ -155,22 +152,6 @@ void MainWindow::RestoreBackup() {
     statusBar()->showMessage(tr("Restored from %1: save to keep it.").arg(backup));
 }
 
-void MainWindow::WatchFile() {
-    // A replacing write gives the name a new file: the watch goes with it.
-    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
-    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    const QString file = CharacterFileName();
-    std::error_code ec;
-    if (std::filesystem::exists(document_.FileName(), ec)) watcher_->addPath(file);
-    const QString folder = PathText(document_.FileName().parent_path());
-    if (!folder.isEmpty()) watcher_->addPath(folder);
-    // A name the watcher cannot spell (one that is not UTF-8) is looked at once a second instead.
-    if (!QtSpellsFileName(file))
-        diskPoll_->start();
-    else
-        diskPoll_->stop();
-}
-
 MainWindow::DiskAnswer MainWindow::AskAboutChangedFile() {
     const auto answer = prompts_->Ask(
         this, tr("File Changed on Disk"),
@@ -224,9 +205,7 @@ void MainWindow::CheckFileOnDisk() {
         break;
     }
     // Watch the name again: a program that replaced the file gave it a new one.
-    std::error_code ec;
-    if (std::filesystem::exists(document_.FileName(), ec) && !watcher_->files().contains(CharacterFileName()))
-        watcher_->addPath(CharacterFileName());
+    diskWatch_->WatchAgain();
     checkingDisk_ = false;
 }
 

@@ -1,5 +1,6 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
+#include "app/disk_watch.h"
 
 #include "app/menus.h"
 #include "app/settings.h"
@@ -28,19 +29,18 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -97,22 +97,14 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     // Minimise and maximise only: the window closes through the File menu.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
-    watcher_ = new QFileSystemWatcher(this);
-    // The file and its folder are watched: a file removed and made again, or one whose name Qt
-    // cannot watch (a name that is not UTF-8), is seen through its folder.
-    // A program that writes in several steps is let finish first, and the notices of one write
-    // (the file's and its folder's) make one look.
-    diskCheck_ = new QTimer(this);
-    diskCheck_->setSingleShot(true);
-    diskCheck_->setInterval(200);
-    connect(diskCheck_, &QTimer::timeout, this, &MainWindow::CheckFileOnDisk);
-    const auto checkSoon = [this] { diskCheck_->start(); };
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, checkSoon);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, checkSoon);
-    diskPoll_ = new QTimer(this);
-    diskPoll_->setInterval(1000);
-    connect(diskPoll_, &QTimer::timeout, this, &MainWindow::CheckFileOnDisk);
+    diskWatch_ = new DiskWatch(this, [this] { CheckFileOnDisk(); });
+    document_.SetWatch(diskWatch_);
     CreateContents();
+    // The panel is the document's editor: its edit is pending until the document stores it.
+    document_.SetEditor([this](std::span<const std::uint8_t, kItemSize> stored) {
+        return PanelRecord(stored);
+    });
+    document_.ShowInEditor(currentItem_, {});
     menus_ = BuildMenuBar(*this, *menuBar());
     menus_.keepBackups->setChecked(KeepsBackups());
     menus_.redo->setEnabled(false);
@@ -155,7 +147,8 @@ MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     if (viewDock_) viewDock_->removeEventFilter(this);
     SaveWindowState(); // the program ends
-    watcher_->disconnect();
+    document_.SetWatch(nullptr);
+    document_.SetEditor({});
     if (viewDock_) viewDock_->disconnect(this);
     // The docks and the library tell of their hiding and listing while the window's own parts are
     // gone already.
@@ -188,7 +181,7 @@ void MainWindow::CreateContents() {
     // The item shown, pulled out of the box: a copy of it, for the item library.
     pictureBox_->SetDragSource([this]() -> std::optional<DraggedItem> {
         DraggedItem item{
-            DraggedItem::From::Character, StoredRecord(), CharacterFileName(),
+            DraggedItem::From::Character, document_.StoredRecord(), CharacterFileName(),
             SlotRef{slotKind_, slotNumber_, currentItem_}};
         if (IsEmptyItem(item.record)) return std::nullopt;
         return item;
@@ -279,25 +272,7 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
     slotNumber_ = number;
     slotCount_ = count;
     if (!reload) {
-        const auto stored = Image().Record(currentItem_);
-        ItemBytes before{};
-        std::copy(stored.begin(), stored.end(), before.begin());
-        const ItemBytes shown = PanelRecord();
-        const ItemBytes after = StoredRecord();
-        const bool edited = shown != panelBaseline_;
-        panelBaseline_ = shown;
-        if (!edited)
-            document_.ApplyUnedited(RecordChange(Image(), currentItem_, after));
-        else if (after != before) {
-            // Typed edits of one record one after another are one step; a command's is its own.
-            const bool typed = pendingEditName_.isEmpty();
-            document_.Apply(
-                {(typed ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_).toStdString(),
-                 RecordChange(Image(), currentItem_, after),
-                 typed ? std::optional(currentItem_) : std::nullopt}
-            );
-        }
-        pendingEditName_.clear();
+        document_.StoreEdit();
         inventoryMenuStale_ = true;
         RebuildInventoryMenu();
     }
@@ -308,15 +283,18 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
         );
         // What the panel would store without an edit: values it brought into their bounds are
         // no edit of the user's.
-        panelBaseline_ = PanelRecord();
+        document_.ShowInEditor(currentItem_, tr("Edit %1").arg(SlotTitle(currentItem_)).toStdString());
     }
     ShowModifiedMark();
     RefreshCharacterView();
 }
 
 ItemBytes MainWindow::PanelRecord() const {
+    return PanelRecord(Image().Record(currentItem_));
+}
+
+ItemBytes MainWindow::PanelRecord(std::span<const std::uint8_t, kItemSize> stored) const {
     // Asked several times for each change: computed again only when the panel or the record changed.
-    const auto stored = Image().Record(currentItem_);
     if (panelRecordGeneration_ != panel_->Generation() ||
         !std::equal(stored.begin(), stored.end(), panelRecordBase_.begin())) {
         std::copy(stored.begin(), stored.end(), panelRecordBase_.begin());
@@ -327,23 +305,8 @@ ItemBytes MainWindow::PanelRecord() const {
     return panelRecord_;
 }
 
-ItemBytes MainWindow::StoredRecord() const {
-    // The panel as it stands, but a number the user (or a command, in the panel) did not change
-    // keeps its stored value: one the panel only brought into its bounds when it showed the record
-    // is no edit. The names are always the panel's, which writes them by the name rule.
-    const auto stored = Image().Record(currentItem_);
-    ItemBytes record = PanelRecord();
-    for (const FieldDesc& f : kItemFields) {
-        if (f.kind == FieldKind::Text) continue;
-        const auto at = record.begin() + f.offset;
-        if (std::equal(at, at + f.size, panelBaseline_.begin() + f.offset))
-            std::copy_n(stored.begin() + f.offset, f.size, at);
-    }
-    return record;
-}
-
 bool MainWindow::IsModified() const {
-    return document_.IsModified() || PanelRecord() != panelBaseline_;
+    return document_.IsModified();
 }
 
 QString MainWindow::CharacterFileName() const {
@@ -388,7 +351,6 @@ void MainWindow::RedoStep() {
 
 void MainWindow::SetUnmodified() {
     document_.ForgetHistory();
-    panelBaseline_ = PanelRecord();
     ShowModifiedMark();
 }
 
@@ -400,21 +362,18 @@ void MainWindow::ScheduleModifiedMark() {
 
 void MainWindow::ShowModifiedMark() {
     modifiedMarkPending_ = false;
-    const bool panelEdited = PanelRecord() != panelBaseline_;
-    setWindowModified(document_.IsModified() || panelEdited);
-    ShowHistoryEntries(panelEdited);
+    setWindowModified(document_.IsModified());
+    ShowHistoryEntries();
 }
 
-void MainWindow::ShowHistoryEntries(bool panelEdited) {
+void MainWindow::ShowHistoryEntries() {
     // The entries name the step they take back or do again: "Undo Paste Over Weapon".
     const auto caption = [](QAction* action, const QString& text) {
         if (action && action->text() != text) action->setText(text);
     };
     // Undo first stores what the panel holds as its own step: the entry names that step. It stays
     // enabled: with no step yet it still takes back what the panel holds unstored.
-    QString step = QString::fromStdString(document_.UndoName());
-    if (panelEdited)
-        step = pendingEditName_.isEmpty() ? tr("Edit %1").arg(SlotTitle(currentItem_)) : pendingEditName_;
+    const QString step = QString::fromStdString(document_.UndoName());
     const QString redo = QString::fromStdString(document_.RedoName());
     caption(menus_.undo, step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(step));
     caption(menus_.redo, redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
@@ -428,7 +387,6 @@ void MainWindow::CommitCurrentItem() {
 }
 
 void MainWindow::ReloadCurrentItem() {
-    pendingEditName_.clear(); // the panel shows the record anew: what filled it is gone
     SelectItemSlot(currentItem_, true, slotKind_, slotCount_, slotNumber_);
     inventoryMenuStale_ = true;
     RebuildInventoryMenu();

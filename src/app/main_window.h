@@ -22,8 +22,6 @@
 
 class QLabel;
 class QDockWidget;
-class QFileSystemWatcher;
-class QTimer;
 class QMenu;
 class QMimeData;
 class QUrl;
@@ -33,6 +31,7 @@ namespace qm {
 
 struct FileMoveOutcome;
 class CharacterView;
+class DiskWatch;
 class ColumnMenu;
 class FindingsLine;
 class ItemPanel;
@@ -64,8 +63,8 @@ public:
     bool LoadItemFileNamed(const QString& fileName);
     bool SaveCharacterFile();
     void ShowFileNameInCaption();
-    // Whether the character differs from what was last loaded or saved: the history is away from
-    // that point, or the panel holds an edit that the next store will write.
+    // Whether the character differs from what was last loaded or saved (the panel's unstored edit
+    // included).
     bool IsModified() const;
 
     // Edit menu: the history. Pending panel edits are stored as their own step first.
@@ -158,8 +157,6 @@ public:
     const std::optional<ItemBytes>& Clipboard() const { return clipboard_; }
     std::size_t CurrentItem() const { return currentItem_; }
     int SlotNumber() const { return slotNumber_; }
-    bool InventoryMenuStale() const { return inventoryMenuStale_; }
-    void MarkInventoryMenuStale() { inventoryMenuStale_ = true; }
     ItemPanel& Panel() { return *panel_; }
     PictureBox& Picture() { return *pictureBox_; }
     ItemPictures& PictureSources() { return *pictures_; }
@@ -206,8 +203,6 @@ private:
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;
     void SetUnmodified();
-    // Watches the document's file (and its folder) for changes by other programs.
-    void WatchFile();
     // "File Changed on Disk": true when the caller may go on writing its own version.
     enum class DiskAnswer { Reloaded, Overwrite, Cancel };
     DiskAnswer AskAboutChangedFile();
@@ -219,14 +214,13 @@ private:
     void ShowModifiedMark();
     // The Undo and Redo entries name the steps they take back and do again, the panel's unstored
     // edit included.
-    void ShowHistoryEntries(bool panelEdited);
-    // The current record as the panel would store it now.
+    void ShowHistoryEntries();
+    // The current record as the panel would store it now (over the stored one).
     ItemBytes PanelRecord() const;
+    ItemBytes PanelRecord(std::span<const std::uint8_t, kItemSize> stored) const;
     mutable ItemBytes panelRecordBase_{}; // the stored record PanelRecord last started from
     mutable ItemBytes panelRecord_{};
     mutable std::uint64_t panelRecordGeneration_ = ~std::uint64_t{0};
-    // The current record as the next store writes it: what the check and the view describe.
-    ItemBytes StoredRecord() const;
     void ReplicateCurrentItem(std::size_t firstDestination, int count, int increment);
     // Makes the current item a coded ear, with its inputs when asked; refuses, changing nothing,
     // when the inputs have no code letters. In the panel only, or as a step of its own at once.
@@ -309,16 +303,9 @@ private:
     // Whether a file is the one the window holds.
     bool IsOpenCharacter(const QString& file) const;
     bool viewRefreshPending_ = false;
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* diskPoll_ = nullptr;  // for a name the watcher cannot spell
-    QTimer* diskCheck_ = nullptr; // one look for the notices of one write
+    DiskWatch* diskWatch_ = nullptr;
     bool checkingDisk_ = false;
     bool modifiedMarkPending_ = false;
-    // The current record as the panel stored it, or would store it unchanged, when it was shown:
-    // the panel holds an edit while what it would store differs from this.
-    ItemBytes panelBaseline_{};
-    // The name of the step the next store of the panel makes, when a command filled the panel.
-    QString pendingEditName_;
     MenuHandles menus_;
     bool placedOnScreen_ = false; // brought inside the screen with its frame, at its first show
     QLabel* picturesNotice_ = nullptr;

@@ -34,7 +34,7 @@ void MainWindow::EditInPanel(const QString& stepName, const RecordEdit& edit) {
     const ItemBytes edited = EditedRecord(shown, edit);
     if (edited == shown) return;
     panel_->ItemToPanel(edited, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
-    pendingEditName_ = stepName.arg(SlotTitle(currentItem_));
+    document_.NamePendingEdit(stepName.arg(SlotTitle(currentItem_)).toStdString());
     ShowModifiedMark();
 }
 

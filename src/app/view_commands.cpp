@@ -139,7 +139,7 @@ void MainWindow::ToggleCharacterView() {
 void MainWindow::RefreshCheckFindings() {
     findingsRefreshPending_ = false;
     // The same bytes in the same place as last time show the same findings.
-    const ItemBytes checked = StoredRecord();
+    const ItemBytes checked = document_.StoredRecord();
     const auto slot = SlotAt(currentItem_);
     CheckedPlace place{
         checked, currentItem_, slot ? CheckPlacement(Image(), *slot, checked) : std::vector<Finding>{}};
@@ -200,7 +200,7 @@ void MainWindow::GoToFinding(int index) {
 void MainWindow::RefreshCharacterView() {
     viewRefreshPending_ = false;
     if (!viewDock_ || !viewDock_->isVisible()) return;
-    const ItemBytes shown = StoredRecord();
+    const ItemBytes shown = document_.StoredRecord();
     for (const SlotRef& slot : AllSlots())
         if (slot.offset == currentItem_) characterView_->ShowImage(slot, shown);
     characterView_->ShowSummary(DescribeItem(shown));

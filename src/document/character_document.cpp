@@ -1,6 +1,9 @@
 // The character document.
 #include "document/character_document.h"
 
+#include "model/item_record.h"
+
+#include <algorithm>
 #include <system_error>
 
 namespace qm {
@@ -72,19 +75,84 @@ IoError CharacterDocument::Load(const fs::path& file) {
     image_.AllBytes() = buffer;
     fileName_ = Absolute(file);
     saveTargetChosen_ = true;
-    // Another file's history does not apply.
-    history_.Clear();
+    // Another file's history does not apply, and what the editor holds is no edit of this one.
+    ForgetHistory();
     NoteDisk();
+    if (watch_) watch_->Watch(fileName_);
     return {};
 }
 
+void CharacterDocument::ForgetHistory() {
+    history_.Clear();
+    baseline_ = EditorRecord();
+    commandName_.clear();
+}
+
 void CharacterDocument::Apply(HistoryStep step) {
+    StoreEdit();
     if (step.change.Empty()) return;
     ApplyChange(image_, step.change, true);
     history_.Push(std::move(step));
 }
 
+// ---- the pending edit ----
+
+ItemBytes CharacterDocument::EditorRecord() const {
+    const auto stored = image_.Record(edited_);
+    if (editor_) return editor_(stored);
+    ItemBytes record{};
+    std::copy(stored.begin(), stored.end(), record.begin());
+    return record;
+}
+
+void CharacterDocument::ShowInEditor(std::size_t record, std::string typedName) {
+    edited_ = record;
+    typedName_ = std::move(typedName);
+    commandName_.clear();
+    baseline_ = EditorRecord();
+}
+
+bool CharacterDocument::EditPending() const {
+    return editor_ && EditorRecord() != baseline_;
+}
+
+ItemBytes CharacterDocument::StoredRecord() const {
+    const auto stored = image_.Record(edited_);
+    ItemBytes record = EditorRecord();
+    for (const FieldDesc& f : kItemFields) {
+        if (f.kind == FieldKind::Text) continue;
+        const auto at = record.begin() + f.offset;
+        if (std::equal(at, at + f.size, baseline_.begin() + f.offset))
+            std::copy_n(stored.begin() + f.offset, f.size, at);
+    }
+    return record;
+}
+
+void CharacterDocument::StoreEdit() {
+    if (!editor_) return;
+    const ItemBytes shown = EditorRecord();
+    const bool edited = shown != baseline_;
+    const ItemBytes after = StoredRecord();
+    const auto stored = image_.Record(edited_);
+    const bool changed = !std::equal(stored.begin(), stored.end(), after.begin());
+    baseline_ = shown;
+    const bool typed = commandName_.empty();
+    std::string name = typed ? typedName_ : std::move(commandName_);
+    commandName_.clear();
+    if (!changed) return;
+    ImageChange change = RecordChange(image_, edited_, after);
+    ApplyChange(image_, change, true);
+    if (edited)
+        history_.Push({std::move(name), std::move(change), typed ? std::optional(edited_) : std::nullopt});
+}
+
+std::string CharacterDocument::UndoName() const {
+    if (EditPending()) return commandName_.empty() ? typedName_ : commandName_;
+    return history_.UndoName();
+}
+
 const ImageChange* CharacterDocument::Undo() {
+    StoreEdit();
     const HistoryStep* step = history_.Undo();
     if (!step) return nullptr;
     ApplyChange(image_, step->change, false);
@@ -92,6 +160,7 @@ const ImageChange* CharacterDocument::Undo() {
 }
 
 const ImageChange* CharacterDocument::Redo() {
+    StoreEdit();
     const HistoryStep* step = history_.Redo();
     if (!step) return nullptr;
     ApplyChange(image_, step->change, true);
@@ -99,6 +168,7 @@ const ImageChange* CharacterDocument::Redo() {
 }
 
 SaveOutcome CharacterDocument::Save(bool keepBackup) {
+    StoreEdit(); // a save writes what the editor holds
     // From here to the replacement no other writer gets in.
     FileChangeLock lock;
     if (!lock.Acquire(fileName_)) return {SaveOutcome::Result::Locked, {}, {}, false};
@@ -113,6 +183,7 @@ SaveOutcome CharacterDocument::Save(bool keepBackup) {
     history_.SetClean(); // the history stays: a save is a point in it, not its end
     saveTargetChosen_ = true;
     NoteDisk();
+    if (watch_) watch_->Watch(fileName_);
     return outcome;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -43,7 +44,8 @@ struct SaveOutcome {
 SaveOutcome WriteCharacterFile(const std::filesystem::path& file, CharacterImage& image, bool keepBackup);
 // The same routine for any whole file the editor writes (a save of the game): backup, then the
 // file replaced in one step, or left as it was.
-SaveOutcome WriteWholeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, bool keepBackup);
+SaveOutcome
+WriteWholeFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes, bool keepBackup);
 
 // What a file on disk is, to tell when another program changed it.
 struct DiskState {
@@ -52,6 +54,19 @@ struct DiskState {
     friend bool operator==(const DiskState&, const DiskState&) = default;
 };
 DiskState DiskStateOf(const std::filesystem::path& file);
+
+// Tells whoever shows a document when its file may have changed on disk: the window implements it
+// with the system's file notices, and then asks the document (LookAtDisk) what changed.
+class FileWatch {
+public:
+    virtual ~FileWatch() = default;
+    // Watches this file from now on, in place of any other; an empty name watches nothing.
+    virtual void Watch(const std::filesystem::path& file) = 0;
+};
+
+// What shows one record of the document for editing (the window's panel): the record as it would
+// store it now, over the stored one. Its edit is pending until the document stores it as a step.
+using RecordEditor = std::function<ItemBytes(std::span<const std::uint8_t, kItemSize> stored)>;
 
 class CharacterDocument {
 public:
@@ -71,23 +86,42 @@ public:
     // starts a new history at its saved point.
     IoError Load(const std::filesystem::path& file);
 
-    // The image changed by a named step; the change is applied here.
+    // The image changed by a named step, after the editor's pending edit as a step of its own;
+    // the change is applied here.
     void Apply(HistoryStep step);
-    // What the panel's store writes of a record the user did not edit (the name marker in its
-    // name fields): into the image, as no step and no unsaved change.
-    void ApplyUnedited(const ImageChange& change) { ApplyChange(image_, change, true); }
-    // The change taken back or done again, applied here; null when there is none.
+    // The change taken back or done again, applied here (the pending edit stored first); null
+    // when there is none.
     const ImageChange* Undo();
     const ImageChange* Redo();
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    std::string UndoName() const { return history_.UndoName(); }
+    // The step Undo takes back: the pending edit, where there is one.
+    std::string UndoName() const;
     std::string RedoName() const { return history_.RedoName(); }
     std::size_t StepCount() const { return history_.StepCount(); }
-    // Away from the saved point.
-    bool IsModified() const { return !history_.IsClean(); }
+    // Away from the saved point, or an edit pending.
+    bool IsModified() const { return !history_.IsClean() || EditPending(); }
     // The character as it is now has nothing to save, and no history.
-    void ForgetHistory() { history_.Clear(); }
+    void ForgetHistory();
+
+    // ---- the pending edit ----
+    // The editor that shows a record; none: nothing is ever pending.
+    void SetEditor(RecordEditor editor) { editor_ = std::move(editor); }
+    // The editor shows the record at `record` anew: what it would store now is no edit. Its typed
+    // edits make a step of typedName; typed edits of one record one after another are one step.
+    void ShowInEditor(std::size_t record, std::string typedName);
+    // A command filled the editor (the upgrade): its next store is a step of this name of its own.
+    void NamePendingEdit(std::string name) { commandName_ = std::move(name); }
+    std::size_t EditedRecord() const { return edited_; }
+    // The editor holds what it did not hold when it showed the record.
+    bool EditPending() const;
+    // The record as a store writes it now: the editor's, but a number it did not change keeps its
+    // stored value (one the editor brought into its bounds when it showed the record is no edit);
+    // names are always the editor's, which writes them by the name rule.
+    ItemBytes StoredRecord() const;
+    // Writes the editor's record into the image: an edit as its step, else what the editor writes
+    // of a record unedited (the name marker in its name fields) as no step and no unsaved change.
+    void StoreEdit();
 
     // Saves to FileName() under its change lock. keepBackup: the first save over a file in a
     // document's life keeps the file as it was as NAME.bak.
@@ -107,10 +141,12 @@ public:
     bool ChangedOnDisk() const;
     // The user knows of the version on disk: the next save overwrites it.
     void AcceptDiskVersion() { noted_ = DiskStateOf(fileName_); }
+    // The watch follows the file's name after a load and a save.
+    void SetWatch(FileWatch* watch) { watch_ = watch; }
 
 private:
     void NoteDisk();
-    bool KeepBackupOnce(bool keepBackup, SaveOutcome& outcome);
+    ItemBytes EditorRecord() const;
 
     CharacterImage image_;
     std::filesystem::path fileName_;
@@ -119,6 +155,12 @@ private:
     DiskState noted_;
     std::optional<DiskState> asked_;           // the version on disk the user was last asked about
     std::set<std::filesystem::path> backedUp_; // files whose first save kept a backup, by real name
+    FileWatch* watch_ = nullptr;
+    RecordEditor editor_;
+    std::size_t edited_ = 0;  // the record the editor shows
+    ItemBytes baseline_{};    // what the editor would have stored unedited when it showed it
+    std::string typedName_;   // the step typed edits make
+    std::string commandName_; // the step a command that filled the editor makes, if it did
 };
 
 } // namespace qm

@@ -189,6 +189,116 @@ TEST(History, TypedEditsOfOneRecordJoinAndOthersDoNot) {
     EXPECT_EQ(other.UndoName(), "Paste");
 }
 
+// An editor as the window's panel is one: it shows armour class within 0..100 and writes its name
+// fields every time; what the user typed is held in `typed`.
+struct StandInEditor {
+    std::optional<std::int64_t> typedArmor;
+    std::optional<std::int64_t> typedDurability;
+    ItemBytes operator()(std::span<const std::uint8_t, kItemSize> stored) const {
+        ItemBytes record{};
+        std::copy(stored.begin(), stored.end(), record.begin());
+        WriteField(
+            record, Field::ArmorClass,
+            typedArmor.value_or(std::clamp<std::int64_t>(ReadField(stored, Field::ArmorClass), 0, 100))
+        );
+        if (typedDurability) WriteField(record, Field::MaxDurability, *typedDurability);
+        record[kItemFields[std::size_t(Field::FinalItemName)].offset] = 'N';
+        return record;
+    }
+};
+
+TEST(PendingEdit, AValueShownWithinBoundsIsNoEditAndTypedEditsAreOneStepPerRecord) {
+    CharacterDocument doc;
+    const std::size_t helm = BodySlotOffset(BodySlot::Helm);
+    const std::size_t ring = BodySlotOffset(BodySlot::LeftRing);
+    doc.Apply({"Paste", RecordChange(doc.Image(), helm, RecordOf(0)), std::nullopt});
+    ItemBytes stored{};
+    WriteField(stored, Field::ArmorClass, 500); // beyond what the editor shows
+    doc.Apply({"Paste", RecordChange(doc.Image(), helm, stored), std::nullopt});
+    doc.ForgetHistory();
+    StandInEditor editor;
+    doc.SetEditor([&editor](auto record) { return editor(record); });
+    doc.ShowInEditor(helm, "Edit Helm");
+
+    // Shown as 100, stored as 500: no edit, and a store keeps 500 and writes the name unasked.
+    EXPECT_FALSE(doc.EditPending());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ReadField(doc.StoredRecord(), Field::ArmorClass), 500);
+    doc.StoreEdit();
+    EXPECT_EQ(doc.StepCount(), 0u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Image().Record(helm)[kItemFields[std::size_t(Field::FinalItemName)].offset], 'N');
+
+    // A typed durability: pending, named, and the untouched armour class still keeps 500.
+    editor.typedDurability = 60;
+    EXPECT_TRUE(doc.EditPending());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.UndoName(), "Edit Helm");
+    doc.StoreEdit();
+    editor.typedDurability = 70;
+    doc.StoreEdit();
+    EXPECT_EQ(doc.StepCount(), 1u); // typed twice into one record: one step
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::MaxDurability), 70);
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::ArmorClass), 500);
+
+    // The box showing the bound, typed again, is no edit; another value is stored.
+    editor.typedArmor = 100;
+    doc.StoreEdit();
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::ArmorClass), 500);
+    editor.typedArmor = 99;
+    doc.StoreEdit();
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::ArmorClass), 99);
+    EXPECT_EQ(doc.StepCount(), 1u);
+
+    // Another record's typed edit is a step of its own.
+    editor = {};
+    doc.ShowInEditor(ring, "Edit Left Ring");
+    editor.typedDurability = 5;
+    doc.StoreEdit();
+    EXPECT_EQ(doc.StepCount(), 2u);
+    EXPECT_EQ(doc.UndoName(), "Edit Left Ring");
+}
+
+TEST(PendingEdit, IsStoredAsItsOwnStepBeforeUndoAndBeforeACommand) {
+    const std::size_t helm = BodySlotOffset(BodySlot::Helm);
+    StandInEditor editor;
+    CharacterDocument doc;
+    doc.SetEditor([&editor](auto record) { return editor(record); });
+    doc.ShowInEditor(helm, "Edit Helm");
+    doc.StoreEdit(); // the name the editor writes: no step
+    ASSERT_EQ(doc.StepCount(), 0u);
+
+    // Undo takes back the pending edit, stored first.
+    editor.typedDurability = 9;
+    EXPECT_EQ(doc.UndoName(), "Edit Helm");
+    ASSERT_NE(doc.Undo(), nullptr);
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::MaxDurability), 0);
+    editor = {};
+    doc.ShowInEditor(helm, "Edit Helm");
+
+    // A command that filled the editor names its step, which no typed edit joins.
+    editor.typedDurability = 40;
+    doc.NamePendingEdit("Maximize Item on Helm");
+    EXPECT_EQ(doc.UndoName(), "Maximize Item on Helm");
+    doc.StoreEdit();
+    editor.typedDurability = 41;
+    doc.StoreEdit();
+    EXPECT_EQ(doc.StepCount(), 2u); // the undone step gave way to the command's
+    EXPECT_EQ(doc.UndoName(), "Edit Helm");
+
+    // A command's step comes after the pending edit, as a step of its own.
+    editor.typedDurability = 42;
+    doc.Apply(
+        {"Paste Over Amulet", RecordChange(doc.Image(), BodySlotOffset(BodySlot::Amulet), RecordOf(3)),
+         std::nullopt}
+    );
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::MaxDurability), 42);
+    EXPECT_EQ(doc.UndoName(), "Paste Over Amulet");
+    doc.Undo();
+    EXPECT_EQ(doc.UndoName(), "Edit Helm");
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::MaxDurability), 42);
+}
+
 TEST(History, NeitherJoinsIntoTheSavedPointNorKeepsItOnceDropped) {
     History history(3);
     CharacterImage image;
