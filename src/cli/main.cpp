@@ -1,6 +1,6 @@
 // quillmarrow-cli: every item of every character file from a shell or a script.
 #include "cli/commands.h"
-#include "cli/utf8.h"
+#include "exchange/utf8_text.h"
 #include "model/app_identity.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     using namespace qm::cli;
     CLI::App app{"Reads and edits the items of Diablo trainer character files (.CHA)", "quillmarrow-cli"};
-    app.set_version_flag("--version", std::string(qm::kStartCaption) + ", version " + std::string(qm::kVersion));
+    app.set_version_flag(
+        "--version", std::string(qm::kStartCaption) + ", version " + std::string(qm::kVersion)
+    );
     app.require_subcommand(1);
     app.footer(kExitStatus);
     // A name such as /home/a.CHA is a file, never a Windows-style option.
@@ -97,8 +99,8 @@ int main(int argc, char** argv) {
         for (const std::string& word : words)
             if (qm::FindSlot(word) && !std::filesystem::exists(qm::cli::PathOf(word)))
                 throw CLI::ValidationError(
-                    "show",
-                    "\"" + TerminalText(word) + "\" is a slot, not a file: show takes files, then one slot"
+                    "show", "\"" + qm::TerminalText(word) +
+                                "\" is a slot, not a file: show takes files, then one slot"
                 );
         status = ShowSlot(io, words, slot, options);
     });
@@ -182,7 +184,9 @@ int main(int argc, char** argv) {
     find->add_option("PATH", files, "Files and folders (default: the working folder)");
     // An empty value would match every item: a search names something.
     const CLI::Validator notEmpty(
-        [](std::string& value) { return value.empty() ? std::string("takes a value, not nothing") : std::string(); },
+        [](std::string& value) {
+            return value.empty() ? std::string("takes a value, not nothing") : std::string();
+        },
         "TEXT"
     );
     find->add_option("--name", findRequest.name, "A part of the item's name")->check(notEmpty);
@@ -190,7 +194,8 @@ int main(int argc, char** argv) {
     find->add_option("--quality", findRequest.quality, "normal, magic or unique");
     find->add_option(
             "--affix", findRequest.affix, "A prefix or suffix, by its word (\"haste\" or \"of haste\")"
-    )->check(notEmpty);
+    )
+        ->check(notEmpty);
     find->add_option("--unique", findRequest.unique, "A unique item, by its name")->check(notEmpty);
     find->add_option(
         "--kind", findRequest.kind, "sword, axe, mace, bow, staff, shield, helm, ring, amulet, ..."
@@ -272,7 +277,7 @@ int main(int argc, char** argv) {
         return kUsageError;
     } catch (const nlohmann::json::exception& e) {
         // What a command's JSON input did not foresee: a wrong request, and nothing is written.
-        io.err << "quillmarrow-cli: " << TerminalText(e.what()) << '\n';
+        io.err << "quillmarrow-cli: " << qm::TerminalText(e.what()) << '\n';
         return kUsageError;
     } catch (const std::bad_alloc&) {
         io.err << "quillmarrow-cli: out of memory\n";
@@ -280,7 +285,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         // Every other failure ends here with its reason, never by an abort: files are written
         // whole or not at all, so nothing half-written is left behind.
-        io.err << "quillmarrow-cli: " << TerminalText(e.what()) << '\n';
+        io.err << "quillmarrow-cli: " << qm::TerminalText(e.what()) << '\n';
         return kFileFailed;
     }
     return FinishOutput(io, status);

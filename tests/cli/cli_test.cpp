@@ -3,7 +3,7 @@
 #include "gamedata/archive_layout.h"
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
-#include "cli/item_json.h"
+#include "exchange/item_json.h"
 #include "exchange/item_files.h"
 #include "model/character_image.h"
 #include "model/slot_names.h"
@@ -198,7 +198,7 @@ TEST_F(CliTest, ListShowsNamedSlotsWithClassPictureAndOldGhosts) {
     );
     const Result all = Cli({"list", "--all", Hero()});
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 55);
-    const auto json = cli::Json::parse(Cli({"list", "--json", Hero()}).out);
+    const auto json = Json::parse(Cli({"list", "--json", Hero()}).out);
     ASSERT_TRUE(json.is_array());
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0]["file"], Path("hero.CHA").string());
@@ -225,7 +225,7 @@ TEST_F(CliTest, ShowPrintsEveryFieldAndWhatTheItemDoes) {
         ),
         std::string::npos
     ) << run.out;
-    const auto json = cli::Json::parse(Cli({"show", "--json", Hero(), "helm"}).out);
+    const auto json = Json::parse(Cli({"show", "--json", Hero(), "helm"}).out);
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0]["fields"]["ClassCode"], 54);
     EXPECT_EQ(json[0]["fields"]["FinalItemName"]["text"], "Great Helm");
@@ -251,7 +251,7 @@ TEST_F(CliTest, SetWritesFieldsAndRefusesMisfitsWritingNothing) {
     ASSERT_EQ(
         Cli({"set", hero, "inv1", "FinalItemName=Grim Bow", "ReqDexterity=40", "ArmorClass=-3"}).status, 0
     );
-    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0];
+    const auto json = Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0];
     EXPECT_EQ(json["fields"]["FinalItemName"]["text"], "Grim Bow");
     EXPECT_EQ(json["fields"]["ReqDexterity"], 40);
     EXPECT_EQ(json["fields"]["ArmorClass"], -3);
@@ -349,26 +349,26 @@ TEST_F(CliTest, ApplyKeepsTheInventoryCountWithinTheInventory) {
 
 TEST_F(CliTest, ApplyOfAChangedNameUsesTheNameRuleAndRefusesBadSets) {
     const std::string hero = Hero();
-    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
+    auto json = Json::parse(Cli({"dump", hero}).out)[0];
     json["slots"]["helm"]["FinalItemName"]["text"] = "Crown of Ages";
     json["slots"]["inv3"]["ReqMagic"] = 17;
     std::string text = json.dump();
     WriteBytes(Path("items.json"), text.data(), text.size());
     ASSERT_EQ(Cli({"apply", Path("items.json").string(), hero}).status, 0);
-    const auto shown = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0];
+    const auto shown = Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0];
     EXPECT_EQ(shown["fields"]["FinalItemName"]["text"], "Crown of Ages");
     EXPECT_EQ(
         shown["fields"]["FinalItemName"]["hex"].get<std::string>().substr(82, 46),
-        cli::ToHex(std::span(reinterpret_cast<const std::uint8_t*>("Edited with Quillmarrow"), 23))
+        ToHex(std::span(reinterpret_cast<const std::uint8_t*>("Edited with Quillmarrow"), 23))
     );
 
     const std::string before = ReadText(hero);
-    for (const auto& [change, message] : std::vector<std::pair<std::function<void(cli::Json&)>, std::string>>{
-             {[](cli::Json& j) { j["slots"]["inv99"] = cli::Json::object(); }, "no slot is called \"inv99\""},
-             {[](cli::Json& j) { j["slots"]["belt2"]["Prefix"] = 300; }, "belt2: Prefix is 1 byte"},
-             {[](cli::Json& j) { j["grid"][3] = -1; }, "grid cell 4 must be a byte"},
+    for (const auto& [change, message] : std::vector<std::pair<std::function<void(Json&)>, std::string>>{
+             {[](Json& j) { j["slots"]["inv99"] = Json::object(); }, "no slot is called \"inv99\""},
+             {[](Json& j) { j["slots"]["belt2"]["Prefix"] = 300; }, "belt2: Prefix is 1 byte"},
+             {[](Json& j) { j["grid"][3] = -1; }, "grid cell 4 must be a byte"},
          }) {
-        cli::Json bad = json;
+        Json bad = json;
         change(bad);
         text = bad.dump();
         WriteBytes(Path("bad.json"), text.data(), text.size());
@@ -417,7 +417,7 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
     const Result made = Cli({"new", hero, "helm", "--base", "great helm", "--roll", "max"});
     ASSERT_EQ(made.status, 0) << made.err;
     EXPECT_EQ(made.out.substr(0, made.out.find('\n')), "Great Helm \u2014 normal great helm, item level 20");
-    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0]["fields"];
+    const auto json = Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0]["fields"];
     EXPECT_EQ(json["ClassCode"], 53);
     EXPECT_EQ(json["Graphic"], 98);
     EXPECT_EQ(json["ArmorClass"], 15);
@@ -453,7 +453,7 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
         "  [value-range]\n"
     );
     const auto findings =
-        cli::Json::parse(Cli({"check", "--json", Path("helm.CHA").string()}).out)[0]["findings"];
+        Json::parse(Cli({"check", "--json", Path("helm.CHA").string()}).out)[0]["findings"];
     ASSERT_EQ(findings.size(), 1u);
     EXPECT_EQ(findings[0]["severity"], "warning");
     EXPECT_EQ(findings[0]["field"], "ArmorClass");
@@ -551,7 +551,7 @@ TEST_F(CliTest, FindListsTheMatchingItemsOfEveryFileUnderTheFolders) {
     // As JSON, one object a line; a file that cannot be read at all is a failure.
     const Result json = Cli({"find", "--jsonl", Path("library/mules").string(), "--finding", "error"});
     ASSERT_EQ(json.status, 0);
-    const auto found = cli::Json::parse(json.out);
+    const auto found = Json::parse(json.out);
     EXPECT_EQ(found["slot"], "helm");
     EXPECT_EQ(found["findings"][0]["rule"], "durability-order");
     EXPECT_EQ(Cli({"find", Path("missing.CHA").string()}).status, 1);
@@ -594,7 +594,7 @@ TEST_F(CliTest, FindAndListTakeAndShowNamesWhole) {
     EXPECT_NE(show.out.find(escaped), std::string::npos) << show.out;
     const Result found = Cli({"find", "--jsonl", Path("names").string(), "--name", "cleared"});
     ASSERT_EQ(found.status, 0) << found.err;
-    EXPECT_EQ(cli::Json::parse(found.out)["name"], "A\x1B[2Jcleared");
+    EXPECT_EQ(Json::parse(found.out)["name"], "A\x1B[2Jcleared");
     EXPECT_EQ(found.out.find('\x1B'), std::string::npos) << "JSON escapes the control byte";
 
     const Result misspelt = Cli({"find", Path("names").string(), "--unique", "Stormshiled"});
@@ -770,12 +770,12 @@ TEST_F(CliTest, NewRefusesNamesItCannotPlaceAndListsCandidates) {
     for (const auto& [spelling, resistance, level] :
          {std::tuple{"Crimson (+31-40)", 40, 16}, std::tuple{"48", 30, 10}}) {
         ASSERT_EQ(Cli({"new", hero, "inv2", "--base", "Long Sword", "--prefix", spelling}).status, 0);
-        const auto crimson = cli::Json::parse(Cli({"show", "--json", hero, "inv2"}).out)[0]["fields"];
+        const auto crimson = Json::parse(Cli({"show", "--json", hero, "inv2"}).out)[0]["fields"];
         EXPECT_EQ(crimson["PlusFireResistance"], resistance) << spelling;
         EXPECT_EQ(crimson["ControlCode"], level) << spelling;
     }
     // The fine sword was made with the weapon's Fine, at its level.
-    const auto json = cli::Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
+    const auto json = Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
     // Level 12, for structure; its affixes lie at 6..12, Fine's 6 among them.
     EXPECT_EQ(json["FinalItemName"]["text"], "Fine Long Sword of structure");
     EXPECT_EQ(json["IncDamage"], 50);
@@ -790,7 +790,7 @@ TEST_F(CliTest, ANameOutsideTheCodePageOpensAndSaves) {
     const std::string name(utf8.begin(), utf8.end());
     const Result set = Cli({"set", name, "inv1", "ReqMagic=7"});
     ASSERT_EQ(set.status, 0) << set.err;
-    const auto json = cli::Json::parse(Cli({"show", "--json", name, "inv1"}).out)[0];
+    const auto json = Json::parse(Cli({"show", "--json", name, "inv1"}).out)[0];
     EXPECT_EQ(json["file"], name);
     EXPECT_EQ(json["fields"]["ReqMagic"], 7);
 }
@@ -822,14 +822,14 @@ TEST_F(ScriptTest, FileNamesThatAreNotUtf8AreEscapedInJsonAndNothingAborts) {
              {"dump", latin1, good}}) {
         const Result run = Cli(words);
         EXPECT_EQ(run.status, 0) << words[0] << run.err;
-        const auto json = cli::Json::parse(run.out); // valid UTF-8, or this throws
+        const auto json = Json::parse(run.out); // valid UTF-8, or this throws
         ASSERT_EQ(json.size(), 2u) << words[0];
         EXPECT_EQ(json[0]["file"], Path("caf").string() + "\\xe9.CHA") << words[0];
         EXPECT_EQ(json[1]["file"], good) << words[0];
     }
     // A name of the bytes FF FE and one written with the characters \xff\xfe stay apart.
     const std::string bytes = Hero("\xff\xfe.CHA"), written = Hero("\\xff\\xfe.CHA");
-    const auto json = cli::Json::parse(Cli({"list", "--json", bytes, written}).out);
+    const auto json = Json::parse(Cli({"list", "--json", bytes, written}).out);
     ASSERT_EQ(json.size(), 2u);
     EXPECT_EQ(json[0]["file"], Path("").string() + "\\xff\\xfe.CHA");
     EXPECT_EQ(json[1]["file"], Path("").string() + "\\x5cxff\\x5cxfe.CHA");
@@ -982,7 +982,7 @@ TEST_F(ScriptTest, LossyOrAmbiguousInputIsRefusedWritingNothing) {
     EXPECT_EQ(ReadText(hero).substr(BodySlotOffset(BodySlot::Helm) + 125, 7), std::string("\xc6gis \x80", 7));
     const std::string after = ReadText(hero);
 
-    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
+    auto json = Json::parse(Cli({"dump", hero}).out)[0];
     std::string hex = json["slots"]["helm"]["FinalItemName"]["hex"];
     hex.replace(hex.size() - 2, 2, "7a");
     const std::string textAndHex =
@@ -1032,7 +1032,7 @@ TEST_F(ScriptTest, ApplyRefusesUnknownKeysKeepsHexEditsAndWritesNothingForNoChan
         EXPECT_EQ(ReadText(hero), before);
     }
     // An edit of a name's bytes alone, its text left as it was, is stored as given.
-    auto json = cli::Json::parse(Cli({"dump", hero}).out)[0];
+    auto json = Json::parse(Cli({"dump", hero}).out)[0];
     std::string hex = json["slots"]["helm"]["FinalItemName"]["hex"];
     hex.replace(hex.size() - 2, 2, "7a");
     json["slots"]["helm"]["FinalItemName"]["hex"] = hex;
@@ -1058,7 +1058,7 @@ TEST_F(ScriptTest, JsonHasOneShapeWhateverTheNumberOfFilesAndStreamsAsLines) {
         if (command == "dump") one.erase(one.begin() + 1), two.erase(two.begin() + 1);
         if (command == "show") one.push_back("helm"), two.push_back("helm");
         for (const auto& words : {one, two}) {
-            const auto json = cli::Json::parse(Cli(words).out);
+            const auto json = Json::parse(Cli(words).out);
             ASSERT_TRUE(json.is_array()) << command;
             EXPECT_EQ(json.size(), words.size() - (command == "dump" ? 1 : 2) - (command == "show" ? 1 : 0));
             for (const auto& object : json) EXPECT_TRUE(object.contains("file")) << command;
@@ -1068,10 +1068,10 @@ TEST_F(ScriptTest, JsonHasOneShapeWhateverTheNumberOfFilesAndStreamsAsLines) {
     std::istringstream in(lines.out);
     std::string line;
     std::vector<std::string> files;
-    while (std::getline(in, line)) files.push_back(cli::Json::parse(line)["file"]);
+    while (std::getline(in, line)) files.push_back(Json::parse(line)["file"]);
     EXPECT_EQ(files, (std::vector<std::string>{a, b}));
     EXPECT_EQ(
-        cli::Json::parse(Cli({"list", "--json", Path("missing.CHA").string()}).out), cli::Json::array()
+        Json::parse(Cli({"list", "--json", Path("missing.CHA").string()}).out), Json::array()
     );
 }
 
@@ -1080,8 +1080,8 @@ TEST_F(ScriptTest, TheStandardStreamsStandInForFiles) {
     // dump - < a.CHA
     const Result dumped = Cli({"dump", "-"}, {hero, "", ""});
     ASSERT_EQ(dumped.status, 0) << dumped.err;
-    EXPECT_EQ(cli::Json::parse(dumped.out)[0]["file"], "-");
-    EXPECT_EQ(cli::Json::parse(dumped.out)[0]["slots"]["helm"]["ArmorClass"], 14);
+    EXPECT_EQ(Json::parse(dumped.out)[0]["file"], "-");
+    EXPECT_EQ(Json::parse(dumped.out)[0]["slots"]["helm"]["ArmorClass"], 14);
     // export a.CHA weapon - > w.ITM, then import a.CHA belt1 - < w.ITM
     ASSERT_EQ(
         Cli({"export", "--format", "ITM", hero, "helm", "-"}, {kNullDevice, Path("w.ITM").string(), ""})
@@ -1122,7 +1122,7 @@ TEST_F(ScriptTest, DiffCoversEveryByteAndTellsByItsStatus) {
                  "characterData: 2 bytes differ, at 100..300\n"
                  "tail: 1 bytes differ, at 21063..21063\n"
     );
-    const auto json = cli::Json::parse(Cli({"diff", "--json", a, b}).out);
+    const auto json = Json::parse(Cli({"diff", "--json", a, b}).out);
     EXPECT_EQ(json[1]["where"], "characterData");
     EXPECT_EQ(json[1]["bytes"], 2);
     EXPECT_EQ(Cli({"diff", a, a}).status, 0);
@@ -1138,7 +1138,7 @@ TEST_F(ScriptTest, GameUnitsAreShownOnRequestAndTheHelpNamesScaledFields) {
     EXPECT_NE(shown.find("AddToMana:                12 points (stored 768)\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("AddToHP:                  -3 points (stored -192)\n"), std::string::npos);
     EXPECT_NE(shown.find("LightRadius:              20 percent (stored 2)\n"), std::string::npos);
-    const auto json = cli::Json::parse(Cli({"show", "--json", "--game-units", hero, "helm"}).out)[0];
+    const auto json = Json::parse(Cli({"show", "--json", "--game-units", hero, "helm"}).out)[0];
     EXPECT_EQ(json["gameUnits"]["AddToMana"], 12);
     EXPECT_EQ(json["fields"]["AddToMana"], 768);
     const std::string help = Cli({"set", "--help"}).out;
@@ -1152,9 +1152,9 @@ TEST_F(ScriptTest, ControlCharactersInNamesReachNoTerminal) {
     std::array<std::uint8_t, 64> bytes{};
     const std::string evil = "Evil\x81\x1b[2J";
     std::copy(evil.begin(), evil.end(), bytes.begin());
-    cli::Json json = {
+    Json json = {
         {"slots",
-         {{"helm", {{"FinalItemName", {{"text", "Evil\xc2\x81\x1b[2J"}, {"hex", cli::ToHex(bytes)}}}}}}}};
+         {{"helm", {{"FinalItemName", {{"text", "Evil\xc2\x81\x1b[2J"}, {"hex", ToHex(bytes)}}}}}}}};
     const std::string text = json.dump();
     WriteBytes(Path("evil.json"), text.data(), text.size());
     ASSERT_EQ(Cli({"apply", Path("evil.json").string(), hero}).status, 0);
@@ -1188,7 +1188,7 @@ TEST_F(ScriptTest, DiffSeesPastTheCharacterImageAndForceSaysWhatItCuts) {
     EXPECT_EQ(run.out, "beyond: 1 bytes differ, at 21067..21067\n");
 
     // Every difference is an object with both files, as one array or one object a line.
-    const auto json = cli::Json::parse(Cli({"diff", "--json", a, b}).out);
+    const auto json = Json::parse(Cli({"diff", "--json", a, b}).out);
     ASSERT_TRUE(json.is_array());
     ASSERT_EQ(json.size(), 1u);
     EXPECT_EQ(json[0]["file"], a);
@@ -1199,7 +1199,7 @@ TEST_F(ScriptTest, DiffSeesPastTheCharacterImageAndForceSaysWhatItCuts) {
     std::istringstream in(lines.out);
     std::vector<std::string> wheres;
     for (std::string line; std::getline(in, line);) {
-        const auto object = cli::Json::parse(line);
+        const auto object = Json::parse(line);
         EXPECT_EQ(object["file"], a);
         wheres.push_back(object["where"]);
     }
@@ -1225,7 +1225,7 @@ TEST_F(ScriptTest, JsonEscapesEveryControlCharacter) {
     EXPECT_EQ(out.find('\x7f'), std::string::npos);
     EXPECT_EQ(out.find("\xc2\x81"), std::string::npos);
     EXPECT_NE(out.find(R"("text": "A\u007f\u0081Z")"), std::string::npos) << out;
-    EXPECT_EQ(cli::Json::parse(out)[0]["fields"]["FinalItemName"]["text"], "A\x7f\xc2\x81Z");
+    EXPECT_EQ(Json::parse(out)[0]["fields"]["FinalItemName"]["text"], "A\x7f\xc2\x81Z");
 }
 
 // What went wrong says what the name stands for, and the program's name leads every message.
@@ -1271,7 +1271,7 @@ TEST_F(ScriptTest, MessagesSayWhatHappened) {
     }
     ASSERT_EQ(Cli({"import", "--format", "ITM", hero, "inv3", "-"}, itmIn).status, 0);
     // new --json prints the array every command prints.
-    const auto made = cli::Json::parse(Cli({"new", "--json", hero, "inv4", "--base", "Cap"}).out);
+    const auto made = Json::parse(Cli({"new", "--json", hero, "inv4", "--base", "Cap"}).out);
     ASSERT_TRUE(made.is_array());
     EXPECT_EQ(made[0]["slot"], "inv4");
 }

@@ -1,16 +1,18 @@
-// libFuzzer target for the command line's item sets: any text as the JSON that apply reads. It is
+// libFuzzer target for the command line's item sets: any text, read as apply reads it. It is
 // refused or applied, never more; an applied set dumps and applies back to the same image.
-#include "cli/item_json.h"
+#include "exchange/item_json.h"
+#include "exchange/strict_json.h"
 
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto json = qm::cli::Json::parse(data, data + size, nullptr, false);
-    if (json.is_discarded()) return 0;
+    auto read = qm::ReadStrictJson({data, size});
+    if (!std::holds_alternative<qm::Json>(read)) return 0;
+    const qm::Json json = std::move(std::get<qm::Json>(read));
     qm::CharacterImage image;
-    if (qm::cli::ImageFromJson(image, json, /*raw=*/true)) return 0;
+    if (qm::ImageFromJson(image, json, /*raw=*/true)) return 0;
     qm::CharacterImage again;
-    if (qm::cli::ImageFromJson(again, qm::cli::ImageToJson(image), /*raw=*/true)) __builtin_trap();
+    if (qm::ImageFromJson(again, qm::ImageToJson(image), /*raw=*/true)) __builtin_trap();
     if (std::memcmp(again.AllBytes().data(), image.AllBytes().data(), qm::kImageSize) != 0) __builtin_trap();
     return 0;
 }

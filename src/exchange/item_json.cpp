@@ -1,13 +1,13 @@
 // JSON of records and item sets.
-#include "cli/item_json.h"
+#include "exchange/item_json.h"
 
-#include "cli/utf8.h"
+#include "exchange/utf8_text.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
 
 #include <charconv>
 
-namespace qm::cli {
+namespace qm {
 
 FieldRange RangeOf(const FieldDesc& field) {
     const int bits = static_cast<int>(field.size) * 8;
@@ -277,4 +277,4 @@ std::optional<std::string> OutsidePanelBounds(
            " is outside (--raw writes it all the same)";
 }
 
-} // namespace qm::cli
+} // namespace qm

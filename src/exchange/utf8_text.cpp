@@ -1,11 +1,11 @@
 // UTF-8 conversions.
-#include "cli/utf8.h"
+#include "exchange/utf8_text.h"
 
 #include "model/cp1252.h"
 
 #include <cstdio>
 
-namespace qm::cli {
+namespace qm {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::string TerminalText(std::string_view bytes) {
     return Cleaned(bytes, true);
 }
 
-} // namespace qm::cli
+} // namespace qm

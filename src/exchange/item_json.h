@@ -12,7 +12,7 @@
 #include <span>
 #include <string>
 
-namespace qm::cli {
+namespace qm {
 
 using Json = nlohmann::ordered_json;
 
@@ -54,4 +54,4 @@ Json ImageToJson(const CharacterImage& image);
 // panel keeps for its field.
 std::optional<std::string> ImageFromJson(CharacterImage& image, const Json& json, bool raw = false);
 
-} // namespace qm::cli
+} // namespace qm

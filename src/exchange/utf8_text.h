@@ -1,4 +1,4 @@
-// UTF-8 at the command line's edges: names are Windows-1252 bytes inside, UTF-8 outside.
+// UTF-8 at the editor's edges (the command line, JSON): names are Windows-1252 bytes inside, UTF-8 outside.
 #pragma once
 
 #include "model/cp1252.h"
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace qm::cli {
+namespace qm {
 
 // Text in the code page of the game's names, or why it cannot be without loss: the first byte that is
 // not UTF-8, or the first character the code page cannot hold ("日" (U+65E5)).
@@ -25,4 +25,4 @@ std::string ValidUtf8(std::string_view bytes);
 // state.
 std::string TerminalText(std::string_view bytes);
 
-} // namespace qm::cli
+} // namespace qm

@@ -1,0 +1,236 @@
+// The commands that write into a character: set, apply, new.
+#include "cli/command_support.h"
+
+namespace qm::cli {
+
+int SetFields(
+    Output io, const std::string& file, const std::string& slotName,
+    const std::vector<std::string>& assignments, const Options& options
+) {
+    const auto slot = Slot(io, slotName);
+    if (!slot) return kUsageError;
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
+    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
+    const auto record = image->Record(slot->offset);
+    std::set<Field> given;
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos) {
+            io.err << "quillmarrow-cli: \"" << TerminalText(assignment) << "\" is not FIELD=VALUE\n";
+            return kUsageError;
+        }
+        const std::string fieldName = assignment.substr(0, equals);
+        const FieldDesc* f = FindField(fieldName);
+        if (!f) {
+            std::string names;
+            for (const FieldDesc& known : kItemFields)
+                names += (names.empty() ? "" : ", ") + std::string(known.name);
+            io.err << "quillmarrow-cli: " << FileLabel(file) << ": " << SlotName(*slot)
+                   << ": the record has no field \"" << TerminalText(fieldName) << "\"; its fields are "
+                   << names << '\n';
+            return kUsageError;
+        }
+        if (!given.insert(f->field).second) {
+            io.err << "quillmarrow-cli: " << FileLabel(file) << ": " << SlotName(*slot) << ": " << f->name
+                   << " is given twice: give each field once\n";
+            return kUsageError;
+        }
+        ItemBytes before{};
+        std::copy(record.begin(), record.end(), before.begin());
+        auto error = FieldFromText(record, *f, assignment.substr(equals + 1));
+        if (!error && !options.raw) error = OutsidePanelBounds(before, record, *f);
+        if (error) {
+            io.err << "quillmarrow-cli: " << FileLabel(file) << ": " << SlotName(*slot) << ": "
+                   << TerminalText(*error) << '\n';
+            return kUsageError; // nothing is written
+        }
+    }
+    return Save(io, file, *image, options) ? kDone : kFileFailed;
+}
+
+int ApplyItems(Output io, const std::string& jsonFile, const std::string& file, const Options& options) {
+    std::vector<std::uint8_t> text;
+    if (!ReadInput(io, jsonFile, kMaxItemSet, text)) return kFileFailed;
+    auto read = ReadStrictJson(text);
+    if (const auto* problem = std::get_if<JsonProblem>(&read)) {
+        const std::string at =
+            "line " + std::to_string(problem->line) + ", column " + std::to_string(problem->column);
+        switch (problem->kind) {
+        case JsonProblem::Kind::DuplicateKey:
+            Report(io, jsonFile, "gives the key \"" + TerminalText(problem->key) + "\" twice in one object");
+            break;
+        case JsonProblem::Kind::TooDeep:
+            Report(
+                io, jsonFile,
+                "nests deeper than an item set does (" + std::to_string(kMaxJsonDepth) +
+                    " levels): nothing is written"
+            );
+            break;
+        case JsonProblem::Kind::NumberTooLarge:
+            Report(io, jsonFile, "holds a number too large to read at " + at);
+            break;
+        case JsonProblem::Kind::Malformed:
+            Report(io, jsonFile, "is not JSON: it goes wrong at " + at);
+            break;
+        }
+        return kUsageError;
+    }
+    Json json = std::move(std::get<Json>(read));
+    // A dump holds one item set per file; one of them may be applied.
+    if (json.is_array()) {
+        if (json.size() != 1) {
+            Report(io, jsonFile, "holds " + std::to_string(json.size()) + " item sets: apply takes one");
+            return kUsageError;
+        }
+        json = Json(json[0]);
+    }
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
+    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
+    const CharacterImage before = *image;
+    if (auto error = ImageFromJson(*image, json, options.raw)) {
+        Report(io, jsonFile, TerminalText(*error));
+        return kUsageError; // nothing is written
+    }
+    if (image->AllBytes() == before.AllBytes()) return kDone; // nothing changes: nothing is written
+    return Save(io, file, *image, options) ? kDone : kFileFailed;
+}
+
+namespace {
+
+// What a name matched, or null after saying why nothing did.
+template <class T>
+const T* Chosen(Output io, const std::string& what, const std::string& given, const NameMatch<T>& match) {
+    if (match.found) return match.found;
+    if (match.why)
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*match.why))) << '\n';
+    else
+        ReportCandidates(io, what, given, match.candidates);
+    return nullptr;
+}
+
+const Affix* ChooseAffixAnyLevel(
+    Output io, bool prefix, const std::string& given, const BaseItem& base, bool staffSpell, bool& failed
+) {
+    if (given.empty()) return nullptr;
+    const auto allowed = prefix ? AllowedPrefixes(base, kHighestItemLevel, staffSpell)
+                                : AllowedSuffixes(base, kHighestItemLevel, staffSpell, nullptr);
+    if (allowed.empty()) {
+        failed = true;
+        io.err << "quillmarrow-cli: " << (prefix ? "prefix" : "suffix") << " \"" << TerminalText(given)
+               << "\" cannot be given: " << TerminalText(TrimmedName(base.gameName)) << " carries no "
+               << (prefix ? "prefix" : "suffix")
+               << " (affixes come on weapons, staves, armour, shields and jewellery)\n";
+        return nullptr;
+    }
+    const Affix* chosen = Chosen(io, prefix ? "prefix" : "suffix", given, MatchAffix(given, allowed));
+    failed = failed || !chosen;
+    return chosen;
+}
+
+} // namespace
+
+int NewItem(
+    Output io, const std::string& file, const std::string& slotName, const NewItemRequest& request,
+    const Options& options
+) {
+    const auto slot = Slot(io, slotName);
+    if (!slot) return kUsageError;
+    const RollChoice roll = request.roll == "min"      ? RollChoice::Min
+                            : request.roll == "mid"    ? RollChoice::Mid
+                            : request.roll == "random" ? RollChoice::Random
+                                                       : RollChoice::Max;
+    if (request.roll != "min" && request.roll != "mid" && request.roll != "random" && request.roll != "max") {
+        io.err << "quillmarrow-cli: --roll takes max, min, mid or random, not \""
+               << TerminalText(request.roll) << "\"\n";
+        return kUsageError;
+    }
+    if (request.level < 0 || request.level > kHighestItemLevel) {
+        io.err << "quillmarrow-cli: --level takes 1..63\n";
+        return kUsageError;
+    }
+    const BaseItem* base = Chosen(io, "base item", request.base, MatchBase(request.base, request.level));
+    if (!base) return kUsageError;
+    if (const auto misplaced = SlotProblem(*slot, *base)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*misplaced))) << '\n';
+        return kUsageError;
+    }
+
+    ItemDesign d;
+    d.classCode = base->classCode;
+    d.identified = !request.unidentified;
+    if (!request.spell.empty()) {
+        const auto spells = AllowedSpells(*base, kHighestItemLevel);
+        if (spells.empty()) {
+            io.err << "quillmarrow-cli: spell \"" << TerminalText(request.spell)
+                   << "\" cannot be given: " << TerminalText(TrimmedName(base->gameName))
+                   << " carries no spell (a spell needs a staff or a book)\n";
+            return kUsageError;
+        }
+        const Spell* spell = Chosen(io, "spell", request.spell, MatchSpell(request.spell, spells));
+        if (!spell) return kUsageError;
+        d.spell = spell->number;
+    }
+    const bool staffSpell = IsChargedStaff(*base, d.spell);
+    bool failed = false;
+    if (!request.unique.empty()) {
+        if (!request.prefix.empty() || !request.suffix.empty()) {
+            io.err << "quillmarrow-cli: a unique item takes no prefix or suffix\n";
+            return kUsageError;
+        }
+        const auto uniques = AllowedUniques(*base, kHighestItemLevel);
+        const auto match = MatchUnique(request.unique, uniques);
+        if (!match.found && !match.why && uniques.empty()) {
+            io.err << "quillmarrow-cli: the game makes no unique item on a " << base->gameName << '\n';
+            return kUsageError;
+        }
+        d.unique = Chosen(io, "unique item", request.unique, match);
+        if (!d.unique) return kUsageError;
+        d.quality = ItemQuality::Unique;
+    } else {
+        d.prefix = ChooseAffixAnyLevel(io, true, request.prefix, *base, staffSpell, failed);
+        d.suffix = ChooseAffixAnyLevel(io, false, request.suffix, *base, staffSpell, failed);
+        if (failed) return kUsageError;
+        if (d.prefix || d.suffix || staffSpell) d.quality = ItemQuality::Magic;
+    }
+    if (base->kind == ItemKind::Book && d.spell == 0) {
+        io.err << "quillmarrow-cli: a book needs --spell\n";
+        return kUsageError;
+    }
+    d.level = request.level > 0 ? request.level : LowestLevelFor(d);
+    if (const auto problem = DesignProblem(d)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*problem))) << '\n';
+        return kUsageError;
+    }
+    std::random_device device;
+    std::mt19937 random(device());
+    d.seed = static_cast<std::uint32_t>(random());
+    const ItemBytes item =
+        MakeGameItem(d, ChosenRolls(RollsOf(d), roll, [&](std::uint32_t bound) {
+                         return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random);
+                     }));
+
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
+    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
+    std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
+    if (!Save(io, file, *image, options)) return kFileFailed;
+    if (options.json) {
+        // The same shape as every other command: an array of one object a file.
+        JsonResults results(io.out, false);
+        results.Add(
+            {{"file", ValidUtf8(file)},
+             {"slot", SlotName(*slot)},
+             {"fields", RecordToJson(item)},
+             {"summary", SummaryJson(item)}}
+        );
+        results.Finish();
+    } else {
+        for (const Message& line : DescribeItem(item))
+            io.out << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
+    }
+    return kDone;
+}
+
+} // namespace qm::cli
