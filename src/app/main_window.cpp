@@ -156,6 +156,12 @@ MainWindow::~MainWindow() {
     if (library_) library_->disconnect(this);
     panel_->disconnect(this);
     statusBar()->disconnect(this);
+    // The view, the library's list and the picture box draw from the picture sources, which are
+    // members of the window and would be gone before the window's children: they go first.
+    pictures_->GameData().SetWhenRead({});
+    delete libraryDock_;
+    delete viewDock_;
+    delete takeCentralWidget();
 }
 
 // All forty abilities without a scroll bar, where the screen has room for them.

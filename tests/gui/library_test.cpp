@@ -638,6 +638,30 @@ private slots:
         QVERIFY(helm.data(Qt::DecorationRole).isNull());
     }
 
+    // The library's list, the view and the picture box draw from the window's picture sources: on
+    // close they go while the window and its sources still stand (the sanitizers' build would catch
+    // a touch of sources already freed).
+    void closingWithTheLibraryAndTheViewOpenFreesTheirPartsFirst() {
+        LibrarySession s;
+        MainWindow& w = s.OpenLibrary();
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_F2);
+        QTRY_VERIFY(w.CharacterViewWindow() && w.CharacterViewWindow()->isVisible());
+        QWidget* window = &w;
+        int goneWhileWindowStood = 0;
+        const auto gone = [&] {
+            // Still the main window (its members alive) only while its own destructor runs.
+            if (auto* main = qobject_cast<MainWindow*>(window)) {
+                main->PictureSources().Available();
+                ++goneWhileWindowStood;
+            }
+        };
+        QObject::connect(s.library, &QObject::destroyed, gone);
+        QObject::connect(w.CharacterViewWindow(), &QObject::destroyed, gone);
+        QObject::connect(&w.Picture(), &QObject::destroyed, gone);
+        s.window.reset();
+        QCOMPARE(goneWhileWindowStood, 3);
+    }
+
     void theDockStaysOnTheScreenBesideTheView() {
         LibrarySession s;
         MainWindow& w = s.OpenLibrary();
