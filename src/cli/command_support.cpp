@@ -211,10 +211,6 @@ std::string Name(std::span<const std::uint8_t, kItemSize> record) {
     return PanelNameText(NameBytes(record, Field::FinalItemName));
 }
 
-bool IsOldGhostSlot(const CharacterImage& image, const SlotRef& slot) {
-    return slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number);
-}
-
 std::string Padded(std::string text, std::size_t width) {
     const auto characters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;

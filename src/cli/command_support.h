@@ -99,9 +99,6 @@ const ItemFileFormat* FormatFor(Output io, const std::string& itemFile, const Op
 
 std::string Name(std::span<const std::uint8_t, kItemSize> record);
 
-// Marked as the Inventory menu marks it: a named inventory record past the character's count.
-bool IsOldGhostSlot(const CharacterImage& image, const SlotRef& slot);
-
 // Text in UTF-8 padded with spaces to a width in characters, and one space at least.
 std::string Padded(std::string text, std::size_t width);
 

@@ -1,6 +1,8 @@
 // quillmarrow-cli: every item of every character file from a shell or a script.
 #include "cli/commands.h"
+#include "exchange/item_files.h"
 #include "exchange/utf8_text.h"
+#include "items/game_tables.h"
 #include "model/app_identity.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
@@ -105,14 +107,21 @@ int main(int argc, char** argv) {
         status = ShowSlot(io, words, slot, options);
     });
 
-    const char* formatHelp = "Item file format ITM, DID, MIF or DIE (a bare record); by default the file's "
-                             "extension, and a bare record for \"-\"";
+    // The formats and the kinds as their tables hold them.
+    std::string formats;
+    for (const qm::ItemFileFormat& f : qm::kItemFileFormats) {
+        if (!formats.empty()) formats += ", ";
+        formats += f.extension.substr(1);
+        if (f.header.empty()) formats += " (a bare record)";
+    }
+    std::string kinds;
+    for (const qm::ItemKindName& k : qm::kItemKindNames) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
+    const std::string formatHelp =
+        "Item file format: " + formats + "; by default the file's extension, and a bare record for \"-\"";
     auto* exportItem = app.add_subcommand("export", "Writes one slot to an item file (format by extension)");
     exportItem->add_option("FILE.CHA", file)->required();
     exportItem->add_option("SLOT", slot)->required();
-    exportItem
-        ->add_option("OUT", other, "Item file (\"-\": standard output); .ITM, .DID, .MIF, or a bare record")
-        ->required();
+    exportItem->add_option("OUT", other, "Item file (\"-\": standard output), of a format below")->required();
     exportItem->add_option("--format", options.format, formatHelp)->check(kNotEmpty);
     exportItem->add_flag(
         "--force", options.force, "Write over an existing item file (never over a character file)"
@@ -197,9 +206,7 @@ int main(int argc, char** argv) {
     )
         ->check(notEmpty);
     find->add_option("--unique", findRequest.unique, "A unique item, by its name")->check(notEmpty);
-    find->add_option(
-        "--kind", findRequest.kind, "sword, axe, mace, bow, staff, shield, helm, ring, amulet, ..."
-    );
+    find->add_option("--kind", findRequest.kind, kinds);
     find->add_option("--finding", findRequest.finding, "error, warning or note");
     addJson(find);
     find->callback([&] { status = FindItems(io, files, findRequest, options); });

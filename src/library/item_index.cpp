@@ -65,7 +65,7 @@ void ReportCharacter(const std::filesystem::path& file, const CharacterImage& im
             return s.slot == slot;
         });
         Report(
-            reading, file, slot, slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number), record,
+            reading, file, slot, IsOldGhostSlot(image, slot), record,
             found == checked.end() ? kNone : found->findings
         );
     }

@@ -1,7 +1,6 @@
 // The item library as the window lists it.
 #include "library/item_library.h"
 
-
 #include "exchange/item_files.h"
 #include "model/cp1252.h"
 #include "saves/game_save.h"
@@ -116,7 +115,7 @@ std::string SearchWords(
     } else {
         add(slot ? SlotName(*slot) : std::string("item file"));
     }
-    if (oldGhost) add("ghost");
+    if (oldGhost) add(std::string(kOldGhostWord));
     for (const Finding& f : findings) {
         add(SeverityName(f.severity));
         add(RuleName(f.rule));
@@ -234,7 +233,8 @@ bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFil
 bool PassesUnread(const LibraryFile& file, const LibraryFilter& filter) {
     // A file that was not read is found by its name, and by "error" as its row shows it.
     return EveryWordFound(filter, [&](const std::string& word) {
-        return ContainsIgnoringCase(file.shown, word) || std::string_view("error").find(word) != std::string_view::npos;
+        return ContainsIgnoringCase(file.shown, word) ||
+               std::string_view("error").find(word) != std::string_view::npos;
     });
 }
 

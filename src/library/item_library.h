@@ -24,8 +24,8 @@ namespace qm {
 
 // One item of the library.
 struct LibraryEntry {
-    std::optional<SlotRef> slot; // where in a character; nothing for an item file
-    bool oldGhost = false;       // an inventory record past the count, which the game ignores
+    std::optional<SlotRef> slot;        // where in a character; nothing for an item file
+    bool oldGhost = false;              // an inventory record past the count, which the game ignores
     std::optional<StashLocation> stash; // where in the game's stash
     ItemBytes record{};
     RecordKind kind = RecordKind::Empty;
@@ -81,6 +81,9 @@ LibraryFilter ParseLibraryFilter(std::string_view utf8);
 bool Passes(const LibraryFile& file, const LibraryEntry& entry, const LibraryFilter& filter);
 // For a file that was not read (it has a failure and no items): its name, or "error".
 bool PassesUnread(const LibraryFile& file, const LibraryFilter& filter);
+
+// The search word of an old ghost, in the user's language too.
+inline constexpr std::string_view kOldGhostWord = "ghost";
 
 // The words the filter finds an item by: its names (own, game's, base, affixes as "of haste",
 // unique), its quality and kind as the command line names them, its slot, the severities and

@@ -63,4 +63,8 @@ std::optional<SlotRef> FindSlot(std::string_view name) {
     return std::nullopt;
 }
 
+bool IsOldGhostSlot(const CharacterImage& image, const SlotRef& slot) {
+    return slot.kind == SlotKind::Inventory && IsOldGhost(image, slot.number);
+}
+
 } // namespace qm

@@ -27,6 +27,8 @@ const std::array<SlotRef, kSlotCount>& AllSlots();
 std::string SlotName(const SlotRef& slot);
 // As a player reads it: "Helm", "Left Ring", "Inventory 7", "Belt 3".
 Message SlotTitle(const SlotRef& slot);
+// An inventory slot whose record is past the character's count but still named: an old ghost.
+bool IsOldGhostSlot(const CharacterImage& image, const SlotRef& slot);
 // The slot of an item record's offset, if it is one.
 std::optional<SlotRef> SlotAt(std::size_t offset);
 std::optional<SlotRef> FindSlot(std::string_view name);

@@ -110,10 +110,6 @@ void FindingsLine::Elide() {
     if (line_->text() != *elided) line_->setText(*elided);
 }
 
-QListWidget* FindingsLine::OpenedList() const {
-    return popup_ && popup_->isVisible() ? list_ : nullptr;
-}
-
 void FindingsLine::OpenList() {
     if (count_ <= 0 || !entries_) return;
     const QList<Entry> entries = entries_();

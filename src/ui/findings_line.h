@@ -37,9 +37,6 @@ public:
     );
 
     QLabel* Line() const { return line_; }
-    QToolButton* ListButton() const { return listButton_; }
-    // The list of every finding, while it is open; null before it was first opened.
-    QListWidget* OpenedList() const;
     void OpenList();
 
 signals:

@@ -293,9 +293,9 @@ QMultiHash<QString, QString> ItemLibraryPanel::TranslatedFilterWords() {
     // The old ghosts' mark, whole and word by word ("Geist" of "(alter Geist)").
     const QString ghost =
         Worded(Say(MessageId::OldGhostMark)).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
-    add(ghost, "ghost");
+    add(ghost, kOldGhostWord);
     for (const QString& word : ghost.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        if (word.size() > 3) add(word, "ghost");
+        if (word.size() > 3) add(word, kOldGhostWord);
     // "item file" as the list's Where column says it, and the stashes.
     add(tr("item file"), "item file");
     add(tr("single player"), "single player");
