@@ -1,6 +1,8 @@
 // The archive header and tables, read with the format's own hashing and encryption.
 #include "gamedata/archive_layout.h"
 
+#include "model/little_endian.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -28,11 +30,6 @@ const std::array<std::uint32_t, 0x500>& CryptTable() {
         return t;
     }();
     return table;
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
 }
 
 } // namespace
@@ -71,26 +68,26 @@ void EncryptArchiveBlock(std::span<std::uint32_t> words, std::uint32_t key) {
 
 void DecryptArchiveBytes(std::span<std::uint8_t> bytes, std::uint32_t key) {
     std::vector<std::uint32_t> words(bytes.size() / 4);
-    for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(bytes, 4 * i);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = ReadU32Le(bytes, 4 * i);
     DecryptArchiveBlock(words, key);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        for (std::size_t b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<std::uint8_t>(words[i] >> (8 * b));
+    for (std::size_t i = 0; i < words.size(); ++i) WriteU32Le(bytes, 4 * i, words[i]);
 }
 
 ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::uint64_t fileSize) {
     ArchiveHeaderCheck out;
-    if (first.size() < kArchiveHeaderSize || fileSize < kArchiveHeaderSize || U32(first, 0) != kSignature) {
+    if (first.size() < kArchiveHeaderSize || fileSize < kArchiveHeaderSize ||
+        ReadU32Le(first, 0) != kSignature) {
         out.problem = MessageId::ArchiveNotTheGames;
         return out;
     }
-    const std::uint32_t headerSize = U32(first, 4);
-    const std::uint32_t format = U32(first, 12) & 0xFFFF;
+    const std::uint32_t headerSize = ReadU32Le(first, 4);
+    const std::uint32_t format = ReadU32Le(first, 12) & 0xFFFF;
     ArchiveHeader& h = out.header;
-    h.sectorShift = U32(first, 12) >> 16;
-    h.hashAt = U32(first, 16);
-    h.blockAt = U32(first, 20);
-    h.hashEntries = U32(first, 24);
-    h.blockEntries = U32(first, 28);
+    h.sectorShift = ReadU32Le(first, 12) >> 16;
+    h.hashAt = ReadU32Le(first, 16);
+    h.blockAt = ReadU32Le(first, 20);
+    h.hashEntries = ReadU32Le(first, 24);
+    h.blockEntries = ReadU32Le(first, 28);
     if (format != 0 || headerSize < kArchiveHeaderSize || headerSize > fileSize)
         out.problem = MessageId::ArchiveOtherFormat;
     else if (h.sectorShift > kMaxSectorShift)
@@ -104,7 +101,7 @@ ArchiveHeaderCheck CheckArchiveHeader(std::span<const std::uint8_t> first, std::
 
 std::vector<std::uint32_t> DecryptArchiveTable(std::span<const std::uint8_t> bytes, std::string_view name) {
     std::vector<std::uint32_t> words(bytes.size() / 4);
-    for (std::size_t i = 0; i < words.size(); ++i) words[i] = U32(bytes, 4 * i);
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = ReadU32Le(bytes, 4 * i);
     DecryptArchiveBlock(words, ArchiveHash(name, kTableKeyKind));
     return words;
 }
@@ -176,8 +173,8 @@ MessageId CheckSectorTable(std::span<const std::uint32_t> offsets, const Archive
 
 std::uint64_t ArchiveLayoutExtent(std::span<const std::uint8_t> header) {
     if (header.size() < kArchiveHeaderSize) return kArchiveHeaderSize;
-    const std::uint64_t hashEnd = U32(header, 16) + std::uint64_t{U32(header, 24)} * 16;
-    const std::uint64_t blockEnd = U32(header, 20) + std::uint64_t{U32(header, 28)} * 16;
+    const std::uint64_t hashEnd = ReadU32Le(header, 16) + std::uint64_t{ReadU32Le(header, 24)} * 16;
+    const std::uint64_t blockEnd = ReadU32Le(header, 20) + std::uint64_t{ReadU32Le(header, 28)} * 16;
     return std::max<std::uint64_t>({kArchiveHeaderSize, hashEnd, blockEnd});
 }
 

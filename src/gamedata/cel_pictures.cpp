@@ -1,30 +1,25 @@
 // CEL frames and palettes.
 #include "gamedata/cel_pictures.h"
 
+#include "model/little_endian.h"
+
 #include <algorithm>
 
 namespace qm {
 
-namespace {
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
-}
-} // namespace
-
 std::optional<std::span<const std::uint8_t>> CelFrame(std::span<const std::uint8_t> file, std::size_t k) {
     if (file.size() < 4) return std::nullopt;
-    const std::uint64_t count = U32(file, 0);
+    const std::uint64_t count = ReadU32Le(file, 0);
     if (count == 0 || count > kMaxCelFrames || (count + 2) * 4 > file.size() || k >= count)
         return std::nullopt;
-    const std::uint32_t begin = U32(file, 4 + 4 * k), end = U32(file, 8 + 4 * k);
+    const std::uint32_t begin = ReadU32Le(file, 4 + 4 * k), end = ReadU32Le(file, 8 + 4 * k);
     if (begin > end || end > file.size() || begin < (count + 2) * 4 || end - begin > kMaxCelFrameBytes)
         return std::nullopt;
     return file.subspan(begin, end - begin);
 }
 
 std::optional<std::vector<std::span<const std::uint8_t>>> CelFrames(std::span<const std::uint8_t> file) {
-    const std::size_t count = file.size() >= 4 ? U32(file, 0) : 0;
+    const std::size_t count = file.size() >= 4 ? ReadU32Le(file, 0) : 0;
     std::vector<std::span<const std::uint8_t>> frames;
     for (std::size_t k = 0; k < count && count <= kMaxCelFrames; ++k) {
         const auto frame = CelFrame(file, k);

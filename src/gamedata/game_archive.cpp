@@ -1,6 +1,7 @@
 // Reading the game's archive: tables and sectors read where they lie, checked, then unpacked.
 #include "gamedata/game_archive.h"
 
+#include "model/little_endian.h"
 #include "platform/file_io.h"
 
 #include <StormLib.h>
@@ -111,9 +112,7 @@ std::optional<GameArchive::Located> GameArchive::Locate(std::string_view name, s
     if (!source_(block->at, table)) return std::nullopt;
     if ((block->flags & kFileEncrypted) != 0) DecryptArchiveBytes(table, found.key - 1);
     found.sectors.resize(table.size() / 4);
-    for (std::size_t i = 0; i < found.sectors.size(); ++i)
-        found.sectors[i] = std::uint32_t{table[4 * i]} | std::uint32_t{table[4 * i + 1]} << 8 |
-                           std::uint32_t{table[4 * i + 2]} << 16 | std::uint32_t{table[4 * i + 3]} << 24;
+    for (std::size_t i = 0; i < found.sectors.size(); ++i) found.sectors[i] = ReadU32Le(table, 4 * i);
     if (CheckSectorTable(found.sectors, *block) != MessageId::None) return std::nullopt;
     return found;
 }

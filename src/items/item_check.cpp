@@ -5,6 +5,7 @@
 #include "makers/permanents.h"
 #include "model/code_tables.h"
 #include "model/inventory_layout.h"
+#include "model/little_endian.h"
 
 #include <algorithm>
 #include <array>
@@ -120,10 +121,7 @@ constexpr int kLastEarPicture = kEarFirstPicture + 2; // one ear for each of the
 constexpr std::array kWideFields = {Field::ClassCode, Field::ItemUseClass};
 
 std::int32_t ReadWide(std::span<const std::uint8_t, kItemSize> record, std::size_t at) {
-    return static_cast<std::int32_t>(
-        std::uint32_t{record[at]} | std::uint32_t{record[at + 1]} << 8 | std::uint32_t{record[at + 2]} << 16 |
-        std::uint32_t{record[at + 3]} << 24
-    );
+    return static_cast<std::int32_t>(ReadU32Le(record, at));
 }
 
 class Findings {
@@ -758,7 +756,8 @@ Message FindingMessage(const Finding& finding) {
 }
 
 Message FindingMessage(const Finding& finding, Message field, bool withWhy) {
-    if (finding.allowed.Empty()) return Say(MessageId::FindingLineSaid, {std::move(field), finding.value, finding.why});
+    if (finding.allowed.Empty())
+        return Say(MessageId::FindingLineSaid, {std::move(field), finding.value, finding.why});
     if (finding.why.Empty() || !withWhy)
         return Say(MessageId::FindingLineNoWhy, {std::move(field), finding.value, finding.allowed});
     return Say(MessageId::FindingLine, {std::move(field), finding.value, finding.allowed, finding.why});

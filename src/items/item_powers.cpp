@@ -1,6 +1,8 @@
 // The powers of affixes and unique items, applied to a record as the game applies them.
 #include "items/item_powers.h"
 
+#include "model/little_endian.h"
+
 #include <algorithm>
 #include <array>
 
@@ -17,14 +19,11 @@ void SetBit(ItemView item, int bit) {
 }
 
 std::int32_t ReadInt32(std::span<const std::uint8_t, kItemSize> record, std::size_t at) {
-    std::uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i) v |= std::uint32_t{record[at + i]} << (8 * i);
-    return static_cast<std::int32_t>(v);
+    return static_cast<std::int32_t>(ReadU32Le(record, at));
 }
 
 void WriteInt32(std::span<std::uint8_t, kItemSize> record, std::size_t at, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i) record[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    WriteU32Le(record, at, static_cast<std::uint32_t>(value));
 }
 
 // A grade picks one of neighbouring ability bits: grade 1 is the first.

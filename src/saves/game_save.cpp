@@ -1,6 +1,10 @@
 // A save of the game read whole.
 #include "saves/game_save.h"
 
+#include "items/game_tables.h"
+#include "items/item_check.h"
+#include "items/item_identity.h"
+#include "model/little_endian.h"
 #include "saves/save_cipher.h"
 
 #include <algorithm>
@@ -18,25 +22,18 @@ constexpr std::size_t kHellfireAt = 1216;
 constexpr std::size_t kPackedSize = 19;
 constexpr std::size_t kHeroItemsSize = 1 + std::size_t{kSaveSlots} * kItemSize;
 
-std::uint32_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return b[at] | std::uint32_t{b[at + 1]} << 8;
-}
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return U16(b, at) | U16(b, at + 2) << 16;
-}
-
 PackedItem Unpack(std::span<const std::uint8_t> b, std::size_t at) {
     PackedItem p;
-    p.seed = U32(b, at);
-    p.createInfo = static_cast<std::uint16_t>(U16(b, at + 4));
-    p.index = static_cast<std::uint16_t>(U16(b, at + 6));
+    p.seed = ReadU32Le(b, at);
+    p.createInfo = static_cast<std::uint16_t>(ReadU16Le(b, at + 4));
+    p.index = static_cast<std::uint16_t>(ReadU16Le(b, at + 6));
     p.identified = b[at + 8];
     p.durability = b[at + 9];
     p.maxDurability = b[at + 10];
     p.charges = b[at + 11];
     p.maxCharges = b[at + 12];
-    p.value = static_cast<std::uint16_t>(U16(b, at + 13));
-    p.buffer = U32(b, at + 15);
+    p.value = static_cast<std::uint16_t>(ReadU16Le(b, at + 13));
+    p.buffer = ReadU32Le(b, at + 15);
     return p;
 }
 
@@ -69,13 +66,18 @@ Inner ReadInner(const SaveArchive& archive, std::string_view name, std::string_v
 }
 
 Message BadValue(std::string_view file, std::string_view what, std::uint64_t value) {
-    return Say(MessageId::SaveFileValue, {Value(std::string(file)), Value(std::string(what)), Value(std::to_string(value))});
+    return Say(
+        MessageId::SaveFileValue,
+        {Value(std::string(file)), Value(std::string(what)), Value(std::to_string(value))}
+    );
 }
 
 } // namespace
 
 std::optional<SaveName> SaveNameOf(std::string_view fileName) {
-    std::string name(fileName.substr(fileName.find_last_of("/\\") == std::string_view::npos ? 0 : fileName.find_last_of("/\\") + 1));
+    std::string name(fileName.substr(
+        fileName.find_last_of("/\\") == std::string_view::npos ? 0 : fileName.find_last_of("/\\") + 1
+    ));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     SaveName kind;
     std::string_view stem = name;
@@ -172,22 +174,26 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
     h.dexterity = b[kStatsAt + 2];
     h.vitality = b[kStatsAt + 3];
     h.level = b[kLevelAt];
-    h.experience = U32(b, kExperienceAt);
-    h.gold = U32(b, kGoldAt);
+    h.experience = ReadU32Le(b, kExperienceAt);
+    h.gold = ReadU32Le(b, kGoldAt);
     for (int i = 0; i < kSaveSlots; ++i) {
-        const std::size_t at = i < kBodySlots                     ? kBodyAt + kPackedSize * i
-                               : i < kBodySlots + kInventorySlots ? kInventoryAt + kPackedSize * (i - kBodySlots)
-                                                                  : kBeltAt + kPackedSize * (i - kBodySlots - kInventorySlots);
+        const std::size_t at = i < kBodySlots ? kBodyAt + kPackedSize * i
+                               : i < kBodySlots + kInventorySlots
+                                   ? kInventoryAt + kPackedSize * (i - kBodySlots)
+                                   : kBeltAt + kPackedSize * (i - kBodySlots - kInventorySlots);
         h.packed[static_cast<std::size_t>(i)] = Unpack(b, at);
     }
-    for (int k = 0; k < 40; ++k) h.grid[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(b[kGridAt + k]);
+    for (int k = 0; k < 40; ++k)
+        h.grid[static_cast<std::size_t>(k)] = static_cast<std::int8_t>(b[kGridAt + k]);
     h.inventoryCount = b[kCountAt];
-    if (h.inventoryCount > kInventorySlots) return refuse(BadValue("hero", "the number of inventory items", h.inventoryCount));
+    if (h.inventoryCount > kInventorySlots)
+        return refuse(BadValue("hero", "the number of inventory items", h.inventoryCount));
 
     Inner items = ReadInner(save.archive, "heroitems", password);
     if (!items.bytes && !items.problem.Empty()) return refuse(std::move(items.problem));
     if (items.bytes) {
-        if (items.bytes->size() != kHeroItemsSize) return refuse(BadValue("heroitems", "its length", items.bytes->size()));
+        if (items.bytes->size() != kHeroItemsSize)
+            return refuse(BadValue("heroitems", "its length", items.bytes->size()));
         if ((*items.bytes)[0] != 0) return refuse(Say(MessageId::HellfireSave));
         h.hasRecords = true;
         for (int i = 0; i < kSaveSlots; ++i) {
@@ -196,22 +202,16 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
         }
     }
     h.image.SetInventoryCount(h.inventoryCount);
-    for (int k = 1; k <= kGridCells; ++k) h.image.SetGridCell(k, static_cast<std::uint8_t>(h.grid[static_cast<std::size_t>(k - 1)]));
+    for (int k = 1; k <= kGridCells; ++k)
+        h.image.SetGridCell(k, static_cast<std::uint8_t>(h.grid[static_cast<std::size_t>(k - 1)]));
     h.gameInProgress = ReadSaveFile(save.archive, "game").bytes.has_value();
     save.hero = std::move(h);
     read.save = std::move(save);
     return read;
 }
 
-} // namespace qm
-
-#include "items/game_tables.h"
-#include "items/item_check.h"
-#include "items/item_identity.h"
-
-namespace qm {
-
-std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force) {
+std::optional<Message>
+EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force) {
     const std::int64_t code = ReadField(record, Field::ClassCode);
     const BaseItem* base = FindBase(code);
     if (!base || !base->Exists()) return Say(MessageId::EngineUnknownBase, {Value(std::to_string(code))});
@@ -222,7 +222,8 @@ std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> re
     const ItemKind kind = base->kind;
     if (kind == ItemKind::Staff || kind == ItemKind::Book) {
         const std::int64_t spell = ReadField(record, Field::Spell);
-        if (spell != 0 && !FindSpell(spell)) return Say(MessageId::EngineUnknownSpell, {Value(std::to_string(spell))});
+        if (spell != 0 && !FindSpell(spell))
+            return Say(MessageId::EngineUnknownSpell, {Value(std::to_string(spell))});
     }
     if (multiplayer && !force)
         for (const Finding& f : CheckItem(record))
@@ -231,14 +232,17 @@ std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> re
     return std::nullopt;
 }
 
-std::optional<std::vector<std::uint8_t>> StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged) {
+std::optional<std::vector<std::uint8_t>>
+StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged) {
     if (!save.stash) return std::nullopt;
     for (const auto& [changed, name, mode, part] :
          {std::tuple{singleChanged, "spstashitems", SaveMode::SinglePlayer, &save.stash->singlePlayer},
           std::tuple{multiChanged, "mpstashitems", SaveMode::Multiplayer, &save.stash->multiplayer}}) {
         if (!changed || !*part) continue;
         const std::vector<std::uint8_t> plain = SerializeStash(**part);
-        if (!PutSaveFile(save.archive, name, EncipherSaveFile(plain, SavePassword(mode, save.kind.shareware))))
+        if (!PutSaveFile(
+                save.archive, name, EncipherSaveFile(plain, SavePassword(mode, save.kind.shareware))
+            ))
             return std::nullopt;
     }
     std::vector<std::uint8_t> bytes = WriteSaveArchive(save.archive);

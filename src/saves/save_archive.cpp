@@ -2,6 +2,7 @@
 #include "saves/save_archive.h"
 
 #include "gamedata/archive_layout.h"
+#include "model/little_endian.h"
 
 #include <StormLib.h>
 
@@ -21,15 +22,6 @@ constexpr std::uint32_t kDeletedEntry = 0xFFFFFFFE;
 // A file inside is at most this large unpacked: a full stash is under 4 MiB.
 constexpr std::uint32_t kMaxSaveFilePlain = 8u << 20;
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return std::uint32_t{b[at]} | std::uint32_t{b[at + 1]} << 8 | std::uint32_t{b[at + 2]} << 16 |
-           std::uint32_t{b[at + 3]} << 24;
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
 Message Num(std::uint64_t n) {
     return Value(std::to_string(n));
 }
@@ -38,14 +30,15 @@ Message Layout(std::string_view field, std::uint64_t found, std::uint64_t wanted
     return Say(MessageId::SaveLayout, {Value(std::string(field)), Num(found), Num(wanted)});
 }
 
-std::vector<std::uint32_t> Table(std::span<const std::uint8_t> bytes, std::uint32_t at, std::string_view name) {
+std::vector<std::uint32_t>
+Table(std::span<const std::uint8_t> bytes, std::uint32_t at, std::string_view name) {
     return DecryptArchiveTable(bytes.subspan(at, std::size_t{kSaveTableEntries} * 16), name);
 }
 
 std::vector<std::uint8_t> EncryptedTable(std::vector<std::uint32_t> words, std::string_view name) {
     EncryptArchiveBlock(words, ArchiveHash(name, 3));
     std::vector<std::uint8_t> out(words.size() * 4);
-    for (std::size_t i = 0; i < words.size(); ++i) Put32(out, 4 * i, words[i]);
+    for (std::size_t i = 0; i < words.size(); ++i) WriteU32Le(out, 4 * i, words[i]);
     return out;
 }
 
@@ -70,15 +63,15 @@ SaveArchiveRead ReadSaveArchive(std::span<const std::uint8_t> bytes) {
         std::string_view field;
         std::uint64_t found, wanted;
     } header[] = {
-        {"its signature", U32(bytes, 0), kMagic},
-        {"its header size", U32(bytes, 4), kHeaderSize},
-        {"its archive size", U32(bytes, 8), bytes.size()},
-        {"its format", std::uint32_t{bytes[12]} | std::uint32_t{bytes[13]} << 8, 0},
-        {"its sector size factor", std::uint32_t{bytes[14]} | std::uint32_t{bytes[15]} << 8, kSectorShift},
-        {"its hash table's place", U32(bytes, 16), kSaveHashAt},
-        {"its block table's place", U32(bytes, 20), kSaveBlockAt},
-        {"its hash table's entries", U32(bytes, 24), kSaveTableEntries},
-        {"its block table's entries", U32(bytes, 28), kSaveTableEntries},
+        {"its signature", ReadU32Le(bytes, 0), kMagic},
+        {"its header size", ReadU32Le(bytes, 4), kHeaderSize},
+        {"its archive size", ReadU32Le(bytes, 8), bytes.size()},
+        {"its format", ReadU16Le(bytes, 12), 0},
+        {"its sector size factor", ReadU16Le(bytes, 14), kSectorShift},
+        {"its hash table's place", ReadU32Le(bytes, 16), kSaveHashAt},
+        {"its block table's place", ReadU32Le(bytes, 20), kSaveBlockAt},
+        {"its hash table's entries", ReadU32Le(bytes, 24), kSaveTableEntries},
+        {"its block table's entries", ReadU32Le(bytes, 28), kSaveTableEntries},
     };
     for (const auto& h : header)
         if (h.found != h.wanted) return refuse(Layout(h.field, h.found, h.wanted));
@@ -117,14 +110,14 @@ std::vector<std::uint8_t> WriteSaveArchive(const SaveArchive& archive) {
     for (const SaveArchiveEntry& e : archive.entries) total += e.stored.size();
     std::vector<std::uint8_t> out(kSaveFilesAt, 0);
     out.reserve(total);
-    Put32(out, 0, kMagic);
-    Put32(out, 4, kHeaderSize);
-    Put32(out, 8, static_cast<std::uint32_t>(total));
+    WriteU32Le(out, 0, kMagic);
+    WriteU32Le(out, 4, kHeaderSize);
+    WriteU32Le(out, 8, static_cast<std::uint32_t>(total));
     out[14] = kSectorShift;
-    Put32(out, 16, kSaveHashAt);
-    Put32(out, 20, kSaveBlockAt);
-    Put32(out, 24, kSaveTableEntries);
-    Put32(out, 28, kSaveTableEntries);
+    WriteU32Le(out, 16, kSaveHashAt);
+    WriteU32Le(out, 20, kSaveBlockAt);
+    WriteU32Le(out, 24, kSaveTableEntries);
+    WriteU32Le(out, 28, kSaveTableEntries);
     std::vector<std::uint32_t> hashes(std::size_t{kSaveTableEntries} * 4, kFreeEntry);
     std::vector<std::uint32_t> blocks(std::size_t{kSaveTableEntries} * 4, 0);
     std::uint32_t at = kSaveFilesAt;
@@ -160,11 +153,11 @@ SaveFileRead ReadSaveFile(const SaveArchive& archive, std::string_view name) {
     const std::span<const std::uint8_t> stored = entry->stored;
     const std::size_t sectors = (std::size_t{entry->size} + kSaveSectorSize - 1) / kSaveSectorSize;
     const std::size_t tableSize = (sectors + 1) * 4;
-    if (stored.size() < tableSize || U32(stored, 0) != tableSize) return damaged();
+    if (stored.size() < tableSize || ReadU32Le(stored, 0) != tableSize) return damaged();
     std::vector<std::uint8_t> plain;
     plain.reserve(entry->size);
     for (std::size_t s = 0; s < sectors; ++s) {
-        const std::uint32_t from = U32(stored, 4 * s), to = U32(stored, 4 * s + 4);
+        const std::uint32_t from = ReadU32Le(stored, 4 * s), to = ReadU32Le(stored, 4 * s + 4);
         const std::size_t length = std::min<std::size_t>(kSaveSectorSize, entry->size - s * kSaveSectorSize);
         if (to < from || to > stored.size() || to - from > length || to == from) return damaged();
         const std::span<const std::uint8_t> packed = stored.subspan(from, to - from);
@@ -187,11 +180,13 @@ SaveFileRead ReadSaveFile(const SaveArchive& archive, std::string_view name) {
 bool PutSaveFile(SaveArchive& archive, std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::size_t sectors = (bytes.size() + kSaveSectorSize - 1) / kSaveSectorSize;
     std::vector<std::uint8_t> stored((sectors + 1) * 4, 0);
-    Put32(stored, 0, static_cast<std::uint32_t>(stored.size()));
+    WriteU32Le(stored, 0, static_cast<std::uint32_t>(stored.size()));
     for (std::size_t s = 0; s < sectors; ++s) {
         const std::size_t length = std::min<std::size_t>(kSaveSectorSize, bytes.size() - s * kSaveSectorSize);
-        std::vector<std::uint8_t> in(bytes.begin() + static_cast<std::ptrdiff_t>(s * kSaveSectorSize),
-                                     bytes.begin() + static_cast<std::ptrdiff_t>(s * kSaveSectorSize + length));
+        std::vector<std::uint8_t> in(
+            bytes.begin() + static_cast<std::ptrdiff_t>(s * kSaveSectorSize),
+            bytes.begin() + static_cast<std::ptrdiff_t>(s * kSaveSectorSize + length)
+        );
         std::vector<std::uint8_t> out(2 * length + 64);
         int packed = static_cast<int>(out.size());
         const bool shrank = SCompImplode(out.data(), &packed, in.data(), static_cast<int>(length)) &&
@@ -200,7 +195,7 @@ bool PutSaveFile(SaveArchive& archive, std::string_view name, std::span<const st
             stored.insert(stored.end(), out.begin(), out.begin() + packed);
         else
             stored.insert(stored.end(), in.begin(), in.end()); // stored as it is
-        Put32(stored, 4 * (s + 1), static_cast<std::uint32_t>(stored.size()));
+        WriteU32Le(stored, 4 * (s + 1), static_cast<std::uint32_t>(stored.size()));
     }
     const std::uint32_t a = ArchiveHash(name, 1), b = ArchiveHash(name, 2);
     for (SaveArchiveEntry& e : archive.entries)

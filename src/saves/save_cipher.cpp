@@ -1,6 +1,8 @@
 // The save files' password cipher.
 #include "saves/save_cipher.h"
 
+#include "model/little_endian.h"
+
 #include <algorithm>
 
 namespace qm {
@@ -11,9 +13,8 @@ constexpr SaveHashState kInitialState = {0x67452301, 0xEFCDAB89, 0x98BADCFE, 0x1
 
 // The sixteen words the password's digest is mixed into.
 constexpr std::array<std::uint32_t, 16> kKeyWords = {
-    2908958655u, 4146550480u, 658981742u,  1113311088u, 3927878744u, 679301322u,
-    1760465731u, 3305370375u, 2269115995u, 3928541685u, 580724401u,  2607446661u,
-    2233092279u, 2416822349u, 4106933702u, 3046442503u};
+    2908958655u, 4146550480u, 658981742u, 1113311088u, 3927878744u, 679301322u,  1760465731u, 3305370375u,
+    2269115995u, 3928541685u, 580724401u, 2607446661u, 2233092279u, 2416822349u, 4106933702u, 3046442503u};
 
 // The game shifts the word as a signed number: a set top bit fills the vacated bits with ones.
 std::uint32_t RotateLeft(std::uint32_t w, int n) {
@@ -21,20 +22,11 @@ std::uint32_t RotateLeft(std::uint32_t w, int n) {
     return high | (w >> (32 - n));
 }
 
-std::uint32_t Word(std::span<const std::uint8_t> bytes, std::size_t i) {
-    return std::uint32_t{bytes[4 * i]} | std::uint32_t{bytes[4 * i + 1]} << 8 |
-           std::uint32_t{bytes[4 * i + 2]} << 16 | std::uint32_t{bytes[4 * i + 3]} << 24;
-}
-
-void PutWord(std::span<std::uint8_t> bytes, std::size_t i, std::uint32_t w) {
-    for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<std::uint8_t>(w >> (8 * b));
-}
-
 } // namespace
 
 void CompressSaveBlock(SaveHashState& state, std::span<const std::uint8_t, 64> block) {
     std::array<std::uint32_t, 80> w{};
-    for (std::size_t i = 0; i < 16; ++i) w[i] = Word(block, i);
+    for (std::size_t i = 0; i < 16; ++i) w[i] = ReadU32Le(block, 4 * i);
     for (std::size_t i = 16; i < 80; ++i) w[i] = w[i - 16] ^ w[i - 14] ^ w[i - 8] ^ w[i - 3];
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3], e = state[4];
     for (std::size_t i = 0; i < 80; ++i) {
@@ -72,7 +64,8 @@ SaveHashState SaveCipherStart(std::string_view password) {
         block[i] = static_cast<std::uint8_t>(password[i % password.size()]);
     SaveHashState digest = kInitialState;
     CompressSaveBlock(digest, block);
-    for (std::size_t i = 0; i < kKeyWords.size(); ++i) PutWord(block, i, kKeyWords[i] ^ digest[(i + 3) % 5]);
+    for (std::size_t i = 0; i < kKeyWords.size(); ++i)
+        WriteU32Le(block, 4 * i, kKeyWords[i] ^ digest[(i + 3) % 5]);
     SaveHashState start = kInitialState;
     CompressSaveBlock(start, block);
     return start;
@@ -88,12 +81,13 @@ std::vector<std::uint8_t> EncipherSaveFile(std::span<const std::uint8_t> plain, 
         const std::size_t length = std::min<std::size_t>(64, plain.size() > from ? plain.size() - from : 0);
         std::copy_n(plain.begin() + static_cast<std::ptrdiff_t>(from), length, block.begin());
         const std::span<std::uint8_t> cipher(out.data() + from, 64);
-        for (std::size_t i = 0; i < 16; ++i) PutWord(cipher, i, Word(block, i) ^ state[i % 5]);
+        for (std::size_t i = 0; i < 16; ++i)
+            WriteU32Le(cipher, 4 * i, ReadU32Le(block, 4 * i) ^ state[i % 5]);
         CompressSaveBlock(state, block);
     }
     const std::size_t lastLength = plain.empty() ? 0 : plain.size() - (blocks - 1) * 64;
     const std::span<std::uint8_t> tail(out.data() + blocks * 64, 8);
-    PutWord(tail, 0, state[0]);
+    WriteU32Le(tail, 0, state[0]);
     tail[4] = 0;
     tail[5] = static_cast<std::uint8_t>(lastLength);
     return out;
@@ -120,10 +114,11 @@ Deciphered DecipherSaveFile(std::span<const std::uint8_t> enciphered, std::strin
     SaveHashState state = SaveCipherStart(password);
     for (std::size_t b = 0; b < blocks; ++b) {
         const std::span<std::uint8_t, 64> block(result.plain.data() + b * 64, 64);
-        for (std::size_t i = 0; i < 16; ++i) PutWord(block, i, Word(enciphered.subspan(b * 64, 64), i) ^ state[i % 5]);
+        for (std::size_t i = 0; i < 16; ++i)
+            WriteU32Le(block, 4 * i, ReadU32Le(enciphered.subspan(b * 64, 64), 4 * i) ^ state[i % 5]);
         CompressSaveBlock(state, block);
     }
-    if (Word(tail, 0) != state[0]) {
+    if (ReadU32Le(tail, 0) != state[0]) {
         result.plain.clear();
         result.problem = DecipherProblem::Checksum;
         return result;

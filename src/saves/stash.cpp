@@ -3,6 +3,7 @@
 
 #include "items/game_tables.h"
 #include "items/item_identity.h"
+#include "model/little_endian.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ public:
     std::size_t Left() const { return bytes_.size() - at_; }
     std::uint32_t U8() { return bytes_[at_++]; }
     std::uint32_t U16() {
-        const std::uint32_t v = bytes_[at_] | std::uint32_t{bytes_[at_ + 1]} << 8;
+        const std::uint32_t v = ReadU16Le(bytes_, at_);
         at_ += 2;
         return v;
     }
@@ -37,19 +38,6 @@ private:
     std::size_t at_ = 0;
 };
 
-void Put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-void SetRecordInt(ItemBytes& r, std::size_t at, std::int32_t v) {
-    for (int i = 0; i < 4; ++i) r[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-}
-
 bool PageHoldsAnItem(const StashGrid& grid) {
     for (const auto& column : grid)
         for (const std::uint16_t cell : column)
@@ -62,9 +50,9 @@ bool PageHoldsAnItem(const StashGrid& grid) {
 StashRead ParseStash(std::span<const std::uint8_t> bytes, std::string_view file) {
     StashRead read;
     const auto bad = [&](std::string_view what, std::uint64_t value) {
-        read.problem = Say(
-            MessageId::SaveFileValue, {Value(std::string(file)), Value(std::string(what)), Value(std::to_string(value))}
-        );
+        read.problem =
+            Say(MessageId::SaveFileValue,
+                {Value(std::string(file)), Value(std::string(what)), Value(std::to_string(value))});
         return read;
     };
     Reader in(bytes);
@@ -76,7 +64,8 @@ StashRead ParseStash(std::span<const std::uint8_t> bytes, std::string_view file)
     Stash stash;
     stash.gold = in.U32();
     const std::uint32_t pages = in.U32();
-    if (pages > kStashPages || std::uint64_t{pages} * kPageBytes > in.Left()) return bad("the number of pages", pages);
+    if (pages > kStashPages || std::uint64_t{pages} * kPageBytes > in.Left())
+        return bad("the number of pages", pages);
     for (std::uint32_t p = 0; p < pages; ++p) {
         const std::uint32_t number = in.U32();
         if (number >= kStashPages || stash.pages.contains(static_cast<int>(number)))
@@ -103,19 +92,19 @@ std::vector<std::uint8_t> SerializeStash(const Stash& stash) {
     std::vector<std::uint8_t> out;
     out.reserve(1 + 8 + stash.pages.size() * kPageBytes + 8 + stash.items.size() * kItemSize);
     out.push_back(0);
-    Put32(out, stash.gold);
+    AppendU32Le(out, stash.gold);
     std::uint32_t written = 0;
     for (const auto& [number, grid] : stash.pages) written += PageHoldsAnItem(grid);
-    Put32(out, written);
+    AppendU32Le(out, written);
     for (const auto& [number, grid] : stash.pages) {
         if (!PageHoldsAnItem(grid)) continue;
-        Put32(out, static_cast<std::uint32_t>(number));
+        AppendU32Le(out, static_cast<std::uint32_t>(number));
         for (const auto& column : grid)
-            for (const std::uint16_t cell : column) Put16(out, cell);
+            for (const std::uint16_t cell : column) AppendU16Le(out, cell);
     }
-    Put32(out, static_cast<std::uint32_t>(stash.items.size()));
+    AppendU32Le(out, static_cast<std::uint32_t>(stash.items.size()));
     for (const ItemBytes& record : stash.items) out.insert(out.end(), record.begin(), record.end());
-    Put32(out, stash.shownPage);
+    AppendU32Le(out, stash.shownPage);
     return out;
 }
 
@@ -157,7 +146,8 @@ StashPut PutIntoStash(Stash& stash, const ItemBytes& record) {
     if (stash.items.size() >= 0xFFFF) return {};
     const StashSize size = StashSizeOf(record);
     for (int counter = 0; counter < kStashPages; ++counter) {
-        const int page = static_cast<int>((stash.shownPage + static_cast<std::uint32_t>(counter)) % kStashPages);
+        const int page =
+            static_cast<int>((stash.shownPage + static_cast<std::uint32_t>(counter)) % kStashPages);
         const auto found = stash.pages.find(page);
         const StashGrid empty{};
         const StashGrid& grid = found != stash.pages.end() ? found->second : empty;
@@ -173,8 +163,8 @@ StashPut PutIntoStash(Stash& stash, const ItemBytes& record) {
                 for (int x = left; x < left + size.width; ++x)
                     for (int y = top; y < top + size.height; ++y) cells[x][y] = number;
                 const StashPlace place{page, left, top + size.height - 1};
-                SetRecordInt(stash.items.back(), kPositionX, place.x);
-                SetRecordInt(stash.items.back(), kPositionY, place.y);
+                WriteU32Le(stash.items.back(), kPositionX, static_cast<std::uint32_t>(place.x));
+                WriteU32Le(stash.items.back(), kPositionY, static_cast<std::uint32_t>(place.y));
                 return {true, place};
             }
     }
