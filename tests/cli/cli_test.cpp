@@ -8,6 +8,7 @@
 #include "model/character_image.h"
 #include "model/slot_names.h"
 #include "platform/file_io.h"
+#include "support/made_items.h"
 
 #include <gtest/gtest.h>
 
@@ -1386,12 +1387,7 @@ TEST_F(SeveralWritersTest, BackupsOfFailedWritesAndOfLongNames) {
 class GameSavesTest : public CliTest {
 protected:
     static ItemBytes Made(int classCode) {
-        ItemDesign d;
-        d.classCode = classCode;
-        d.level = 30; // a level every base item drops from
-        std::vector<int> values;
-        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-        return MakeGameItem(d, values);
+        return test::MadeBase(classCode, 30); // a level every base item drops from
     }
     std::string WriteSave(const std::string& name, std::initializer_list<std::pair<const char*, std::vector<std::uint8_t>>> files, std::string_view password) const {
         SaveArchive archive;

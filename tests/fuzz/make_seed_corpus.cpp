@@ -4,6 +4,7 @@
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
 #include "support/game_data_builder.h"
+#include "support/made_items.h"
 #include "support/pe_builder.h"
 #include "support/raw_archive.h"
 
@@ -107,14 +108,7 @@ int main(int argc, char** argv) {
     // The game's saves: a stash.sv of both stashes, a hero's save with its records, a stash file.
     {
         Stash sp, mp;
-        for (int code : {53, 151, 120}) {
-            ItemDesign d;
-            d.classCode = code;
-            d.level = 30;
-            std::vector<int> values;
-            for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-            PutIntoStash(code == 120 ? mp : sp, MakeGameItem(d, values));
-        }
+        for (int code : {53, 151, 120}) PutIntoStash(code == 120 ? mp : sp, MadeBase(code, 30));
         sp.gold = 1000;
         const Bytes spFile = SerializeStash(sp);
         SaveArchive stash;
@@ -184,9 +178,7 @@ int main(int argc, char** argv) {
             d.suffix = FindAffixes(false, "magic").at(0);
         }
         d.level = LowestLevelFor(d);
-        std::vector<int> values;
-        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-        const ItemBytes item = MakeGameItem(d, values);
+        const ItemBytes item = MadeAtHighest(d);
         Bytes input(item.begin(), item.end());
         for (int i = 0; i < 24; ++i) input.push_back(static_cast<std::uint8_t>(classCode * 7 + i * 13));
         Put(root / "item_knowledge_fuzz", "item" + std::to_string(classCode), input);

@@ -6,6 +6,7 @@
 #include "items/item_check.h"
 #include "model/panel_fields.h"
 #include "model/slot_names.h"
+#include "support/made_items.h"
 #include "words/message_words.h"
 #include "model/value_tables.h"
 
@@ -70,14 +71,6 @@ void TypeInto(QLineEdit* box, const QString& text) {
     QTest::keyClicks(box, text);
 }
 
-// A base item as the game makes it, every value at its highest.
-ItemBytes MadeBase(int classCode) {
-    ItemDesign d;
-    d.classCode = classCode;
-    std::vector<int> values;
-    for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-    return MakeGameItem(d, values);
-}
 constexpr int kGreatHelmCode = 53, kRingCode = 151;
 
 } // namespace

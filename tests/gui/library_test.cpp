@@ -9,6 +9,7 @@
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
 #include "model/slot_names.h"
+#include "support/made_items.h"
 #include "ui/character_view.h"
 #include "ui/item_compare_dialog.h"
 #include "ui/item_drag.h"
@@ -461,14 +462,7 @@ private slots:
     // into the multiplayer stash, an item the check faults only when the user says so.
     void anItemDroppedOnTheStashGoesIntoIt() {
         LibrarySession s;
-        const auto made = [](int classCode) {
-            ItemDesign d;
-            d.classCode = classCode;
-            d.level = 30;
-            std::vector<int> values;
-            for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-            return MakeGameItem(d, values);
-        };
+        const auto made = [](int classCode) { return MadeBase(classCode, 30); };
         Stash sp, mp;
         QVERIFY(PutIntoStash(sp, made(151)).put);
         QVERIFY(PutIntoStash(mp, made(53)).put);

@@ -8,6 +8,7 @@
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
 #include "platform/file_io_fixture.h"
+#include "support/made_items.h"
 
 #include <gtest/gtest.h>
 
@@ -220,14 +221,7 @@ TEST_F(ItemLibraryTest, AnItemPutIntoACharacterFileTakesItsFirstFreePlace) {
 // The game's saves beside the character files: a stash's items with their stash and page, found by
 // "stash", "multiplayer" and "page 2"; a hero's items by their slots; a Hellfire save named.
 TEST_F(ItemLibraryTest, SavesOfTheGameAreListedWithTheirStashAndPage) {
-    const auto made = [](int classCode) {
-        ItemDesign d;
-        d.classCode = classCode;
-        d.level = 30;
-        std::vector<int> values;
-        for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-        return MakeGameItem(d, values);
-    };
+    const auto made = [](int classCode) { return test::MadeBase(classCode, 30); };
     Stash sp, mp;
     ASSERT_TRUE(PutIntoStash(sp, made(151)).put);
     mp.shownPage = 1;

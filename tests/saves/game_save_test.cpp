@@ -3,6 +3,7 @@
 #include "items/game_items.h"
 #include "saves/game_save.h"
 #include "saves/save_cipher.h"
+#include "support/made_items.h"
 #include "words/message_words.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,7 @@ void Put(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v, int byte
 }
 
 ItemBytes Made(int classCode) {
-    ItemDesign d;
-    d.classCode = classCode;
-    std::vector<int> values;
-    for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-    return MakeGameItem(d, values);
+    return test::MadeBase(classCode);
 }
 
 // A rogue of level 12 named Ann, a Great Helm on her head (seed 77, made at level 20) and a ring
@@ -100,7 +97,9 @@ TEST(GameSave, NamesTellTheKindAndMode) {
         ASSERT_EQ(name.has_value(), c.save);
         if (!name) continue;
         EXPECT_EQ(name->kind, c.kind);
-        if (c.kind == SaveKind::Hero) EXPECT_EQ(name->mode, c.mode);
+        if (c.kind == SaveKind::Hero) {
+            EXPECT_EQ(name->mode, c.mode);
+        }
         EXPECT_EQ(name->shareware, c.shareware);
         EXPECT_EQ(name->hellfire, c.hellfire);
     }

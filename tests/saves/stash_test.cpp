@@ -2,6 +2,7 @@
 // as the engine does it, and what is refused.
 #include "items/game_items.h"
 #include "saves/stash.h"
+#include "support/made_items.h"
 #include "words/message_words.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +12,7 @@ using namespace qm;
 namespace {
 
 ItemBytes Made(int classCode) {
-    ItemDesign d;
-    d.classCode = classCode;
-    std::vector<int> values;
-    for (const Roll& r : RollsOf(d)) values.push_back(r.max);
-    return MakeGameItem(d, values);
+    return test::MadeBase(classCode);
 }
 constexpr int kRing = 151, kGreatHelm = 53, kPlateMail = 67, kLongSword = 120; // 1x1, 2x2, 2x3, 1x3
 
