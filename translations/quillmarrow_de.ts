@@ -1719,6 +1719,18 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>ist der Spielstand eines Helden: der Editor liest Heldenspielstände, schreibt sie aber nicht</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>wird seit mehr als %1 Sekunden von einem anderen Programm geändert: nichts wird geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 Die Sicherung ist fehlgeschlagen: nichts wird geschrieben</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>ist kein vorhandener Ordner: nichts wird geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2643,14 +2655,6 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>The backup is kept as %1</source>
         <translation>Die Sicherung liegt als %1 vor</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Ein anderes Programm schreibt gerade diese Datei. Versuche es erneut.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>Die Sicherung ließ sich nicht schreiben: %1<byte value="xd"/>Nichts wurde gespeichert.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

@@ -1718,6 +1718,18 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>es la partida de un héroe: el editor lee las partidas de los héroes pero no las escribe</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>otro programa lo está modificando desde hace más de %1 segundos: no se escribe nada</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 La copia de seguridad falló: no se escribe nada</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>no es una carpeta existente: no se escribe nada</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2642,14 +2654,6 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>The backup is kept as %1</source>
         <translation>La copia de seguridad se guarda como %1</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Otro programa está escribiendo este archivo. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>No se pudo escribir la copia de seguridad: %1<byte value="xd"/>No se guardó nada.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

@@ -1720,6 +1720,18 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>est la sauvegarde d&apos;un héros : l&apos;éditeur lit les sauvegardes des héros mais ne les écrit pas</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>est modifié par un autre programme depuis plus de %1 secondes : rien n’est écrit</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 La sauvegarde a échoué : rien n’est écrit</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>n’est pas un dossier existant : rien n’est écrit</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2644,14 +2656,6 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>The backup is kept as %1</source>
         <translation>La sauvegarde est gardée sous %1</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Un autre programme écrit ce fichier. Réessayez.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>La sauvegarde n&apos;a pas pu être écrite : %1<byte value="xd"/>Rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

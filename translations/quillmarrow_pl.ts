@@ -1715,6 +1715,18 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>to stan gry bohatera: edytor czyta stany gry bohaterów, ale ich nie zapisuje</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>inny program zmienia go od ponad %1 sekund: nic nie zostaje zapisane</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 Kopia zapasowa się nie powiodła: nic nie zostaje zapisane</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>nie jest istniejącym folderem: nic nie zostaje zapisane</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2641,14 +2653,6 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>The backup is kept as %1</source>
         <translation>Kopia zapasowa zostaje jako %1</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Inny program zapisuje ten plik. Spróbuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>Nie udało się zapisać kopii zapasowej: %1<byte value="xd"/>Nic nie zapisano.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

@@ -1718,6 +1718,18 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>é o salvamento de um herói: o editor lê salvamentos de heróis mas não os escreve</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>está sendo alterado por outro programa há mais de %1 segundos: nada é gravado</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 O backup falhou: nada é gravado</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>não é uma pasta existente: nada é gravado</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2642,14 +2654,6 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>The backup is kept as %1</source>
         <translation>O backup foi guardado como %1</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Outro programa está gravando este arquivo. Tente de novo.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>O backup não pôde ser gravado: %1<byte value="xd"/>Nada foi salvo.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

@@ -1716,6 +1716,18 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>is a hero&apos;s save: the editor reads heroes&apos; saves but does not write them</source>
         <translation>это сохранение героя: редактор читает сохранения героев, но не записывает их</translation>
     </message>
+    <message>
+        <source>is being changed by another program for more than %1 seconds: nothing is written</source>
+        <translation>изменяется другой программой уже более %1 секунд: ничего не записано</translation>
+    </message>
+    <message>
+        <source>%1 The backup failed: nothing is written</source>
+        <translation>%1 Не удалось сделать резервную копию: ничего не записано</translation>
+    </message>
+    <message>
+        <source>is not an existing folder: nothing is written</source>
+        <translation>не является существующей папкой: ничего не записано</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2642,14 +2654,6 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>The backup is kept as %1</source>
         <translation>Резервная копия сохранена как %1</translation>
-    </message>
-    <message>
-        <source>Another program is writing this file. Try again.</source>
-        <translation>Другая программа записывает этот файл. Попробуйте ещё раз.</translation>
-    </message>
-    <message>
-        <source>The backup could not be written: %1<byte value="xd"/>Nothing was saved.</source>
-        <translation>Не удалось записать резервную копию: %1<byte value="xd"/>Ничего не сохранено.</translation>
     </message>
     <message>
         <source>From its next start the editor speaks the system&apos;s language.</source>

@@ -67,10 +67,10 @@ bool MainWindow::SaveCharacterFile() {
     // A save never overwrites a version another program wrote without asking (asked before the
     // lock is taken: other writers need not wait for the user's answer).
     if (document_.ChangedOnDisk() && AskAboutChangedFile() != DiskAnswer::Overwrite) return false;
-    return ShowSaveOutcome(document_.Save(KeepsBackups()));
+    return ShowSaveOutcome(document_.Save(KeepsBackups()), document_.FileName());
 }
 
-bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
+bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome, const std::filesystem::path& file) {
     switch (outcome.result) {
     case SaveOutcome::Result::Saved:
         // A name cut short to fit is said, for the user to find it.
@@ -81,31 +81,19 @@ bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome) {
         return true;
     case SaveOutcome::Result::Locked:
     case SaveOutcome::Result::BackupFailed:
-        prompts_->Error(this, SaveProblemText(outcome, CharacterFileName()));
+        ShowSaveProblem(outcome, file);
         return false;
     case SaveOutcome::Result::WriteFailed:
+        // The runtime's own words for a failed write, as every other file error of the window.
         ShowIoError(outcome.error);
         return false;
     }
     return false;
 }
 
-QString SaveProblemText(const SaveOutcome& outcome, const QString& file) {
-    switch (outcome.result) {
-    case SaveOutcome::Result::Locked:
-        return AboutFile(file, MainWindow::tr("Another program is writing this file. Try again."));
-    case SaveOutcome::Result::BackupFailed:
-        return AboutFile(
-            PathText(outcome.backup),
-            MainWindow::tr("The backup could not be written: %1\rNothing was saved.")
-                .arg(Worded(IoErrorMessage(outcome.error)))
-        );
-    case SaveOutcome::Result::WriteFailed:
-        return AboutFile(file, Worded(IoErrorMessage(outcome.error)));
-    case SaveOutcome::Result::Saved:
-        break;
-    }
-    return {};
+void MainWindow::ShowSaveProblem(const SaveOutcome& outcome, const std::filesystem::path& file) {
+    if (const auto problem = SaveProblemOf(outcome, file))
+        prompts_->Error(this, AboutFile(PathText(problem->about), Worded(problem->message)));
 }
 
 bool MainWindow::KeepsBackups() const {
@@ -279,7 +267,7 @@ bool MainWindow::SaveThroughDialog() {
     CommitCurrentItem();
     // The chosen name becomes the save target only once a save to it succeeded: a name that
     // cannot be written must not make every later Save and eXit fail the same way.
-    return ShowSaveOutcome(document_.SaveAs(ToPath(chosen), KeepsBackups()));
+    return ShowSaveOutcome(document_.SaveAs(ToPath(chosen), KeepsBackups()), ToPath(chosen));
 }
 
 void MainWindow::SaveAs() {

@@ -176,7 +176,7 @@ void MainWindow::ReportMoveNotWritten(const FileMoveOutcome& put, const QString&
     SaveOutcome failed = put.saved;
     if (put.result == FileMoveOutcome::Result::Unreadable)
         failed = {SaveOutcome::Result::WriteFailed, put.error, {}, false};
-    prompts_->Error(this, SaveProblemText(failed, file));
+    ShowSaveProblem(failed, ToPath(file));
 }
 
 void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem& item) {

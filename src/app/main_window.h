@@ -207,8 +207,9 @@ private:
     enum class DiskAnswer { Reloaded, Overwrite, Cancel };
     DiskAnswer AskAboutChangedFile();
     void ReloadFromDisk();
-    // Tells what a save did; true when it saved.
-    bool ShowSaveOutcome(const SaveOutcome& outcome);
+    // Says a save's outcome, true when it saved: the caption and mark, or why nothing was written.
+    bool ShowSaveOutcome(const SaveOutcome& outcome, const std::filesystem::path& file);
+    void ShowSaveProblem(const SaveOutcome& outcome, const std::filesystem::path& file);
     // The caption's modified mark, once the controls settle.
     void ScheduleModifiedMark();
     void ShowModifiedMark();
@@ -317,9 +318,6 @@ private:
     friend MenuHandles BuildMenuBar(MainWindow& window, QMenuBar& bar);
 };
 
-// Why a save did not happen, for its message: the file (or its backup) first, then what went wrong.
-// Empty for a save that happened.
-QString SaveProblemText(const SaveOutcome& outcome, const QString& file);
 // A message about a file: its name, then on the next line what is to be said of it.
 QString AboutFile(const QString& file, const QString& text);
 

@@ -74,14 +74,6 @@ std::string ReadProblem(const std::string& file, const IoError& error) {
     return IoErrorText(error);
 }
 
-std::string WriteProblem(const std::string& file, const IoError& error) {
-    std::error_code ec;
-    const fs::path folder = PathOf(file).parent_path();
-    if (!folder.empty() && !fs::is_directory(folder, ec))
-        return "cannot be written: the folder " + PathText(folder) + " does not exist";
-    return IoErrorText(error);
-}
-
 std::optional<GameSave> LoadGameSave(Output io, const std::string& file) {
     std::vector<std::uint8_t> bytes;
     if (!ReadInput(io, file, kMaxSaveSize, bytes)) return std::nullopt;
@@ -135,11 +127,6 @@ std::string CutMessage(std::uintmax_t size) {
            std::to_string(kImageSize) + " and cuts the " + std::to_string(size - kImageSize) + " after them";
 }
 
-std::string LockedMessage() {
-    return "is being changed by another program for more than " +
-           std::to_string(FileChangeLock::kWaitMs / 1000) + " seconds: nothing is written";
-}
-
 std::unique_ptr<CharacterImage>
 LoadForWriting(Output io, const std::string& file, const Options& options, FileChangeLock& lock) {
     if (IsStandardStream(file)) {
@@ -147,7 +134,7 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
         return nullptr;
     }
     if (!lock.Acquire(PathOf(file))) {
-        Report(io, file, LockedMessage());
+        Report(io, file, EnglishWords(LockedMessage()));
         return nullptr;
     }
     auto image = Load(io, file);
@@ -162,22 +149,12 @@ LoadForWriting(Output io, const std::string& file, const Options& options, FileC
     return image;
 }
 
+void ReportProblem(Output io, const SaveProblem& problem) {
+    Report(io, PathText(problem.about), EnglishWords(problem.message));
+}
+
 void ReportSaveProblem(Output io, const std::string& file, const SaveOutcome& saved) {
-    switch (saved.result) {
-    case SaveOutcome::Result::Saved:
-        return;
-    case SaveOutcome::Result::BackupFailed:
-        Report(
-            io, PathText(saved.backup), IoErrorText(saved.error) + " The backup failed: nothing is written"
-        );
-        return;
-    case SaveOutcome::Result::Locked:
-        Report(io, file, LockedMessage());
-        return;
-    case SaveOutcome::Result::WriteFailed:
-        Report(io, file, WriteProblem(file, saved.error));
-        return;
-    }
+    if (const auto problem = SaveProblemOf(saved, PathOf(file))) ReportProblem(io, *problem);
 }
 
 bool Save(Output io, const std::string& file, CharacterImage& image, const Options& options) {

@@ -60,9 +60,6 @@ std::string ShortFileMessage(std::size_t size);
 // Why a character file could not be read, in words that say what the name stands for.
 std::string ReadProblem(const std::string& file, const IoError& error);
 
-// Why a file could not be written, naming a folder that does not exist.
-std::string WriteProblem(const std::string& file, const IoError& error);
-
 // A save of the game by its name ("single_0.sv", "stash.sv"), read whole; said and nothing where
 // it cannot be read.
 std::optional<GameSave> LoadGameSave(Output io, const std::string& file);
@@ -77,8 +74,6 @@ std::string WrongSizeMessage(std::uintmax_t size);
 
 std::string CutMessage(std::uintmax_t size);
 
-std::string LockedMessage();
-
 // A character file to write into: one of exactly 21064 bytes, unless --force. A longer file
 // loads (its first 21064 bytes), but writing would cut it and put the header over its start.
 // The lock is taken before the read and held through the write, so that runs at once on one file
@@ -86,7 +81,9 @@ std::string LockedMessage();
 std::unique_ptr<CharacterImage>
 LoadForWriting(Output io, const std::string& file, const Options& options, FileChangeLock& lock);
 
-// Why a save did not write the file.
+// Why a write did not happen, said of the file it is about.
+void ReportProblem(Output io, const SaveProblem& problem);
+// Why a save did not write the file; nothing for a save that happened.
 void ReportSaveProblem(Output io, const std::string& file, const SaveOutcome& saved);
 
 // Saves through the document's one save routine: with --backup the file as it was is kept as

@@ -41,7 +41,7 @@ int ExportItem(
         return kDone;
     }
     if (const IoError error = WriteFileReplacing(PathOf(itemFile), {format->header, record})) {
-        Report(io, itemFile, WriteProblem(itemFile, error));
+        ReportProblem(io, WriteProblemOf(PathOf(itemFile), error));
         return kFileFailed;
     }
     return kDone;

@@ -125,6 +125,10 @@ enum class MessageId : std::uint16_t {
     DiskFull,
     FileInUse,
     IoErrorCode, // "I/O error N."
+    // A save that did not happen.
+    SaveLocked,    // "is being changed by another program for more than N seconds: ..."
+    BackupFailed,  // "ERROR The backup failed: nothing is written"
+    FolderMissing, // about a folder: "is not an existing folder: nothing is written"
 
     // An item's summary and identity.
     Joined,

@@ -192,6 +192,15 @@ constexpr std::array<Words, static_cast<std::size_t>(MessageId::Count)> kWords =
         MessageId::FileInUse,
         QT_TRANSLATE_NOOP("Message", "The file is in use by another program; it was left as it was.")},
     Words{MessageId::IoErrorCode, QT_TRANSLATE_NOOP("Message", "I/O error %1.")},
+    Words{
+        MessageId::SaveLocked,
+        QT_TRANSLATE_NOOP(
+            "Message", "is being changed by another program for more than %1 seconds: nothing is written"
+        )},
+    Words{MessageId::BackupFailed, QT_TRANSLATE_NOOP("Message", "%1 The backup failed: nothing is written")},
+    Words{
+        MessageId::FolderMissing,
+        QT_TRANSLATE_NOOP("Message", "is not an existing folder: nothing is written")},
     Words{MessageId::Joined, ""},
     Words{MessageId::GoldCoins, QT_TRANSLATE_NOOP("Message", "Gold: %1 coins")},
     Words{MessageId::MagicItem, QT_TRANSLATE_NOOP("Message", "Magic item")},
@@ -566,6 +575,32 @@ Message IoErrorMessage(const IoError& error) {
 
 std::string IoErrorText(const IoError& error) {
     return EnglishWords(IoErrorMessage(error));
+}
+
+Message LockedMessage() {
+    return Say(MessageId::SaveLocked, {Value(std::to_string(FileChangeLock::kWaitMs / 1000))});
+}
+
+SaveProblem WriteProblemOf(const std::filesystem::path& file, const IoError& error) {
+    std::error_code ec;
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec))
+        return {folder, Say(MessageId::FolderMissing)};
+    return {file, IoErrorMessage(error)};
+}
+
+std::optional<SaveProblem> SaveProblemOf(const SaveOutcome& outcome, const std::filesystem::path& file) {
+    switch (outcome.result) {
+    case SaveOutcome::Result::Saved:
+        break;
+    case SaveOutcome::Result::Locked:
+        return SaveProblem{file, LockedMessage()};
+    case SaveOutcome::Result::BackupFailed:
+        return SaveProblem{outcome.backup, Say(MessageId::BackupFailed, {IoErrorMessage(outcome.error)})};
+    case SaveOutcome::Result::WriteFailed:
+        return WriteProblemOf(file, outcome.error);
+    }
+    return std::nullopt;
 }
 
 Message SeverityWord(Severity severity) {

@@ -3,11 +3,14 @@
 // context "Message").
 #pragma once
 
+#include "document/character_document.h"
 #include "items/item_check.h"
 #include "model/message.h"
 #include "platform/file_io.h"
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,18 @@ std::string EnglishWords(const Message& message);
 // What a failed read or write says: "File not found.", "I/O error 23.".
 Message IoErrorMessage(const IoError& error);
 std::string IoErrorText(const IoError& error); // in English
+// A file another program held locked for longer than the lock waits: nothing is written.
+Message LockedMessage();
+
+// What a failed write or save says, and the file it is about.
+struct SaveProblem {
+    std::filesystem::path about;
+    Message message;
+};
+// Why a file could not be written: about its folder when that does not exist.
+SaveProblem WriteProblemOf(const std::filesystem::path& file, const IoError& error);
+// About the backup when the backup failed, else about the file. Nothing for a save that happened.
+std::optional<SaveProblem> SaveProblemOf(const SaveOutcome& outcome, const std::filesystem::path& file);
 
 // "error", "warning", "note", as the window says them; the command line's report keeps its own
 // fixed names (SeverityName), which scripts read.

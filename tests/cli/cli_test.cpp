@@ -1240,7 +1240,10 @@ TEST_F(ScriptTest, MessagesSayWhatHappened) {
     const std::vector<std::tuple<std::vector<std::string>, Wiring, int, std::string>> cases = {
         {{"list", Path("short.CHA").string()}, {}, 1, "short.CHA: is 100 bytes; a character file has 21064"},
         {{"list", dir_.string()}, {}, 1, ": is a folder, not a character file"},
-        {{"export", hero, "helm", Path("no/x.ITM").string()}, {}, 1, "cannot be written: the folder"},
+        {{"export", hero, "helm", Path("no/x.ITM").string()},
+         {},
+         1,
+         "no: is not an existing folder: nothing is written"},
         {{"set", hero, "helm", "ReqMagic=5abc"}, {}, 2, "ReqMagic: \"5abc\" is not a number"},
         {{"set", hero, "helm", "ReqMagic=99999999999999999999"}, {}, 2, "does not fit"},
         {{"new", hero, "helm", "--base", "Cap", "--spell", "Nova"},

@@ -112,5 +112,41 @@ TEST(IoErrorMessages, EachKindHasItsTextEndingInAFullStop) {
     EXPECT_FALSE(IoErrorFromErrorCode({}));
 }
 
+// A failed save says what went wrong of the file it concerns, in the window and on the command
+// line alike.
+TEST_F(FileIoTest, AFailedSaveIsSaidOfTheFileItConcerns) {
+    const fs::path file = Write("hero.CHA", {1});
+    const fs::path backup = dir_ / "hero.CHA.bak";
+    EXPECT_FALSE(SaveProblemOf(SaveOutcome{}, file));
+
+    const auto locked = SaveProblemOf({SaveOutcome::Result::Locked, {}, {}, false}, file);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(locked->about, file);
+    EXPECT_EQ(
+        EnglishWords(locked->message),
+        "is being changed by another program for more than 5 seconds: nothing is written"
+    );
+
+    const auto backupFailed =
+        SaveProblemOf({SaveOutcome::Result::BackupFailed, {IoErrorKind::DiskFull}, backup, false}, file);
+    ASSERT_TRUE(backupFailed);
+    EXPECT_EQ(backupFailed->about, backup);
+    EXPECT_EQ(EnglishWords(backupFailed->message), "Disk full. The backup failed: nothing is written");
+
+    const auto denied =
+        SaveProblemOf({SaveOutcome::Result::WriteFailed, {IoErrorKind::AccessDenied}, {}, false}, file);
+    ASSERT_TRUE(denied);
+    EXPECT_EQ(denied->about, file);
+    EXPECT_EQ(EnglishWords(denied->message), "File access denied.");
+
+    // A folder that is not there is named rather than the file's error.
+    const fs::path nowhere = dir_ / "gone" / "hero.CHA";
+    const auto missing =
+        SaveProblemOf({SaveOutcome::Result::WriteFailed, {IoErrorKind::NotFound}, {}, false}, nowhere);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->about, dir_ / "gone");
+    EXPECT_EQ(EnglishWords(missing->message), "is not an existing folder: nothing is written");
+}
+
 } // namespace
 } // namespace qm
