@@ -501,21 +501,53 @@ std::vector<int> ChosenRolls(
 }
 
 ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
+    const BaseItem* base = FindBase(d.classCode);
+    if (!base) return ItemBytes{};
+    // A value the design draws takes its place in values, brought into its range (a missing one
+    // is its range's highest); the others are their ranges' lowest.
+    DrawnValues drawn;
+    drawn.armor = base->minArmor;
+    if (const Spell* s = FindSpell(d.spell)) drawn.charges = s->staffMinCharges;
+    if (d.prefix) {
+        drawn.prefixValue = d.prefix->minValue;
+        drawn.prefixToHit = d.prefix->extraMin;
+    }
+    if (d.suffix) drawn.suffixValue = d.suffix->minValue;
+    if (d.unique)
+        for (const UniquePower& p : d.unique->powers) drawn.uniquePowers.push_back(p.min);
+    const auto plan = PlanRolls(d);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        const Roll& r = plan[i].roll;
+        const int v = std::clamp(i < values.size() ? values[i] : r.max, r.min, r.max);
+        switch (plan[i].what) {
+        case RollFor::Armor:
+            drawn.armor = v;
+            break;
+        case RollFor::Charges:
+            drawn.charges = v;
+            break;
+        case RollFor::PrefixValue:
+            drawn.prefixValue = v;
+            break;
+        case RollFor::PrefixToHit:
+            drawn.prefixToHit = v;
+            break;
+        case RollFor::SuffixValue:
+            drawn.suffixValue = v;
+            break;
+        case RollFor::UniquePower:
+            drawn.uniquePowers[static_cast<std::size_t>(plan[i].power)] = v;
+            break;
+        }
+    }
+    return MakeDrawnItem(d, drawn);
+}
+
+ItemBytes MakeDrawnItem(const ItemDesign& d, const DrawnValues& drawn) {
     ItemBytes bytes{};
     const BaseItem* base = FindBase(d.classCode);
     if (!base) return bytes;
     ItemView item(bytes);
-
-    // The drawn values by what they are for; a missing or stray value takes its range's bounds.
-    const auto plan = PlanRolls(d);
-    const auto value = [&](RollFor what, int power, int fallback) {
-        for (std::size_t i = 0; i < plan.size(); ++i)
-            if (plan[i].what == what && plan[i].power == power) {
-                const int v = i < values.size() ? values[i] : plan[i].roll.max;
-                return std::clamp(v, plan[i].roll.min, plan[i].roll.max);
-            }
-        return fallback;
-    };
 
     const Spell* spell = FindSpell(d.spell);
     const bool staffSpell = ChargedStaff(*base, d);
@@ -535,7 +567,7 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
     item.Set(Field::Graphic, base->picture);
     item.Set(Field::MinDamage, base->minDamage);
     item.Set(Field::MaxDamage, base->maxDamage);
-    item.Set(Field::ArmorClass, value(RollFor::Armor, 0, base->minArmor));
+    item.Set(Field::ArmorClass, drawn.armor);
     item.Set(Field::MagicalItem, base->miscCode);
     item.Set(Field::CurrentDurability, base->durability);
     item.Set(Field::MaxDurability, base->durability);
@@ -563,7 +595,7 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
             item.Set(Field::MaxCharges, 40);
         }
     } else if (staffSpell && spell) {
-        const int charges = value(RollFor::Charges, 0, spell->staffMinCharges);
+        const int charges = drawn.charges;
         item.Set(Field::Spell, spell->number);
         item.Set(Field::CurrentCharges, charges);
         item.Set(Field::MaxCharges, charges);
@@ -577,15 +609,14 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
         item.Set(Field::Format, 1);
         int prefixValue = 0, suffixValue = 0;
         if (d.prefix) {
-            prefixValue = value(RollFor::PrefixValue, 0, d.prefix->minValue);
+            prefixValue = drawn.prefixValue;
             ApplyPower(
-                item, d.prefix->effect, d.prefix->minValue, d.prefix->maxValue, prefixValue,
-                value(RollFor::PrefixToHit, 0, d.prefix->extraMin)
+                item, d.prefix->effect, d.prefix->minValue, d.prefix->maxValue, prefixValue, drawn.prefixToHit
             );
             bytes[kPrefixEffectOffset] = static_cast<std::uint8_t>(d.prefix->effectCode);
         }
         if (d.suffix) {
-            suffixValue = value(RollFor::SuffixValue, 0, d.suffix->minValue);
+            suffixValue = drawn.suffixValue;
             ApplyPower(item, d.suffix->effect, d.suffix->minValue, d.suffix->maxValue, suffixValue);
             bytes[kSuffixEffectOffset] = static_cast<std::uint8_t>(d.suffix->effectCode);
         }
@@ -597,7 +628,7 @@ ItemBytes MakeGameItem(const ItemDesign& d, const std::vector<int>& values) {
         item.Set(Field::Format, 2);
         for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
             const UniquePower& p = d.unique->powers[i];
-            ApplyPower(item, p.effect, p.min, p.max, value(RollFor::UniquePower, static_cast<int>(i), p.min));
+            ApplyPower(item, p.effect, p.min, p.max, i < drawn.uniquePowers.size() ? drawn.uniquePowers[i] : p.min);
         }
         item.Set(Field::FinalItemGold, d.unique->value);
         item.Set(Field::UniqueItemWindow, d.unique->code);

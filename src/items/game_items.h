@@ -129,6 +129,19 @@ std::vector<int> ChosenRolls(
 // values: one per roll, each within its range (brought into it when not).
 ItemBytes MakeGameItem(const ItemDesign& design, const std::vector<int>& values);
 
+// The values the game drew for an item, by what each is for; a value the design does not draw is
+// not read.
+struct DrawnValues {
+    int armor = 0;
+    int charges = 0; // a staff's charges, before a prefix multiplies them
+    int prefixValue = 0;
+    int prefixToHit = 0; // the to-hit of the prefixes that add damage and to-hit
+    int suffixValue = 0;
+    std::vector<int> uniquePowers; // one per power of the unique, in its order
+};
+// The item as the game writes it from those values, taken as they stand.
+ItemBytes MakeDrawnItem(const ItemDesign& design, const DrawnValues& drawn);
+
 // The names the game gives the item: unidentified and identified.
 std::string UnidentifiedName(const ItemDesign& design);
 std::string IdentifiedName(const ItemDesign& design);
