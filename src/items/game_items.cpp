@@ -628,7 +628,9 @@ ItemBytes MakeDrawnItem(const ItemDesign& d, const DrawnValues& drawn) {
         item.Set(Field::Format, 2);
         for (std::size_t i = 0; i < d.unique->powers.size(); ++i) {
             const UniquePower& p = d.unique->powers[i];
-            ApplyPower(item, p.effect, p.min, p.max, i < drawn.uniquePowers.size() ? drawn.uniquePowers[i] : p.min);
+            ApplyPower(
+                item, p.effect, p.min, p.max, i < drawn.uniquePowers.size() ? drawn.uniquePowers[i] : p.min
+            );
         }
         item.Set(Field::FinalItemGold, d.unique->value);
         item.Set(Field::UniqueItemWindow, d.unique->code);
