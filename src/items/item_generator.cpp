@@ -1,0 +1,283 @@
+// The game's generator, step by step in the order it draws: the base item's armour (and a book's
+// spell), whether the item gets powers at all, a unique or a staff's spell or a prefix and a
+// suffix with their values, and last the durability it was found with.
+#include "items/item_generator.h"
+
+#include "items/game_items.h"
+#include "items/game_random.h"
+#include "items/game_tables.h"
+#include "items/item_origin.h"
+#include "items/item_powers.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <vector>
+
+namespace qm {
+
+namespace {
+
+// The game's codes of the base items that take powers without regard to the dungeon's chance.
+constexpr int kMiscStaff = 23;
+constexpr int kMiscBook = 24;
+constexpr int kMiscRing = 25;
+constexpr int kMiscAmulet = 26;
+constexpr int kMiscQuestUnique = 27;
+
+// The spell list the game walks holds 36 spells, 1..36.
+constexpr int kSpellListEnd = 37;
+constexpr int kResurrect = 32;
+constexpr int kTelekinesis = 33;
+constexpr int kHealOther = 34;
+constexpr int kBloodStar = 35;
+
+constexpr int kIndestructible = 255;
+
+// The prefixes that add to-hit and damage together draw their damage twice (the first thrown
+// away) and then their to-hit; the cursed ones draw their damage once, then their to-hit.
+constexpr int kDamageAndToHit = 4;
+constexpr int kDamageAndToHitMinus = 5;
+constexpr int kChargesMultiply = 15;
+
+// The prefixes and suffixes of one kind of item, in the game's table order: the generator looks
+// through these rather than the whole table for every item.
+struct AffixesOfKind {
+    std::vector<const Affix*> prefixes;
+    std::vector<const Affix*> suffixes;
+};
+
+const AffixesOfKind& AffixesOn(std::uint8_t on) {
+    static const std::array<AffixesOfKind, 8> lists = [] {
+        std::array<AffixesOfKind, 8> made;
+        for (std::size_t bit = 0; bit < made.size(); ++bit)
+            for (const Affix& a : ItemTables().affixes)
+                if (a.allowedOn & (1u << bit))
+                    (a.prefix ? made[bit].prefixes : made[bit].suffixes).push_back(&a);
+        return made;
+    }();
+    return lists[static_cast<std::size_t>(std::countr_zero(on)) % lists.size()];
+}
+
+// The affixes an item may draw among: one of double chance stands twice.
+class Candidates {
+public:
+    void Add(const Affix& a) {
+        if (count_ < list_.size()) list_[count_++] = &a;
+    }
+    void AddWithChance(const Affix& a) {
+        Add(a);
+        if (a.doubleChance) Add(a);
+    }
+    bool Empty() const { return count_ == 0; }
+    std::size_t Size() const { return count_; }
+    const Affix& operator[](std::size_t i) const { return *list_[i]; }
+
+private:
+    std::array<const Affix*, 256> list_{};
+    std::size_t count_ = 0;
+};
+
+class Generator {
+public:
+    Generator(const ItemSeed& from, const ItemOrigin& origin, const BaseItem& base, GameMode mode)
+        : random_(from.seed), origin_(origin), base_(base), mode_(mode) {
+        design_.classCode = base.classCode;
+        design_.level = origin.level;
+        design_.seed = from.seed;
+        design_.uniqueMonsterDrop = origin.source == ItemSource::UniqueMonster;
+        design_.identified = false;
+    }
+
+    ItemBytes Make(std::uint16_t createInfo) {
+        // Every base item draws its armour, even one of a single value.
+        drawn_.armor = random_.Between(base_.minArmor, base_.maxArmor);
+        if (base_.miscCode == kMiscBook) design_.spell = WalkSpells(std::max(1, origin_.level / 2), true);
+        const int powerLevel = PowerLevel();
+        if (powerLevel >= 0) {
+            if (!MakeUnique(powerLevel)) Powers(std::min(powerLevel / 2, 25), powerLevel);
+        }
+        ItemBytes record = MakeDrawnItem(design_, drawn_);
+        ItemView item(record);
+        item.Set(Field::ControlCode, createInfo);
+        item.Set(Field::ItemGeneratorSeed, design_.seed); // a unique drawn at random keeps its seed
+        if (design_.quality != ItemQuality::Unique) {
+            const std::int64_t most = item.Get(Field::MaxDurability);
+            if (most > 0 && most != kIndestructible)
+                item.Set(
+                    Field::CurrentDurability,
+                    random_.Below(static_cast<std::int32_t>(most / 2)) + most / 4 + 1
+                );
+        }
+        return record;
+    }
+
+private:
+    // The level the item's powers are drawn at, or -1 for an item without powers: one in about
+    // ten items, more the deeper the level, every item that must be good, every staff, ring and
+    // amulet; a unique monster's drop always, four levels higher.
+    int PowerLevel() {
+        const bool gets = random_.Below(100) <= 10 || random_.Below(100) <= origin_.level ||
+                          origin_.goodOnly || base_.miscCode == kMiscStaff || base_.miscCode == kMiscRing ||
+                          base_.miscCode == kMiscAmulet;
+        if (origin_.source == ItemSource::UniqueMonster) return origin_.level + 4;
+        return gets ? origin_.level : -1;
+    }
+
+    // A unique comes again only to an item the game marked unique; an item it did not mark draws
+    // the unique chance and goes on. The game takes the last unique of the base's kind the level
+    // allows.
+    bool MakeUnique(int level) {
+        if (!origin_.unique) {
+            random_.Skip(1);
+            return false;
+        }
+        if (random_.Below(100) > origin_.uniqueChance) return false;
+        const UniqueItem* chosen = nullptr;
+        for (const UniqueItem& u : ItemTables().uniques)
+            if (u.baseType == base_.uniqueBaseType && level >= u.minLevel) chosen = &u;
+        if (!chosen) return false;
+        random_.Skip(1);
+        design_.quality = ItemQuality::Unique;
+        design_.unique = chosen;
+        for (const UniquePower& p : chosen->powers) drawn_.uniquePowers.push_back(Draw(p.min, p.max));
+        return true;
+    }
+
+    void Powers(int lowest, int highest) {
+        const std::uint8_t on = base_.AffixClassBit();
+        if (on == 0) return;
+        if (on == kOnStaff && StaffSpell(highest)) return;
+        if (on == kOnStaff) lowest = highest / 2; // a staff's affixes without a spell, uncapped
+        Affixes(on, lowest, highest);
+    }
+
+    // Three staves in four carry a spell, chosen from the spells of half the level; the rest take
+    // affixes as other items do.
+    bool StaffSpell(int level) {
+        if (random_.OneIn(4)) return false;
+        const int spell = WalkSpells(std::max(1, level / 2), false);
+        const Spell* s = FindSpell(spell);
+        design_.spell = spell;
+        drawn_.charges = random_.Between(s->staffMinCharges, s->staffMaxCharges);
+        // A prefix for one staff in ten (every staff that must be good), of any level up to it.
+        if (random_.OneIn(10) || origin_.goodOnly) {
+            Candidates candidates;
+            for (const Affix* a : AffixesOn(kOnStaff).prefixes)
+                if (a->minLevel <= level && (!origin_.goodOnly || a->goodOnly)) candidates.AddWithChance(*a);
+            if (!candidates.Empty()) TakePrefix(candidates[Pick(candidates.Size())]);
+        }
+        return true;
+    }
+
+    void Affixes(std::uint8_t on, int lowest, int highest) {
+        bool prefix = random_.OneIn(4);
+        bool suffix = !random_.OneIn(3);
+        if (!prefix && !suffix) {
+            if (random_.OneIn(2))
+                prefix = true;
+            else
+                suffix = true;
+        }
+        bool goodOnly = origin_.goodOnly;
+        if (!goodOnly && !random_.OneIn(3)) goodOnly = true;
+        Alignment alignment = Alignment::Any;
+        const auto fits = [&](const Affix& a) {
+            return a.minLevel >= lowest && a.minLevel <= highest && (!goodOnly || a.goodOnly);
+        };
+        const AffixesOfKind& affixes = AffixesOn(on);
+        if (prefix) {
+            // A staff without a spell takes no prefix that multiplies charges.
+            Candidates candidates;
+            for (const Affix* a : affixes.prefixes)
+                if (fits(*a) && !(on == kOnStaff && a->effectCode == kChargesMultiply))
+                    candidates.AddWithChance(*a);
+            if (!candidates.Empty()) {
+                const Affix& chosen = candidates[Pick(candidates.Size())];
+                alignment = chosen.alignment;
+                TakePrefix(chosen);
+            }
+        }
+        if (suffix) {
+            Candidates candidates;
+            for (const Affix* a : affixes.suffixes)
+                if (fits(*a) && !(alignment == Alignment::Good && a->alignment == Alignment::Evil) &&
+                    !(alignment == Alignment::Evil && a->alignment == Alignment::Good))
+                    candidates.Add(*a);
+            if (!candidates.Empty()) {
+                const Affix& chosen = candidates[Pick(candidates.Size())];
+                design_.quality = ItemQuality::Magic;
+                design_.suffix = &chosen;
+                drawn_.suffixValue = Draw(chosen.minValue, chosen.maxValue);
+            }
+        }
+    }
+
+    std::size_t Pick(std::size_t count) {
+        return static_cast<std::size_t>(random_.Below(static_cast<std::int32_t>(count)));
+    }
+
+    void TakePrefix(const Affix& a) {
+        design_.quality = ItemQuality::Magic;
+        design_.prefix = &a;
+        if (a.effectCode == kDamageAndToHit) {
+            random_.Skip(1);
+            drawn_.prefixValue = random_.Between(a.minValue, a.maxValue);
+            drawn_.prefixToHit = random_.Between(a.extraMin, a.extraMax);
+        } else if (a.effectCode == kDamageAndToHitMinus) {
+            drawn_.prefixValue = random_.Between(a.minValue, a.maxValue);
+            drawn_.prefixToHit = random_.Between(a.extraMin, a.extraMax);
+        } else {
+            drawn_.prefixValue = Draw(a.minValue, a.maxValue);
+        }
+    }
+
+    // Every power draws one value from its range, whether it uses it or not.
+    int Draw(int lowest, int highest) { return random_.Between(lowest, highest); }
+
+    // The spell a book or a staff gets: the game counts a drawn number of spells the level allows,
+    // round and round the list; a game of one player passes over the party's spells.
+    int WalkSpells(int level, bool book) {
+        int left = random_.Below(kSpellListEnd - 1) + 1;
+        int spell = 1;
+        int chosen = 1;
+        while (left > 0) {
+            if (const Spell* s = FindSpell(spell)) {
+                const std::optional<int> needs = book ? s->bookMinLevel : s->staffMinLevel;
+                if (needs && level >= *needs) {
+                    --left;
+                    chosen = spell;
+                }
+            }
+            ++spell;
+            if (mode_ == GameMode::SinglePlayer && spell == kResurrect) spell = kTelekinesis;
+            if (mode_ == GameMode::SinglePlayer && spell == kHealOther) spell = kBloodStar;
+            if (spell == kSpellListEnd) spell = 1;
+        }
+        return chosen;
+    }
+
+    GameRandom random_;
+    const ItemOrigin& origin_;
+    const BaseItem& base_;
+    GameMode mode_;
+    ItemDesign design_;
+    DrawnValues drawn_;
+};
+
+} // namespace
+
+std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
+    const std::optional<ItemOrigin> origin = OriginOf(from.createInfo);
+    if (!origin || !origin->FromSeed()) return std::nullopt;
+    if (origin->source != ItemSource::Dungeon && origin->source != ItemSource::UniqueMonster)
+        return std::nullopt;
+    const BaseItem* base = FindBase(from.classCode);
+    if (!base || !base->Exists() || base->miscCode == kMiscQuestUnique) return std::nullopt;
+    if (base->drop != "regular" && base->drop != "double") return std::nullopt;
+    if (base->kind == ItemKind::Gold || base->kind == ItemKind::Ear || base->kind == ItemKind::Quest)
+        return std::nullopt;
+    return Generator(from, *origin, *base, mode).Make(from.createInfo);
+}
+
+} // namespace qm
