@@ -67,6 +67,12 @@ struct NewItemRequest {
     std::string roll = "max"; // max, min, mid, random
     int level = 0;            // 0: the lowest the choices need
     bool unidentified = false;
+    // The item the game makes from a seed, its creation info and its base item's index (class
+    // code), instead of the choices above.
+    std::string seed;
+    std::string createInfo;
+    std::string index;
+    bool multiplayer = false;
 };
 int NewItem(
     Output io, const std::string& file, const std::string& slot, const NewItemRequest& request,

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
         if (f.header.empty()) formats += " (a bare record)";
     }
     std::string kinds;
-    for (const qm::ItemKindName& k : qm::kItemKindNames) kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
+    for (const qm::ItemKindName& k : qm::kItemKindNames)
+        kinds += (kinds.empty() ? "" : ", ") + std::string(k.name);
     const std::string formatHelp =
         "Item file format: " + formats + "; by default the file's extension, and a bare record for \"-\"";
     auto* exportItem = app.add_subcommand("export", "Writes one slot to an item file (format by extension)");
@@ -243,8 +244,8 @@ int main(int argc, char** argv) {
     );
     newItem->add_option("FILE.CHA", file)->required();
     newItem->add_option("SLOT", slot)->required();
-    newItem->add_option("--base", request.base, "The base item: its name (\"Great Helm\") or class code")
-        ->required();
+    auto* baseOption =
+        newItem->add_option("--base", request.base, "The base item: its name (\"Great Helm\") or class code");
     newItem->add_option("--prefix", request.prefix, "A prefix by its word (\"King's\")");
     newItem->add_option("--suffix", request.suffix, "A suffix by its word (\"haste\" for \"of haste\")");
     newItem->add_option("--unique", request.unique, "A unique item made on the base: its name or code");
@@ -258,6 +259,23 @@ int main(int argc, char** argv) {
         "--level", request.level, "The item level, 1..63 (default: the lowest the choices need)"
     );
     newItem->add_flag("--unidentified", request.unidentified, "Not identified yet");
+    auto* seedOption = newItem->add_option(
+        "--seed", request.seed,
+        "Instead of the choices: the item the game makes from this seed (0x.. for hex)"
+    );
+    auto* createInfoOption = newItem->add_option(
+        "--create-info", request.createInfo, "With --seed: where the game made it (the record's ControlCode)"
+    );
+    auto* indexOption =
+        newItem->add_option("--index", request.index, "With --seed: the base item's class code");
+    newItem->add_flag(
+        "--multiplayer", request.multiplayer, "With --seed: as a game of several players makes it"
+    );
+    // A seed makes every choice itself.
+    seedOption->excludes(baseOption);
+    for (const char* choice :
+         {"--prefix", "--suffix", "--unique", "--spell", "--roll", "--level", "--unidentified"})
+        seedOption->excludes(newItem->get_option(choice));
     newItem->add_flag("--json", options.json, "The new record as JSON");
     newItem->add_flag("--force", options.force, forceHelp);
     newItem->add_flag("--backup", options.backup, backupHelp);
@@ -268,6 +286,13 @@ int main(int argc, char** argv) {
         // A level given is one of the game's, never a way to ask for the default.
         if (levelOption->count() > 0 && (request.level < 1 || request.level > 63))
             throw CLI::ValidationError("--level", "takes 1..63");
+        if (seedOption->count() > 0 && (createInfoOption->count() == 0 || indexOption->count() == 0))
+            throw CLI::ValidationError("--seed", "needs --create-info and --index");
+        if (seedOption->count() == 0 &&
+            (createInfoOption->count() > 0 || indexOption->count() > 0 || request.multiplayer))
+            throw CLI::ValidationError("--create-info, --index and --multiplayer", "go with --seed");
+        if (seedOption->count() == 0 && baseOption->count() == 0)
+            throw CLI::ValidationError("--base", "is needed (or --seed with --create-info and --index)");
         status = NewItem(io, file, slot, request, options);
     });
 

@@ -1,7 +1,112 @@
 // The commands that write into a character: set, apply, new.
 #include "cli/command_support.h"
+#include "items/item_generator.h"
 
 namespace qm::cli {
+
+namespace {
+
+// A number as the game keeps it: decimal, or hexadecimal after 0x; nothing past highest.
+std::optional<std::uint32_t> UnsignedOf(const std::string& text, std::uint32_t highest) {
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const std::string_view digits = std::string_view(text).substr(hex ? 2 : 0);
+    if (digits.empty() || digits.size() > (hex ? 8u : 10u)) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit);
+    }
+    if (value > highest) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::string WhyNotGeneratedText(NotGenerated why, const ItemSeed& from) {
+    switch (why) {
+    case NotGenerated::NotFromSeed:
+        return "--create-info 0 marks an item the game makes without its seed (a starting item)";
+    case NotGenerated::UnknownSource:
+        return "--create-info " + std::to_string(from.createInfo) +
+               " is not one the game writes: its bits name two sources at once";
+    case NotGenerated::SourceNotMade:
+        return "--create-info " + std::to_string(from.createInfo) +
+               " names a shop or the potions and scrolls on the dungeon's floor, whose items are not made "
+               "from seeds yet";
+    case NotGenerated::NoSuchBase:
+        return "--index " + std::to_string(from.classCode) + " is no base item of the game";
+    case NotGenerated::BaseNotFromSeed:
+        break;
+    }
+    const BaseItem* base = FindBase(from.classCode);
+    return "--index " + std::to_string(from.classCode) + " is " +
+           (base ? TrimmedName(base->gameName) : std::string("an item")) +
+           ", which the game never makes from a seed (gold, ears, quest and starting items)";
+}
+
+// Puts a made item into the slot, saves, and says what it is.
+int WriteNewItem(
+    Output io, const std::string& file, const SlotRef& slot, const ItemBytes& item, const Options& options
+) {
+    FileChangeLock lock;
+    const auto image = LoadForWriting(io, file, options, lock);
+    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
+    std::copy(item.begin(), item.end(), image->Record(slot.offset).begin());
+    if (!Save(io, file, *image, options)) return kFileFailed;
+    if (options.json) {
+        // The same shape as every other command: an array of one object a file.
+        JsonResults results(io.out, false);
+        results.Add(
+            {{"file", ValidUtf8(file)},
+             {"slot", SlotName(slot)},
+             {"fields", RecordToJson(item)},
+             {"summary", SummaryJson(item)}}
+        );
+        results.Finish();
+    } else {
+        for (const Message& line : DescribeItem(item))
+            io.out << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
+    }
+    return kDone;
+}
+
+// new --seed: the record the game makes from the seed, written into the slot.
+int NewItemFromSeed(
+    Output io, const std::string& file, const SlotRef& slot, const NewItemRequest& request,
+    const Options& options
+) {
+    const auto seed = UnsignedOf(request.seed, 0xFFFFFFFFu);
+    const auto createInfo = UnsignedOf(request.createInfo, 0xFFFFu);
+    const auto index = UnsignedOf(request.index, 0xFFFFu);
+    if (!seed || !createInfo || !index) {
+        io.err << "quillmarrow-cli: "
+               << (!seed         ? "--seed takes 0..4294967295"
+                   : !createInfo ? "--create-info takes 0..65535"
+                                 : "--index takes a class code")
+               << " (decimal, or hexadecimal after 0x)\n";
+        return kUsageError;
+    }
+    const ItemSeed from{*seed, static_cast<std::uint16_t>(*createInfo), static_cast<int>(*index)};
+    if (const auto why = WhyNotGenerated(from)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(WhyNotGeneratedText(*why, from)))
+               << '\n';
+        return kUsageError;
+    }
+    if (const auto misplaced = SlotProblem(slot, *FindBase(from.classCode))) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*misplaced))) << '\n';
+        return kUsageError;
+    }
+    const ItemBytes item =
+        *GenerateItem(from, request.multiplayer ? GameMode::Multiplayer : GameMode::SinglePlayer);
+    return WriteNewItem(io, file, slot, item, options);
+}
+
+} // namespace
 
 int SetFields(
     Output io, const std::string& file, const std::string& slotName,
@@ -137,6 +242,7 @@ int NewItem(
 ) {
     const auto slot = Slot(io, slotName);
     if (!slot) return kUsageError;
+    if (!request.seed.empty()) return NewItemFromSeed(io, file, *slot, request, options);
     const RollChoice roll = request.roll == "min"      ? RollChoice::Min
                             : request.roll == "mid"    ? RollChoice::Mid
                             : request.roll == "random" ? RollChoice::Random
@@ -211,26 +317,7 @@ int NewItem(
                          return std::uniform_int_distribution<std::uint32_t>(0, bound - 1)(random);
                      }));
 
-    FileChangeLock lock;
-    const auto image = LoadForWriting(io, file, options, lock);
-    if (!image) return IsStandardStream(file) ? kUsageError : kFileFailed;
-    std::copy(item.begin(), item.end(), image->Record(slot->offset).begin());
-    if (!Save(io, file, *image, options)) return kFileFailed;
-    if (options.json) {
-        // The same shape as every other command: an array of one object a file.
-        JsonResults results(io.out, false);
-        results.Add(
-            {{"file", ValidUtf8(file)},
-             {"slot", SlotName(*slot)},
-             {"fields", RecordToJson(item)},
-             {"summary", SummaryJson(item)}}
-        );
-        results.Finish();
-    } else {
-        for (const Message& line : DescribeItem(item))
-            io.out << TerminalText(Utf8FromCp1252(EnglishWords(line))) << '\n';
-    }
-    return kDone;
+    return WriteNewItem(io, file, *slot, item, options);
 }
 
 } // namespace qm::cli

@@ -258,7 +258,7 @@ private:
     }
 
     GameRandom random_;
-    const ItemOrigin& origin_;
+    ItemOrigin origin_;
     const BaseItem& base_;
     GameMode mode_;
     ItemDesign design_;
@@ -267,17 +267,23 @@ private:
 
 } // namespace
 
-std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
+std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
     const std::optional<ItemOrigin> origin = OriginOf(from.createInfo);
-    if (!origin || !origin->FromSeed()) return std::nullopt;
-    if (origin->source != ItemSource::Dungeon && origin->source != ItemSource::UniqueMonster)
-        return std::nullopt;
+    if (!origin) return NotGenerated::UnknownSource;
+    if (!origin->FromSeed()) return NotGenerated::NotFromSeed;
     const BaseItem* base = FindBase(from.classCode);
-    if (!base || !base->Exists() || base->miscCode == kMiscQuestUnique) return std::nullopt;
-    if (base->drop != "regular" && base->drop != "double") return std::nullopt;
-    if (base->kind == ItemKind::Gold || base->kind == ItemKind::Ear || base->kind == ItemKind::Quest)
-        return std::nullopt;
-    return Generator(from, *origin, *base, mode).Make(from.createInfo);
+    if (!base || !base->Exists()) return NotGenerated::NoSuchBase;
+    if (base->miscCode == kMiscQuestUnique || (base->drop != "regular" && base->drop != "double") ||
+        base->kind == ItemKind::Gold || base->kind == ItemKind::Ear || base->kind == ItemKind::Quest)
+        return NotGenerated::BaseNotFromSeed;
+    if (origin->source != ItemSource::Dungeon && origin->source != ItemSource::UniqueMonster)
+        return NotGenerated::SourceNotMade;
+    return std::nullopt;
+}
+
+std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
+    if (WhyNotGenerated(from)) return std::nullopt;
+    return Generator(from, *OriginOf(from.createInfo), *FindBase(from.classCode), mode).Make(from.createInfo);
 }
 
 } // namespace qm

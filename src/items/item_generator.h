@@ -21,11 +21,18 @@ struct ItemSeed {
     int classCode = 0;
 };
 
-// The record the game makes from the seed; nothing where the generator does not make such an
-// item: a creation info the game never writes, one that says the item was not made from its seed
-// (0), a base item that is not made at random (gold, ears, quest and starting items), or a source
-// it does not make yet (the shops, and potions and scrolls lying on the floor). The item comes out
-// unidentified, as the game makes it.
+// Why the generator makes no item of a seed.
+enum class NotGenerated : std::uint8_t {
+    NotFromSeed,     // creation info 0: a starting item, made as the table has it
+    UnknownSource,   // a creation info the game never writes (two shops at once, ...)
+    SourceNotMade,   // the shops' items and the floor's potions and scrolls, not made here yet
+    NoSuchBase,      // a class code with no base item
+    BaseNotFromSeed, // gold, ears, quest and starting items: never drawn from a seed
+};
+std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from);
+
+// The record the game makes from the seed, unidentified as the game makes it; nothing where
+// WhyNotGenerated says why.
 std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode);
 
 } // namespace qm

@@ -462,6 +462,45 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
     EXPECT_EQ(Cli({"check", Path("missing.CHA").string()}).status, 1);
 }
 
+// new --seed writes the item the game makes from its seed: the Cap of seed 1 dropped on level 1
+// draws armour 1 + 346 % 3 = 2, no powers, and durability 1090 % 7 + 3 + 1 = 9.
+TEST_F(CliTest, NewFromASeedWritesTheItemTheGameMakesAndRefusesWhatItNeverMakes) {
+    const std::string hero = Hero();
+    const Result made = Cli({"new", hero, "helm", "--seed", "1", "--create-info", "0x0101", "--index", "48"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto json = Json::parse(Cli({"show", "--json", hero, "helm"}).out)[0]["fields"];
+    EXPECT_EQ(json["ItemGeneratorSeed"], 1);
+    EXPECT_EQ(json["ControlCode"], 257);
+    EXPECT_EQ(json["ClassCode"], 48);
+    EXPECT_EQ(json["ArmorClass"], 2);
+    EXPECT_EQ(json["CurrentDurability"], 9);
+    EXPECT_EQ(json["MaxDurability"], 15);
+    EXPECT_EQ(json["FinalItemName"]["text"], "Cap");
+
+    const std::string before = ReadText(hero);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
+        {{"--seed", "1", "--create-info", "0", "--index", "48"}, "a starting item"},
+        {{"--seed", "1", "--create-info", "0x1400", "--index", "48"}, "two sources at once"},
+        {{"--seed", "1", "--create-info", "0x0400", "--index", "48"}, "not made from seeds yet"},
+        {{"--seed", "1", "--create-info", "257", "--index", "33"}, "Staff of Lazarus, which the game never makes"},
+        {{"--seed", "1", "--create-info", "257", "--index", "500"}, "--index 500 is no base item"},
+        {{"--seed", "1", "--create-info", "257", "--index", "151"}, "Helm does not hold a Ring"},
+        {{"--seed", "4294967296", "--create-info", "257", "--index", "48"}, "--seed takes 0..4294967295"},
+        {{"--seed", "0x1g", "--create-info", "257", "--index", "48"}, "--seed takes"},
+        {{"--seed", "1", "--index", "48"}, "--seed: needs --create-info and --index"},
+        {{"--seed", "1", "--create-info", "257", "--index", "48", "--prefix", "King's"}, "excludes"},
+        {{"--create-info", "257", "--index", "48"}, "go with --seed"},
+    };
+    for (const auto& [options, why] : refused) {
+        std::vector<std::string> args = {"new", hero, "helm"};
+        args.insert(args.end(), options.begin(), options.end());
+        const Result run = Cli(args);
+        EXPECT_EQ(run.status, 2) << why;
+        EXPECT_NE(run.err.find(why), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadText(hero), before);
+}
+
 // The demo character is one the game could have; the odd one shows one finding of each kind.
 TEST_F(CliTest, TheExamplesShowACleanCharacterAndOneFindingOfEachKind) {
     const Result hero = Cli({"check", QUILLMARROW_EXAMPLES "/hero.CHA"});

@@ -90,22 +90,26 @@ TEST(ItemGenerator, ABookTakesItsSpellFromHalfTheLevel) {
     EXPECT_EQ(book.Get(Field::Spell), 20);
 }
 
-TEST(ItemGenerator, ItemsNotMadeFromASeedAreNotMade) {
+TEST(ItemGenerator, ItemsNotMadeFromASeedAreRefusedSayingWhy) {
     struct Case {
         std::uint16_t createInfo;
         int classCode;
+        NotGenerated why;
     };
     for (const Case c : {
-             Case{0x0000, 48},          // a starting item
-             Case{0x0400 | 0x1000, 48}, // two shops: never written
-             Case{0x0105, 0},           // gold keeps its amount, not a seed
-             Case{0x0105, 33},          // a quest item
-             Case{0x0105, 1},           // a starting item's base
-             Case{0x0105, 999},         // no such base
+             Case{0x0000, 48, NotGenerated::NotFromSeed},
+             Case{0x0400 | 0x1000, 48, NotGenerated::UnknownSource}, // two shops
+             Case{0x0105, 0, NotGenerated::BaseNotFromSeed},         // gold keeps its amount
+             Case{0x0105, 33, NotGenerated::BaseNotFromSeed},        // Staff of Lazarus, a quest item
+             Case{0x0105, 1, NotGenerated::BaseNotFromSeed},         // a starting Short Sword
+             Case{0x0105, 999, NotGenerated::NoSuchBase},
+             Case{0x0400 | 5, 48, NotGenerated::SourceNotMade}, // Griswold's
          }) {
         SCOPED_TRACE(c.classCode);
+        EXPECT_EQ(WhyNotGenerated({1, c.createInfo, c.classCode}), c.why);
         EXPECT_FALSE(GenerateItem({1, c.createInfo, c.classCode}, GameMode::SinglePlayer));
     }
+    EXPECT_FALSE(WhyNotGenerated({1, 0x0105, 48}));
 }
 
 // What the game makes, the check's range rules allow: every base the game drops, from every
