@@ -251,7 +251,7 @@ const std::optional<Stash>& StashOf(const StashSave& save, bool multiplayer) {
     return multiplayer ? save.multiplayer : save.singlePlayer;
 }
 
-std::string PackedLine(const PackedItem& p) {
+std::string PackedLine(const PackedItem& p, const std::string& name) {
     const BaseItem* base = FindBase(p.index);
     char line[160];
     std::snprintf(
@@ -259,7 +259,7 @@ std::string PackedLine(const PackedItem& p) {
         p.seed, p.CreationLevel(), p.durability, p.maxDurability, p.charges, p.maxCharges,
         p.identified & 1 ? "  identified" : ""
     );
-    return Padded(base ? base->gameName : std::string("unknown base"), 26) + line;
+    return Padded(!name.empty() ? name : base ? base->gameName : std::string("unknown base"), 26) + line;
 }
 
 int SlotIndex(const SlotRef& slot) {

@@ -171,7 +171,8 @@ std::string StashSlotName(bool multiplayer, std::size_t item);
 
 const std::optional<Stash>& StashOf(const StashSave& save, bool multiplayer);
 
-std::string PackedLine(const PackedItem& p);
+// name: the item's name as the game makes it; empty for the base item's.
+std::string PackedLine(const PackedItem& p, const std::string& name = {});
 
 // A slot's place among a save's 55: body, inventory, belt, as a character file orders them.
 int SlotIndex(const SlotRef& slot);
@@ -179,8 +180,9 @@ int SlotIndex(const SlotRef& slot);
 // A packed item as JSON: null for an empty slot.
 Json PackedJson(const PackedItem& p);
 
-inline constexpr const char* kPackedNote = "This save of 1.09 keeps packed items: the game makes their other "
-                                           "values from their seeds when it loads the hero.";
+inline constexpr const char* kPackedNote =
+    "This save of 1.09 keeps packed items: the game makes their other values from their seeds when it loads "
+    "the hero. Items dropped in the dungeon are named as it makes them; the others are shown packed.";
 
 // A wrong request that names what would have fitted: those given, or those that contain the name.
 void ReportCandidates(

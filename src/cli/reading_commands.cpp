@@ -89,11 +89,17 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
         for (std::size_t i = 0; i < all.size() && i < hero.packed.size(); ++i) {
             const PackedItem& p = hero.packed[i];
             if (p.Empty() && !options.all) continue;
+            // The name of the item the game makes from the seed, where the editor makes it too.
+            const std::string name =
+                hero.madeFromSeed[i] ? Utf8FromCp1252(Name(hero.image.Record(all[i].offset))) : std::string();
             if (asJson) {
-                slots.push_back({{"slot", SlotName(all[i])}, {"packed", PackedJson(p)}});
+                Json slot = {{"slot", SlotName(all[i])}, {"packed", PackedJson(p)}};
+                if (!name.empty()) slot["name"] = name;
+                slots.push_back(slot);
                 continue;
             }
-            text += Padded(SlotName(all[i]), 11) + (p.Empty() ? std::string("empty") : PackedLine(p)) + "\n";
+            text += Padded(SlotName(all[i]), 11) +
+                    (p.Empty() ? std::string("empty") : PackedLine(p, TerminalText(name))) + "\n";
         }
         if (asJson)
             results.Add({{"file", ValidUtf8(file)}, {"slots", slots}});
@@ -203,7 +209,8 @@ int ShowSlot(
             status = kFileFailed;
             continue;
         }
-        if (save->hero->hasRecords) {
+        if (save->hero->hasRecords ||
+            save->hero->madeFromSeed[static_cast<std::size_t>(SlotIndex(characterSlot))]) {
             showRecord(file, save->hero->image.Record(characterSlot.offset));
             continue;
         }

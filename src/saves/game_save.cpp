@@ -3,6 +3,7 @@
 
 #include "items/game_tables.h"
 #include "items/item_check.h"
+#include "items/item_generator.h"
 #include "items/item_identity.h"
 #include "model/little_endian.h"
 #include "saves/save_cipher.h"
@@ -201,6 +202,13 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
             std::copy(record.begin(), record.end(), h.image.Record(ImageOffset(i)).begin());
         }
     }
+    if (!h.hasRecords)
+        for (int i = 0; i < kSaveSlots; ++i) {
+            const auto made = UnpackedRecord(h.packed[static_cast<std::size_t>(i)], h.mode);
+            if (!made) continue;
+            std::copy(made->begin(), made->end(), h.image.Record(ImageOffset(i)).begin());
+            h.madeFromSeed[static_cast<std::size_t>(i)] = true;
+        }
     h.image.SetInventoryCount(h.inventoryCount);
     for (int k = 1; k <= kGridCells; ++k)
         h.image.SetGridCell(k, static_cast<std::uint8_t>(h.grid[static_cast<std::size_t>(k - 1)]));
@@ -208,6 +216,22 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
     save.hero = std::move(h);
     read.save = std::move(save);
     return read;
+}
+
+std::optional<ItemBytes> UnpackedRecord(const PackedItem& packed, SaveMode mode) {
+    if (packed.Empty()) return std::nullopt;
+    auto made = GenerateItem(
+        {packed.seed, packed.createInfo, packed.index},
+        mode == SaveMode::Multiplayer ? GameMode::Multiplayer : GameMode::SinglePlayer
+    );
+    if (!made) return std::nullopt;
+    ItemView item(*made);
+    item.Set(Field::Identified, packed.identified & 1);
+    item.Set(Field::CurrentDurability, packed.durability);
+    item.Set(Field::MaxDurability, packed.maxDurability);
+    item.Set(Field::CurrentCharges, packed.charges);
+    item.Set(Field::MaxCharges, packed.maxCharges);
+    return made;
 }
 
 std::optional<Message>

@@ -42,12 +42,17 @@ struct PackedItem {
     int CreationLevel() const { return createInfo & 0x3F; }
 };
 
+// The record the game makes of a packed item when it loads the hero, as 1.09 does: the item its
+// seed makes, then the durability, charges and identified state the save keeps, as they stand.
+// Nothing where the generator does not make the item.
+std::optional<ItemBytes> UnpackedRecord(const PackedItem& packed, SaveMode mode);
+
 inline constexpr std::size_t kPackedHeroSize = 1266;
 inline constexpr int kSaveSlots = 55; // 7 body, 40 inventory, 8 belt: the character file's order
 
 struct HeroSave {
     SaveMode mode = SaveMode::SinglePlayer;
-    std::string name; // Windows-1252, as the game keeps it
+    std::string name;  // Windows-1252, as the game keeps it
     int heroClass = 0; // 0 warrior, 1 rogue, 2 sorcerer
     int level = 0;
     int strength = 0, magic = 0, dexterity = 0, vitality = 0;
@@ -55,7 +60,10 @@ struct HeroSave {
     std::array<PackedItem, kSaveSlots> packed{};
     std::array<std::int8_t, 40> grid{};
     int inventoryCount = 0;
-    bool hasRecords = false;  // the engine's heroitems: whole records
+    bool hasRecords = false; // the engine's heroitems: whole records
+    // Without heroitems (1.09): the slots whose record in image is the item the game makes from
+    // the packed item's seed, with its stored durability, charges and identified state.
+    std::array<bool, kSaveSlots> madeFromSeed{};
     bool gameInProgress = false; // a game whose copy of the hero wins when it is loaded
     // The hero's items as a character image: the records of heroitems (where the save has them),
     // the inventory grid and its count.
@@ -88,11 +96,13 @@ namespace qm {
 // when it loads the stash (a base item or unique it does not know, a staff's or book's spell its
 // tables lack), and, into the multiplayer stash, an item the check finds an error or warning for
 // (the engine makes such items unusable there) unless `force`. Nothing where it keeps the item.
-std::optional<Message> EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force);
+std::optional<Message>
+EngineRefusal(std::span<const std::uint8_t, kItemSize> record, bool multiplayer, bool force);
 
 // The save's bytes with its stashes as `save` holds them now: only the stash files marked changed
 // are written again (enciphered with their mode's password); every other file keeps its stored
 // bytes. Read back before it is handed out: nothing where the bytes would not read as meant.
-std::optional<std::vector<std::uint8_t>> StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged);
+std::optional<std::vector<std::uint8_t>>
+StashSaveBytes(GameSave& save, bool singleChanged, bool multiChanged);
 
 } // namespace qm

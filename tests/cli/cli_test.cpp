@@ -1477,9 +1477,14 @@ TEST_F(GameSavesTest, ListAndShowReadHeroesAndTheStash) {
     EXPECT_EQ(
         run.out,
         "This save of 1.09 keeps packed items: the game makes their other values from their seeds when it "
-        "loads the hero.\n"
-        "helm       Great Helm                class    53  seed         77  level 20  durability 40/60  charges 0/0\n"
+        "loads the hero. Items dropped in the dungeon are named as it makes them; the others are shown packed.\n"
+        "helm       Great Helm of vigor       class    53  seed         77  level 20  durability 40/60  charges 0/0\n"
     );
+    // The helm the game makes from seed 77: armour 10 + 26665 % 6 = 11, the durability kept.
+    run = Cli({"show", old, "helm"});
+    EXPECT_NE(run.out.find("Great Helm of vigor"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Armor: 11"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Durability: 40/60"), std::string::npos) << run.out;
 
     Stash sp, mp;
     ASSERT_TRUE(PutIntoStash(sp, Made(151)).put);

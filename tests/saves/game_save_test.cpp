@@ -144,6 +144,20 @@ TEST(GameSave, AHeroWithTheEnginesRecordsAndWithout) {
     EXPECT_TRUE(old.save->hero->gameInProgress);
     EXPECT_EQ(old.save->hero->mode, SaveMode::Multiplayer);
     EXPECT_EQ(old.save->hero->packed[0].seed, 77u);
+    // The helm is what the game makes from seed 77 at level 20: armour 10 + 26665 % 6 = 11, powers
+    // (16508 % 100 = 8), a suffix alone, vigor; with the durability and identified state the save
+    // keeps. The ring's creation info 0 is no seed's item: it stays packed.
+    const HeroSave& packed = *old.save->hero;
+    EXPECT_TRUE(packed.madeFromSeed[0]);
+    const auto madeHelm = packed.image.Record(BodySlotOffset(BodySlot::Helm));
+    EXPECT_EQ(ReadField(madeHelm, Field::ClassCode), 53);
+    EXPECT_EQ(ReadField(madeHelm, Field::ArmorClass), 11);
+    EXPECT_EQ(ReadField(madeHelm, Field::CurrentDurability), 40);
+    EXPECT_EQ(ReadField(madeHelm, Field::MaxDurability), 60);
+    EXPECT_EQ(ReadField(madeHelm, Field::Identified), 1);
+    EXPECT_EQ(ItemNameText(NameBytes(madeHelm, Field::FinalItemName)), "Great Helm of vigor");
+    EXPECT_FALSE(packed.madeFromSeed[7]);
+    EXPECT_EQ(ReadField(packed.image.Record(InventoryOffset(1)), Field::ClassCode), 0);
 }
 
 TEST(GameSave, TheStashHoldsBothModesEitherMayBeMissing) {
