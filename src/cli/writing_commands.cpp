@@ -36,8 +36,7 @@ std::string WhyNotGeneratedText(NotGenerated why, const ItemSeed& from) {
                " is not one the game writes: its bits name two sources at once";
     case NotGenerated::SourceNotMade:
         return "--create-info " + std::to_string(from.createInfo) +
-               " names a shop or the potions and scrolls on the dungeon's floor, whose items are not made "
-               "from seeds yet";
+               " names a shop, whose items are not made from seeds yet";
     case NotGenerated::NoSuchBase:
         return "--index " + std::to_string(from.classCode) + " is no base item of the game";
     case NotGenerated::BaseNotFromSeed:

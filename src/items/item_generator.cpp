@@ -34,6 +34,14 @@ constexpr int kBloodStar = 35;
 
 constexpr int kIndestructible = 255;
 
+// The base items the floor's potions and scrolls are made as, and those never made from a seed
+// whatever their creation info.
+constexpr int kGoldIndex = 0;
+constexpr int kEarIndex = 23;
+constexpr int kPotionOfHealing = 24;
+constexpr int kPotionOfMana = 25;
+constexpr int kScrollOfTownPortal = 27;
+
 // The prefixes that add to-hit and damage together draw their damage twice (the first thrown
 // away) and then their to-hit; the cursed ones draw their damage once, then their to-hit.
 constexpr int kDamageAndToHit = 4;
@@ -265,12 +273,33 @@ private:
     DrawnValues drawn_;
 };
 
+// A potion or a scroll lying on the dungeon's floor: the seed alone chooses which, whatever index
+// the item keeps: mana or healing, one in three a scroll of Town Portal below the first level.
+ItemBytes FloorUsefulItem(std::uint32_t seed, int level) {
+    GameRandom random(seed);
+    ItemDesign design;
+    design.classCode = random.Below(2) == 0 ? kPotionOfMana : kPotionOfHealing;
+    if (level > 1 && random.OneIn(3)) design.classCode = kScrollOfTownPortal;
+    design.level = level;
+    design.seed = seed;
+    design.identified = false;
+    DrawnValues drawn; // their armour, 0..0, is drawn and is 0
+    ItemBytes record = MakeDrawnItem(design, drawn);
+    ItemView item(record);
+    item.Set(Field::ControlCode, level | kFloorUsefulBits);
+    item.Set(Field::ItemGeneratorSeed, seed);
+    return record;
+}
+
 } // namespace
 
 std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
     const std::optional<ItemOrigin> origin = OriginOf(from.createInfo);
     if (!origin) return NotGenerated::UnknownSource;
     if (!origin->FromSeed()) return NotGenerated::NotFromSeed;
+    // Gold keeps its amount and an ear its hero's name, whatever their creation info says.
+    if (from.classCode == kGoldIndex || from.classCode == kEarIndex) return NotGenerated::BaseNotFromSeed;
+    if (origin->source == ItemSource::FloorUseful) return std::nullopt;
     const BaseItem* base = FindBase(from.classCode);
     if (!base || !base->Exists()) return NotGenerated::NoSuchBase;
     if (base->miscCode == kMiscQuestUnique || (base->drop != "regular" && base->drop != "double") ||
@@ -283,6 +312,8 @@ std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
 
 std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
     if (WhyNotGenerated(from)) return std::nullopt;
+    const ItemOrigin origin = *OriginOf(from.createInfo);
+    if (origin.source == ItemSource::FloorUseful) return FloorUsefulItem(from.seed, origin.level);
     return Generator(from, *OriginOf(from.createInfo), *FindBase(from.classCode), mode).Make(from.createInfo);
 }
 

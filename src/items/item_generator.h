@@ -25,7 +25,7 @@ struct ItemSeed {
 enum class NotGenerated : std::uint8_t {
     NotFromSeed,     // creation info 0: a starting item, made as the table has it
     UnknownSource,   // a creation info the game never writes (two shops at once, ...)
-    SourceNotMade,   // the shops' items and the floor's potions and scrolls, not made here yet
+    SourceNotMade,   // the shops' items, not made here yet
     NoSuchBase,      // a class code with no base item
     BaseNotFromSeed, // gold, ears, quest and starting items: never drawn from a seed
 };

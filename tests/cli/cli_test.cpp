@@ -481,7 +481,7 @@ TEST_F(CliTest, NewFromASeedWritesTheItemTheGameMakesAndRefusesWhatItNeverMakes)
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"--seed", "1", "--create-info", "0", "--index", "48"}, "a starting item"},
         {{"--seed", "1", "--create-info", "0x1400", "--index", "48"}, "two sources at once"},
-        {{"--seed", "1", "--create-info", "0x0400", "--index", "48"}, "not made from seeds yet"},
+        {{"--seed", "1", "--create-info", "0x0400", "--index", "48"}, "names a shop"},
         {{"--seed", "1", "--create-info", "257", "--index", "33"}, "Staff of Lazarus, which the game never makes"},
         {{"--seed", "1", "--create-info", "257", "--index", "500"}, "--index 500 is no base item"},
         {{"--seed", "1", "--create-info", "257", "--index", "151"}, "Helm does not hold a Ring"},

@@ -112,6 +112,19 @@ TEST(ItemGenerator, ItemsNotMadeFromASeedAreRefusedSayingWhy) {
     EXPECT_FALSE(WhyNotGenerated({1, 0x0105, 48}));
 }
 
+TEST(ItemGenerator, ThePotionsAndScrollsOnTheFloorAreChosenByTheSeedAlone) {
+    // Both drop bits: the first draw chooses mana (0) or healing (1); below the first level one in
+    // three is a scroll of Town Portal. Seed 1: high halves 346 (mana), 32637 % 3 = 0 (a scroll).
+    EXPECT_EQ(Generate(1, 0x0180 | 5, 25).Get(Field::ClassCode), 27);
+    EXPECT_EQ(Generate(1, 0x0180 | 1, 25).Get(Field::ClassCode), 25); // level 1 draws no scroll
+    // Seed 12345: 15301 % 2 = 1, healing; 7771 % 3 = 1, no scroll, whatever index it keeps.
+    const Made healing = Generate(12345, 0x0180 | 5, 25);
+    EXPECT_EQ(healing.Get(Field::ClassCode), 24);
+    EXPECT_EQ(healing.Name(), "Potion of Healing");
+    EXPECT_EQ(healing.Get(Field::ControlCode), 0x0185);
+    EXPECT_EQ(healing.Get(Field::ItemGeneratorSeed), 12345);
+}
+
 // What the game makes, the check's range rules allow: every base the game drops, from every
 // source the generator makes, at low and high levels, in both modes.
 TEST(ItemGenerator, EveryItemItMakesPassesTheRangeRules) {
