@@ -604,11 +604,18 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         );
     if (spellCarrier && FindSpell(d.spell)) {
         const Spell& s = *FindSpell(d.spell);
-        const auto& minLevel = base.kind == ItemKind::Book ? s.bookMinLevel : s.staffMinLevel;
-        if (minLevel && *minLevel > 1 && d.level < 2 * *minLevel)
+        const bool book = base.kind == ItemKind::Book;
+        const auto& minLevel = book ? s.bookMinLevel : s.staffMinLevel;
+        // A book's spell is drawn at its own level; a staff's at the level of its powers: four
+        // more from a unique monster, twice the level at Adria's.
+        const bool adria = (ReadField(record, Field::ControlCode) & kAdriaFlag) != 0;
+        const int drawnAt = book ? d.level : adria ? 2 * d.level : MagicRollLevel(d);
+        const int needed = 2 * minLevel.value_or(0);
+        if (minLevel && *minLevel > 1 && drawnAt < needed)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
-                Say(MessageId::AtLeast, {Number(2 * *minLevel)}),
+                Say(MessageId::AtLeast,
+                    {Number(book ? needed : adria ? (needed + 1) / 2 : needed - (MagicRollLevel(d) - d.level))}),
                 Say(MessageId::SpellNeedsLevel, {Value(s.name), Number(*minLevel)})
             );
     }

@@ -2,6 +2,7 @@
 // state (state' = state * 0x015A4E35 + 1) made positive, taken modulo the bound.
 #include "items/item_generator.h"
 
+#include "items/game_tables.h"
 #include "items/item_check.h"
 #include "words/message_words.h"
 
@@ -125,22 +126,23 @@ TEST(ItemGenerator, ThePotionsAndScrollsOnTheFloorAreChosenByTheSeedAlone) {
     EXPECT_EQ(healing.Get(Field::ItemGeneratorSeed), 12345);
 }
 
-// What the game makes, the check's range rules allow: every base the game drops, from every
-// source the generator makes, at low and high levels, in both modes.
-TEST(ItemGenerator, EveryItemItMakesPassesTheRangeRules) {
+// What the game makes, the check finds nothing against: every base the game drops, at levels from
+// which it drops it, from every source the generator makes, in both modes.
+TEST(ItemGenerator, EveryItemItMakesChecksClean) {
     int made = 0;
     for (int classCode = 0; classCode < 160; ++classCode)
         for (const std::uint16_t createInfo :
-             {0x0101, 0x0110, 0x0080 | 20, 0x0100 | 0x0040 | 30, 0x0380 | 30})
+             {0x0101, 0x0110, 0x0080 | 20, 0x0100 | 0x0040 | 30, 0x0380 | 30, 0x0100 | 34, 0x0180 | 12})
             for (std::uint32_t seed = 1; seed <= 12; ++seed)
                 for (const GameMode mode : {GameMode::SinglePlayer, GameMode::Multiplayer}) {
                     const auto item = GenerateItem({seed * 2654435761u, createInfo, classCode}, mode);
                     if (!item) continue;
+                    const BaseItem* base = FindBase(ReadField(*item, Field::ClassCode));
+                    if (!base || base->qualityLevel > (createInfo & 0x3F)) continue; // never dropped there
                     ++made;
                     for (const Finding& f : CheckItem(*item))
-                        EXPECT_NE(f.severity, Severity::Error)
-                            << classCode << " " << createInfo << " " << seed << ": "
-                            << EnglishWords(FindingMessage(f));
+                        EXPECT_EQ(f.severity, Severity::Note) << classCode << " " << createInfo << " " << seed
+                                                              << ": " << EnglishWords(FindingMessage(f));
                 }
     EXPECT_GT(made, 5000);
 }

@@ -663,6 +663,30 @@ TEST(ItemCheck, AUniqueMonstersDropIsDrawnFourLevelsHigher) {
     EXPECT_TRUE(said);
 }
 
+// A staff's spell comes with its powers: from a unique monster they are drawn four levels higher,
+// at Adria's at twice the level. Fireball needs staff spell level 7, a power level of 14.
+TEST(ItemCheck, AStaffsSpellIsDrawnAtTheLevelOfItsPowers) {
+    ItemDesign staff;
+    staff.classCode = 147;
+    staff.quality = ItemQuality::Magic;
+    staff.spell = 12;
+    staff.level = 14;
+    ItemBytes fireball = Made(staff);
+    struct Case {
+        int controlCode;
+        const char* allowed; // nullptr: no finding
+    };
+    for (const Case c :
+         {Case{14, nullptr}, Case{13, "at least 14"}, Case{0x80 | 10, nullptr}, Case{0x80 | 9, "at least 10"},
+          Case{0x2000 | 7, nullptr}, Case{0x2000 | 6, "at least 7"}}) {
+        ItemView(fireball).Set(Field::ControlCode, c.controlCode);
+        std::string said;
+        for (const Finding& f : CheckItem(fireball))
+            if (f.rule == CheckRule::ItemLevel) said = EnglishWords(f.allowed);
+        EXPECT_EQ(said, c.allowed ? c.allowed : "") << std::hex << c.controlCode;
+    }
+}
+
 // What the maker offers, counted from the game's lists: the 106 base items it drops or sells, and
 // the 81 unique items on them (the other 9 are quest items).
 TEST(GameItems, TheMakerOffersWhatTheGameDropsOrSells) {
