@@ -1,6 +1,7 @@
 // Making an item from the game's tables, field by field as the game writes it.
 #include "items/game_items.h"
 
+#include "items/item_origin.h"
 #include "items/item_powers.h"
 
 #include <algorithm>
@@ -557,8 +558,9 @@ ItemBytes MakeDrawnItem(const ItemDesign& d, const DrawnValues& drawn) {
     const bool soldByWirt =
         d.quality == ItemQuality::Magic && (AboveDropLevels(d.prefix) || AboveDropLevels(d.suffix));
     item.Set(
-        Field::ControlCode, (d.level & kLevelBits) | (d.quality == ItemQuality::Unique ? kUniqueFlag : 0) |
-                                (soldByWirt ? kWirtFlag : 0)
+        Field::ControlCode, (d.level & kCreateInfoLevel) |
+                                (d.quality == ItemQuality::Unique ? kUniqueBit : 0) |
+                                (soldByWirt ? kWirtBit : 0)
     );
     item.Set(Field::ItemUseClass, base->itemType);
     item.Set(Field::Identified, d.identified ? 1 : 0);

@@ -1,6 +1,7 @@
 // The check: what the game could have made, rule by rule.
 #include "items/item_check.h"
 
+#include "items/item_origin.h"
 #include "items/item_powers.h"
 #include "makers/permanents.h"
 #include "model/code_tables.h"
@@ -170,7 +171,7 @@ Message LevelValue(std::int64_t control) {
     Message bits = Say(MessageId::List);
     for (std::size_t i = 0; i < kBitNames.size(); ++i)
         if ((control >> (6 + i)) & 1) bits.args.push_back(Say(kBitNames[i]));
-    const Message level = Number(control & kLevelBits);
+    const Message level = Number(control & kCreateInfoLevel);
     if (bits.args.empty()) return Say(MessageId::ControlCodeLevel, {Number(control), level});
     return Say(MessageId::ControlCodeLevelBits, {Number(control), level, std::move(bits)});
 }
@@ -327,7 +328,7 @@ void CheckAffixes(Findings& out, std::span<const std::uint8_t, kItemSize> record
     const ItemDesign& d = id.design;
     const BaseItem& base = *id.base;
     const std::uint8_t cls = base.AffixClassBit();
-    const bool wirt = (ReadField(record, Field::ControlCode) & kWirtFlag) != 0;
+    const bool wirt = (ReadField(record, Field::ControlCode) & kWirtBit) != 0;
     const bool staffSpell = IsChargedStaff(base, d.spell);
     const auto unknownCode = [&](bool prefix) {
         const int code = prefix ? StoredPrefixEffect(record) : StoredSuffixEffect(record);
@@ -595,7 +596,7 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
             Say(MessageId::DropsFromLevel, {BaseRow(base), Number(base.qualityLevel)})
         );
     // No source of the game gives an item a higher level: monsters, shops, or Wirt.
-    const bool wirt = (get(Field::ControlCode) & kWirtFlag) != 0;
+    const bool wirt = (get(Field::ControlCode) & kWirtBit) != 0;
     if (!startingItem && d.level > HighestSourceLevel(wirt))
         out.Add(
             CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
@@ -608,14 +609,17 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
         const auto& minLevel = book ? s.bookMinLevel : s.staffMinLevel;
         // A book's spell is drawn at its own level; a staff's at the level of its powers: four
         // more from a unique monster, twice the level at Adria's.
-        const bool adria = (ReadField(record, Field::ControlCode) & kAdriaFlag) != 0;
+        const bool adria = (ReadField(record, Field::ControlCode) & kAdriaBit) != 0;
         const int drawnAt = book ? d.level : adria ? 2 * d.level : MagicRollLevel(d);
         const int needed = 2 * minLevel.value_or(0);
         if (minLevel && *minLevel > 1 && drawnAt < needed)
             out.Add(
                 CheckRule::ItemLevel, "ControlCode", LevelValue(ReadField(record, Field::ControlCode)),
-                Say(MessageId::AtLeast,
-                    {Number(book ? needed : adria ? (needed + 1) / 2 : needed - (MagicRollLevel(d) - d.level))}),
+                Say(MessageId::AtLeast, {Number(
+                                            book    ? needed
+                                            : adria ? (needed + 1) / 2
+                                                    : needed - (MagicRollLevel(d) - d.level)
+                                        )}),
                 Say(MessageId::SpellNeedsLevel, {Value(s.name), Number(*minLevel)})
             );
     }

@@ -7,7 +7,7 @@
 #include "items/game_random.h"
 #include "items/game_tables.h"
 #include "items/item_origin.h"
-#include "items/item_powers.h"
+#include "model/value_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,6 @@ namespace qm {
 namespace {
 
 // The game's codes of the base items that take powers without regard to the dungeon's chance.
-constexpr int kMiscStaff = 23;
 constexpr int kMiscBook = 24;
 constexpr int kMiscRing = 25;
 constexpr int kMiscAmulet = 26;
@@ -126,8 +125,8 @@ private:
     // amulet; a unique monster's drop always, four levels higher.
     int PowerLevel() {
         const bool gets = random_.Below(100) <= 10 || random_.Below(100) <= origin_.level ||
-                          origin_.goodOnly || base_.miscCode == kMiscStaff || base_.miscCode == kMiscRing ||
-                          base_.miscCode == kMiscAmulet;
+                          origin_.goodOnly || base_.miscCode == kStaffMagicalCode ||
+                          base_.miscCode == kMiscRing || base_.miscCode == kMiscAmulet;
         if (origin_.source == ItemSource::UniqueMonster) return origin_.level + 4;
         return gets ? origin_.level : -1;
     }

@@ -1,6 +1,7 @@
 // Recognising a record as one of the game's items.
 #include "items/item_identity.h"
 
+#include "items/item_origin.h"
 #include "items/item_powers.h"
 #include "makers/coded_ears.h"
 
@@ -81,8 +82,8 @@ ItemIdentity IdentifyItem(std::span<const std::uint8_t, kItemSize> record) {
     id.base = FindBase(classCode);
     id.qualityCode = static_cast<int>(get(Field::Format));
     id.design.classCode = static_cast<int>(classCode);
-    id.design.level = static_cast<int>(get(Field::ControlCode) & kLevelBits);
-    id.design.uniqueMonsterDrop = (get(Field::ControlCode) & kUniqueMonsterDropFlag) != 0;
+    id.design.level = static_cast<int>(get(Field::ControlCode) & kCreateInfoLevel);
+    id.design.uniqueMonsterDrop = (get(Field::ControlCode) & kUniqueMonsterBit) != 0;
     id.design.identified = get(Field::Identified) != 0;
     id.design.spell = static_cast<int>(get(Field::Spell));
     id.design.seed = static_cast<std::uint32_t>(get(Field::ItemGeneratorSeed));

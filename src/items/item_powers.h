@@ -26,14 +26,6 @@ int StoredSuffixEffect(std::span<const std::uint8_t, kItemSize> record);
 int TargetArmorReduction(std::span<const std::uint8_t, kItemSize> record);
 int SpellLevelBonus(std::span<const std::uint8_t, kItemSize> record);
 
-// ControlCode: bits 0..5 the item level, bit 7 a unique monster's drop, bit 9 a unique item, bit
-// 12 sold by Wirt, bit 13 by Adria.
-inline constexpr int kLevelBits = 0x3F;
-inline constexpr int kUniqueMonsterDropFlag = 0x80;
-inline constexpr int kUniqueFlag = 0x200;
-inline constexpr int kWirtFlag = 0x1000;
-inline constexpr int kAdriaFlag = 0x2000;
-
 // Whether the power draws a value from its range when the item is made (the others use their
 // numbers as they stand).
 bool PowerIsRolled(std::string_view effect);
