@@ -20,10 +20,9 @@ void MainWindow::BuildCodedEar(
         prompts_->Inform(this, Worded(refusal->message));
         return;
     }
-    if (panelOnly)
-        EditInPanel(stepName, std::get<RecordEdit>(recipe));
-    else
-        ApplyMaker(stepName, std::get<RecordEdit>(recipe));
+    ApplyMaker(
+        stepName, std::get<RecordEdit>(recipe), panelOnly ? RecordMake::When::AtNextStore : RecordMake::When::Now
+    );
 }
 
 void MainWindow::MakeCodedEarFromPanel() {

@@ -101,9 +101,12 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     document_.SetWatch(diskWatch_);
     CreateContents();
     // The panel is the document's editor: its edit is pending until the document stores it.
-    document_.SetEditor([this](std::span<const std::uint8_t, kItemSize> stored) {
-        return PanelRecord(stored);
-    });
+    document_.SetEditor(
+        {[this](std::span<const std::uint8_t, kItemSize> stored) { return PanelRecord(stored); },
+         [this](const ItemBytes& made) {
+             panel_->ItemToPanel(made, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
+         }}
+    );
     document_.ShowInEditor(currentItem_, {});
     menus_ = BuildMenuBar(*this, *menuBar());
     menus_.keepBackups->setChecked(KeepsBackups());

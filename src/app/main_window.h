@@ -192,13 +192,14 @@ private:
     // After undo or redo: shows the slot the change touched, as a selection would, without
     // storing the panel (it was stored before the history moved).
     void ShowChangedSlot(const ImageChange& change);
-    // A maker's edit of the current record as one step, named by stepName with the slot's title
-    // for its %1 ("Make Gold on %1"), after the user's own edits as theirs.
-
-    void ApplyMaker(const QString& stepName, const RecordEdit& edit);
-    // A maker's edit of the item as the panel shows it, put into the panel only: the next store
-    // of the panel is its step, named at once in the Edit menu.
-    void EditInPanel(const QString& stepName, const RecordEdit& edit);
+    // A maker's edit of the current record, named by stepName with the slot's title for its %1
+    // ("Make Gold on %1"): a step at once (after the user's own edits as theirs), or in the panel
+    // until its next store (the upgrade).
+    void ApplyMaker(
+        const QString& stepName, const RecordEdit& edit, RecordMake::When when = RecordMake::When::Now
+    );
+    // A record a maker made whole, as a step at once.
+    void ApplyMaker(const QString& stepName, const ItemBytes& made);
     void MaximizeAs(const QString& stepName);
     // "Helm", "Inventory 7", "Belt 3": a record's slot as the history names it.
     QString SlotTitle(std::size_t record) const;

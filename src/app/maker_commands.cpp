@@ -23,18 +23,21 @@ RandomDraw MainWindow::Draw() {
     };
 }
 
-void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit) {
-    CommitCurrentItem(); // the user's own edits are a step of their own
-    const ItemBytes made = EditedRecord(Image().Record(currentItem_), edit);
-    ApplyStep(stepName.arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, made));
+void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit, RecordMake::When when) {
+    document_.Apply(
+        {stepName.arg(SlotTitle(currentItem_)).toStdString(),
+         [&edit](std::span<const std::uint8_t, kItemSize> record) { return EditedRecord(record, edit); }, when}
+    );
+    if (when == RecordMake::When::Now) ReloadCurrentItem();
+    ShowModifiedMark();
 }
 
-void MainWindow::EditInPanel(const QString& stepName, const RecordEdit& edit) {
-    const ItemBytes shown = PanelRecord();
-    const ItemBytes edited = EditedRecord(shown, edit);
-    if (edited == shown) return;
-    panel_->ItemToPanel(edited, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
-    document_.NamePendingEdit(stepName.arg(SlotTitle(currentItem_)).toStdString());
+void MainWindow::ApplyMaker(const QString& stepName, const ItemBytes& made) {
+    document_.Apply(
+        {stepName.arg(SlotTitle(currentItem_)).toStdString(),
+         [&made](std::span<const std::uint8_t, kItemSize>) { return made; }}
+    );
+    ReloadCurrentItem();
     ShowModifiedMark();
 }
 
@@ -71,8 +74,7 @@ void MainWindow::MakeItemFromTables() {
     const auto made =
         GameItemDialog::Ask(*prompts_, this, pictures_.get(), Draw()(0xFFFFFFFFu), *slot, shown);
     if (!made) return;
-    CommitCurrentItem();
-    ApplyStep(tr("New Item on %1").arg(SlotTitle(currentItem_)), RecordChange(Image(), currentItem_, *made));
+    ApplyMaker(tr("New Item on %1"), *made);
 }
 
 void MainWindow::MaximizeItem() {
@@ -94,8 +96,7 @@ void MainWindow::MaximizeAs(const QString& stepName) {
         return;
     case Maximizing::Result::Upgraded:
         prompts_->Inform(this, Worded(UpgradeMessage(PanelValue(shown, PanelBox::Special1))));
-        EditInPanel(stepName, maximizing.edit); // the next store is its step
-
+        ApplyMaker(stepName, maximizing.edit, RecordMake::When::AtNextStore);
         return;
     }
 }

@@ -95,11 +95,25 @@ void CharacterDocument::Apply(HistoryStep step) {
     history_.Push(std::move(step));
 }
 
+void CharacterDocument::Apply(const RecordMake& change) {
+    if (change.when == RecordMake::When::Now) {
+        StoreEdit();
+        const ItemBytes made = change.make(image_.Record(edited_));
+        Apply({change.name, RecordChange(image_, edited_, made), std::nullopt});
+        return;
+    }
+    const ItemBytes shown = EditorRecord();
+    const ItemBytes made = change.make(shown);
+    if (made == shown || !editor_) return;
+    editor_.show(made);
+    commandName_ = change.name; // no typed edit joins it
+}
+
 // ---- the pending edit ----
 
 ItemBytes CharacterDocument::EditorRecord() const {
     const auto stored = image_.Record(edited_);
-    if (editor_) return editor_(stored);
+    if (editor_) return editor_.record(stored);
     ItemBytes record{};
     std::copy(stored.begin(), stored.end(), record.begin());
     return record;

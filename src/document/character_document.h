@@ -64,9 +64,27 @@ public:
     virtual void Watch(const std::filesystem::path& file) = 0;
 };
 
-// What shows one record of the document for editing (the window's panel): the record as it would
-// store it now, over the stored one. Its edit is pending until the document stores it as a step.
-using RecordEditor = std::function<ItemBytes(std::span<const std::uint8_t, kItemSize> stored)>;
+// What shows one record of the document for editing (the window's panel).
+struct RecordEditor {
+    // The record as the editor would store it now, over the stored one. Its edit is pending until
+    // the document stores it as a step.
+    std::function<ItemBytes(std::span<const std::uint8_t, kItemSize> stored)> record;
+    // Shows a record a command made of the one it holds: its edit is pending as a typed one is.
+    std::function<void(const ItemBytes& record)> show;
+
+    explicit operator bool() const { return bool(record); }
+};
+
+// A command's change of the record the editor shows, made from that record.
+struct RecordMake {
+    enum class When : std::uint8_t {
+        Now,         // a step of its own, made from the stored record after the pending edit's step
+        AtNextStore, // made from what the editor holds and put into it: its next store is the step
+    };
+    std::string name; // the step's name, "Make Gold on Helm"
+    std::function<ItemBytes(std::span<const std::uint8_t, kItemSize> record)> make;
+    When when = When::Now;
+};
 
 class CharacterDocument {
 public:
@@ -89,6 +107,9 @@ public:
     // The image changed by a named step, after the editor's pending edit as a step of its own;
     // the change is applied here.
     void Apply(HistoryStep step);
+    // A command's change of the record the editor shows (a maker's): a step at once, or the editor's
+    // pending edit until its next store. A change that changes nothing is no step.
+    void Apply(const RecordMake& change);
     // The change taken back or done again, applied here (the pending edit stored first); null
     // when there is none.
     const ImageChange* Undo();
@@ -110,8 +131,6 @@ public:
     // The editor shows the record at `record` anew: what it would store now is no edit. Its typed
     // edits make a step of typedName; typed edits of one record one after another are one step.
     void ShowInEditor(std::size_t record, std::string typedName);
-    // A command filled the editor (the upgrade): its next store is a step of this name of its own.
-    void NamePendingEdit(std::string name) { commandName_ = std::move(name); }
     std::size_t EditedRecord() const { return edited_; }
     // The editor holds what it did not hold when it showed the record.
     bool EditPending() const;

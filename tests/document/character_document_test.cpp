@@ -205,6 +205,11 @@ struct StandInEditor {
         record[kItemFields[std::size_t(Field::FinalItemName)].offset] = 'N';
         return record;
     }
+    // A command's record shown: its durability as if typed.
+    void Show(const ItemBytes& record) { typedDurability = ReadField(record, Field::MaxDurability); }
+    RecordEditor Editor() {
+        return {[this](auto stored) { return (*this)(stored); }, [this](const ItemBytes& r) { Show(r); }};
+    }
 };
 
 TEST(PendingEdit, AValueShownWithinBoundsIsNoEditAndTypedEditsAreOneStepPerRecord) {
@@ -217,7 +222,7 @@ TEST(PendingEdit, AValueShownWithinBoundsIsNoEditAndTypedEditsAreOneStepPerRecor
     doc.Apply({"Paste", RecordChange(doc.Image(), helm, stored), std::nullopt});
     doc.ForgetHistory();
     StandInEditor editor;
-    doc.SetEditor([&editor](auto record) { return editor(record); });
+    doc.SetEditor(editor.Editor());
     doc.ShowInEditor(helm, "Edit Helm");
 
     // Shown as 100, stored as 500: no edit, and a store keeps 500 and writes the name unasked.
@@ -263,7 +268,7 @@ TEST(PendingEdit, IsStoredAsItsOwnStepBeforeUndoAndBeforeACommand) {
     const std::size_t helm = BodySlotOffset(BodySlot::Helm);
     StandInEditor editor;
     CharacterDocument doc;
-    doc.SetEditor([&editor](auto record) { return editor(record); });
+    doc.SetEditor(editor.Editor());
     doc.ShowInEditor(helm, "Edit Helm");
     doc.StoreEdit(); // the name the editor writes: no step
     ASSERT_EQ(doc.StepCount(), 0u);
@@ -276,9 +281,17 @@ TEST(PendingEdit, IsStoredAsItsOwnStepBeforeUndoAndBeforeACommand) {
     editor = {};
     doc.ShowInEditor(helm, "Edit Helm");
 
-    // A command that filled the editor names its step, which no typed edit joins.
-    editor.typedDurability = 40;
-    doc.NamePendingEdit("Maximize Item on Helm");
+    // A command that fills the editor names its step, which no typed edit joins; the stored
+    // record waits for the store.
+    doc.Apply(RecordMake{"Maximize Item on Helm", [](auto record) {
+                             ItemBytes made = RecordOf(0);
+                             std::copy(record.begin(), record.end(), made.begin());
+                             WriteField(made, Field::MaxDurability, 40);
+                             return made;
+                         },
+                         RecordMake::When::AtNextStore});
+    EXPECT_EQ(editor.typedDurability, 40);
+    EXPECT_EQ(ReadField(doc.Image().Record(helm), Field::MaxDurability), 0);
     EXPECT_EQ(doc.UndoName(), "Maximize Item on Helm");
     doc.StoreEdit();
     editor.typedDurability = 41;
