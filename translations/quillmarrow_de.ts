@@ -2222,6 +2222,16 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n Befund — %1</numerusform>
+            <numerusform>%n Befunde — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2835,13 +2845,6 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>Character View</source>
         <translation>Charakteransicht</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n Befund — %1</numerusform>
-            <numerusform>%n Befunde — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

@@ -2221,6 +2221,16 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n hallazgo — %1</numerusform>
+            <numerusform>%n hallazgos — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2834,13 +2844,6 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>Character View</source>
         <translation>Vista del personaje</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n hallazgo — %1</numerusform>
-            <numerusform>%n hallazgos — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

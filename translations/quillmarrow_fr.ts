@@ -2223,6 +2223,16 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n constat — %1</numerusform>
+            <numerusform>%n constats — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2836,13 +2846,6 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>Character View</source>
         <translation>Vue du personnage</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n constat — %1</numerusform>
-            <numerusform>%n constats — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

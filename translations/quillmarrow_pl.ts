@@ -2218,6 +2218,17 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n uwaga — %1</numerusform>
+            <numerusform>%n uwagi — %1</numerusform>
+            <numerusform>%n uwag — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2833,14 +2844,6 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>Character View</source>
         <translation>Widok postaci</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n uwaga — %1</numerusform>
-            <numerusform>%n uwagi — %1</numerusform>
-            <numerusform>%n uwag — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

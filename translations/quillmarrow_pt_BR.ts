@@ -2221,6 +2221,16 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n achado — %1</numerusform>
+            <numerusform>%n achados — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2834,13 +2844,6 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>Character View</source>
         <translation>Visão do personagem</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n achado — %1</numerusform>
-            <numerusform>%n achados — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

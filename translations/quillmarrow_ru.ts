@@ -2219,6 +2219,17 @@ Thanks to everybody who published what they found out about the game&apos;s file
     </message>
 </context>
 <context>
+    <name>qm::FindingsPresenter</name>
+    <message numerus="yes">
+        <source>%n findings — %1</source>
+        <translation>
+            <numerusform>%n замечание — %1</numerusform>
+            <numerusform>%n замечания — %1</numerusform>
+            <numerusform>%n замечаний — %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>qm::GameItemDialog</name>
     <message>
         <source>All items</source>
@@ -2834,14 +2845,6 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>Character View</source>
         <translation>Вид персонажа</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n findings — %1</source>
-        <translation>
-            <numerusform>%n замечание — %1</numerusform>
-            <numerusform>%n замечания — %1</numerusform>
-            <numerusform>%n замечаний — %1</numerusform>
-        </translation>
     </message>
     <message>
         <source>Folder of the game&apos;s data (DIABDAT.MPQ)</source>

@@ -1,6 +1,7 @@
 // The main window's item library: the dock, opening an item's character, and items dragged
 // between the library and the open character.
 #include "app/main_window.h"
+#include "app/screen_fit.h"
 #include "app/settings.h"
 #include "editor/file_names.h"
 #include "editor/prompts.h"
@@ -53,18 +54,18 @@ void MainWindow::CreateItemLibrary() {
         const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         const int grow = std::clamp(spare, 0, full);
         const int libraryWidth = std::max(0, grow - separator);
-        grownWidth_ = width() + grow;
-        resize(grownWidth_, height());
+        const int grownWidth = width() + grow;
+        resize(grownWidth, height());
         if (room.isValid()) KeepInside(*this, room);
         if (besideView) {
             splitDockWidget(viewDock_, libraryDock_, Qt::Horizontal);
             const int fromView = std::clamp(full - grow, 0, std::max(0, viewSpare));
-            dockWidths_ = {
-                {viewDock_, viewDock_->width() - fromView}, {libraryDock_, libraryWidth + fromView}};
+            dockWidths_->Hold(
+                {{viewDock_, viewDock_->width() - fromView}, {libraryDock_, libraryWidth + fromView}}, grownWidth
+            );
         } else {
-            dockWidths_ = {{libraryDock_, libraryWidth}};
+            dockWidths_->Hold({{libraryDock_, libraryWidth}}, grownWidth);
         }
-        HoldDockWidths();
     } else if (besideView) {
         tabifyDockWidget(viewDock_, libraryDock_);
     } else {
@@ -80,27 +81,6 @@ void MainWindow::CreateItemLibrary() {
     QString folder = EditorSettings().value(kLibraryFolderKey).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = PathText(document_.FileName().parent_path());
     library_->SetFolder(folder);
-}
-
-void MainWindow::HoldDockWidths() {
-    // Held at their widths until the window has grown: a window system that grows it later than
-    // asked would otherwise give the new room to the panel.
-    for (const auto& [dock, width] : dockWidths_) dock->setFixedWidth(width);
-    QTimer::singleShot(2000, this, &MainWindow::ReleaseDockWidths);
-}
-
-void MainWindow::ReleaseDockWidths() {
-    for (const auto& [dock, width] : dockWidths_) {
-        dock->setMinimumWidth(0);
-        dock->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    dockWidths_.clear();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!dockWidths_.empty() && width() >= grownWidth_)
-        QTimer::singleShot(0, this, &MainWindow::ReleaseDockWidths);
 }
 
 void MainWindow::ToggleItemLibrary() {

@@ -1,6 +1,8 @@
 // The main window: start-up, file commands, selection primitives and slot navigation.
 #include "app/main_window.h"
+#include "app/screen_fit.h"
 #include "app/disk_watch.h"
+#include "app/findings_presenter.h"
 
 #include "app/menus.h"
 #include "app/settings.h"
@@ -18,7 +20,6 @@
 #include "model/slot_names.h"
 #include "ui/character_view.h"
 #include "ui/column_menu.h"
-#include "ui/findings_line.h"
 #include "ui/item_drag.h"
 #include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
@@ -98,11 +99,12 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
     diskWatch_ = new DiskWatch(this, [this] { CheckFileOnDisk(); });
+    dockWidths_ = new DockWidthHold(*this);
     document_.SetWatch(diskWatch_);
     CreateContents();
     // The panel is the document's editor: its edit is pending until the document stores it.
     document_.SetEditor(
-        {[this](std::span<const std::uint8_t, kItemSize> stored) { return PanelRecord(stored); },
+        {[this](std::span<const std::uint8_t, kItemSize> stored) { return panel_->RecordOver(stored); },
          [this](const ItemBytes& made) {
              panel_->ItemToPanel(made, InventoryPositionEntry(Image(), slotKind_, slotNumber_));
          }}
@@ -197,14 +199,11 @@ void MainWindow::CreateContents() {
     });
     connect(panel_, &ItemPanel::MaximizeRequested, this, &MainWindow::MaximizeFromPanel);
     // Under the picture: what the check says about the item as it stands in the panel.
-    checkFindings_ = new FindingsLine(panel_->FindingsHost());
-    panel_->FindingsHost()->layout()->addWidget(checkFindings_);
-    connect(checkFindings_, &FindingsLine::FindingChosen, this, &MainWindow::GoToFinding);
-    connect(panel_, &ItemPanel::Edited, this, [this] {
-        if (findingsRefreshPending_) return;
-        findingsRefreshPending_ = true;
-        QTimer::singleShot(0, this, &MainWindow::RefreshCheckFindings);
-    });
+    findings_ = new FindingsPresenter(
+        *panel_, *scrollBox_,
+        [this] { return FindingsPresenter::Checked{&Image(), currentItem_, document_.StoredRecord()}; }, this
+    );
+    connect(panel_, &ItemPanel::Edited, findings_, &FindingsPresenter::ScheduleRefresh);
     // Many controls change at once when an item is shown: the summary follows once they settle.
     connect(panel_, &ItemPanel::Edited, this, &MainWindow::ScheduleModifiedMark);
     connect(panel_, &ItemPanel::Edited, this, [this] {
@@ -299,19 +298,7 @@ void MainWindow::SelectItemSlot(std::size_t record, bool reload, SlotKind kind, 
 }
 
 ItemBytes MainWindow::PanelRecord() const {
-    return PanelRecord(Image().Record(currentItem_));
-}
-
-ItemBytes MainWindow::PanelRecord(std::span<const std::uint8_t, kItemSize> stored) const {
-    // Asked several times for each change: computed again only when the panel or the record changed.
-    if (panelRecordGeneration_ != panel_->Generation() ||
-        !std::equal(stored.begin(), stored.end(), panelRecordBase_.begin())) {
-        std::copy(stored.begin(), stored.end(), panelRecordBase_.begin());
-        panelRecord_ = panelRecordBase_;
-        panel_->PanelToItem(panelRecord_);
-        panelRecordGeneration_ = panel_->Generation();
-    }
-    return panelRecord_;
+    return panel_->RecordOver(Image().Record(currentItem_));
 }
 
 bool MainWindow::IsModified() const {

@@ -1,6 +1,7 @@
 // The main window's view commands: the character view, the check's findings in the panel, the
 // game data folder.
 #include "app/main_window.h"
+#include "app/screen_fit.h"
 #include "app/settings.h"
 #include "editor/item_panel.h"
 #include "editor/prompts.h"
@@ -8,7 +9,6 @@
 #include "items/item_check.h"
 #include "items/item_description.h"
 #include "ui/character_view.h"
-#include "ui/findings_line.h"
 #include "ui/game_data_pictures.h"
 #include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
@@ -52,7 +52,7 @@ void MainWindow::CreateCharacterView() {
     addDockWidget(Qt::RightDockWidgetArea, viewDock_);
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
-    if (state.isEmpty() || !restoreState(state)) PlaceViewFirstTime(room);
+    if (state.isEmpty() || !restoreState(state)) PlaceDockFirstTime(*this, *viewDock_, room);
     connect(viewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         menus_.characterView->setChecked(!viewDock_->isHidden());
         if (visible) RefreshCharacterView();
@@ -60,70 +60,12 @@ void MainWindow::CreateCharacterView() {
     viewDock_->installEventFilter(this);
 }
 
-void MainWindow::PlaceViewFirstTime(const QRect& room) {
-    if (!room.isValid()) return;
-    // What the window manager adds around the window, once it is known.
-    const QSize frame = frameGeometry().size() - size();
-    const QSize full = characterView_->sizeHint();
-    const QSize least = characterView_->minimumSizeHint();
-    const int titleHeight = fontMetrics().height() + 8; // the dock's own title bar
-    const int spare = room.width() - frameGeometry().width();
-    if (spare >= least.width()) {
-        // Beside the panel: the window grows by the whole view where the screen has room, in
-        // width and in height; the view's cells shrink to what is left.
-        const int grow = std::min(full.width(), spare);
-        const int wantedHeight =
-            menuBar()->sizeHint().height() + statusBar()->sizeHint().height() + titleHeight + full.height();
-        resize(width() + grow, std::clamp(wantedHeight, height(), room.height() - frame.height()));
-        KeepInside(*this, room);
-        resizeDocks({viewDock_}, {grow}, Qt::Horizontal);
-        return;
-    }
-    // No room beside the panel: the view floats at the screen's free side, the window at the other.
-    viewDock_->setFloating(true);
-    const int viewWidth = std::min(full.width(), room.width());
-    const int viewHeight = std::min(full.height() + titleHeight, room.height() - frame.height());
-    viewDock_->setGeometry(room.right() + 1 - viewWidth, room.top() + frame.height(), viewWidth, viewHeight);
-    move(room.left(), y());
-    KeepInside(*this, room);
-}
-
-void MainWindow::KeepViewInside(const QRect& room) {
-    KeepInside(*this, room);
-    if (!viewDock_->isFloating()) {
-        // Docked beside a panel that leaves the view less than its least width: it floats.
-        if (minimumSizeHint().width() <= room.width()) return;
-        viewDock_->setFloating(true);
-    }
-    // A view that floated on a larger screen comes inside this one.
-    KeepInside(*viewDock_, room);
-}
-
-void MainWindow::KeepInside(QWidget& window, const QRect& room) {
-    const QRect inner = window.geometry(), outer = window.frameGeometry();
-    const QRect space = room.marginsRemoved(QMargins(
-        inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom()
-    ));
-    if (window.width() > space.width() || window.height() > space.height())
-        window.resize(window.size().boundedTo(space.size()));
-    // As large as it now is: never smaller than its least size.
-    QRect place = window.geometry();
-    place.moveLeft(
-        std::clamp(place.left(), space.left(), std::max(space.left(), space.right() + 1 - place.width()))
-    );
-    place.moveTop(
-        std::clamp(place.top(), space.top(), std::max(space.top(), space.bottom() + 1 - place.height()))
-    );
-    if (place != window.geometry()) window.setGeometry(place);
-}
-
 void MainWindow::ShowCharacterView() {
     CreateCharacterView();
     viewDock_->show();
     viewDock_->raise();
     // A floating view takes its place as it is shown: only then can it be brought inside.
-    if (screen()) KeepViewInside(screen()->availableGeometry());
+    if (screen()) KeepDockInside(*this, *viewDock_, screen()->availableGeometry());
     EditorSettings().setValue(kViewOpenKey, true);
     RefreshCharacterView();
 }
@@ -134,67 +76,6 @@ void MainWindow::ToggleCharacterView() {
         return;
     }
     ShowCharacterView();
-}
-
-void MainWindow::RefreshCheckFindings() {
-    findingsRefreshPending_ = false;
-    // The same bytes in the same place as last time show the same findings.
-    const ItemBytes checked = document_.StoredRecord();
-    const auto slot = SlotAt(currentItem_);
-    CheckedPlace place{
-        checked, currentItem_, slot ? CheckPlacement(Image(), *slot, checked) : std::vector<Finding>{}};
-    if (findingsShownFor_ == place) return;
-    // Worst first: errors, then warnings, then notes, each kind in the check's order.
-    std::vector<Finding> findings = WithPlacement(checkMemo_.Findings(checked), place.placement);
-    findingsShownFor_ = std::move(place);
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
-        return a.severity < b.severity;
-    });
-    // One line: the worst finding and how many there are; every finding, with the table rows
-    // behind it, in the tooltip and in the list that opens from the line.
-    QStringList why; // each finding worded once, for the tooltip and for its field's mark
-    for (const Finding& f : findings) why << Worded(FindingMessage(f, PanelLabelOfField(f.field)));
-    QString line;
-    if (!findings.empty()) {
-        const Finding& worst = findings.front();
-        line = Worded(
-            Say(MessageId::WithSeverity,
-                {SeverityWord(worst.severity), FindingMessage(worst, PanelLabelOfField(worst.field), false)})
-        );
-        if (findings.size() > 1) line = tr("%n findings — %1", nullptr, int(findings.size())).arg(line);
-    }
-    // Readable on the window's own background, light or dark.
-    const QColor colour = ReadableOn(
-        findings.empty() ? palette().color(QPalette::WindowText) : SeverityColour(findings.front().severity),
-        palette().color(QPalette::Window)
-    );
-    // The list, each finding with its severity, is worded only when it opens.
-    checkFindings_->Show(line, colour, why.join(QLatin1Char('\n')), int(findings.size()), [this] {
-        QList<FindingsLine::Entry> entries;
-        for (const Finding& f : findingsListed_)
-            entries.append(
-                {Worded(
-                     Say(MessageId::WithSeverity,
-                         {SeverityWord(f.severity), FindingMessage(f, PanelLabelOfField(f.field))})
-                 ),
-                 SeverityColour(f.severity)}
-            );
-        return entries;
-    });
-    // The fields at fault are marked where the panel shows them.
-    std::vector<std::pair<std::string, QString>> faults;
-    for (std::size_t i = 0; i < findings.size(); ++i)
-        if (findings[i].severity != Severity::Note) faults.emplace_back(findings[i].field, why[qsizetype(i)]);
-    panel_->MarkFaults(faults);
-    findingsListed_ = std::move(findings);
-}
-
-void MainWindow::GoToFinding(int index) {
-    if (index < 0 || std::size_t(index) >= findingsListed_.size()) return;
-    QWidget* control = panel_->ControlOfField(findingsListed_[std::size_t(index)].field);
-    if (!control || !control->isEnabled()) return;
-    if (control->isVisibleTo(scrollBox_->widget())) scrollBox_->ensureWidgetVisible(control);
-    control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::RefreshCharacterView() {

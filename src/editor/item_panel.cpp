@@ -494,6 +494,16 @@ void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int
     emit RepaintPicture();
 }
 
+ItemBytes ItemPanel::RecordOver(std::span<const std::uint8_t, kItemSize> stored) const {
+    if (recordGeneration_ != generation_ || !std::equal(stored.begin(), stored.end(), recordBase_.begin())) {
+        std::copy(stored.begin(), stored.end(), recordBase_.begin());
+        record_ = recordBase_;
+        PanelToItem(record_);
+        recordGeneration_ = generation_;
+    }
+    return record_;
+}
+
 void ItemPanel::PanelToItem(std::span<std::uint8_t, kItemSize> record) const {
     // Fields edited in several boxes are the OR of their parts.
     std::array<std::uint32_t, kFieldCount> bits{};

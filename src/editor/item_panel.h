@@ -46,6 +46,9 @@ public:
     void ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int invPositionEntry);
     // Writes every control into the record; bytes no control knows are left as they are.
     void PanelToItem(std::span<std::uint8_t, kItemSize> record) const;
+    // The record as PanelToItem writes it over stored: asked several times for each change, it is
+    // written again only when the controls or the stored record changed.
+    ItemBytes RecordOver(std::span<const std::uint8_t, kItemSize> stored) const;
 
     // The controls.
     BoundedNumberEdit* Bounded(PanelBox box) const;
@@ -72,9 +75,6 @@ public:
     // Marks the controls of the fields the check finds at fault, each with its findings as the
     // tooltip, and clears the marks of every other control. Marks are colours only: nothing moves.
     void MarkFaults(const std::vector<std::pair<std::string, QString>>& faults);
-
-    // Counts the changes of the panel's controls: equal counts, equal contents.
-    std::uint64_t Generation() const { return generation_; }
 
     int FormatChoice() const;
     void SetFormatChoice(int choice);
@@ -107,7 +107,10 @@ private:
 
     Prompts& prompts_;
     bool panelEvents_ = true; // off while the lists write the code boxes
-    std::uint64_t generation_ = 0;
+    std::uint64_t generation_ = 0; // counts the changes of the controls: equal counts, equal contents
+    mutable ItemBytes recordBase_{}; // the stored record RecordOver last wrote over
+    mutable ItemBytes record_{};
+    mutable std::uint64_t recordGeneration_ = ~std::uint64_t{0};
     std::array<BoundedNumberEdit*, 44> bounded_{};
     QLineEdit* finalName_ = nullptr;
     QLineEdit* originalName_ = nullptr;
