@@ -1731,6 +1731,14 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>is not an existing folder: nothing is written</source>
         <translation>ist kein vorhandener Ordner: nichts wird geschrieben</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>der Spielstand enthält diesen Gegenstand nicht mehr</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>ist ein Spielstand des Spiels: ein Charakter wird als .CHA-Datei gespeichert, nie über einen Spielstand</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2531,10 +2539,6 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <translation>Einzelspieler</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Ein Gegenstand eines Spielstands: ziehen Sie ihn auf einen Platz, oder kopieren Sie ihn (Strg+C) und fügen Sie ihn über einem ein (Strg+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Ordner wählen...</translation>
     </message>
@@ -2901,6 +2905,34 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Zum Gold der %1-Truhe von %2 hinzugefügt. Das Spiel darf nicht laufen, während seine Truhe geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 ist ein Spielstand des Spiels und wird schreibgeschützt gezeigt: Speichern schreibt ihn als Charakterdatei.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Aus der Truhe nehmen in %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Aus %1 in %2 genommen: den Charakter speichern, um ihn zu behalten. Das Spiel darf nicht laufen, während seine Truhe geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Sie blieb, wie sie war: der Gegenstand ist jetzt in beiden Dateien.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Aus %1 in %2 von %3 genommen. Das Spiel darf nicht laufen, während seine Truhe geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Ein Spielstand des Spiels wird schreibgeschützt gezeigt. Als Charakterdatei speichern (Speichern, Alt+S), um ihn zu ändern.</translation>
     </message>
 </context>
 <context>

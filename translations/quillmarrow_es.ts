@@ -1730,6 +1730,14 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>is not an existing folder: nothing is written</source>
         <translation>no es una carpeta existente: no se escribe nada</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>la partida ya no contiene ese objeto</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>es una partida del juego: un personaje se guarda como archivo .CHA, nunca sobre una partida</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2530,10 +2538,6 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <translation>un jugador</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Un objeto de una partida del juego: arrástrelo a una ranura, o cópielo (Ctrl+C) y péguelo sobre uno (Ctrl+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Elegir una carpeta...</translation>
     </message>
@@ -2900,6 +2904,34 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Añadido al oro del alijo de %1 de %2. El juego no debe estar en marcha mientras se escribe su alijo.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (solo lectura)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 es una partida del juego, mostrada en solo lectura: Guardar la escribe como archivo de personaje.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Sacar del alijo a %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Sacado de %1 a %2: guarde el personaje para conservarlo. El juego no debe estar en marcha mientras se escribe su alijo.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Quedó como estaba: el objeto está ahora en ambos archivos.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Sacado de %1 a %2 de %3. El juego no debe estar en marcha mientras se escribe su alijo.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Una partida del juego se muestra en solo lectura. Guárdela como archivo de personaje (Guardar, Alt+S) para cambiarla.</translation>
     </message>
 </context>
 <context>

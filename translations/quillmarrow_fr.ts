@@ -1732,6 +1732,14 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>is not an existing folder: nothing is written</source>
         <translation>n’est pas un dossier existant : rien n’est écrit</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>la sauvegarde ne contient plus cet objet</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>est une sauvegarde du jeu : un personnage est enregistré comme fichier .CHA, jamais par-dessus une sauvegarde</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2532,10 +2540,6 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <translation>solo</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Un objet d&apos;une sauvegarde du jeu : faites-le glisser sur un emplacement, ou copiez-le (Ctrl+C) et collez-le sur un autre (Ctrl+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Choisir un dossier...</translation>
     </message>
@@ -2902,6 +2906,34 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Ajouté à l&apos;or de la réserve %1 de %2. Le jeu ne doit pas tourner pendant que sa réserve est écrite.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (lecture seule)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 est une sauvegarde du jeu, affichée en lecture seule : Enregistrer l&apos;écrit comme fichier de personnage.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Sortir de la réserve vers %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Sorti de %1 vers %2 : enregistrez le personnage pour le garder. Le jeu ne doit pas tourner pendant que sa réserve est écrite.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Il est resté tel quel : l&apos;objet est maintenant dans les deux fichiers.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Sorti de %1 vers %2 de %3. Le jeu ne doit pas tourner pendant que sa réserve est écrite.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Une sauvegarde du jeu est affichée en lecture seule. Enregistrez-la comme fichier de personnage (Enregistrer, Alt+S) pour la modifier.</translation>
     </message>
 </context>
 <context>

@@ -1727,6 +1727,14 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>is not an existing folder: nothing is written</source>
         <translation>nie jest istniejącym folderem: nic nie zostaje zapisane</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>stan gry nie zawiera już tego przedmiotu</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>to stan gry: postać zapisuje się jako plik .CHA, nigdy na stanie gry</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2530,10 +2538,6 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <translation>jednoosobowa</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Przedmiot ze stanu gry: przeciągnij go na miejsce albo skopiuj (Ctrl+C) i wklej na inny (Ctrl+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Wybierz folder...</translation>
     </message>
@@ -2900,6 +2904,34 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Dodano do złota skrytki (%1) pliku %2. Gra nie może działać, gdy jej skrytka jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (tylko do odczytu)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 to stan gry, pokazany tylko do odczytu: Zapisz zapisuje go jako plik postaci.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Wyjmij ze skrytki do %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Wyjęto z %1 do %2: zapisz postać, aby go zachować. Gra nie może działać, gdy jej skrytka jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Pozostał bez zmian: przedmiot jest teraz w obu plikach.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Wyjęto z %1 do %2 pliku %3. Gra nie może działać, gdy jej skrytka jest zapisywana.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Stan gry jest pokazany tylko do odczytu. Zapisz go jako plik postaci (Zapisz, Alt+S), aby go zmienić.</translation>
     </message>
 </context>
 <context>

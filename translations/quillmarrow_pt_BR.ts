@@ -1730,6 +1730,14 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>is not an existing folder: nothing is written</source>
         <translation>não é uma pasta existente: nada é gravado</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>o salvamento não contém mais esse item</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>é um salvamento do jogo: um personagem é salvo como arquivo .CHA, nunca sobre um salvamento</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2530,10 +2538,6 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <translation>um jogador</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Um item de um salvamento do jogo: arraste-o para um espaço, ou copie-o (Ctrl+C) e cole sobre outro (Ctrl+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Escolher uma pasta...</translation>
     </message>
@@ -2900,6 +2904,34 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Somado ao ouro do baú %1 de %2. O jogo não deve estar rodando enquanto seu baú é escrito.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (somente leitura)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 é um salvamento do jogo, mostrado somente para leitura: Salvar o grava como arquivo de personagem.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Tirar do baú para %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Tirado de %1 para %2: salve o personagem para mantê-lo. O jogo não deve estar rodando enquanto seu baú é escrito.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Ficou como estava: o item agora está nos dois arquivos.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Tirado de %1 para %2 de %3. O jogo não deve estar rodando enquanto seu baú é escrito.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Um salvamento do jogo é mostrado somente para leitura. Salve-o como arquivo de personagem (Salvar, Alt+S) para alterá-lo.</translation>
     </message>
 </context>
 <context>

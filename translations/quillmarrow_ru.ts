@@ -1728,6 +1728,14 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>is not an existing folder: nothing is written</source>
         <translation>не является существующей папкой: ничего не записано</translation>
     </message>
+    <message>
+        <source>the save no longer holds that item</source>
+        <translation>в сохранении больше нет этого предмета</translation>
+    </message>
+    <message>
+        <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
+        <translation>это сохранение игры: персонаж сохраняется как файл .CHA, никогда поверх сохранения</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2531,10 +2539,6 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <translation>одиночный</translation>
     </message>
     <message>
-        <source>An item of the game&apos;s save: drag it onto a slot, or copy it (Ctrl+C) and paste it over one (Ctrl+V).</source>
-        <translation>Предмет из сохранения игры: перетащите его на ячейку или скопируйте (Ctrl+C) и вставьте поверх другого (Ctrl+V).</translation>
-    </message>
-    <message>
         <source>Choose a folder...</source>
         <translation>Выбрать папку...</translation>
     </message>
@@ -2901,6 +2905,34 @@ Thanks to everybody who published what they found out about the game&apos;s file
     <message>
         <source>Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.</source>
         <translation>Добавлено к золоту в %1 тайнике файла %2. Игра не должна работать, пока записывается её тайник.</translation>
+    </message>
+    <message>
+        <source>%1 (read-only)</source>
+        <translation>%1 (только чтение)</translation>
+    </message>
+    <message>
+        <source>%1 is a save of the game, shown read-only: Save writes it as a character file.</source>
+        <translation>%1 — сохранение игры, показано только для чтения: «Сохранить» записывает его как файл персонажа.</translation>
+    </message>
+    <message>
+        <source>Take Out of the Stash Into %1</source>
+        <translation>Взять из тайника в %1</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2: save the character to keep it. The game must not be running while its stash is written.</source>
+        <translation>Взято из %1 в %2: сохраните персонажа, чтобы оставить предмет. Игра не должна работать, пока записывается её тайник.</translation>
+    </message>
+    <message>
+        <source>It was left as it was: the item is now in both files.</source>
+        <translation>Он остался как был: предмет теперь в обоих файлах.</translation>
+    </message>
+    <message>
+        <source>Taken out of %1 into %2 of %3. The game must not be running while its stash is written.</source>
+        <translation>Взято из %1 в %2 файла %3. Игра не должна работать, пока записывается её тайник.</translation>
+    </message>
+    <message>
+        <source>A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to change it.</source>
+        <translation>Сохранение игры показано только для чтения. Сохраните его как файл персонажа («Сохранить», Alt+S), чтобы изменить.</translation>
     </message>
 </context>
 <context>

@@ -5,9 +5,11 @@
 #include "app/main_window.h"
 #include "app/settings.h"
 #include "editor/file_names.h"
+#include "editor/item_panel.h"
 #include "editor/prompts.h"
 #include "editor/text_codec.h"
 #include "model/app_identity.h"
+#include "saves/game_save.h"
 #include "words/message_words.h"
 
 #include <QCloseEvent>
@@ -55,8 +57,11 @@ bool MainWindow::LoadCharacterFile(const QString& fileName, bool rebuildMenu) {
 }
 
 void MainWindow::ShowFileNameInCaption() {
+    // A save of the game is shown read-only, and the panel takes no edits then.
+    panel_->SetReadOnly(document_.ReadOnly());
     // "[*]" in a title is Qt's place for the modified mark; a doubled one shows as itself.
-    QString shown = CharacterFileName();
+    QString shown = document_.ReadOnly() ? tr("%1 (read-only)").arg(PathText(document_.ReadOnlySource()))
+                                         : CharacterFileName();
     shown.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
     // The last "[*]" is where the platform shows that the character has unsaved changes.
     setWindowTitle(FromUtf8(kLoadedCaptionPrefix) + shown + QStringLiteral("[*]"));
@@ -261,6 +266,11 @@ bool MainWindow::SaveThroughDialog() {
     const QString chosen =
         prompts_->ChooseFile(this, {CharacterFilter(), QStringLiteral("CHA"), CharacterFileName(), true});
     if (chosen.isEmpty()) return false; // nothing is stored when the dialog is cancelled
+    // A character is never written over a save of the game.
+    if (SaveNameOf(ToPath(chosen).filename().string())) {
+        prompts_->Error(this, AboutFile(chosen, Worded(Say(MessageId::SaveIsNoCharacterFile))));
+        return false;
+    }
     // The loaded file itself is saved as Save saves it, asking first when another program wrote it.
     if (document_.SaveTargetChosen() && AbsoluteFileName(chosen) == CharacterFileName())
         return SaveCharacterFile();

@@ -8,6 +8,7 @@
 #include "editor/text_codec.h"
 #include "exchange/item_files.h"
 #include "library/item_moves.h"
+#include "library/save_view.h"
 #include "ui/item_drag.h"
 #include "ui/item_library_panel.h"
 #include "ui/item_pictures.h"
@@ -37,6 +38,7 @@ void MainWindow::CreateItemLibrary() {
         library_->SetFolder(folder);
     });
     connect(library_, &ItemLibraryPanel::OpenAsked, this, &MainWindow::OpenLibraryItem);
+    connect(library_, &ItemLibraryPanel::OpenSaveAsked, this, &MainWindow::OpenSaveItem);
     connect(library_, &ItemLibraryPanel::DroppedOnCharacter, this, &MainWindow::PutIntoLibraryCharacter);
     connect(library_, &ItemLibraryPanel::DroppedOnStash, this, &MainWindow::PutIntoLibraryStash);
     connect(library_, &ItemLibraryPanel::DroppedOnFolder, this, &MainWindow::PutIntoLibraryFolder);
@@ -61,7 +63,8 @@ void MainWindow::CreateItemLibrary() {
             splitDockWidget(viewDock_, libraryDock_, Qt::Horizontal);
             const int fromView = std::clamp(full - grow, 0, std::max(0, viewSpare));
             dockWidths_->Hold(
-                {{viewDock_, viewDock_->width() - fromView}, {libraryDock_, libraryWidth + fromView}}, grownWidth
+                {{viewDock_, viewDock_->width() - fromView}, {libraryDock_, libraryWidth + fromView}},
+                grownWidth
             );
         } else {
             dockWidths_->Hold({{libraryDock_, libraryWidth}}, grownWidth);
@@ -126,8 +129,42 @@ void MainWindow::OpenLibraryItem(const QString& file, int slotKind, int slotNumb
     SelectSlot(static_cast<SlotKind>(slotKind), slotNumber);
 }
 
+void MainWindow::OpenSaveItem(const DraggedItem& item) {
+    if (!SaveOrDiscardChanges()) return;
+    const std::filesystem::path file = ToPath(item.file);
+    const SaveViewRead read = ViewOfSave(file, item.slot, item.stash);
+    if (!read.view) {
+        prompts_->Error(
+            this, AboutFile(item.file, Worded(read.error ? IoErrorMessage(read.error) : read.why))
+        );
+        return;
+    }
+    // A save offers to be saved as a character file beside it, never over itself.
+    std::filesystem::path offered = file;
+    offered.replace_extension(".CHA");
+    document_.ShowReadOnly(read.view->image, file, offered);
+    ShowFileNameInCaption();
+    ShowModifiedMark();
+    inventoryMenuStale_ = true;
+    RebuildInventoryMenu();
+    SelectItemSlot(
+        read.view->slot.offset, true, read.view->slot.kind,
+        read.view->slot.kind == SlotKind::Body   ? 1
+        : read.view->slot.kind == SlotKind::Belt ? kBeltSlots
+                                                 : kInventorySlots,
+        read.view->slot.number
+    );
+    RefreshCharacterView();
+    statusBar()->showMessage(
+        tr("%1 is a save of the game, shown read-only: Save writes it as a character file.")
+            .arg(QFileInfo(item.file).fileName()),
+        12000
+    );
+}
+
 void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optional<SlotRef>& slot) {
     if (item.from != DraggedItem::From::Library) return;
+    if (RefusedWhileReadOnly()) return;
     CommitCurrentItem(); // the user's own edits are a step of their own
     std::optional<SlotRef> target = slot;
     // A record past the inventory's count is no place of the game's: the inventory's room is.
@@ -147,9 +184,56 @@ void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optiona
         change = std::move(std::get<Arrival>(arrival).change);
         arrived = std::get<Arrival>(arrival).slot;
     }
-    ApplyStep(tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(change));
+    if (item.stash) {
+        // Out of the game's stash as the game takes one out: the stash is written first (with its
+        // backup); the item then arrives here as a step, to be saved with the character.
+        const FileMoveOutcome taken = TakeOutOfStash(item);
+        if (!taken) return;
+        if (taken.moved != item.record) {
+            // The stash changed since the library read it: what left it is what arrives.
+            auto again = Arrive(Image(), taken.moved, target, true);
+            if (auto* arrival = std::get_if<Arrival>(&again)) {
+                change = std::move(arrival->change);
+                arrived = arrival->slot;
+            }
+        }
+        ApplyStep(tr("Take Out of the Stash Into %1").arg(SlotTitle(arrived.offset)), std::move(change));
+        statusBar()->showMessage(
+            tr("Taken out of %1 into %2: save the character to keep it. The game must not be running while "
+               "its "
+               "stash is written.")
+                .arg(QFileInfo(item.file).fileName(), SlotTitle(arrived.offset)),
+            12000
+        );
+    } else {
+        ApplyStep(tr("Copy Into %1").arg(SlotTitle(arrived.offset)), std::move(change));
+    }
     if (arrived.kind == SlotKind::Inventory) inventoryMenuStale_ = true;
     SelectSlot(arrived.kind, arrived.number);
+}
+
+FileMoveOutcome MainWindow::TakeOutOfStash(const DraggedItem& item) {
+    std::error_code ec;
+    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(item.file), ec));
+    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    FileMove move;
+    move.from = ToPath(item.file);
+    move.fromStash = StashSide{item.stash->multiplayer, item.stash->item};
+    move.keepBackup = backup;
+    const FileMoveOutcome taken = MoveBetweenFiles(move);
+    if (taken.result == FileMoveOutcome::Result::EmptySlot ||
+        taken.result == FileMoveOutcome::Result::Refused) {
+        const Message why = taken.why ? *taken.why : Say(MessageId::NoSuchSaveItem);
+        prompts_->Error(
+            this, AboutFile(QFileInfo(item.file).fileName(), tr("%1\rNothing was saved.").arg(Worded(why)))
+        );
+    } else if (!taken) {
+        ReportMoveNotWritten(taken, item.file);
+    } else if (backup) {
+        libraryBackups_.insert(real);
+    }
+    if (library_) library_->Refresh();
+    return taken;
 }
 
 void MainWindow::ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file) {
@@ -160,8 +244,13 @@ void MainWindow::ReportMoveNotWritten(const FileMoveOutcome& put, const QString&
 }
 
 void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem& item) {
-    if (item.from != DraggedItem::From::Character) return;
+    const bool fromStash = item.from == DraggedItem::From::Library && item.stash;
+    if (item.from != DraggedItem::From::Character && !fromStash) return;
     const QString shown = QFileInfo(file).fileName();
+    if (fromStash && IsOpenCharacter(file)) {
+        CopyLibraryItemInto(item, std::nullopt); // a step of the open character
+        return;
+    }
     if (IsOpenCharacter(file)) {
         // The window's own character: a step of its history, saved when the user saves.
         CommitCurrentItem();
@@ -185,6 +274,11 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
     const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
     FileMove move;
     move.item = item.record;
+    if (fromStash) {
+        // Out of the game's stash as the game takes one out, through the one move between files.
+        move.from = ToPath(item.file);
+        move.fromStash = StashSide{item.stash->multiplayer, item.stash->item};
+    }
     move.to = ToPath(file);
     move.keepBackup = backup;
     const FileMoveOutcome put = MoveBetweenFiles(move);
@@ -195,12 +289,30 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         prompts_->Error(this, AboutFile(shown, tr("%1\rNothing was saved.").arg(Worded(why))));
         return;
     }
+    if (put.result == R::SourceNotWritten) {
+        ShowSaveProblem(put.sourceSaved, put.file);
+        prompts_->Error(
+            this, AboutFile(PathText(put.file), tr("It was left as it was: the item is now in both files."))
+        );
+        if (library_) library_->Refresh();
+        return;
+    }
     if (!put) {
         ReportMoveNotWritten(put, file);
         return;
     }
     if (backup) libraryBackups_.insert(real);
-    statusBar()->showMessage(tr("Copied into %1 of %2.").arg(SlotTitle(put.arrived.offset), shown), 8000);
+    if (put.result == R::Moved && fromStash && KeepsBackups()) {
+        const QString stash = PathText(std::filesystem::weakly_canonical(move.from, ec));
+        libraryBackups_.insert(stash);
+    }
+    statusBar()->showMessage(
+        fromStash
+            ? tr("Taken out of %1 into %2 of %3. The game must not be running while its stash is written.")
+                  .arg(QFileInfo(item.file).fileName(), SlotTitle(put.arrived.offset), shown)
+            : tr("Copied into %1 of %2.").arg(SlotTitle(put.arrived.offset), shown),
+        fromStash ? 12000 : 8000
+    );
     if (library_) library_->Refresh();
 }
 
@@ -238,10 +350,12 @@ void MainWindow::PutIntoLibraryStash(const QString& file, const DraggedItem& ite
     if (backup) libraryBackups_.insert(real);
     const QString stash = multiplayer ? tr("multiplayer") : tr("single player");
     statusBar()->showMessage(
-        put.stashPlace ? tr("Copied into the %1 stash of %2, page %3. The game must not be running while its stash is written.")
+        put.stashPlace ? tr("Copied into the %1 stash of %2, page %3. The game must not be running while its "
+                            "stash is written.")
                              .arg(stash, shown)
                              .arg(put.stashPlace->page + 1)
-                       : tr("Added to the gold of the %1 stash of %2. The game must not be running while its stash is written.")
+                       : tr("Added to the gold of the %1 stash of %2. The game must not be running while its "
+                            "stash is written.")
                              .arg(stash, shown),
         12000
     );

@@ -310,8 +310,21 @@ QString MainWindow::CharacterFileName() const {
 }
 
 void MainWindow::ApplyStep(const QString& name, ImageChange change) {
+    if (RefusedWhileReadOnly()) return;
     document_.Apply({name.toStdString(), std::move(change), std::nullopt});
     ReloadCurrentItem();
+}
+
+bool MainWindow::RefusedWhileReadOnly() {
+    if (!document_.ReadOnly()) return false;
+    prompts_->Error(
+        this, AboutFile(
+                  PathText(document_.ReadOnlySource()),
+                  tr("A save of the game is shown read-only. Save it as a character file (Save, Alt+S) to "
+                     "change it.")
+              )
+    );
+    return true;
 }
 
 void MainWindow::ShowChangedSlot(const ImageChange& change) {

@@ -64,6 +64,8 @@ public:
     void ReloadCurrentItem();
     bool LoadCharacterFile(const QString& fileName, bool rebuildMenu);
     bool SaveCharacterFile();
+    // The caption names the file (a save of the game shown read-only says so); the panel takes
+    // edits only where the document does.
     void ShowFileNameInCaption();
     // Differs from what was last loaded or saved (the panel's unstored edit included).
     bool IsModified() const;
@@ -232,6 +234,14 @@ private:
     void ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file);
     // Double-click in the library: the character at that slot, asking first about unsaved changes.
     void OpenLibraryItem(const QString& file, int slotKind, int slotNumber);
+    // Double-click on an item of a save of the game: the save shown read-only (a hero as its
+    // character, a stash's item alone in an empty one), asking first about unsaved changes.
+    void OpenSaveItem(const DraggedItem& item);
+    // An item of the library's stash taken out of its file, as the game takes one out (the stash
+    // written with its backup); what went wrong is said here.
+    FileMoveOutcome TakeOutOfStash(const DraggedItem& item);
+    // A save of the game shown read-only takes no change: says so, true then.
+    bool RefusedWhileReadOnly();
 
     // ---- What the window shows ----
     // The caption's modified mark, once the controls settle.

@@ -24,6 +24,7 @@ RandomDraw MainWindow::Draw() {
 }
 
 void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit, RecordMake::When when) {
+    if (RefusedWhileReadOnly()) return;
     document_.Apply(
         {stepName.arg(SlotTitle(currentItem_)).toStdString(),
          [&edit](std::span<const std::uint8_t, kItemSize> record) { return EditedRecord(record, edit); }, when}
@@ -33,6 +34,7 @@ void MainWindow::ApplyMaker(const QString& stepName, const RecordEdit& edit, Rec
 }
 
 void MainWindow::ApplyMaker(const QString& stepName, const ItemBytes& made) {
+    if (RefusedWhileReadOnly()) return;
     document_.Apply(
         {stepName.arg(SlotTitle(currentItem_)).toStdString(),
          [&made](std::span<const std::uint8_t, kItemSize>) { return made; }}

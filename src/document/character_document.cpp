@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 namespace qm {
 
@@ -75,11 +76,25 @@ IoError CharacterDocument::Load(const fs::path& file) {
     image_.AllBytes() = buffer;
     fileName_ = Absolute(file);
     saveTargetChosen_ = true;
+    readOnlySource_.clear();
     // Another file's history does not apply, and what the editor holds is no edit of this one.
     ForgetHistory();
     NoteDisk();
     if (watch_) watch_->Watch(fileName_);
     return {};
+}
+
+void CharacterDocument::ShowReadOnly(
+    const CharacterImage& image, const fs::path& source, const fs::path& offered
+) {
+    image_ = image;
+    fileName_ = Absolute(offered);
+    readOnlySource_ = Absolute(source);
+    saveTargetChosen_ = false;
+    ForgetHistory();
+    noted_ = {};
+    asked_.reset();
+    if (watch_) watch_->Watch({});
 }
 
 void CharacterDocument::ForgetHistory() {
@@ -88,25 +103,28 @@ void CharacterDocument::ForgetHistory() {
     commandName_.clear();
 }
 
-void CharacterDocument::Apply(HistoryStep step) {
+bool CharacterDocument::Apply(HistoryStep step) {
+    if (ReadOnly()) return false;
     StoreEdit();
-    if (step.change.Empty()) return;
+    if (step.change.Empty()) return true;
     ApplyChange(image_, step.change, true);
     history_.Push(std::move(step));
+    return true;
 }
 
-void CharacterDocument::Apply(const RecordMake& change) {
+bool CharacterDocument::Apply(const RecordMake& change) {
+    if (ReadOnly()) return false;
     if (change.when == RecordMake::When::Now) {
         StoreEdit();
         const ItemBytes made = change.make(image_.Record(edited_));
-        Apply({change.name, RecordChange(image_, edited_, made), std::nullopt});
-        return;
+        return Apply({change.name, RecordChange(image_, edited_, made), std::nullopt});
     }
     const ItemBytes shown = EditorRecord();
     const ItemBytes made = change.make(shown);
-    if (made == shown || !editor_) return;
+    if (made == shown || !editor_) return true;
     editor_.show(made);
     commandName_ = change.name; // no typed edit joins it
+    return true;
 }
 
 // ---- the pending edit ----
@@ -143,7 +161,7 @@ ItemBytes CharacterDocument::StoredRecord() const {
 }
 
 void CharacterDocument::StoreEdit() {
-    if (!editor_) return;
+    if (!editor_ || ReadOnly()) return;
     const ItemBytes shown = EditorRecord();
     const bool edited = shown != baseline_;
     const ItemBytes after = StoredRecord();
@@ -205,8 +223,10 @@ SaveOutcome CharacterDocument::SaveAs(const fs::path& file, bool keepBackup) {
     const fs::path previous = fileName_;
     const bool previousChosen = saveTargetChosen_;
     fileName_ = Absolute(file);
+    const fs::path readOnlySource = std::exchange(readOnlySource_, {});
     SaveOutcome outcome = Save(keepBackup);
     if (!outcome) {
+        readOnlySource_ = readOnlySource;
         // A name that cannot be written must not make every later save fail the same way.
         fileName_ = previous;
         saveTargetChosen_ = previousChosen;

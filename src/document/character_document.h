@@ -104,12 +104,21 @@ public:
     // starts a new history at its saved point.
     IoError Load(const std::filesystem::path& file);
 
+    // A character that is not the document's to write (a save of the game, shown as one): a new
+    // history and nothing to save. Its changes are refused until it is saved under a name of its
+    // own (offered: where a save starts), which makes it an ordinary document.
+    void ShowReadOnly(
+        const CharacterImage& image, const std::filesystem::path& source, const std::filesystem::path& offered
+    );
+    bool ReadOnly() const { return !readOnlySource_.empty(); }
+    const std::filesystem::path& ReadOnlySource() const { return readOnlySource_; }
+
     // The image changed by a named step, after the editor's pending edit as a step of its own;
-    // the change is applied here.
-    void Apply(HistoryStep step);
+    // the change is applied here. False, changing nothing, while the document is read-only.
+    bool Apply(HistoryStep step);
     // A command's change of the record the editor shows (a maker's): a step at once, or the editor's
     // pending edit until its next store. A change that changes nothing is no step.
-    void Apply(const RecordMake& change);
+    bool Apply(const RecordMake& change);
     // The change taken back or done again, applied here (the pending edit stored first); null
     // when there is none.
     const ImageChange* Undo();
@@ -169,6 +178,7 @@ private:
 
     CharacterImage image_;
     std::filesystem::path fileName_;
+    std::filesystem::path readOnlySource_; // what a read-only document shows
     bool saveTargetChosen_ = false;
     History history_;
     DiskState noted_;

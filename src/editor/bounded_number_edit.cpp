@@ -128,6 +128,7 @@ void BoundedNumberEdit::focusOutEvent(QFocusEvent* event) {
     default:
         break;
     }
+    if (isReadOnly()) return; // a value shown as stored stays as it is
     const std::int32_t v = Value();
     if (ClampValue(v) != v) SetValue(v);
 }

@@ -126,7 +126,8 @@ Message PanelLabelOfField(std::string_view field) {
         }
     for (const auto& [name, label, upper] : labels)
         if (name == control && !label.empty())
-            return upper ? Say(MessageId::LabelMaximum, {Label(std::string(label))}) : Label(std::string(label));
+            return upper ? Say(MessageId::LabelMaximum, {Label(std::string(label))})
+                         : Label(std::string(label));
     return Value(std::string(field));
 }
 
@@ -270,7 +271,9 @@ void ItemPanel::CreateControls() {
     spell_->setItemText(0, tr("None"));
     for (int i = 1; i < spell_->count(); ++i)
         if (const QString name = spell_->itemText(i); name.endsWith(QStringLiteral("(unusable)")))
-            spell_->setItemText(i, name.section(QLatin1Char(' '), 0, 0) + QStringLiteral("  ") + tr("(unusable)"));
+            spell_->setItemText(
+                i, name.section(QLatin1Char(' '), 0, 0) + QStringLiteral("  ") + tr("(unusable)")
+            );
     invPosition_->setEnabled(false);
 
     connect(uniqueItem_, &QComboBox::activated, this, &ItemPanel::UniqueItemChange);
@@ -492,6 +495,19 @@ void ItemPanel::ItemToPanel(std::span<const std::uint8_t, kItemSize> record, int
     invPosition_->setCurrentIndex(invPositionEntry);
     UniqueItemCodeChange();
     emit RepaintPicture();
+}
+
+void ItemPanel::SetReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    for (BoundedNumberEdit* box : bounded_)
+        if (box) box->setReadOnly(readOnly);
+    finalName_->setReadOnly(readOnly);
+    originalName_->setReadOnly(readOnly);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             identified_, usable_, formatBox_, placement_, showStats_, spell_, graphic_, uniqueItem_,
+             transferCode_, abilities_, combo_, indestructible_, maximize_})
+        if (control) control->setEnabled(!readOnly);
 }
 
 ItemBytes ItemPanel::RecordOver(std::span<const std::uint8_t, kItemSize> stored) const {

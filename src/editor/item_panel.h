@@ -81,6 +81,11 @@ public:
     bool AbilityChecked(int entry) const; // entry 1..40
     void SetAbilityChecked(int entry, bool checked);
 
+    // Shows the record without taking edits (a save of the game): the text boxes read-only, the
+    // lists, checks and buttons disabled.
+    void SetReadOnly(bool readOnly);
+    bool ReadOnly() const { return readOnly_; }
+
     // Puts the values of the panel's own buttons (Indestructible, Combo) into the controls.
     void Apply(const RecordEdit& edit);
 
@@ -107,6 +112,7 @@ private:
 
     Prompts& prompts_;
     bool panelEvents_ = true; // off while the lists write the code boxes
+    bool readOnly_ = false;
     std::uint64_t generation_ = 0; // counts the changes of the controls: equal counts, equal contents
     mutable ItemBytes recordBase_{}; // the stored record RecordOver last wrote over
     mutable ItemBytes record_{};

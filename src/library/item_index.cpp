@@ -87,8 +87,8 @@ bool ReadCharacter(const std::filesystem::path& file, const LibraryReading& read
     return true;
 }
 
-// A save of the game: a hero's items from its records, as a character's; the stash's items with
-// their stash and page. A save of 1.09 has no records to list.
+// A save of the game: a hero's items from its records, as a character's (a save of 1.09 by the
+// items the game makes of its packed ones); the stash's items with their stash and page.
 bool ReadSave(const std::filesystem::path& file, const LibraryReading& reading) {
     std::vector<std::uint8_t> bytes;
     if (const IoError error = ReadWholeFile(file, kMaxSaveSize, bytes)) {
@@ -101,7 +101,7 @@ bool ReadSave(const std::filesystem::path& file, const LibraryReading& reading) 
         return false;
     }
     if (read.save->hero) {
-        if (read.save->hero->hasRecords) ReportCharacter(file, read.save->hero->image, reading);
+        ReportCharacter(file, read.save->hero->image, reading);
         return true;
     }
     for (const bool multiplayer : {false, true}) {

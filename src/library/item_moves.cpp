@@ -164,26 +164,31 @@ FileMoveOutcome NotWritten(const std::filesystem::path& file, SaveOutcome saved)
 
 FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
     using R = FileMoveOutcome::Result;
-    const bool fromFile = !move.from.empty();
-    std::error_code ec;
-    const bool sameFile = fromFile && std::filesystem::equivalent(move.from, move.to, ec);
-
-    FileChangeLock lock;
-    const bool locked = fromFile ? lock.Acquire({move.from, move.to}) : lock.Acquire({move.to});
-    if (!locked) {
-        SaveOutcome saved;
-        saved.result = SaveOutcome::Result::Locked;
-        return NotWritten(move.to, saved);
-    }
-
-    Loaded source, target;
-    ItemBytes item = move.item;
     const auto empty = [&] {
         FileMoveOutcome none;
         none.result = R::EmptySlot;
         none.file = move.from;
         return none;
     };
+    const bool fromFile = !move.from.empty();
+    std::error_code ec;
+    const bool sameFile = fromFile && std::filesystem::equivalent(move.from, move.to, ec);
+
+    const bool taken = move.to.empty(); // only out of `from`
+    if (taken && !fromFile) return empty();
+
+    FileChangeLock lock;
+    const bool locked = taken      ? lock.Acquire({move.from})
+                        : fromFile ? lock.Acquire({move.from, move.to})
+                                   : lock.Acquire({move.to});
+    if (!locked) {
+        SaveOutcome saved;
+        saved.result = SaveOutcome::Result::Locked;
+        return NotWritten(taken ? move.from : move.to, saved);
+    }
+
+    Loaded source, target;
+    ItemBytes item = move.item;
     if (fromFile) {
         if (move.fromStash) {
             if (auto failed = ReadStash(move.from, source)) return *failed;
@@ -206,6 +211,20 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
             ApplyChange(loaded.image, Depart(loaded.image, move.slot), true);
         }
     };
+    if (taken) {
+        FileMoveOutcome out;
+        out.moved = item;
+        if (const IoError error = CanReplace(move.from)) {
+            SaveOutcome saved;
+            saved.result = SaveOutcome::Result::WriteFailed;
+            saved.error = error;
+            return NotWritten(move.from, saved);
+        }
+        depart(source);
+        out.sourceSaved = Write(move.from, source, move.keepBackup);
+        if (!out.sourceSaved) return NotWritten(move.from, out.sourceSaved);
+        return out;
+    }
     if (sameFile) {
         target = source;
         if (!move.copy) depart(target);
@@ -213,6 +232,7 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
         return *failed;
     }
     FileMoveOutcome out;
+    out.moved = item;
     if (move.toStash) {
         // As the engine puts an item into its stash, after what it would do with it on loading.
         if (std::optional<Message> why = EngineRefusal(item, move.toStash->multiplayer, move.force))

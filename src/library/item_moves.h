@@ -48,7 +48,7 @@ struct FileMove {
     std::filesystem::path from; // the character file it leaves; empty: the item is `item`
     SlotRef slot{};             // the slot of `from` it leaves
     ItemBytes item{};           // the item, where there is no `from`
-    std::filesystem::path to;
+    std::filesystem::path to;      // empty: the item only leaves `from`, into the caller's hands
     std::optional<SlotRef> toSlot; // a body or belt slot; none: the inventory's first free place
     bool copy = false;             // `from` stays as it was
     bool replace = false;          // over an item in toSlot
@@ -78,6 +78,7 @@ struct FileMoveOutcome {
     SaveOutcome saved;       // Moved: the receiving file's write (its backup); else the failed one
     SaveOutcome sourceSaved; // Moved: the source's write, when it had one of its own
     SlotRef arrived{};       // Moved, SourceNotWritten: where the item went
+    ItemBytes moved{};       // the item that moved, as its source held it
     std::optional<StashPlace> stashPlace; // into a stash: where it went (none for gold)
     std::uintmax_t cutBytes = 0; // anySize: the bytes past 21064 the receiving file lost
 
@@ -89,7 +90,8 @@ struct FileMoveOutcome {
 // refuses before it (an empty slot, no room, a slot that takes no such item, a file that cannot be
 // written); then the receiving file is written first through the one save routine, so that a
 // failure after it leaves the item in both files, never in neither. One file as source and target
-// is written once.
+// is written once. Without a `to`, the item only leaves `from` (taken into a window that applies
+// it itself, before anything was written, as a step of its own).
 FileMoveOutcome MoveBetweenFiles(const FileMove& move);
 
 } // namespace qm

@@ -316,6 +316,8 @@ enum class MessageId : std::uint16_t {
     StashFull,             // "the stash has no room for it"
     StashGoldFull,         // "the stash's gold would pass 2147483647"
     HeroSaveReadOnly,      // "is a hero's save: the editor reads heroes' saves but does not write them"
+    NoSuchSaveItem,        // "the save no longer holds that item"
+    SaveIsNoCharacterFile, // "is a save of the game: a character is saved as a .CHA file, never over a save"
     Count,
 };
 

@@ -3,6 +3,7 @@
 // takes for text or files.
 #pragma once
 
+#include "library/item_index.h"
 #include "model/item_record.h"
 #include "model/slot_names.h"
 
@@ -20,7 +21,8 @@ struct DraggedItem {
     From from = From::Library;
     ItemBytes record{};
     QString file;                // the file it came from
-    std::optional<SlotRef> slot; // its slot there, when it came from a character
+    std::optional<SlotRef> slot; // its slot there, when it came from a character (or a hero's save)
+    std::optional<StashLocation> stash; // its place, when it came from the game's stash
 };
 
 // The format's name, for views that say which formats they take.

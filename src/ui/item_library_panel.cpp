@@ -424,7 +424,8 @@ std::optional<DraggedItem> ItemLibraryPanel::CurrentItem() const {
     const Shown shown = ItemAt(list_->currentIndex());
     if (!shown.entry) return std::nullopt;
     return DraggedItem{
-        DraggedItem::From::Library, shown.entry->record, PathText(shown.file->path), shown.entry->slot};
+        DraggedItem::From::Library, shown.entry->record, PathText(shown.file->path), shown.entry->slot,
+        shown.entry->stash};
 }
 
 void ItemLibraryPanel::SelectionChanged() {
@@ -437,9 +438,10 @@ void ItemLibraryPanel::Activated(const QModelIndex& index) {
     const Shown shown = ItemAt(index);
     if (!shown.entry) return;
     if (shown.file->stash || (!shown.file->character && shown.entry->slot)) {
-        // A save of the game is read, never opened for editing.
-        status_->setText(tr("An item of the game's save: drag it onto a slot, or copy it (Ctrl+C) and paste "
-                            "it over one (Ctrl+V)."));
+        // A save of the game opens to be looked at, never written.
+        emit OpenSaveAsked(DraggedItem{
+            DraggedItem::From::Library, shown.entry->record, PathText(shown.file->path), shown.entry->slot,
+            shown.entry->stash});
         return;
     }
     if (!shown.entry->slot) {

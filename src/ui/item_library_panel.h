@@ -76,6 +76,8 @@ signals:
     // The game's own save folder, offered beside Folder... where it exists.
     void FolderAsked(const QString& folder);
     void OpenAsked(const QString& file, int slotKind, int slotNumber);
+    // An item of a save of the game activated: to be shown read-only.
+    void OpenSaveAsked(const qm::DraggedItem& item);
     // An item of the open character dropped onto a character file of the library, or elsewhere
     // (the folder, an item file's row).
     void DroppedOnCharacter(const QString& file, const qm::DraggedItem& item);

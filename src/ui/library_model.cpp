@@ -242,7 +242,7 @@ QMimeData* LibraryModel::mimeData(const QModelIndexList& indexes) const {
         if (const Row* row = RowOf(i)) {
             const LibraryFile& file = library_->files[row->file];
             const LibraryEntry& e = file.items[row->item];
-            return ItemMimeData({DraggedItem::From::Library, e.record, PathText(file.path), e.slot});
+            return ItemMimeData({DraggedItem::From::Library, e.record, PathText(file.path), e.slot, e.stash});
         }
     return nullptr;
 }
@@ -250,7 +250,8 @@ QMimeData* LibraryModel::mimeData(const QModelIndexList& indexes) const {
 bool LibraryModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int, const QModelIndex&)
     const {
     const auto item = DraggedItemOf(data);
-    return item && item->from == DraggedItem::From::Character && library_;
+    // From the open character; or out of the game's stash, into a character file.
+    return item && (item->from == DraggedItem::From::Character || item->stash) && library_;
 }
 
 bool LibraryModel::dropMimeData(
@@ -271,6 +272,8 @@ bool LibraryModel::dropMimeData(
          path = file ? PathText(file->path) : QString()] {
             if (character && droppedOnCharacter)
                 droppedOnCharacter(path, item);
+            else if (item.from != DraggedItem::From::Character)
+                return; // an item of the stash goes into a character only
             else if (stash && droppedOnStash)
                 droppedOnStash(path, item, multiplayer);
             else if (!character && !stash && droppedOnFolder)

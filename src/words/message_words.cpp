@@ -471,6 +471,10 @@ constexpr std::array<Words, static_cast<std::size_t>(MessageId::Count)> kWords =
     Words{
         MessageId::HeroSaveReadOnly,
         QT_TRANSLATE_NOOP("Message", "is a hero's save: the editor reads heroes' saves but does not write them")},
+    Words{MessageId::NoSuchSaveItem, QT_TRANSLATE_NOOP("Message", "the save no longer holds that item")},
+    Words{
+        MessageId::SaveIsNoCharacterFile,
+        QT_TRANSLATE_NOOP("Message", "is a save of the game: a character is saved as a .CHA file, never over a save")},
 }};
 
 consteval bool WordsInIdOrder() {

@@ -119,6 +119,33 @@ TEST_F(CharacterDocumentTest, ASaveUnderANameThatFailsKeepsTheOldName) {
     EXPECT_FALSE(blank.SaveTargetChosen());
 }
 
+// A save of the game shown as a character takes no change and never writes its file; saved under
+// a name of its own it is an ordinary document, and a save that fails leaves it read-only.
+TEST_F(CharacterDocumentTest, AReadOnlyCharacterTakesNoChangeUntilSavedUnderANameOfItsOwn) {
+    const fs::path save = Write("single_0.sv", {1, 2, 3});
+    CharacterImage image;
+    image.AllBytes()[BeltOffset(1)] = 7;
+    CharacterDocument doc;
+    doc.ShowReadOnly(image, save, dir_ / "single_0.CHA");
+    EXPECT_TRUE(doc.ReadOnly());
+    EXPECT_EQ(doc.ReadOnlySource(), save);
+    EXPECT_FALSE(doc.SaveTargetChosen());
+    EXPECT_FALSE(doc.IsModified());
+    const std::size_t belt = BeltOffset(1);
+    EXPECT_FALSE(doc.Apply({"Paste", RecordChange(doc.Image(), belt, RecordOf(9)), std::nullopt}));
+    EXPECT_FALSE(doc.Apply(RecordMake{"Make Gold on Belt 1", [](auto) { return RecordOf(9); }}));
+    EXPECT_EQ(doc.Image().AllBytes()[BeltOffset(1)], 7);
+    EXPECT_EQ(doc.StepCount(), 0u);
+
+    EXPECT_FALSE(doc.SaveAs(dir_ / "missing" / "ann.CHA", false));
+    EXPECT_TRUE(doc.ReadOnly());
+    ASSERT_TRUE(doc.SaveAs(dir_ / "ann.CHA", false));
+    EXPECT_FALSE(doc.ReadOnly());
+    EXPECT_EQ(Read(dir_ / "ann.CHA")[BeltOffset(1)], 7);
+    EXPECT_EQ(Read(save), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(doc.Apply({"Paste", RecordChange(doc.Image(), belt, RecordOf(9)), std::nullopt}));
+}
+
 // A write that fails takes away only a backup made for it: one that was there before stays.
 TEST_F(CharacterDocumentTest, AFailedWriteKeepsABackupThatWasThereBefore) {
     for (const bool hadBackup : {false, true}) {

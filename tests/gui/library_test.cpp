@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -522,6 +523,95 @@ private slots:
         s.prompts.confirmAnswers = {true};
         QVERIFY(dropOn(mpRow, odd));
         QCOMPARE(stashNow().multiplayer->items.size(), std::size_t{2});
+    }
+
+    // An item of the stash opens read-only, alone in an empty character; dragged onto the open
+    // character it leaves the stash as the game takes one out (a step here, the stash written with
+    // its backup); dropped on a character of the library it moves into that file.
+    void anItemOfTheStashOpensReadOnlyAndLeavesTheStashWhereItLands() {
+        LibrarySession s;
+        Stash sp;
+        const ItemBytes ring = MadeBase(151, 30), helm = MadeBase(53, 30);
+        QVERIFY(PutIntoStash(sp, ring).put);
+        QVERIFY(PutIntoStash(sp, helm).put);
+        SaveArchive archive;
+        QVERIFY(PutSaveFile(archive, "spstashitems", EncipherSaveFile(SerializeStash(sp), kSinglePlayerPassword)));
+        const std::vector<std::uint8_t> bytes = WriteSaveArchive(archive);
+        {
+            QFile file(s.Path(QStringLiteral("stash.sv")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        }
+        const auto stashNow = [&] {
+            const QByteArray now = ReadAll(s.Path(QStringLiteral("stash.sv")));
+            GameSaveRead read = ReadGameSave(std::vector<std::uint8_t>(now.begin(), now.end()), "stash.sv");
+            return std::move(*read.save->stash->singlePlayer);
+        };
+        MainWindow& w = s.OpenLibrary();
+        QTreeView* list = s.library->List();
+        const auto stashRow = [&](int classCode) {
+            QAbstractItemModel* model = list->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QModelIndex row = model->index(r, 0);
+                std::unique_ptr<QMimeData> data(model->mimeData({row}));
+                const auto item = DraggedItemOf(data.get());
+                if (item && item->stash && ReadField(item->record, Field::ClassCode) == classCode) return row;
+            }
+            return QModelIndex();
+        };
+
+        // Return on the ring's row: shown read-only, the caption says so, and nothing changes it.
+        list->setFocus();
+        list->setCurrentIndex(stashRow(151));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY2(w.windowTitle().contains(QStringLiteral("stash.sv (read-only)")), qPrintable(w.windowTitle()));
+        QCOMPARE(w.CurrentItem(), Slot("inv1").offset);
+        QCOMPARE(ReadField(w.Image().Record(Slot("inv1").offset), Field::ClassCode), 151);
+        QVERIFY(w.Panel().FinalItemName()->isReadOnly());
+        QVERIFY(!w.Panel().Graphic()->isEnabled());
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w.Panel().FinalItemName(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(
+            s.prompts.messages.back().text.contains(QStringLiteral("read-only")),
+            qPrintable(s.prompts.messages.back().text)
+        );
+        QVERIFY(!w.IsModified());
+        // Saved, it may only become a character file, never the save itself.
+        s.prompts.fileAnswers = {s.Path(QStringLiteral("stash.sv"))};
+        Trigger(w, "Guardar");
+        QVERIFY(s.prompts.messages.back().text.contains(QStringLiteral("never over a save")));
+        QCOMPARE(stashNow().items.size(), std::size_t{2});
+
+        // The hero again, and the stash's ring onto its inventory's free cells.
+        QVERIFY(w.OpenCharacterFile(s.hero));
+        QVERIFY(!w.Panel().FinalItemName()->isReadOnly());
+        Trigger(w, "CharacterView");
+        CharacterView& view = *w.CharacterViewWindow();
+        QWidget* canvas = view.findChild<QWidget*>(QStringLiteral("CharacterCanvas"));
+        std::unique_ptr<QMimeData> data(list->model()->mimeData({stashRow(151)}));
+        const QRect bow = view.SlotRect(Slot("inv1"));
+        const QPoint free =
+            canvas->mapFrom(&view, QPoint(bow.left() + view.CellSize() / 2, bow.top() - view.CellSize() / 2));
+        QVERIFY(LibrarySession::Drop(canvas, free, data.get()));
+        QCOMPARE(w.Image().InventoryCount(), 11);
+        QCOMPARE(ReadField(w.Image().Record(Slot("inv11").offset), Field::ClassCode), 151);
+        QCOMPARE(FindAction(w, "Undo")->text(), QStringLiteral("&Undo Take Out of the Stash Into Inventory 11"));
+        Stash left = stashNow();
+        QCOMPARE(left.items.size(), std::size_t{1});
+        QCOMPARE(ReadField(left.items[0], Field::ClassCode), 53); // the helm took its place
+        QCOMPARE(ReadAll(s.Path(QStringLiteral("stash.sv.bak"))).size(), qsizetype(bytes.size()));
+
+        // The helm onto the mule's row: into the mule's file, out of the stash.
+        QTRY_VERIFY(stashRow(151) == QModelIndex() && stashRow(53).isValid());
+        std::unique_ptr<QMimeData> helmData(list->model()->mimeData({stashRow(53)}));
+        const QModelIndex mule = s.Row("mules/odd.CHA", "inv1");
+        list->scrollTo(mule);
+        QVERIFY(LibrarySession::Drop(list->viewport(), list->visualRect(mule).center(), helmData.get()));
+        QVERIFY2(stashNow().items.empty(), qPrintable(s.prompts.messages.empty() ? QString() : s.prompts.messages.back().text));
+        const QByteArray muleNow = ReadAll(s.mule);
+        CharacterImage muleImage;
+        std::copy(muleNow.begin(), muleNow.end(), muleImage.AllBytes().begin());
+        QCOMPARE(ReadField(muleImage.Record(InventoryOffset(muleImage.InventoryCount())), Field::ClassCode), 53);
     }
 
     // Where the game keeps its saves, the Folder button's menu offers that folder.
