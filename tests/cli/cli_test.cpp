@@ -1589,14 +1589,21 @@ TEST_F(GameSavesTest, ItemsGoIntoTheStashAndComeOutAsTheGameMovesThem) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("sp (single player) or mp (multiplayer)"), std::string::npos) << run.err;
 #ifndef _WIN32
-    if (::geteuid() != 0) {
-        const std::string kept = ReadText(Path("stash.sv"));
-        fs::permissions(Path("stash.sv"), fs::perms::owner_read);
-        run = Cli({"move", clean, "weapon", stash, "sp"});
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(ReadText(Path("stash.sv")), kept);
-        EXPECT_NE(Cli({"list", clean}).out.find("weapon"), std::string::npos); // still in the character
-        fs::permissions(Path("stash.sv"), fs::perms::owner_all);
-    }
+    // A stash marked read-only (which stays so for an administrator too), and a disk that fills
+    // while the new save is written: the old save is as it was, the item still in the character.
+    const std::string kept = ReadText(Path("stash.sv"));
+    fs::permissions(Path("stash.sv"), fs::perms::owner_read);
+    run = Cli({"move", clean, "weapon", stash, "sp"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("File access denied"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadText(Path("stash.sv")), kept);
+    fs::permissions(Path("stash.sv"), fs::perms::owner_all);
+    run = Cli({"move", clean, "weapon", stash, "sp"}, {"/dev/null", "", "ulimit -f 64; "}); // 32 KiB
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("Disk full"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadText(Path("stash.sv")), kept);
+    EXPECT_NE(Cli({"list", clean}).out.find("weapon"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 #endif
 }
