@@ -1739,6 +1739,10 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>ist ein Spielstand des Spiels: ein Charakter wird als .CHA-Datei gespeichert, nie über einen Spielstand</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>das Spiel macht aus dem Startwert dieses Gegenstands %1</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2237,6 +2241,10 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
             <numerusform>%n Befund — %1</numerusform>
             <numerusform>%n Befunde — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Vom Spiel aus seinem Startwert gemacht.</translation>
     </message>
 </context>
 <context>

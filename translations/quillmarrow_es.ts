@@ -1738,6 +1738,10 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>es una partida del juego: un personaje se guarda como archivo .CHA, nunca sobre una partida</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>el juego hace %1 con la semilla de este objeto</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2236,6 +2240,10 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
             <numerusform>%n hallazgo — %1</numerusform>
             <numerusform>%n hallazgos — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Hecho por el juego con su semilla.</translation>
     </message>
 </context>
 <context>

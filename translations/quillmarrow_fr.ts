@@ -1740,6 +1740,10 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>est une sauvegarde du jeu : un personnage est enregistré comme fichier .CHA, jamais par-dessus une sauvegarde</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>le jeu fait %1 à partir de la graine de cet objet</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2238,6 +2242,10 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
             <numerusform>%n constat — %1</numerusform>
             <numerusform>%n constats — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Fait par le jeu à partir de sa graine.</translation>
     </message>
 </context>
 <context>

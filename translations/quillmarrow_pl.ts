@@ -1735,6 +1735,10 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>to stan gry: postać zapisuje się jako plik .CHA, nigdy na stanie gry</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>gra robi %1 z ziarna tego przedmiotu</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2234,6 +2238,10 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
             <numerusform>%n uwagi — %1</numerusform>
             <numerusform>%n uwag — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Zrobiony przez grę z jego ziarna.</translation>
     </message>
 </context>
 <context>

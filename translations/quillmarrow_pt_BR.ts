@@ -1738,6 +1738,10 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>é um salvamento do jogo: um personagem é salvo como arquivo .CHA, nunca sobre um salvamento</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>o jogo faz %1 a partir da semente deste item</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2236,6 +2240,10 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
             <numerusform>%n achado — %1</numerusform>
             <numerusform>%n achados — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Feito pelo jogo a partir de sua semente.</translation>
     </message>
 </context>
 <context>

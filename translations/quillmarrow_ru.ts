@@ -1736,6 +1736,10 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>is a save of the game: a character is saved as a .CHA file, never over a save</source>
         <translation>это сохранение игры: персонаж сохраняется как файл .CHA, никогда поверх сохранения</translation>
     </message>
+    <message>
+        <source>the game makes %1 from this item&apos;s seed</source>
+        <translation>игра делает %1 из зерна этого предмета</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>
@@ -2235,6 +2239,10 @@ Thanks to everybody who published what they found out about the game&apos;s file
             <numerusform>%n замечания — %1</numerusform>
             <numerusform>%n замечаний — %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed.</source>
+        <translation>Сделан игрой из своего зерна.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "editor/item_panel.h"
 #include "editor/text_codec.h"
+#include "items/seed_check.h"
 #include "ui/findings_line.h"
 #include "ui/readable_colours.h"
 #include "words/message_words.h"
@@ -57,6 +58,9 @@ void FindingsPresenter::Refresh() {
                 {SeverityWord(worst.severity), FindingMessage(worst, PanelLabelOfField(worst.field), false)})
         );
         if (findings.size() > 1) text = tr("%n findings — %1", nullptr, int(findings.size())).arg(text);
+    } else if (CompareWithSeed(now.record).verdict == SeedVerdict::Made) {
+        // Nothing to find, and more: exactly the item the game makes from its seed.
+        text = tr("Made by the game from its seed.");
     }
     // Readable on the window's own background, light or dark.
     const QPalette palette = line_->palette();

@@ -1,5 +1,6 @@
 // The commands that read: list, show, dump, diff, check, find.
 #include "cli/command_support.h"
+#include "items/seed_check.h"
 
 namespace qm::cli {
 
@@ -378,6 +379,13 @@ int CheckItems(Output io, const std::vector<std::string>& files, const Options& 
         }
         if (files.size() > 1) io.out << FileLabel(file) << ":\n";
         io.out << (text.empty() ? std::string("No findings: the game could have made every item.\n") : text);
+        // Beyond what the ranges allow: the items that are exactly what their seeds make.
+        std::string made;
+        for (const SlotRef& slot : AllSlots())
+            if (!IsEmptyItem(image.Record(slot.offset)) &&
+                CompareWithSeed(image.Record(slot.offset)).verdict == SeedVerdict::Made)
+                made += " " + SlotName(slot);
+        if (!made.empty()) io.out << "Made by the game from their seeds:" << made << "\n";
     });
     if (asJson) results.Finish();
     if (status != kDone) return status;

@@ -34,9 +34,9 @@ std::string WhyNotGeneratedText(NotGenerated why, const ItemSeed& from) {
     case NotGenerated::UnknownSource:
         return "--create-info " + std::to_string(from.createInfo) +
                " is not one the game writes: its bits name two sources at once";
-    case NotGenerated::SourceNotMade:
-        return "--create-info " + std::to_string(from.createInfo) +
-               " names a shop, whose items are not made from seeds yet";
+    case NotGenerated::NothingSoldAtLevel:
+        return "--create-info " + std::to_string(from.createInfo) + " names a shop that sells nothing at level " +
+               std::to_string(from.createInfo & 0x3F);
     case NotGenerated::NoSuchBase:
         return "--index " + std::to_string(from.classCode) + " is no base item of the game";
     case NotGenerated::BaseNotFromSeed:

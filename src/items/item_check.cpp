@@ -1,5 +1,6 @@
 // The check: what the game could have made, rule by rule.
 #include "items/item_check.h"
+#include "items/seed_check.h"
 
 #include "items/item_origin.h"
 #include "items/item_powers.h"
@@ -101,6 +102,9 @@ constexpr std::array kRules = {
     RuleDesc{
         CheckRule::NeverDropped, "never-dropped", Severity::Note,
         "a starting or quest item, which the game never drops or sells"},
+    RuleDesc{
+        CheckRule::SeedValues, "seed-values", Severity::Warning,
+        "the game's own choices for the item's seed with other values: changed after the game made it"},
 };
 
 // The table is in the enum's order: a rule's row is found by its value.
@@ -429,7 +433,8 @@ std::optional<Severity> WorstSeverity(const std::vector<Finding>& findings) {
     return worst;
 }
 
-std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) {
+// What the item allows by the ranges of its base item, affixes, unique and spell.
+static std::vector<Finding> CheckByRanges(std::span<const std::uint8_t, kItemSize> record) {
     Findings out;
     const ItemIdentity id = IdentifyItem(record);
     if (id.kind == RecordKind::Empty) return {};
@@ -661,6 +666,64 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     CheckRanges(out, record, id, corners, kCodes, CheckRule::Codes, why);
     CheckRanges(out, record, id, corners, kPrices, CheckRule::Price, why);
     return out.Take();
+}
+
+namespace {
+
+// The rules whose findings say what the game could have given within its ranges: once the item is
+// known to be exactly what its seed makes, or its values are compared with that, they say nothing
+// more.
+bool RangeRule(CheckRule rule) {
+    switch (rule) {
+    case CheckRule::ValueRange:
+    case CheckRule::Abilities:
+    case CheckRule::Codes:
+    case CheckRule::ItemName:
+    case CheckRule::Price:
+    case CheckRule::ItemLevel:
+    case CheckRule::AffixLevel:
+    case CheckRule::AffixKind:
+    case CheckRule::AffixCombination:
+    case CheckRule::AffixUnknown:
+    case CheckRule::SpellKind:
+    case CheckRule::PlainJewelry:
+    case CheckRule::WirtOnly:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Message MadeValue(std::span<const std::uint8_t, kItemSize> made, Field f) {
+    const FieldDesc& d = Describe(f);
+    if (d.kind == FieldKind::Text) return Value(ItemNameText(NameBytes(made, f)));
+    if (f == Field::Unknown3)
+        return Value(std::to_string(made[kPrefixEffectOffset]) + " " + std::to_string(made[kSuffixEffectOffset]));
+    if (f == Field::Unknown2) return Number(static_cast<std::int32_t>(ReadU32Le(made, d.offset)));
+    return Number(ReadField(made, f));
+}
+
+Message StoredValue(std::span<const std::uint8_t, kItemSize> record, Field f) {
+    return MadeValue(record, f);
+}
+
+} // namespace
+
+std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) {
+    std::vector<Finding> findings = CheckByRanges(record);
+    const SeedComparison seed = CompareWithSeed(record);
+    // An item the seed makes otherwise is not the game's making: the ranges judge it.
+    if (seed.verdict == SeedVerdict::NotFromSeed || seed.verdict == SeedVerdict::OtherItem) return findings;
+    std::erase_if(findings, [](const Finding& f) { return RangeRule(f.rule); });
+    for (const Field f : seed.differing)
+        findings.push_back(
+            {DescOf(CheckRule::SeedValues).severity, CheckRule::SeedValues, std::string(Describe(f).name),
+             StoredValue(record, f), {}, Say(MessageId::SeedMakes, {MadeValue(seed.made, f)})}
+        );
+    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
+        return a.rule < b.rule;
+    });
+    return findings;
 }
 
 const std::vector<Finding>& CheckMemo::Findings(std::span<const std::uint8_t, kItemSize> record) {

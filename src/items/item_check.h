@@ -56,6 +56,7 @@ enum class CheckRule : std::uint8_t {
     CombinationControl,
     WirtOnly,
     NeverDropped,
+    SeedValues,
     Count,
 };
 // The rule's short name, as the command line prints it: "damage-order".

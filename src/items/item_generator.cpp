@@ -24,14 +24,38 @@ constexpr int kMiscRing = 25;
 constexpr int kMiscAmulet = 26;
 constexpr int kMiscQuestUnique = 27;
 
-// The spell list the game walks holds 36 spells, 1..36.
+// The spell list the game walks holds 36 spells, 1..36; it counts a draw among 37 round it.
 constexpr int kSpellListEnd = 37;
+constexpr int kSpellCountDraw = 37;
 constexpr int kResurrect = 32;
 constexpr int kTelekinesis = 33;
 constexpr int kHealOther = 34;
 constexpr int kBloodStar = 35;
 
 constexpr int kIndestructible = 255;
+
+// The game's item types (the item_type_code column) and the magical codes the shops look at.
+constexpr int kTypeMisc = 0;
+constexpr int kTypeStaff = 10;
+constexpr int kTypeGold = 11;
+constexpr int kTypeRing = 12;
+constexpr int kTypeAmulet = 13;
+constexpr int kMiscFullHealing = 2;
+constexpr int kMiscHealing = 3;
+constexpr int kMiscMana = 6;
+constexpr int kMiscFullMana = 7;
+constexpr int kMiscStrengthElixir = 10;
+constexpr int kMiscVitalityElixir = 13;
+constexpr int kMiscRejuvenation = 18;
+constexpr int kMiscFullRejuvenation = 19;
+constexpr int kMiscScroll = 21;
+constexpr int kMiscTargetScroll = 22;
+constexpr int kSpellHealing = 2;
+constexpr int kSpellTownPortal = 7;
+// Items Adria and Pepin always have on their shelves, made as the table has them, not by a seed.
+constexpr int kFullHealingIndex = 29;
+constexpr int kFullManaIndex = 30;
+constexpr int kResurrectScrollIndex = 34;
 
 // The base items the floor's potions and scrolls are made as, and those never made from a seed
 // whatever their creation info.
@@ -87,9 +111,9 @@ private:
 
 class Generator {
 public:
-    Generator(const ItemSeed& from, const ItemOrigin& origin, const BaseItem& base, GameMode mode)
-        : random_(from.seed), origin_(origin), base_(base), mode_(mode) {
-        design_.classCode = base.classCode;
+    Generator(const ItemSeed& from, const ItemOrigin& origin, const BaseItem* base, GameMode mode)
+        : random_(from.seed), origin_(origin), base_(base), mode_(mode), goodOnly_(origin.goodOnly) {
+        design_.classCode = base ? base->classCode : from.classCode;
         design_.level = origin.level;
         design_.seed = from.seed;
         design_.uniqueMonsterDrop = origin.source == ItemSource::UniqueMonster;
@@ -97,9 +121,9 @@ public:
     }
 
     ItemBytes Make(std::uint16_t createInfo) {
-        // Every base item draws its armour, even one of a single value.
-        drawn_.armor = random_.Between(base_.minArmor, base_.maxArmor);
-        if (base_.miscCode == kMiscBook) design_.spell = WalkSpells(std::max(1, origin_.level / 2), true);
+        // Every base item draws its armour, even one of a single value; a book its spell from half
+        // the level.
+        Attributes(origin_.level / 2);
         const int powerLevel = PowerLevel();
         if (powerLevel >= 0) {
             if (!MakeUnique(powerLevel)) Powers(std::min(powerLevel / 2, 25), powerLevel);
@@ -119,14 +143,124 @@ public:
         return record;
     }
 
+    // A shop's item: the seed chooses the base item among those the shop sells at the level,
+    // then its armour and powers; shops sell their items identified and whole.
+    std::optional<ItemBytes> MakeTown(std::uint16_t createInfo) {
+        const int level = origin_.level;
+        design_.identified = true;
+        goodOnly_ = true;
+        switch (origin_.source) {
+        case ItemSource::Griswold:
+            if (!ChooseBase(0, level, true, [](const BaseItem& b) { return SoldBySmith(b); }))
+                return std::nullopt;
+            Attributes(level);
+            break;
+        case ItemSource::GriswoldPremium:
+            if (!ChooseBase(level / 4, level, false, [this](const BaseItem& b) { return SoldAsPremium(b); }))
+                return std::nullopt;
+            Attributes(level);
+            Powers(std::min(level / 2, 25), level);
+            break;
+        case ItemSource::Wirt:
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldAsPremium(b); }))
+                return std::nullopt;
+            Attributes(level);
+            Powers(std::min(level, 25), 2 * level);
+            break;
+        case ItemSource::Adria: {
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByWitch(b); }))
+                return std::nullopt;
+            Attributes(level);
+            // One item in about seventeen, and every staff, gets powers of twice the level.
+            const bool powers = random_.Below(100) <= 5 || base_->miscCode == kStaffMagicalCode;
+            if (powers) Powers(std::min(level, 25), 2 * level);
+            break;
+        }
+        case ItemSource::Pepin:
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByHealer(b); }))
+                return std::nullopt;
+            Attributes(level);
+            break;
+        default:
+            return std::nullopt;
+        }
+        ItemBytes record = MakeDrawnItem(design_, drawn_);
+        ItemView item(record);
+        item.Set(Field::ControlCode, createInfo);
+        item.Set(Field::ItemGeneratorSeed, design_.seed);
+        return record;
+    }
+
 private:
+    // What each shop sells: the smith no jewelry, staves or small things; the premium shelf and
+    // Wirt no small things or staves, and in a game of several players no jewelry either.
+    static bool SoldBySmith(const BaseItem& b) {
+        return b.itemType != kTypeMisc && b.itemType != kTypeGold && b.itemType != kTypeStaff &&
+               b.itemType != kTypeRing && b.itemType != kTypeAmulet;
+    }
+    bool SoldAsPremium(const BaseItem& b) const {
+        if (b.itemType == kTypeMisc || b.itemType == kTypeGold || b.itemType == kTypeStaff) return false;
+        return mode_ == GameMode::SinglePlayer || (b.itemType != kTypeRing && b.itemType != kTypeAmulet);
+    }
+    // The witch: books, scrolls, elixirs and staves, but the potions and the Town Portal scroll
+    // she always has; a game of one player never gets the party's spells.
+    bool SoldByWitch(const BaseItem& b) const {
+        if (b.itemType != kTypeMisc && b.itemType != kTypeStaff) return false;
+        if (b.miscCode == kMiscMana || b.miscCode == kMiscFullMana || b.miscCode == kMiscFullHealing ||
+            b.miscCode == kMiscHealing || b.spell == kSpellTownPortal)
+            return false;
+        return mode_ == GameMode::Multiplayer || (b.spell != kResurrect && b.spell != kHealOther);
+    }
+    // The healer: the scroll of Healing, in a party's game the scroll of Heal Other, alone the
+    // four elixirs, and the rejuvenation potions.
+    bool SoldByHealer(const BaseItem& b) const {
+        if (b.itemType != kTypeMisc) return false;
+        if (b.miscCode == kMiscScroll) return b.spell == kSpellHealing;
+        if (b.miscCode == kMiscTargetScroll) return b.spell == kHealOther && mode_ == GameMode::Multiplayer;
+        if (b.miscCode >= kMiscStrengthElixir && b.miscCode <= kMiscVitalityElixir)
+            return mode_ == GameMode::SinglePlayer;
+        return b.miscCode == kMiscRejuvenation || b.miscCode == kMiscFullRejuvenation;
+    }
+
+    // The base item a shop's seed chooses: one draw among the base items the game drops whose
+    // level lies in lowest..highest and that the shop sells, in the table's order; the smith
+    // counts an item of double chance twice.
+    template <class Sells> bool ChooseBase(int lowest, int highest, bool byDropChance, Sells sells) {
+        std::array<const BaseItem*, 256> listed{};
+        std::array<int, 256> upTo{};
+        std::size_t count = 0;
+        int total = 0;
+        for (const BaseItem& b : ItemTables().bases) {
+            if (b.drop != "regular" && b.drop != "double") continue;
+            if (mode_ == GameMode::SinglePlayer && (b.spell == kResurrect || b.spell == kHealOther)) continue;
+            if (!sells(b) || b.qualityLevel < lowest || b.qualityLevel > highest) continue;
+            if (count == listed.size()) break;
+            total += byDropChance && b.drop == "double" ? 2 : 1;
+            listed[count] = &b;
+            upTo[count++] = total;
+        }
+        if (count == 0) return false;
+        const int drawn = std::max(0, random_.Below(total));
+        std::size_t i = 0;
+        while (upTo[i] <= drawn) ++i;
+        base_ = listed[i];
+        design_.classCode = base_->classCode;
+        return true;
+    }
+
+    // The base item's values the game draws: its armour, a book's spell from the level given.
+    void Attributes(int bookLevel) {
+        drawn_.armor = random_.Between(base_->minArmor, base_->maxArmor);
+        if (base_->miscCode == kMiscBook) design_.spell = WalkSpells(std::max(1, bookLevel), true);
+    }
+
     // The level the item's powers are drawn at, or -1 for an item without powers: one in about
     // ten items, more the deeper the level, every item that must be good, every staff, ring and
     // amulet; a unique monster's drop always, four levels higher.
     int PowerLevel() {
-        const bool gets = random_.Below(100) <= 10 || random_.Below(100) <= origin_.level ||
-                          origin_.goodOnly || base_.miscCode == kStaffMagicalCode ||
-                          base_.miscCode == kMiscRing || base_.miscCode == kMiscAmulet;
+        const bool gets = random_.Below(100) <= 10 || random_.Below(100) <= origin_.level || goodOnly_ ||
+                          base_->miscCode == kStaffMagicalCode || base_->miscCode == kMiscRing ||
+                          base_->miscCode == kMiscAmulet;
         if (origin_.source == ItemSource::UniqueMonster) return origin_.level + 4;
         return gets ? origin_.level : -1;
     }
@@ -142,7 +276,7 @@ private:
         if (random_.Below(100) > origin_.uniqueChance) return false;
         const UniqueItem* chosen = nullptr;
         for (const UniqueItem& u : ItemTables().uniques)
-            if (u.baseType == base_.uniqueBaseType && level >= u.minLevel) chosen = &u;
+            if (u.baseType == base_->uniqueBaseType && level >= u.minLevel) chosen = &u;
         if (!chosen) return false;
         random_.Skip(1);
         design_.quality = ItemQuality::Unique;
@@ -152,7 +286,7 @@ private:
     }
 
     void Powers(int lowest, int highest) {
-        const std::uint8_t on = base_.AffixClassBit();
+        const std::uint8_t on = base_->AffixClassBit();
         if (on == 0) return;
         if (on == kOnStaff && StaffSpell(highest)) return;
         if (on == kOnStaff) lowest = highest / 2; // a staff's affixes without a spell, uncapped
@@ -168,10 +302,10 @@ private:
         design_.spell = spell;
         drawn_.charges = random_.Between(s->staffMinCharges, s->staffMaxCharges);
         // A prefix for one staff in ten (every staff that must be good), of any level up to it.
-        if (random_.OneIn(10) || origin_.goodOnly) {
+        if (random_.OneIn(10) || goodOnly_) {
             Candidates candidates;
             for (const Affix* a : AffixesOn(kOnStaff).prefixes)
-                if (a->minLevel <= level && (!origin_.goodOnly || a->goodOnly)) candidates.AddWithChance(*a);
+                if (a->minLevel <= level && (!goodOnly_ || a->goodOnly)) candidates.AddWithChance(*a);
             if (!candidates.Empty()) TakePrefix(candidates[Pick(candidates.Size())]);
         }
         return true;
@@ -186,7 +320,7 @@ private:
             else
                 suffix = true;
         }
-        bool goodOnly = origin_.goodOnly;
+        bool goodOnly = goodOnly_;
         if (!goodOnly && !random_.OneIn(3)) goodOnly = true;
         Alignment alignment = Alignment::Any;
         const auto fits = [&](const Affix& a) {
@@ -245,7 +379,7 @@ private:
     // The spell a book or a staff gets: the game counts a drawn number of spells the level allows,
     // round and round the list; a game of one player passes over the party's spells.
     int WalkSpells(int level, bool book) {
-        int left = random_.Below(kSpellListEnd - 1) + 1;
+        int left = random_.Below(kSpellCountDraw) + 1;
         int spell = 1;
         int chosen = 1;
         while (left > 0) {
@@ -266,8 +400,9 @@ private:
 
     GameRandom random_;
     ItemOrigin origin_;
-    const BaseItem& base_;
+    const BaseItem* base_; // a shop's is chosen by the seed
     GameMode mode_;
+    bool goodOnly_; // only affixes the game counts as good: the creation info's bit, every shop's
     ItemDesign design_;
     DrawnValues drawn_;
 };
@@ -290,9 +425,30 @@ ItemBytes FloorUsefulItem(std::uint32_t seed, int level) {
     return record;
 }
 
-} // namespace
+// An item the witch or the healer always has: made as the table has it, whatever the seed.
+bool AlwaysOnTheShelf(const ItemOrigin& origin, int classCode) {
+    if (origin.source == ItemSource::Adria)
+        return classCode == kPotionOfMana || classCode == kFullManaIndex || classCode == kScrollOfTownPortal;
+    if (origin.source == ItemSource::Pepin)
+        return classCode == kPotionOfHealing || classCode == kFullHealingIndex ||
+               classCode == kResurrectScrollIndex;
+    return false;
+}
 
-std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
+ItemBytes ShelfItem(const ItemSeed& from, const ItemOrigin& origin) {
+    ItemDesign design;
+    design.classCode = from.classCode;
+    design.level = origin.level;
+    design.seed = from.seed;
+    ItemBytes record = MakeDrawnItem(design, {});
+    ItemView item(record);
+    item.Set(Field::ControlCode, from.createInfo);
+    item.Set(Field::ItemGeneratorSeed, from.seed);
+    return record;
+}
+
+// Why the generator makes nothing of a seed, as far as the numbers alone tell.
+std::optional<NotGenerated> Refusal(const ItemSeed& from) {
     const std::optional<ItemOrigin> origin = OriginOf(from.createInfo);
     if (!origin) return NotGenerated::UnknownSource;
     if (!origin->FromSeed()) return NotGenerated::NotFromSeed;
@@ -301,19 +457,40 @@ std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
     if (origin->source == ItemSource::FloorUseful) return std::nullopt;
     const BaseItem* base = FindBase(from.classCode);
     if (!base || !base->Exists()) return NotGenerated::NoSuchBase;
+    if (origin->FromTown()) {
+        // A shop's seed chooses its base item; only what is always on a shelf keeps its own.
+        if (AlwaysOnTheShelf(*origin, from.classCode)) return std::nullopt;
+        if (base->miscCode == kMiscQuestUnique || base->kind == ItemKind::Quest)
+            return NotGenerated::BaseNotFromSeed;
+        return std::nullopt;
+    }
     if (base->miscCode == kMiscQuestUnique || (base->drop != "regular" && base->drop != "double") ||
         base->kind == ItemKind::Gold || base->kind == ItemKind::Ear || base->kind == ItemKind::Quest)
         return NotGenerated::BaseNotFromSeed;
-    if (origin->source != ItemSource::Dungeon && origin->source != ItemSource::UniqueMonster)
-        return NotGenerated::SourceNotMade;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
+    if (auto why = Refusal(from)) return why;
+    // A shop that sells nothing at the level, in either mode, never made the item.
+    const ItemOrigin origin = *OriginOf(from.createInfo);
+    if (origin.FromTown() && !GenerateItem(from, GameMode::SinglePlayer) &&
+        !GenerateItem(from, GameMode::Multiplayer))
+        return NotGenerated::NothingSoldAtLevel;
     return std::nullopt;
 }
 
 std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
-    if (WhyNotGenerated(from)) return std::nullopt;
+    if (Refusal(from)) return std::nullopt;
     const ItemOrigin origin = *OriginOf(from.createInfo);
     if (origin.source == ItemSource::FloorUseful) return FloorUsefulItem(from.seed, origin.level);
-    return Generator(from, *OriginOf(from.createInfo), *FindBase(from.classCode), mode).Make(from.createInfo);
+    if (origin.FromTown()) {
+        if (AlwaysOnTheShelf(origin, from.classCode)) return ShelfItem(from, origin);
+        return Generator(from, origin, nullptr, mode).MakeTown(from.createInfo);
+    }
+    return Generator(from, origin, FindBase(from.classCode), mode).Make(from.createInfo);
 }
 
 } // namespace qm

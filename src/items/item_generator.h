@@ -25,9 +25,9 @@ struct ItemSeed {
 enum class NotGenerated : std::uint8_t {
     NotFromSeed,     // creation info 0: a starting item, made as the table has it
     UnknownSource,   // a creation info the game never writes (two shops at once, ...)
-    SourceNotMade,   // the shops' items, not made here yet
-    NoSuchBase,      // a class code with no base item
-    BaseNotFromSeed, // gold, ears, quest and starting items: never drawn from a seed
+    NoSuchBase,         // a class code with no base item
+    BaseNotFromSeed,    // gold, ears, quest and starting items: never drawn from a seed
+    NothingSoldAtLevel, // a shop sells nothing at the creation info's level
 };
 std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from);
 

@@ -318,6 +318,7 @@ enum class MessageId : std::uint16_t {
     HeroSaveReadOnly,      // "is a hero's save: the editor reads heroes' saves but does not write them"
     NoSuchSaveItem,        // "the save no longer holds that item"
     SaveIsNoCharacterFile, // "is a save of the game: a character is saved as a .CHA file, never over a save"
+    SeedMakes,             // "the game makes VALUE from this item's seed"
     Count,
 };
 

@@ -22,7 +22,7 @@ struct DraggedItem {
     ItemBytes record{};
     QString file;                // the file it came from
     std::optional<SlotRef> slot; // its slot there, when it came from a character (or a hero's save)
-    std::optional<StashLocation> stash; // its place, when it came from the game's stash
+    std::optional<StashLocation> stash = {}; // its place, when it came from the game's stash
 };
 
 // The format's name, for views that say which formats they take.

@@ -475,6 +475,7 @@ constexpr std::array<Words, static_cast<std::size_t>(MessageId::Count)> kWords =
     Words{
         MessageId::SaveIsNoCharacterFile,
         QT_TRANSLATE_NOOP("Message", "is a save of the game: a character is saved as a .CHA file, never over a save")},
+    Words{MessageId::SeedMakes, QT_TRANSLATE_NOOP("Message", "the game makes %1 from this item's seed")},
 }};
 
 consteval bool WordsInIdOrder() {

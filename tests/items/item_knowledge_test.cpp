@@ -1,6 +1,7 @@
 // What a record is, items made as the game makes them, and the check.
 #include "items/game_items.h"
 #include "items/item_check.h"
+#include "items/item_generator.h"
 #include "items/item_identity.h"
 #include "items/item_powers.h"
 #include "makers/coded_ears.h"
@@ -528,6 +529,9 @@ TEST(ItemCheck, EveryRuleTripsOnItsFaultAndPassesAMadeItem) {
              i.Set(Field::ControlCode, 60);
          }},
         {"never-dropped", helm, [](ItemView i) { i.Set(Field::ClassCode, 1); }},
+        // The Cap seed 1 makes on level 1 has armour 2 (of 1..3): 3 is no range's fault.
+        {"seed-values", [] { return *GenerateItem({1, 0x0101, 48}, GameMode::SinglePlayer); },
+         [](ItemView i) { i.Set(Field::ArmorClass, 3); }},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.rule);
