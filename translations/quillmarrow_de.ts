@@ -1743,6 +1743,62 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>das Spiel macht aus dem Startwert dieses Gegenstands %1</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>einem Monster</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>einem einzigartigen Monster</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Griswolds besonderen Waren</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 kommt nie von %2 auf Stufe %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 gibt %2 keine Kräfte</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (Stufe %2) kommt nie auf %3 von %4 auf Stufe %5, die Affixe der Stufen %6 gibt</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>auf Stufe %1 macht das Spiel %2 auf %3, nie %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>keinen Einzigartigen</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>keiner der %1 versuchten Startwerte macht einen solchen Gegenstand</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>nach %1 Startwerten angehalten</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1742,6 +1742,62 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>el juego hace %1 con la semilla de este objeto</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>un monstruo</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>un monstruo único</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>los objetos especiales de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 nunca viene de %2 en el nivel %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 no da poderes a %2</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (nivel %2) nunca aparece en %3 de %4 en el nivel %5, que da afijos de los niveles %6</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>en el nivel %1 el juego hace %2 sobre %3, nunca %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>ningún único</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>ninguna de las %1 semillas probadas hace un objeto así</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>detenido tras %1 semillas</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

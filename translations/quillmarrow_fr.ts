@@ -1744,6 +1744,62 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>le jeu fait %1 à partir de la graine de cet objet</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>un monstre</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>un monstre unique</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>les objets de choix de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 ne vient jamais de %2 au niveau %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 ne donne aucun pouvoir à %2</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (niveau %2) ne vient jamais sur %3 de %4 au niveau %5, qui donne des affixes des niveaux %6</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>au niveau %1 le jeu fait %2 sur %3, jamais %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>aucun unique</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>aucune des %1 graines essayées ne fait un tel objet</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>arrêté après %1 graines</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

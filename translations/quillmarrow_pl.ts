@@ -1739,6 +1739,62 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>gra robi %1 z ziarna tego przedmiotu</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>potwora</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>unikalnego potwora</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswolda</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>specjalnych towarów Griswolda</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirta</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adrii</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepina</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 nigdy nie pochodzi od %2 na poziomie %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 nie daje mocy przedmiotowi %2</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (poziom %2) nigdy nie trafia na %3 od %4 na poziomie %5, który daje afiksy poziomów %6</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>na poziomie %1 gra robi %2 na %3, nigdy %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>żadnego unikatu</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>żadne z %1 sprawdzonych ziaren nie daje takiego przedmiotu</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>zatrzymano po %1 ziarnach</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -1742,6 +1742,62 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>o jogo faz %1 a partir da semente deste item</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>um monstro</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>um monstro único</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>os itens especiais de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 nunca vem de %2 no nível %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 não dá poderes a %2</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (nível %2) nunca vem em %3 de %4 no nível %5, que dá afixos dos níveis %6</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>no nível %1 o jogo faz %2 em %3, nunca %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>nenhum único</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>nenhuma das %1 sementes tentadas faz tal item</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>parado após %1 sementes</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

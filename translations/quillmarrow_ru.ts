@@ -1740,6 +1740,62 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>the game makes %1 from this item&apos;s seed</source>
         <translation>игра делает %1 из зерна этого предмета</translation>
     </message>
+    <message>
+        <source>a monster</source>
+        <translation>монстра</translation>
+    </message>
+    <message>
+        <source>a unique monster</source>
+        <translation>уникального монстра</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Гризвольда</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>особых товаров Гризвольда</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Вирта</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Адрии</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Пепина</translation>
+    </message>
+    <message>
+        <source>a %1 never comes from %2 at level %3</source>
+        <translation>%1 никогда не приходит от %2 на уровне %3</translation>
+    </message>
+    <message>
+        <source>%1 gives no powers to a %2</source>
+        <translation>%1 не даёт свойств предмету %2</translation>
+    </message>
+    <message>
+        <source>%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6</source>
+        <translation>%1 (уровень %2) никогда не бывает на %3 от %4 на уровне %5, где даются аффиксы уровней %6</translation>
+    </message>
+    <message>
+        <source>at level %1 the game makes %2 on a %3, never %4</source>
+        <translation>на уровне %1 игра делает %2 на %3, никогда %4</translation>
+    </message>
+    <message>
+        <source>no unique</source>
+        <translation>никакого уникального</translation>
+    </message>
+    <message>
+        <source>none of the %1 seeds tried makes such an item</source>
+        <translation>ни одно из %1 проверенных зёрен не даёт такого предмета</translation>
+    </message>
+    <message>
+        <source>stopped after %1 seeds</source>
+        <translation>остановлено после %1 зёрен</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -11,7 +11,7 @@
 
 namespace qm::cli {
 
-enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2, kDiffers = 3, kFindings = 3 };
+enum ExitStatus { kDone = 0, kFileFailed = 1, kUsageError = 2, kDiffers = 3, kFindings = 3, kNotFound = 3 };
 
 struct Output {
     std::ostream& out;
@@ -73,6 +73,12 @@ struct NewItemRequest {
     std::string createInfo;
     std::string index;
     bool multiplayer = false;
+    // A search through the seeds for an item with the choices above, from a source at a level.
+    bool findSeed = false;
+    std::string source;                // monster, unique-monster, smith, premium, wirt, adria, pepin
+    std::vector<std::string> atLeast;  // FIELD=N
+    std::uint64_t maxSeeds = 0;        // 0: every seed
+    double timeLimit = 0;              // seconds; 0: none
 };
 int NewItem(
     Output io, const std::string& file, const std::string& slot, const NewItemRequest& request,

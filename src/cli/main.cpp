@@ -271,8 +271,29 @@ int main(int argc, char** argv) {
     newItem->add_flag(
         "--multiplayer", request.multiplayer, "With --seed: as a game of several players makes it"
     );
+    auto* findSeedOption = newItem->add_flag(
+        "--find-seed", request.findSeed,
+        "Search the seeds for the item the game makes with the choices asked, from --source at --level"
+    );
+    auto* sourceOption = newItem->add_option(
+        "--source", request.source,
+        "With --find-seed: where the game makes it: monster, unique-monster, smith, premium, wirt, adria "
+        "or pepin"
+    );
+    newItem->add_option(
+        "--at-least", request.atLeast, "With --find-seed: FIELD=N, a value at least this (repeatable)"
+    );
+    newItem->add_option(
+        "--max-seeds", request.maxSeeds, "With --find-seed: try at most this many seeds (default: all 2^32)"
+    );
+    newItem->add_option(
+        "--time-limit", request.timeLimit, "With --find-seed: stop after this many seconds (default: none)"
+    );
     // A seed makes every choice itself.
     seedOption->excludes(baseOption);
+    seedOption->excludes(findSeedOption);
+    for (const char* choice : {"--roll", "--unidentified", "--create-info", "--index"})
+        findSeedOption->excludes(newItem->get_option(choice));
     for (const char* choice :
          {"--prefix", "--suffix", "--unique", "--spell", "--roll", "--level", "--unidentified"})
         seedOption->excludes(newItem->get_option(choice));
@@ -288,7 +309,12 @@ int main(int argc, char** argv) {
             throw CLI::ValidationError("--level", "takes 1..63");
         if (seedOption->count() > 0 && (createInfoOption->count() == 0 || indexOption->count() == 0))
             throw CLI::ValidationError("--seed", "needs --create-info and --index");
-        if (seedOption->count() == 0 &&
+        if (request.findSeed &&
+            (sourceOption->count() == 0 || levelOption->count() == 0 || baseOption->count() == 0))
+            throw CLI::ValidationError("--find-seed", "needs --base, --source and --level");
+        if (!request.findSeed && (sourceOption->count() > 0 || !request.atLeast.empty()))
+            throw CLI::ValidationError("--source and --at-least", "go with --find-seed");
+        if (seedOption->count() == 0 && !request.findSeed &&
             (createInfoOption->count() > 0 || indexOption->count() > 0 || request.multiplayer))
             throw CLI::ValidationError("--create-info, --index and --multiplayer", "go with --seed");
         if (seedOption->count() == 0 && baseOption->count() == 0)

@@ -1,6 +1,9 @@
 // The commands that write into a character: set, apply, new.
 #include "cli/command_support.h"
 #include "items/item_generator.h"
+#include "items/seed_search.h"
+
+#include <chrono>
 
 namespace qm::cli {
 
@@ -35,8 +38,8 @@ std::string WhyNotGeneratedText(NotGenerated why, const ItemSeed& from) {
         return "--create-info " + std::to_string(from.createInfo) +
                " is not one the game writes: its bits name two sources at once";
     case NotGenerated::NothingSoldAtLevel:
-        return "--create-info " + std::to_string(from.createInfo) + " names a shop that sells nothing at level " +
-               std::to_string(from.createInfo & 0x3F);
+        return "--create-info " + std::to_string(from.createInfo) +
+               " names a shop that sells nothing at level " + std::to_string(from.createInfo & 0x3F);
     case NotGenerated::NoSuchBase:
         return "--index " + std::to_string(from.classCode) + " is no base item of the game";
     case NotGenerated::BaseNotFromSeed:
@@ -235,6 +238,118 @@ const Affix* ChooseAffixAnyLevel(
 
 } // namespace
 
+namespace {
+
+struct SourceName {
+    std::string_view name;
+    ItemSource source;
+};
+constexpr std::array<SourceName, 7> kSourceNames{{
+    {"monster", ItemSource::Dungeon},
+    {"unique-monster", ItemSource::UniqueMonster},
+    {"smith", ItemSource::Griswold},
+    {"premium", ItemSource::GriswoldPremium},
+    {"wirt", ItemSource::Wirt},
+    {"adria", ItemSource::Adria},
+    {"pepin", ItemSource::Pepin},
+}};
+
+// new --find-seed: the seeds searched until the game makes the item asked for, which is written.
+int NewItemBySeedSearch(
+    Output io, const std::string& file, const SlotRef& slot, const NewItemRequest& request,
+    const Options& options
+) {
+    SeedWish wish;
+    const auto source = std::find_if(kSourceNames.begin(), kSourceNames.end(), [&](const SourceName& s) {
+        return s.name == request.source;
+    });
+    if (source == kSourceNames.end()) {
+        io.err << "quillmarrow-cli: --source takes";
+        for (const SourceName& s : kSourceNames) io.err << ' ' << s.name;
+        io.err << ", not \"" << TerminalText(request.source) << "\"\n";
+        return kUsageError;
+    }
+    wish.source = source->source;
+    wish.level = request.level;
+    wish.mode = request.multiplayer ? GameMode::Multiplayer : GameMode::SinglePlayer;
+    wish.base = Chosen(io, "base item", request.base, MatchBase(request.base, request.level));
+    if (!wish.base) return kUsageError;
+    if (const auto misplaced = SlotProblem(slot, *wish.base)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*misplaced))) << '\n';
+        return kUsageError;
+    }
+    if (!request.spell.empty()) {
+        const auto spells = AllowedSpells(*wish.base, kHighestItemLevel);
+        const Spell* spell = Chosen(io, "spell", request.spell, MatchSpell(request.spell, spells));
+        if (!spell) return kUsageError;
+        wish.spell = spell->number;
+    }
+    bool failed = false;
+    const bool staff = wish.base->kind == ItemKind::Staff;
+    wish.prefix = ChooseAffixAnyLevel(io, true, request.prefix, *wish.base, staff, failed);
+    wish.suffix = ChooseAffixAnyLevel(io, false, request.suffix, *wish.base, staff, failed);
+    if (failed) return kUsageError;
+    if (!request.unique.empty()) {
+        wish.unique = Chosen(
+            io, "unique item", request.unique,
+            MatchUnique(request.unique, AllowedUniques(*wish.base, kHighestItemLevel))
+        );
+        if (!wish.unique) return kUsageError;
+    }
+    for (const std::string& least : request.atLeast) {
+        const auto equals = least.find('=');
+        const std::string name = least.substr(0, equals);
+        const auto field = std::find_if(kItemFields.begin(), kItemFields.end(), [&](const FieldDesc& f) {
+            return f.name == name && f.kind != FieldKind::Text && f.kind != FieldKind::Opaque;
+        });
+        const auto value =
+            equals == std::string::npos ? std::nullopt : WholeNumberOf(least.substr(equals + 1));
+        if (field == kItemFields.end() || !value) {
+            io.err
+                << "quillmarrow-cli: --at-least takes FIELD=N with a number field of the record (show lists "
+                   "them), not \""
+                << TerminalText(least) << "\"\n";
+            return kUsageError;
+        }
+        wish.atLeast.emplace_back(field->field, *value);
+    }
+    if (const auto problem = SeedWishProblem(wish)) {
+        io.err << "quillmarrow-cli: " << TerminalText(Utf8FromCp1252(EnglishWords(*problem))) << '\n';
+        return kUsageError;
+    }
+
+    // Seeds from a random one on, so that two searches give two items; progress on standard error.
+    std::random_device device;
+    const auto started = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    const bool shown = StandardErrorIsTerminal();
+    const std::uint64_t bound = request.maxSeeds > 0 ? request.maxSeeds : kEverySeed;
+    const SeedSearchResult found = FindSeed(wish, device(), bound, [&](std::uint64_t tried) {
+        if (shown)
+            io.err << "\rquillmarrow-cli: " << tried << " seeds tried (" << (100 * tried / bound) << " %)"
+                   << std::flush;
+        return request.timeLimit <= 0 || seconds() < request.timeLimit;
+    });
+    if (shown) io.err << "\r" << std::string(60, ' ') << '\r';
+    if (!found.seed) {
+        io.err << "quillmarrow-cli: "
+               << EnglishWords(
+                      Say(found.stopped ? MessageId::SeedSearchStopped : MessageId::SeedNotFound,
+                          {Value(std::to_string(found.tried))})
+                  )
+               << (found.stopped ? " (--time-limit): none of them makes such an item" : "")
+               << "; nothing was written\n";
+        return kNotFound;
+    }
+    io.err << "quillmarrow-cli: seed " << *found.seed << " (create info " << CreateInfoFor(wish)
+           << "), found after " << found.tried << " seeds\n";
+    return WriteNewItem(io, file, slot, found.record, options);
+}
+
+} // namespace
+
 int NewItem(
     Output io, const std::string& file, const std::string& slotName, const NewItemRequest& request,
     const Options& options
@@ -242,6 +357,7 @@ int NewItem(
     const auto slot = Slot(io, slotName);
     if (!slot) return kUsageError;
     if (!request.seed.empty()) return NewItemFromSeed(io, file, *slot, request, options);
+    if (request.findSeed) return NewItemBySeedSearch(io, file, *slot, request, options);
     const RollChoice roll = request.roll == "min"      ? RollChoice::Min
                             : request.roll == "mid"    ? RollChoice::Mid
                             : request.roll == "random" ? RollChoice::Random

@@ -156,19 +156,19 @@ public:
             Attributes(level);
             break;
         case ItemSource::GriswoldPremium:
-            if (!ChooseBase(level / 4, level, false, [this](const BaseItem& b) { return SoldAsPremium(b); }))
+            if (!ChooseBase(level / 4, level, false, [this](const BaseItem& b) { return SoldAsPremium(b, mode_); }))
                 return std::nullopt;
             Attributes(level);
             Powers(std::min(level / 2, 25), level);
             break;
         case ItemSource::Wirt:
-            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldAsPremium(b); }))
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldAsPremium(b, mode_); }))
                 return std::nullopt;
             Attributes(level);
             Powers(std::min(level, 25), 2 * level);
             break;
         case ItemSource::Adria: {
-            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByWitch(b); }))
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByWitch(b, mode_); }))
                 return std::nullopt;
             Attributes(level);
             // One item in about seventeen, and every staff, gets powers of twice the level.
@@ -177,7 +177,7 @@ public:
             break;
         }
         case ItemSource::Pepin:
-            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByHealer(b); }))
+            if (!ChooseBase(0, level, false, [this](const BaseItem& b) { return SoldByHealer(b, mode_); }))
                 return std::nullopt;
             Attributes(level);
             break;
@@ -191,36 +191,37 @@ public:
         return record;
     }
 
-private:
     // What each shop sells: the smith no jewelry, staves or small things; the premium shelf and
     // Wirt no small things or staves, and in a game of several players no jewelry either.
     static bool SoldBySmith(const BaseItem& b) {
         return b.itemType != kTypeMisc && b.itemType != kTypeGold && b.itemType != kTypeStaff &&
                b.itemType != kTypeRing && b.itemType != kTypeAmulet;
     }
-    bool SoldAsPremium(const BaseItem& b) const {
+    static bool SoldAsPremium(const BaseItem& b, GameMode mode) {
         if (b.itemType == kTypeMisc || b.itemType == kTypeGold || b.itemType == kTypeStaff) return false;
-        return mode_ == GameMode::SinglePlayer || (b.itemType != kTypeRing && b.itemType != kTypeAmulet);
+        return mode == GameMode::SinglePlayer || (b.itemType != kTypeRing && b.itemType != kTypeAmulet);
     }
     // The witch: books, scrolls, elixirs and staves, but the potions and the Town Portal scroll
     // she always has; a game of one player never gets the party's spells.
-    bool SoldByWitch(const BaseItem& b) const {
+    static bool SoldByWitch(const BaseItem& b, GameMode mode) {
         if (b.itemType != kTypeMisc && b.itemType != kTypeStaff) return false;
         if (b.miscCode == kMiscMana || b.miscCode == kMiscFullMana || b.miscCode == kMiscFullHealing ||
             b.miscCode == kMiscHealing || b.spell == kSpellTownPortal)
             return false;
-        return mode_ == GameMode::Multiplayer || (b.spell != kResurrect && b.spell != kHealOther);
+        return mode == GameMode::Multiplayer || (b.spell != kResurrect && b.spell != kHealOther);
     }
     // The healer: the scroll of Healing, in a party's game the scroll of Heal Other, alone the
     // four elixirs, and the rejuvenation potions.
-    bool SoldByHealer(const BaseItem& b) const {
+    static bool SoldByHealer(const BaseItem& b, GameMode mode) {
         if (b.itemType != kTypeMisc) return false;
         if (b.miscCode == kMiscScroll) return b.spell == kSpellHealing;
-        if (b.miscCode == kMiscTargetScroll) return b.spell == kHealOther && mode_ == GameMode::Multiplayer;
+        if (b.miscCode == kMiscTargetScroll) return b.spell == kHealOther && mode == GameMode::Multiplayer;
         if (b.miscCode >= kMiscStrengthElixir && b.miscCode <= kMiscVitalityElixir)
-            return mode_ == GameMode::SinglePlayer;
+            return mode == GameMode::SinglePlayer;
         return b.miscCode == kMiscRejuvenation || b.miscCode == kMiscFullRejuvenation;
     }
+
+private:
 
     // The base item a shop's seed chooses: one draw among the base items the game drops whose
     // level lies in lowest..highest and that the shop sells, in the table's order; the smith
@@ -398,6 +399,10 @@ private:
         return chosen;
     }
 
+public:
+    const ItemDesign& Design() const { return design_; }
+
+private:
     GameRandom random_;
     ItemOrigin origin_;
     const BaseItem* base_; // a shop's is chosen by the seed
@@ -482,15 +487,42 @@ std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from) {
     return std::nullopt;
 }
 
-std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
+std::optional<GeneratedItem> GenerateWithDesign(const ItemSeed& from, GameMode mode) {
     if (Refusal(from)) return std::nullopt;
     const ItemOrigin origin = *OriginOf(from.createInfo);
-    if (origin.source == ItemSource::FloorUseful) return FloorUsefulItem(from.seed, origin.level);
-    if (origin.FromTown()) {
-        if (AlwaysOnTheShelf(origin, from.classCode)) return ShelfItem(from, origin);
-        return Generator(from, origin, nullptr, mode).MakeTown(from.createInfo);
+    const auto plain = [](ItemBytes record) {
+        GeneratedItem made{record, {}};
+        made.design.classCode = static_cast<int>(ReadField(record, Field::ClassCode));
+        return made;
+    };
+    if (origin.source == ItemSource::FloorUseful) return plain(FloorUsefulItem(from.seed, origin.level));
+    if (origin.FromTown() && AlwaysOnTheShelf(origin, from.classCode)) return plain(ShelfItem(from, origin));
+    Generator generator(from, origin, origin.FromTown() ? nullptr : FindBase(from.classCode), mode);
+    const std::optional<ItemBytes> record =
+        origin.FromTown() ? generator.MakeTown(from.createInfo) : generator.Make(from.createInfo);
+    if (!record) return std::nullopt;
+    return GeneratedItem{*record, generator.Design()};
+}
+
+std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode) {
+    if (auto made = GenerateWithDesign(from, mode)) return made->record;
+    return std::nullopt;
+}
+
+bool ShopSells(ItemSource shop, GameMode mode, const BaseItem& base) {
+    switch (shop) {
+    case ItemSource::Griswold:
+        return Generator::SoldBySmith(base);
+    case ItemSource::GriswoldPremium:
+    case ItemSource::Wirt:
+        return Generator::SoldAsPremium(base, mode);
+    case ItemSource::Adria:
+        return Generator::SoldByWitch(base, mode);
+    case ItemSource::Pepin:
+        return Generator::SoldByHealer(base, mode);
+    default:
+        return false;
     }
-    return Generator(from, origin, FindBase(from.classCode), mode).Make(from.createInfo);
 }
 
 } // namespace qm

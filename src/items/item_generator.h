@@ -4,6 +4,8 @@
 // hero whose items it keeps by their seeds.
 #pragma once
 
+#include "items/game_items.h"
+#include "items/item_origin.h"
 #include "model/item_record.h"
 
 #include <cstdint>
@@ -31,8 +33,20 @@ enum class NotGenerated : std::uint8_t {
 };
 std::optional<NotGenerated> WhyNotGenerated(const ItemSeed& from);
 
-// The record the game makes from the seed, unidentified as the game makes it; nothing where
-// WhyNotGenerated says why.
+// The record the game makes from the seed (a drop unidentified, a shop's item identified, as the
+// game makes them); nothing where WhyNotGenerated says why.
 std::optional<ItemBytes> GenerateItem(const ItemSeed& from, GameMode mode);
+
+// The same with the choices the game made: the base, the quality, the affixes, the unique, the
+// spell (what a seed search looks for).
+struct GeneratedItem {
+    ItemBytes record;
+    ItemDesign design;
+};
+std::optional<GeneratedItem> GenerateWithDesign(const ItemSeed& from, GameMode mode);
+
+// Whether a shop sells such an item (at some level): Griswold, his premium shelf, Wirt, Adria
+// or Pepin; false for any other source.
+bool ShopSells(ItemSource shop, GameMode mode, const BaseItem& base);
 
 } // namespace qm

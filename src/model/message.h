@@ -319,6 +319,21 @@ enum class MessageId : std::uint16_t {
     NoSuchSaveItem,        // "the save no longer holds that item"
     SaveIsNoCharacterFile, // "is a save of the game: a character is saved as a .CHA file, never over a save"
     SeedMakes,             // "the game makes VALUE from this item's seed"
+    // Where an item comes from, for the seed search.
+    SourceMonster,
+    SourceUniqueMonster,
+    SourceGriswold,
+    SourceGriswoldPremium,
+    SourceWirt,
+    SourceAdria,
+    SourcePepin,
+    SeedNoBase,        // "BASE never comes from SOURCE at level N"
+    SeedNoPowers,      // "SOURCE gives no powers to a BASE"
+    SeedNoAffix,       // "AFFIX (level N) never comes on a BASE from SOURCE at level L: ..."
+    SeedUniqueIsOther, // "at level N the game makes OTHER on a BASE, never UNIQUE"
+    NoUnique,          // "no unique"
+    SeedNotFound,      // "none of the N seeds tried makes such an item"
+    SeedSearchStopped, // "stopped after N seeds"
     Count,
 };
 

@@ -25,6 +25,9 @@ void UseBinaryStandardStreams();
 // A console shows what is printed as UTF-8 (cmd.exe and PowerShell on Windows; elsewhere it does).
 void UseUtf8Console();
 
+// Whether standard error is a terminal (a console on Windows), where progress may be redrawn.
+bool StandardErrorIsTerminal();
+
 // Limits this process: at most memoryBytes of address space (where memory is limited at all: not
 // under a sanitizer, whose shadow memory alone is larger) and seconds of processor time; past
 // them the system ends it. A crash ends it at once, without a dialog that would hold it.

@@ -2,6 +2,7 @@
 #include "platform/process.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace qm {
 
@@ -20,6 +21,10 @@ std::string ArgumentFromPath(const std::filesystem::path& path) {
 void UseBinaryStandardStreams() {}
 
 void UseUtf8Console() {}
+
+bool StandardErrorIsTerminal() {
+    return ::isatty(STDERR_FILENO) == 1;
+}
 
 void LimitThisProcess([[maybe_unused]] std::uint64_t memoryBytes, int seconds) {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(QUILLMARROW_SANITIZED)

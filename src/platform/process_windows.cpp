@@ -45,6 +45,11 @@ void UseUtf8Console() {
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+bool StandardErrorIsTerminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 void LimitThisProcess(std::uint64_t memoryBytes, int seconds) {
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     // The limits through a job object this process puts itself in: past them Windows ends it.

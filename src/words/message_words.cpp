@@ -476,6 +476,24 @@ constexpr std::array<Words, static_cast<std::size_t>(MessageId::Count)> kWords =
         MessageId::SaveIsNoCharacterFile,
         QT_TRANSLATE_NOOP("Message", "is a save of the game: a character is saved as a .CHA file, never over a save")},
     Words{MessageId::SeedMakes, QT_TRANSLATE_NOOP("Message", "the game makes %1 from this item's seed")},
+    Words{MessageId::SourceMonster, QT_TRANSLATE_NOOP("Message", "a monster")},
+    Words{MessageId::SourceUniqueMonster, QT_TRANSLATE_NOOP("Message", "a unique monster")},
+    Words{MessageId::SourceGriswold, QT_TRANSLATE_NOOP("Message", "Griswold")},
+    Words{MessageId::SourceGriswoldPremium, QT_TRANSLATE_NOOP("Message", "Griswold's premium items")},
+    Words{MessageId::SourceWirt, QT_TRANSLATE_NOOP("Message", "Wirt")},
+    Words{MessageId::SourceAdria, QT_TRANSLATE_NOOP("Message", "Adria")},
+    Words{MessageId::SourcePepin, QT_TRANSLATE_NOOP("Message", "Pepin")},
+    Words{MessageId::SeedNoBase, QT_TRANSLATE_NOOP("Message", "a %1 never comes from %2 at level %3")},
+    Words{MessageId::SeedNoPowers, QT_TRANSLATE_NOOP("Message", "%1 gives no powers to a %2")},
+    Words{
+        MessageId::SeedNoAffix,
+        QT_TRANSLATE_NOOP(
+            "Message", "%1 (level %2) never comes on a %3 from %4 at level %5, which gives affixes of levels %6"
+        )},
+    Words{MessageId::SeedUniqueIsOther, QT_TRANSLATE_NOOP("Message", "at level %1 the game makes %2 on a %3, never %4")},
+    Words{MessageId::NoUnique, QT_TRANSLATE_NOOP("Message", "no unique")},
+    Words{MessageId::SeedNotFound, QT_TRANSLATE_NOOP("Message", "none of the %1 seeds tried makes such an item")},
+    Words{MessageId::SeedSearchStopped, QT_TRANSLATE_NOOP("Message", "stopped after %1 seeds")},
 }};
 
 consteval bool WordsInIdOrder() {

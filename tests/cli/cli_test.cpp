@@ -464,6 +464,43 @@ TEST_F(CliTest, NewMakesTheGamesItemIntoOneSlotAndCheckFindsNothingAgainstIt) {
 
 // new --seed writes the item the game makes from its seed: the Cap of seed 1 dropped on level 1
 // draws armour 1 + 346 % 3 = 2, no powers, and durability 1090 % 7 + 3 + 1 = 9.
+// new --find-seed: the seeds are searched until the game makes the item asked for; the check then
+// finds it made from its seed. A wish no seed meets is refused at once; a bound that is reached
+// writes nothing and says so.
+TEST_F(CliTest, FindSeedWritesAnItemTheGameMakesWithTheChoicesAsked) {
+    const std::string hero = Hero();
+    Result run = Cli({"new", hero, "inv1", "--find-seed", "--base", "Long Sword", "--prefix", "King's", "--suffix",
+                      "haste", "--source", "wirt", "--level", "30"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("found after"), std::string::npos) << run.err;
+    const auto json = Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
+    EXPECT_EQ(json["FinalItemName"]["text"], "King's Long Sword of haste");
+    EXPECT_EQ(json["ControlCode"], 0x1000 | 30);
+    EXPECT_EQ(json["Identified"], 1);
+    EXPECT_NE(Cli({"check", hero}).out.find("Made by the game from their seeds: inv1"), std::string::npos);
+
+    const std::string before = ReadText(hero);
+    run = Cli({"new", hero, "helm", "--find-seed", "--base", "Great Helm", "--suffix", "the stars", "--source",
+               "monster", "--level", "30", "--at-least", "PlusStrength=100", "--max-seeds", "70000"});
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("none of the 70000 seeds tried makes such an item"), std::string::npos) << run.err;
+    for (const auto& [options, why] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--base", "Great Helm", "--prefix", "Godly", "--source", "monster", "--level", "30"},
+              "Godly (level 60) never comes on a Great Helm from a monster at level 30"},
+             {{"--base", "Great Helm", "--source", "tavern", "--level", "30"}, "--source takes monster"},
+             {{"--base", "Great Helm", "--source", "monster", "--level", "30", "--at-least", "Strength=1"},
+              "--at-least takes FIELD=N"},
+             {{"--base", "Great Helm", "--level", "30"}, "needs --base, --source and --level"},
+         }) {
+        std::vector<std::string> args = {"new", hero, "helm", "--find-seed"};
+        args.insert(args.end(), options.begin(), options.end());
+        run = Cli(args);
+        EXPECT_EQ(run.status, 2) << why;
+        EXPECT_NE(run.err.find(why), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ReadText(hero), before);
+}
+
 TEST_F(CliTest, NewFromASeedWritesTheItemTheGameMakesAndRefusesWhatItNeverMakes) {
     const std::string hero = Hero();
     const Result made = Cli({"new", hero, "helm", "--seed", "1", "--create-info", "0x0101", "--index", "48"});
