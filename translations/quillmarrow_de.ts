@@ -2449,6 +2449,94 @@ Danke an alle, die veröffentlicht haben, was sie über die Dateien des Spiels h
         <source>The check finds nothing: the game could make this item.</source>
         <translation>Die Prüfung findet nichts: Das Spiel könnte diesen Gegenstand erzeugen.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Beute eines Monsters</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Beute eines einzigartigen Monsters</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Griswolds besondere Waren</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>Aus einem Startwert</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Mehrspieler</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Anhal&amp;ten</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Start&amp;wert:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Startwerte werden durchsucht...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Einen Startwert eingeben oder mit „Startwert finden“ einen suchen lassen, der diese Wahl macht.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>Das Spiel macht aus diesem Startwert hier keinen Gegenstand.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Vom Spiel aus seinem Startwert gemacht, mit der Wahl oben.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Vom Spiel aus seinem Startwert gemacht, aber nicht mit der Wahl oben.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>&amp;Aus einem Startwert: der Gegenstand, den das Spiel selbst macht</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>Startwert &amp;finden</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>&amp;Gemacht von:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Startwerte werden durchsucht; versucht: %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Startwert %1 gefunden; versuchte Startwerte: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

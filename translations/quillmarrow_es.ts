@@ -2448,6 +2448,94 @@ Gracias a todos los que publicaron lo que descubrieron sobre los archivos del ju
         <source>The check finds nothing: the game could make this item.</source>
         <translation>La comprobación no encuentra nada: el juego podría hacer este objeto.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Botín de un monstruo</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Botín de un monstruo único</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Objetos especiales de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>De una semilla</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Multijugador</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emilla:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Buscando entre las semillas...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Escriba una semilla, o deje que «Buscar una semilla» encuentre una que haga estas elecciones.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>El juego no hace ningún objeto con esta semilla aquí.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Hecho por el juego con su semilla, con las elecciones de arriba.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Hecho por el juego con su semilla, pero no con las elecciones de arriba.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>De un&amp;a semilla: el objeto que hace el propio juego</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>Buscar una &amp;semilla</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>&amp;Hecho por:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Buscando entre las semillas; probadas: %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Semilla %1 encontrada; semillas probadas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

@@ -2450,6 +2450,94 @@ Merci à tous ceux qui ont publié ce qu&apos;ils ont découvert sur les fichier
         <source>The check finds nothing: the game could make this item.</source>
         <translation>La vérification ne trouve rien : le jeu pourrait créer cet objet.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Butin d&apos;un monstre</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Butin d&apos;un monstre unique</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Objets de choix de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>À partir d&apos;une graine</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Multijoueur</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Gra&amp;ine :</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Recherche parmi les graines...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Tapez une graine, ou laissez « Chercher une graine » en trouver une qui fait ces choix.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>Le jeu ne fait aucun objet de cette graine ici.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Fait par le jeu à partir de sa graine, avec les choix ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Fait par le jeu à partir de sa graine, mais pas avec les choix ci-dessus.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>À p&amp;artir d&apos;une graine : l&apos;objet que fait le jeu lui-même</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>&amp;Chercher une graine</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>&amp;Fait par :</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Recherche parmi les graines ; essayées : %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Graine %1 trouvée ; graines essayées : %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

@@ -2446,6 +2446,94 @@ Dziękujemy wszystkim, którzy opublikowali to, czego dowiedzieli się o plikach
         <source>The check finds nothing: the game could make this item.</source>
         <translation>Kontrola nic nie znajduje: gra mogłaby stworzyć ten przedmiot.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Łup potwora</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Łup unikalnego potwora</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Specjalne towary Griswolda</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>Z ziarna</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Wieloosobowa</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Zi&amp;arno:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Przeszukiwanie ziaren...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Wpisz ziarno albo pozwól, by „Znajdź ziarno” wyszukało takie, które daje te wybory.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>Gra nie robi tu żadnego przedmiotu z tego ziarna.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Zrobiony przez grę z jego ziarna, z wyborami powyżej.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Zrobiony przez grę z jego ziarna, ale nie z wyborami powyżej.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>Z zi&amp;arna: przedmiot, który robi sama gra</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>&amp;Znajdź ziarno</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>Z&amp;robiony przez:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Przeszukiwanie ziaren; sprawdzono: %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Znaleziono ziarno %1; sprawdzone ziarna: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

@@ -2448,6 +2448,94 @@ Obrigado a todos que publicaram o que descobriram sobre os arquivos do jogo.</tr
         <source>The check finds nothing: the game could make this item.</source>
         <translation>A verificação não encontra nada: o jogo poderia fazer este item.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Saque de um monstro</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Saque de um monstro único</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Griswold</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Itens especiais de Griswold</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Wirt</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Adria</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Pepin</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>De uma semente</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Multijogador</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Pa&amp;rar</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;emente:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Procurando entre as sementes...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Digite uma semente, ou deixe “Procurar uma semente” achar uma que faça essas escolhas.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>O jogo não faz nenhum item desta semente aqui.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Feito pelo jogo a partir de sua semente, com as escolhas acima.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Feito pelo jogo a partir de sua semente, mas não com as escolhas acima.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>De um&amp;a semente: o item que o próprio jogo faz</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>&amp;Procurar uma semente</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>Fe&amp;ito por:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Procurando entre as sementes; tentadas: %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Semente %1 encontrada; sementes tentadas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

@@ -2447,6 +2447,94 @@ Thanks to everybody who published what they found out about the game&apos;s file
         <source>The check finds nothing: the game could make this item.</source>
         <translation>Проверка ничего не находит: игра могла бы создать этот предмет.</translation>
     </message>
+    <message>
+        <source>A monster&apos;s drop</source>
+        <translation>Добыча монстра</translation>
+    </message>
+    <message>
+        <source>A unique monster&apos;s drop</source>
+        <translation>Добыча уникального монстра</translation>
+    </message>
+    <message>
+        <source>Griswold</source>
+        <translation>Гризвольд</translation>
+    </message>
+    <message>
+        <source>Griswold&apos;s premium items</source>
+        <translation>Особые товары Гризвольда</translation>
+    </message>
+    <message>
+        <source>Wirt</source>
+        <translation>Вирт</translation>
+    </message>
+    <message>
+        <source>Adria</source>
+        <translation>Адрия</translation>
+    </message>
+    <message>
+        <source>Pepin</source>
+        <translation>Пепин</translation>
+    </message>
+    <message>
+        <source>From a Seed</source>
+        <translation>Из зерна</translation>
+    </message>
+    <message>
+        <source>&amp;Multiplayer</source>
+        <translation>&amp;Мультиплеер</translation>
+    </message>
+    <message>
+        <source>0..4294967295</source>
+        <translation>0..4294967295</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Зерно:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds...</source>
+        <translation>Поиск по зёрнам...</translation>
+    </message>
+    <message>
+        <source>Type a seed, or let Find a Seed search for one that makes these choices.</source>
+        <translation>Введите зерно или дайте «Найти зерно» отыскать то, что даёт этот выбор.</translation>
+    </message>
+    <message>
+        <source>The game makes no item of this seed here.</source>
+        <translation>Игра не делает здесь предмета из этого зерна.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, with the choices above.</source>
+        <translation>Сделан игрой из своего зерна, с выбором выше.</translation>
+    </message>
+    <message>
+        <source>Made by the game from its seed, but not with the choices above.</source>
+        <translation>Сделан игрой из своего зерна, но не с выбором выше.</translation>
+    </message>
+    <message>
+        <source>From &amp;a Seed: the item the game itself makes</source>
+        <translation>&amp;Из зерна: предмет, который делает сама игра</translation>
+    </message>
+    <message>
+        <source>Fin&amp;d a Seed</source>
+        <translation>&amp;Найти зерно</translation>
+    </message>
+    <message>
+        <source>Made b&amp;y:</source>
+        <translation>&amp;Откуда:</translation>
+    </message>
+    <message>
+        <source>Searching the seeds; tried: %1...</source>
+        <translation>Поиск по зёрнам; проверено: %1...</translation>
+    </message>
+    <message>
+        <source>Seed %1 found; seeds tried: %2.</source>
+        <translation>Найдено зерно %1; проверено зёрен: %2.</translation>
+    </message>
 </context>
 <context>
     <name>qm::GoldDialog</name>

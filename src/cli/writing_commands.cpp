@@ -328,7 +328,7 @@ int NewItemBySeedSearch(
     const std::uint64_t bound = request.maxSeeds > 0 ? request.maxSeeds : kEverySeed;
     const SeedSearchResult found = FindSeed(wish, device(), bound, [&](std::uint64_t tried) {
         if (shown)
-            io.err << "\rquillmarrow-cli: " << tried << " seeds tried (" << (100 * tried / bound) << " %)"
+            io.err << "\rquillmarrow-cli: seeds tried: " << tried << " (" << (100 * tried / bound) << " %)"
                    << std::flush;
         return request.timeLimit <= 0 || seconds() < request.timeLimit;
     });
@@ -344,7 +344,7 @@ int NewItemBySeedSearch(
         return kNotFound;
     }
     io.err << "quillmarrow-cli: seed " << *found.seed << " (create info " << CreateInfoFor(wish)
-           << "), found after " << found.tried << " seeds\n";
+           << ") found; seeds tried: " << found.tried << "\n";
     return WriteNewItem(io, file, slot, found.record, options);
 }
 

@@ -7,9 +7,11 @@
 #include "editor/text_codec.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
+#include "items/seed_check.h"
 #include "model/value_tables.h"
 #include "ui/picture_source.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
@@ -77,6 +81,21 @@ template <typename Row> const Row* Chosen(const QComboBox* box) {
     const QVariant v = box->currentData();
     return v.isValid() ? reinterpret_cast<const Row*>(v.value<quintptr>()) : nullptr;
 }
+
+// Where an item comes from, as the seed search asks it, in the list's order.
+struct SourceEntry {
+    ItemSource source;
+    const char* caption;
+};
+constexpr std::array<SourceEntry, 7> kSourceEntries{{
+    {ItemSource::Dungeon, QT_TRANSLATE_NOOP("qm::GameItemDialog", "A monster's drop")},
+    {ItemSource::UniqueMonster, QT_TRANSLATE_NOOP("qm::GameItemDialog", "A unique monster's drop")},
+    {ItemSource::Griswold, QT_TRANSLATE_NOOP("qm::GameItemDialog", "Griswold")},
+    {ItemSource::GriswoldPremium, QT_TRANSLATE_NOOP("qm::GameItemDialog", "Griswold's premium items")},
+    {ItemSource::Wirt, QT_TRANSLATE_NOOP("qm::GameItemDialog", "Wirt")},
+    {ItemSource::Adria, QT_TRANSLATE_NOOP("qm::GameItemDialog", "Adria")},
+    {ItemSource::Pepin, QT_TRANSLATE_NOOP("qm::GameItemDialog", "Pepin")},
+}};
 
 QString AffixCaption(const Affix& a) {
     return GameItemDialog::tr("%1  (%2, level %3)")
@@ -142,6 +161,51 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     }
     rollsLayout->addLayout(rollButtons);
 
+    // From a Seed: where the game makes it, its mode, and the seed, typed or searched for.
+    fromSeed_ = new QCheckBox(tr("From &a Seed: the item the game itself makes"), this);
+    fromSeed_->setObjectName(QStringLiteral("FromASeed"));
+    seedBox_ = new QGroupBox(tr("From a Seed"), this);
+    seedBox_->setObjectName(QStringLiteral("SeedBox"));
+    source_ = NamedCombo(seedBox_, "SeedSource");
+    for (const SourceEntry& e : kSourceEntries) source_->addItem(tr(e.caption), static_cast<int>(e.source));
+    multiplayer_ = new QCheckBox(tr("&Multiplayer"), seedBox_);
+    multiplayer_->setObjectName(QStringLiteral("Multiplayer"));
+    seedEdit_ = new QLineEdit(seedBox_);
+    seedEdit_->setObjectName(QStringLiteral("Seed"));
+    seedEdit_->setPlaceholderText(tr("0..4294967295"));
+    findSeed_ = new QPushButton(tr("Fin&d a Seed"), seedBox_);
+    findSeed_->setObjectName(QStringLiteral("FindSeed"));
+    findSeed_->setAutoDefault(false);
+    stopSearch_ = new QPushButton(tr("S&top"), seedBox_);
+    stopSearch_->setObjectName(QStringLiteral("StopSearch"));
+    stopSearch_->setAutoDefault(false);
+    stopSearch_->setEnabled(false);
+    progress_ = new QProgressBar(seedBox_);
+    progress_->setObjectName(QStringLiteral("SearchProgress"));
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    searchStatus_ = new QLabel(seedBox_);
+    searchStatus_->setObjectName(QStringLiteral("SearchStatus"));
+    searchStatus_->setWordWrap(true);
+    auto* seedForm = new QFormLayout(seedBox_);
+    seedForm->addRow(tr("Made b&y:"), source_);
+    seedForm->addRow(QString(), multiplayer_);
+    auto* seedRow = new QHBoxLayout();
+    seedRow->addWidget(seedEdit_, 1);
+    seedRow->addWidget(findSeed_);
+    seedRow->addWidget(stopSearch_);
+    auto* seedLabel = new QLabel(tr("S&eed:"), seedBox_);
+    seedLabel->setBuddy(seedEdit_);
+    seedForm->addRow(seedLabel, seedRow);
+    seedForm->addRow(QString(), progress_);
+    seedForm->addRow(QString(), searchStatus_);
+    connect(fromSeed_, &QCheckBox::toggled, this, [this] { SeedModeChanged(); });
+    connect(source_, &QComboBox::currentIndexChanged, this, [this] { UpdatePreview(); });
+    connect(multiplayer_, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
+    connect(seedEdit_, &QLineEdit::textChanged, this, [this] { UpdatePreview(); });
+    connect(findSeed_, &QPushButton::clicked, this, &GameItemDialog::FindASeed);
+    connect(stopSearch_, &QPushButton::clicked, this, [this] { searchCancelled_ = true; });
+
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("Preview"));
     preview_->setTextFormat(Qt::PlainText);
@@ -166,6 +230,8 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
     top->addWidget(picture_, 0, Qt::AlignTop);
     left->addLayout(top);
     left->addWidget(rollsBox_);
+    left->addWidget(fromSeed_);
+    left->addWidget(seedBox_);
     left->addStretch();
     auto* right = new QVBoxLayout();
     right->addWidget(new QLabel(tr("The item:"), this));
@@ -190,6 +256,120 @@ GameItemDialog::GameItemDialog(QWidget* parent, PictureSource* pictures, const S
         box->installEventFilter(this);
     connect(identified_, &QCheckBox::toggled, this, [this] { UpdatePreview(); });
     FillBases();
+    SeedModeChanged();
+}
+
+bool GameItemDialog::FromSeed() const {
+    return fromSeed_->isChecked();
+}
+
+void GameItemDialog::SeedModeChanged() {
+    // A seed draws every value itself: the values to set give way to where it comes from.
+    seedBox_->setVisible(FromSeed());
+    rollsBox_->setVisible(!FromSeed() && !rolls_.empty());
+    identified_->setEnabled(!FromSeed());
+    UpdatePreview();
+}
+
+SeedWish GameItemDialog::Wish() const {
+    const ItemDesign d = Design();
+    SeedWish wish;
+    wish.source = static_cast<ItemSource>(source_->currentData().toInt());
+    wish.level = d.level;
+    wish.mode = multiplayer_->isChecked() ? GameMode::Multiplayer : GameMode::SinglePlayer;
+    wish.base = FindBase(d.classCode);
+    wish.prefix = d.prefix;
+    wish.suffix = d.suffix;
+    wish.unique = d.unique;
+    wish.spell = d.spell;
+    return wish;
+}
+
+std::optional<ItemBytes> GameItemDialog::SeedItem() const {
+    bool number = false;
+    const qulonglong seed = seedEdit_->text().trimmed().toULongLong(&number, 0);
+    if (!number || seed > 0xFFFFFFFFull) return std::nullopt;
+    const SeedWish wish = Wish();
+    if (!wish.base) return std::nullopt;
+    return GenerateItem(
+        {static_cast<std::uint32_t>(seed), CreateInfoFor(wish), wish.base->classCode}, wish.mode
+    );
+}
+
+void GameItemDialog::FindASeed() {
+    if (searching_) return;
+    const SeedWish wish = Wish();
+    if (const auto problem = SeedWishProblem(wish)) {
+        searchStatus_->setText(Worded(*problem));
+        return;
+    }
+    // Through the seeds from a random one on, the window kept alive between steps; Stop, Cancel
+    // and closing end it.
+    searching_ = true;
+    searchCancelled_ = false;
+    findSeed_->setEnabled(false);
+    stopSearch_->setEnabled(true);
+    makeIt_->setEnabled(false);
+    progress_->setValue(0);
+    searchStatus_->setText(tr("Searching the seeds..."));
+    const SeedSearchResult found =
+        FindSeed(wish, QRandomGenerator::global()->generate(), kEverySeed, [this](std::uint64_t tried) {
+            progress_->setValue(static_cast<int>(tried * 1000 / kEverySeed));
+            searchStatus_->setText(tr("Searching the seeds; tried: %1...").arg(tried));
+            QApplication::processEvents();
+            return !searchCancelled_;
+        });
+    searching_ = false;
+    findSeed_->setEnabled(true);
+    stopSearch_->setEnabled(false);
+    if (found.seed) {
+        progress_->setValue(1000);
+        searchStatus_->setText(tr("Seed %1 found; seeds tried: %2.").arg(*found.seed).arg(found.tried));
+        seedEdit_->setText(QString::number(*found.seed));
+    } else {
+        searchStatus_->setText(Worded(
+            Say(found.stopped ? MessageId::SeedSearchStopped : MessageId::SeedNotFound,
+                {Value(std::to_string(found.tried))})
+        ));
+    }
+    UpdatePreview();
+}
+
+void GameItemDialog::reject() {
+    searchCancelled_ = true;
+    QDialog::reject();
+}
+
+void GameItemDialog::UpdateSeedPreview() {
+    const SeedWish wish = Wish();
+    const std::optional<ItemBytes> item = SeedItem();
+    QStringList lines;
+    if (!item) {
+        lines
+            << (seedEdit_->text().trimmed().isEmpty()
+                    ? tr("Type a seed, or let Find a Seed search for one that makes these choices.")
+                    : tr("The game makes no item of this seed here."));
+        if (const auto problem = SeedWishProblem(wish)) lines << QString() << Worded(*problem);
+        preview_->setText(lines.join(QLatin1Char('\n')));
+        makeIt_->setEnabled(false);
+        return;
+    }
+    const BaseItem* base = FindBase(ReadField(*item, Field::ClassCode));
+    const auto misplaced = base ? SlotProblem(slot_, *base) : std::nullopt;
+    for (const Message& line : DescribeItem(*item)) lines << Worded(line);
+    lines << QString();
+    const std::optional<GeneratedItem> made = GenerateWithDesign(
+        {static_cast<std::uint32_t>(ReadField(*item, Field::ItemGeneratorSeed)), CreateInfoFor(wish),
+         wish.base->classCode},
+        wish.mode
+    );
+    lines
+        << (made && Fulfils(*made, wish)
+                ? tr("Made by the game from its seed, with the choices above.")
+                : tr("Made by the game from its seed, but not with the choices above."));
+    if (misplaced) lines << Worded(*misplaced);
+    preview_->setText(lines.join(QLatin1Char('\n')));
+    makeIt_->setEnabled(!misplaced && !searching_);
 }
 
 void GameItemDialog::FillBases() {
@@ -311,7 +491,7 @@ void GameItemDialog::RebuildRolls() {
         rollsForm_->addRow(tr("%1:").arg(Worded(r.label)), box);
         rolls_.push_back(box);
     }
-    rollsBox_->setVisible(!rolls_.empty());
+    rollsBox_->setVisible(!FromSeed() && !rolls_.empty());
     UpdatePreview();
 }
 
@@ -328,6 +508,7 @@ void GameItemDialog::SetRolls(RollChoice choice) {
 }
 
 ItemBytes GameItemDialog::Made() const {
+    if (FromSeed()) return SeedItem().value_or(ItemBytes{});
     std::vector<int> values;
     for (const QSpinBox* box : rolls_) values.push_back(box->value());
     return MakeGameItem(Design(), values);
@@ -372,6 +553,10 @@ void GameItemDialog::OpenAt(std::span<const std::uint8_t, kItemSize> holding) {
 }
 
 void GameItemDialog::UpdatePreview() {
+    if (FromSeed()) {
+        UpdateSeedPreview();
+        return;
+    }
     const ItemDesign d = Design();
     const BaseItem* base = FindBase(d.classCode);
     const auto misplaced = base ? SlotProblem(slot_, *base) : std::nullopt;
@@ -403,6 +588,11 @@ std::optional<ItemBytes> GameItemDialog::Ask(
     dialog.OpenAt(holding);
     dialog.UpdatePreview();
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
+    if (dialog.FromSeed()) {
+        const std::optional<ItemBytes> made = dialog.SeedItem();
+        if (!made || SlotProblem(slot, *FindBase(ReadField(*made, Field::ClassCode)))) return std::nullopt;
+        return made;
+    }
     const ItemDesign d = dialog.Design();
     if (DesignProblem(d) || SlotProblem(slot, *FindBase(d.classCode))) return std::nullopt;
     return dialog.Made();

@@ -1,9 +1,12 @@
 // "New Item from the Game's Tables...": a base item, its quality, a prefix and a suffix or a
 // unique item, a spell for staves and books, the item level and every value the game would draw,
-// with a preview of the item and of what the check says about it.
+// with a preview of the item and of what the check says about it. From a Seed: the item the game
+// itself makes from a seed where it comes from (a monster, a shop), a seed typed or found by a
+// search for those choices.
 #pragma once
 
 #include "items/game_items.h"
+#include "items/seed_search.h"
 
 #include <QDialog>
 
@@ -15,6 +18,9 @@ class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QSpinBox;
 
 namespace qm {
@@ -35,6 +41,8 @@ public:
     // The record the dialog would make now.
     ItemBytes Made() const;
 
+    void reject() override;
+
 private:
     GameItemDialog(QWidget* parent, PictureSource* pictures, const SlotRef& slot);
     void OpenAt(std::span<const std::uint8_t, kItemSize> holding);
@@ -47,6 +55,13 @@ private:
     void SetRolls(RollChoice choice);
     void UpdatePreview();
     ItemDesign Design() const;
+    // From a Seed: what is wished for, and the item the typed seed makes of it.
+    bool FromSeed() const;
+    SeedWish Wish() const;
+    std::optional<ItemBytes> SeedItem() const;
+    void SeedModeChanged();
+    void FindASeed();
+    void UpdateSeedPreview();
 
     PictureSource* pictures_;
     SlotRef slot_;
@@ -67,6 +82,17 @@ private:
     std::vector<QSpinBox*> rolls_;
     QLabel* preview_ = nullptr;
     QPushButton* makeIt_ = nullptr;
+    QCheckBox* fromSeed_ = nullptr;
+    QWidget* seedBox_ = nullptr;
+    QComboBox* source_ = nullptr;
+    QCheckBox* multiplayer_ = nullptr;
+    QLineEdit* seedEdit_ = nullptr;
+    QPushButton* findSeed_ = nullptr;
+    QPushButton* stopSearch_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* searchStatus_ = nullptr;
+    bool searching_ = false;
+    bool searchCancelled_ = false;
 };
 
 } // namespace qm

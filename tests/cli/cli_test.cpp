@@ -472,7 +472,7 @@ TEST_F(CliTest, FindSeedWritesAnItemTheGameMakesWithTheChoicesAsked) {
     Result run = Cli({"new", hero, "inv1", "--find-seed", "--base", "Long Sword", "--prefix", "King's", "--suffix",
                       "haste", "--source", "wirt", "--level", "30"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.err.find("found after"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("found; seeds tried: "), std::string::npos) << run.err;
     const auto json = Json::parse(Cli({"show", "--json", hero, "inv1"}).out)[0]["fields"];
     EXPECT_EQ(json["FinalItemName"]["text"], "King's Long Sword of haste");
     EXPECT_EQ(json["ControlCode"], 0x1000 | 30);

@@ -297,6 +297,67 @@ private slots:
     }
 
     // "New Item from the Game's Tables...": the last entry of the Permanents menu, after a separator;
+    // From a Seed: a seed typed makes the item the game makes of it where it comes from; Find a
+    // Seed searches for one that makes the choices above, and the item it makes checks as made by
+    // the game from its seed.
+    void newItemFromASeed() {
+        Session s;
+        MainWindow& w = s.Open({s.WriteCharacter("a.CHA", ItemOnHelm(Field::ArmorClass, 3))});
+        QString typed, found, status;
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
+            auto* base = Child<QComboBox>(d, "BaseItem");
+            base->setCurrentIndex(base->findText(QStringLiteral("Cap"), Qt::MatchStartsWith));
+            Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Normal"));
+            Child<QSpinBox>(d, "ItemLevel")->setValue(1);
+            QTest::mouseClick(Child<QCheckBox>(d, "FromASeed"), Qt::LeftButton);
+            if (Child<QWidget>(d, "SeedBox")->isHidden() || !Child<QWidget>(d, "Rolls")->isHidden())
+                return int(QDialog::Rejected);
+            QTest::keyClicks(Child<QLineEdit>(d, "Seed"), QStringLiteral("1"));
+            typed = Child<QLabel>(d, "Preview")->text();
+            Child<QPushButton>(d, "MakeIt")->click();
+            return d.result();
+        });
+        Trigger(w, "NewItemFromTables");
+        // Seed 1 at level 1 from a monster: a Cap of armour 2 (1..3), durability 9 of 15.
+        QVERIFY2(typed.startsWith(QStringLiteral("Cap")), qPrintable(typed));
+        QVERIFY(typed.contains(QStringLiteral("Made by the game from its seed, with the choices above.")));
+        QCOMPARE(Helm(w, Field::ArmorClass), 2);
+        QCOMPARE(Helm(w, Field::CurrentDurability), 9);
+        QCOMPARE(Helm(w, Field::ControlCode), 0x0101);
+        QCOMPARE(Helm(w, Field::ItemGeneratorSeed), 1);
+        auto* findings = w.findChild<QLabel*>(QStringLiteral("CheckFindings"));
+        QTRY_COMPARE(findings->text(), QStringLiteral("Made by the game from its seed."));
+
+        // Wirt's King's Long Sword of haste at 30, found, into the weapon hand.
+        w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Weapon) + 1);
+        s.prompts.dialogScripts.push_back([&](QDialog& d) {
+            Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
+            auto* base = Child<QComboBox>(d, "BaseItem");
+            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
+            auto* prefix = Child<QComboBox>(d, "Prefix");
+            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
+            auto* suffix = Child<QComboBox>(d, "Suffix");
+            suffix->setCurrentIndex(suffix->findText(QStringLiteral("of haste"), Qt::MatchStartsWith));
+            Child<QSpinBox>(d, "ItemLevel")->setValue(30);
+            QTest::mouseClick(Child<QCheckBox>(d, "FromASeed"), Qt::LeftButton);
+            Child<QComboBox>(d, "SeedSource")->setCurrentText(QStringLiteral("Wirt"));
+            Child<QPushButton>(d, "FindSeed")->click();
+            status = Child<QLabel>(d, "SearchStatus")->text();
+            found = Child<QLabel>(d, "Preview")->text();
+            Child<QPushButton>(d, "MakeIt")->click();
+            return d.result();
+        });
+        Trigger(w, "NewItemFromTables");
+        QVERIFY2(status.startsWith(QStringLiteral("Seed ")), qPrintable(status + QStringLiteral(" / ") + found));
+        QVERIFY2(found.startsWith(QStringLiteral("King's Long Sword of haste")), qPrintable(found));
+        const auto weapon = w.Image().Record(BodySlotOffset(BodySlot::Weapon));
+        QCOMPARE(ReadField(weapon, Field::ControlCode), 0x1000 | 30);
+        QCOMPARE(ItemNameText(NameBytes(weapon, Field::FinalItemName)), std::string("King's Long Sword of haste"));
+        QCOMPARE(FindAction(w, "Undo")->text(), QStringLiteral("&Undo New Item on Weapon"));
+    }
+
     // the dialog offers what the game allows, previews the item and the check, and "Make It !"
     // replaces the current slot's record as one step of the history.
     void newItemFromTheGamesTables() {
