@@ -2,6 +2,7 @@
 // anchor of drawing the same number of random numbers alone (about a dozen per item).
 #include "items/item_generator.h"
 #include "items/game_random.h"
+#include "items/seed_search.h"
 
 #include <chrono>
 #include <cstdio>
@@ -38,5 +39,38 @@ int main() {
     );
     std::printf("anchor, 12 draws per item alone: %.3f s (%u)\n", anchor, drawn);
     std::printf("ratio to the anchor: %.1f\n", generator / anchor);
+
+    // Seed searches for magic items the game makes rarely: a prefix and a suffix on one base.
+    struct Wish {
+        const char* what;
+        qm::ItemSource source;
+        int level;
+        int classCode;
+        const char* prefix;
+        const char* suffix;
+    };
+    for (const Wish w : {
+             Wish{"King's Long Sword of haste from Wirt at 30", qm::ItemSource::Wirt, 30, 120, "King's", "haste"},
+             Wish{"Obsidian Ring of the stars, premium at 30", qm::ItemSource::GriswoldPremium, 30, 153,
+                  "Obsidian", "the stars"},
+         }) {
+        qm::SeedWish wish;
+        wish.source = w.source;
+        wish.level = w.level;
+        wish.base = qm::FindBase(w.classCode);
+        wish.prefix = qm::FindAffixes(true, w.prefix).front();
+        wish.suffix = qm::FindAffixes(false, w.suffix).front();
+        if (qm::SeedWishProblem(wish)) {
+            std::printf("seed search, %s: no seed makes it\n", w.what);
+            continue;
+        }
+        start = Clock::now();
+        const qm::SeedSearchResult found = qm::FindSeed(wish, 1, qm::kEverySeed);
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        std::printf(
+            "seed search, %s: %s after %llu seeds in %.3f s\n", w.what, found.seed ? "found" : "none",
+            static_cast<unsigned long long>(found.tried), took
+        );
+    }
     return 0;
 }

@@ -147,6 +147,7 @@ std::optional<Message> SeedWishProblem(const SeedWish& w) {
 bool Fulfils(const GeneratedItem& made, const SeedWish& w) {
     const ItemDesign& d = made.design;
     if (!w.base || d.classCode != w.base->classCode) return false;
+    if (w.quality && d.quality != *w.quality) return false;
     if (w.prefix && d.prefix != w.prefix) return false;
     if (w.suffix && d.suffix != w.suffix) return false;
     if (w.unique && (d.quality != ItemQuality::Unique || d.unique != w.unique)) return false;

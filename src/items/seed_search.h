@@ -21,7 +21,8 @@ struct SeedWish {
     int level = 1;                           // the level the item is made at, 1..63
     GameMode mode = GameMode::SinglePlayer;
     const BaseItem* base = nullptr;
-    const Affix* prefix = nullptr; // none: any or none
+    std::optional<ItemQuality> quality; // none: any
+    const Affix* prefix = nullptr;      // none: any or none
     const Affix* suffix = nullptr;
     const UniqueItem* unique = nullptr;
     int spell = 0; // a staff's or a book's spell; 0 any

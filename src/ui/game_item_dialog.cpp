@@ -278,6 +278,7 @@ SeedWish GameItemDialog::Wish() const {
     wish.level = d.level;
     wish.mode = multiplayer_->isChecked() ? GameMode::Multiplayer : GameMode::SinglePlayer;
     wish.base = FindBase(d.classCode);
+    wish.quality = d.quality;
     wish.prefix = d.prefix;
     wish.suffix = d.suffix;
     wish.unique = d.unique;

@@ -35,6 +35,14 @@ TEST(SeedSearch, FindsTheFirstSeedThatMakesTheWishAndStopsAtItsBound) {
     EXPECT_EQ(CompareWithSeed(found.record).verdict, SeedVerdict::Made);
     EXPECT_TRUE(CheckItem(found.record).empty());
 
+    // The premium shelf always draws powers for its armour: none of its Chain Mails is plain.
+    SeedWish plain = wish;
+    plain.suffix = nullptr;
+    plain.quality = ItemQuality::Normal;
+    EXPECT_FALSE(FindSeed(plain, 1, 200000).seed);
+    plain.quality = ItemQuality::Magic;
+    EXPECT_EQ(FindSeed(plain, 1, 100).seed, 5u);
+
     const SeedSearchResult bounded = FindSeed(wish, 1, 4);
     EXPECT_FALSE(bounded.seed);
     EXPECT_EQ(bounded.tried, 4u);
