@@ -202,7 +202,9 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
             std::copy(record.begin(), record.end(), h.image.Record(ImageOffset(i)).begin());
         }
     }
-    if (!h.hasRecords)
+    // A single-player hero takes its records whole; a multiplayer hero keeps what the game makes
+    // of each packed item from its seed, as a save of 1.09 does.
+    if (!h.hasRecords || h.mode == SaveMode::Multiplayer)
         for (int i = 0; i < kSaveSlots; ++i) {
             const auto made = UnpackedRecord(h.packed[static_cast<std::size_t>(i)], h.mode);
             if (!made) continue;

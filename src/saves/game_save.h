@@ -61,8 +61,9 @@ struct HeroSave {
     std::array<std::int8_t, 40> grid{};
     int inventoryCount = 0;
     bool hasRecords = false; // the engine's heroitems: whole records
-    // Without heroitems (1.09): the slots whose record in image is the item the game makes from
-    // the packed item's seed, with its stored durability, charges and identified state.
+    // Without heroitems (1.09), and for a multiplayer hero always: the slots whose record in image
+    // is the item the game makes from the packed item's seed, with its stored durability, charges
+    // and identified state (the engine rebuilds a multiplayer hero's items so).
     std::array<bool, kSaveSlots> madeFromSeed{};
     bool gameInProgress = false; // a game whose copy of the hero wins when it is loaded
     // The hero's items as a character image: the records of heroitems (where the save has them),

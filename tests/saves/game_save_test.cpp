@@ -100,6 +100,19 @@ TEST(GameSave, AHeroWithTheEnginesRecordsAndWithout) {
     EXPECT_EQ(ann.image.InventoryCount(), 1);
     EXPECT_EQ(ann.image.GridCell(1), 1);
 
+    // A multiplayer hero with the engine's records still has what the seeds make: the helm of seed
+    // 77 comes out as the game makes it again (below), not as its record.
+    const GameSaveRead party =
+        ReadGameSave(Save({{"hero", PackedAnn()}, {"heroitems", HeroItems()}}, kMultiplayerPassword), "multi_3.sv");
+    ASSERT_TRUE(party.save) << Why(party);
+    EXPECT_TRUE(party.save->hero->madeFromSeed[0]);
+    EXPECT_EQ(
+        ItemNameText(NameBytes(party.save->hero->image.Record(BodySlotOffset(BodySlot::Helm)), Field::FinalItemName)),
+        "Great Helm of vigor"
+    );
+    // The ring's creation info 0 is no seed's: its record stands.
+    EXPECT_EQ(ReadField(party.save->hero->image.Record(InventoryOffset(1)), Field::ClassCode), 151);
+
     // A save of 1.09: packed items only, and a game in progress.
     const GameSaveRead old =
         ReadGameSave(Save({{"hero", PackedAnn()}, {"game", std::vector<std::uint8_t>(300, 5)}}, kMultiplayerPassword), "multi_0.sv");
