@@ -240,32 +240,18 @@ const Affix* ChooseAffixAnyLevel(
 
 namespace {
 
-struct SourceName {
-    std::string_view name;
-    ItemSource source;
-};
-constexpr std::array<SourceName, 7> kSourceNames{{
-    {"monster", ItemSource::Dungeon},
-    {"unique-monster", ItemSource::UniqueMonster},
-    {"smith", ItemSource::Griswold},
-    {"premium", ItemSource::GriswoldPremium},
-    {"wirt", ItemSource::Wirt},
-    {"adria", ItemSource::Adria},
-    {"pepin", ItemSource::Pepin},
-}};
-
 // new --find-seed: the seeds searched until the game makes the item asked for, which is written.
 int NewItemBySeedSearch(
     Output io, const std::string& file, const SlotRef& slot, const NewItemRequest& request,
     const Options& options
 ) {
     SeedWish wish;
-    const auto source = std::find_if(kSourceNames.begin(), kSourceNames.end(), [&](const SourceName& s) {
-        return s.name == request.source;
+    const auto source = std::find_if(kSeedSources.begin(), kSeedSources.end(), [&](const SeedSource& s) {
+        return s.word == request.source;
     });
-    if (source == kSourceNames.end()) {
+    if (source == kSeedSources.end()) {
         io.err << "quillmarrow-cli: --source takes";
-        for (const SourceName& s : kSourceNames) io.err << ' ' << s.name;
+        for (const SeedSource& s : kSeedSources) io.err << ' ' << s.word;
         io.err << ", not \"" << TerminalText(request.source) << "\"\n";
         return kUsageError;
     }

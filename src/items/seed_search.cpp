@@ -34,7 +34,7 @@ std::optional<LevelSpan> PowerLevels(ItemSource source, int level, bool staff) {
     return LevelSpan{lowest, highest};
 }
 
-MessageId SourceName(ItemSource source) {
+MessageId SourceNameId(ItemSource source) {
     switch (source) {
     case ItemSource::UniqueMonster:
         return MessageId::SourceUniqueMonster;
@@ -75,6 +75,10 @@ bool SourceGives(const SeedWish& w) {
 
 } // namespace
 
+Message SourceName(ItemSource source) {
+    return Say(SourceNameId(source));
+}
+
 std::uint16_t CreateInfoFor(const SeedWish& wish) {
     std::uint16_t bits = 0;
     switch (wish.source) {
@@ -108,7 +112,7 @@ std::uint16_t CreateInfoFor(const SeedWish& wish) {
 }
 
 std::optional<Message> SeedWishProblem(const SeedWish& w) {
-    const Message from = Say(SourceName(w.source));
+    const Message from = SourceName(w.source);
     if (!w.base || !SourceGives(w))
         return Say(MessageId::SeedNoBase, {Named(w.base ? w.base->gameName : ""), from, Number(w.level)});
     const bool staff = w.base->kind == ItemKind::Staff;

@@ -8,9 +8,11 @@
 #include "items/item_origin.h"
 #include "model/message.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,23 @@ struct SeedWish {
     int spell = 0; // a staff's or a book's spell; 0 any
     std::vector<std::pair<Field, std::int64_t>> atLeast;
 };
+
+// The sources a seed search takes, in the order they are offered: the command line's word for
+// each, and its name as a message ("a monster", "Griswold").
+struct SeedSource {
+    ItemSource source;
+    std::string_view word;
+};
+inline constexpr std::array<SeedSource, 7> kSeedSources{{
+    {ItemSource::Dungeon, "monster"},
+    {ItemSource::UniqueMonster, "unique-monster"},
+    {ItemSource::Griswold, "smith"},
+    {ItemSource::GriswoldPremium, "premium"},
+    {ItemSource::Wirt, "wirt"},
+    {ItemSource::Adria, "adria"},
+    {ItemSource::Pepin, "pepin"},
+}};
+Message SourceName(ItemSource source);
 
 // The creation info the game writes for an item of that source and level.
 std::uint16_t CreateInfoFor(const SeedWish& wish);
