@@ -355,8 +355,11 @@ private:
         }
     }
 
+    // One of count, as the game picks among a list. The one state whose draw stays negative
+    // would pick before the list's start, where the game reads what lies in memory there: the
+    // first is taken, as the engine's own picks take it.
     std::size_t Pick(std::size_t count) {
-        return static_cast<std::size_t>(random_.Below(static_cast<std::int32_t>(count)));
+        return static_cast<std::size_t>(std::max(0, random_.Below(static_cast<std::int32_t>(count))));
     }
 
     void TakePrefix(const Affix& a) {

@@ -148,6 +148,17 @@ TEST(ItemGenerator, EachShopChoosesItsItemByTheSeed) {
     EXPECT_EQ(Generate(7, 0x4000 | 12, 34).Name(), "Scroll of Resurrect");
 }
 
+// Of every seed, one puts the state 0x80000000 at a given draw, whose value stays negative. A
+// Ring dropped at level 5 from seed 0x87CA0848 draws its prefix there (worked back from that state
+// eight steps: armour, two chances of powers, the unique passed over, the coins for a prefix, a
+// suffix and good affixes, 1 of 3: good only): the first good prefix of levels 2..5 on jewelry is
+// taken, Iron (Tin and Hyena's are not good), never one before the list.
+TEST(ItemGenerator, TheOneNegativeDrawPicksTheFirstOfAList) {
+    const Made ring = Generate(0x87CA0848u, 0x0105, 151);
+    EXPECT_EQ(ring.Get(Field::Format), 1);
+    EXPECT_EQ(ring.Name().rfind("Iron Ring", 0), 0u) << ring.Name();
+}
+
 TEST(ItemGenerator, ItemsNotMadeFromASeedAreRefusedSayingWhy) {
     struct Case {
         std::uint16_t createInfo;
