@@ -259,7 +259,9 @@ std::string PackedLine(const PackedItem& p, const std::string& name) {
         p.seed, p.CreationLevel(), p.durability, p.maxDurability, p.charges, p.maxCharges,
         p.identified & 1 ? "  identified" : ""
     );
-    return Padded(!name.empty() ? name : base ? base->gameName : std::string("unknown base"), 26) + line;
+    // Hellfire's items follow tables of their own: named, never made as Diablo's.
+    return Padded(!name.empty() ? name : base ? base->gameName : std::string("unknown base"), 26) + line +
+           (p.Hellfire() ? "  Hellfire item (not made here)" : "");
 }
 
 int SlotIndex(const SlotRef& slot) {

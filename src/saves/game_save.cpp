@@ -221,7 +221,7 @@ GameSaveRead ReadGameSave(std::span<const std::uint8_t> bytes, std::string_view 
 }
 
 std::optional<ItemBytes> UnpackedRecord(const PackedItem& packed, SaveMode mode) {
-    if (packed.Empty()) return std::nullopt;
+    if (packed.Empty() || packed.Hellfire()) return std::nullopt;
     auto made = GenerateItem(
         {packed.seed, packed.createInfo, packed.index},
         mode == SaveMode::Multiplayer ? GameMode::Multiplayer : GameMode::SinglePlayer

@@ -39,12 +39,13 @@ struct PackedItem {
     std::uint16_t value = 0;
     std::uint32_t buffer = 0;
     bool Empty() const { return index == 0xFFFF; }
+    bool Hellfire() const { return (buffer & 1) != 0; } // made by Hellfire's own tables
     int CreationLevel() const { return createInfo & 0x3F; }
 };
 
 // The record the game makes of a packed item when it loads the hero, as 1.09 does: the item its
 // seed makes, then the durability, charges and identified state the save keeps, as they stand.
-// Nothing where the generator does not make the item.
+// Nothing where the generator does not make the item (Hellfire's items among them).
 std::optional<ItemBytes> UnpackedRecord(const PackedItem& packed, SaveMode mode);
 
 inline constexpr std::size_t kPackedHeroSize = 1266;

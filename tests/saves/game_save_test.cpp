@@ -113,6 +113,14 @@ TEST(GameSave, AHeroWithTheEnginesRecordsAndWithout) {
     // The ring's creation info 0 is no seed's: its record stands.
     EXPECT_EQ(ReadField(party.save->hero->image.Record(InventoryOffset(1)), Field::ClassCode), 151);
 
+    // An item Hellfire made (its packed buffer's first bit) is not made by Diablo's tables.
+    std::vector<std::uint8_t> hellfireHelm = PackedAnn();
+    Put(hellfireHelm, 124 + 15, 1, 4);
+    const GameSaveRead marked = ReadGameSave(Save({{"hero", hellfireHelm}}, kSinglePlayerPassword), "single_4.sv");
+    ASSERT_TRUE(marked.save) << Why(marked);
+    EXPECT_TRUE(marked.save->hero->packed[0].Hellfire());
+    EXPECT_FALSE(marked.save->hero->madeFromSeed[0]);
+
     // A save of 1.09: packed items only, and a game in progress.
     const GameSaveRead old =
         ReadGameSave(Save({{"hero", PackedAnn()}, {"game", std::vector<std::uint8_t>(300, 5)}}, kMultiplayerPassword), "multi_0.sv");
