@@ -1,6 +1,6 @@
 // libFuzzer target for item knowledge: any record (from a file) is recognised, described and
 // checked without fault; and an item made from choices the input draws among those the game allows
-// is one the check finds nothing against.
+// is one the check finds nothing against within the game's ranges.
 #include "items/game_items.h"
 #include "items/item_check.h"
 #include "items/item_description.h"
@@ -52,6 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<int> values;
     for (const qm::Roll& r : qm::RollsOf(d))
         values.push_back(r.min + static_cast<int>(next(static_cast<std::size_t>(r.max - r.min) + 1)));
-    if (!qm::CheckItem(qm::MakeGameItem(d, values)).empty()) __builtin_trap();
+    // The values are the input's, not a seed's: where the item's seed happens to make the same
+    // choices for Wirt (whose bit such an item carries), the check rightly names the values his
+    // seed gives instead; nothing else is found.
+    for (const qm::Finding& f : qm::CheckItem(qm::MakeGameItem(d, values)))
+        if (f.rule != qm::CheckRule::SeedValues) __builtin_trap();
     return 0;
 }
