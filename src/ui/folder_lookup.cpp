@@ -34,12 +34,13 @@ FileStamp FileStamp::Of(const QString& path) {
 }
 
 QString FolderLookup::Find(const QString& folder) {
-    const QFileInfo info(folder);
-    if (!info.isDir()) {
+    std::error_code ec;
+    const std::filesystem::path where = ToPath(folder);
+    const auto modified = std::filesystem::last_write_time(where, ec);
+    if (ec || !std::filesystem::is_directory(where, ec)) {
         listings_.remove(folder);
         return {};
     }
-    const QDateTime modified = info.lastModified();
     auto known = listings_.find(folder);
     if (known != listings_.end() && known->modified == modified) return known->path;
     // One pass over the names, with no look at each entry: a crowded folder costs little.
@@ -56,7 +57,6 @@ QString FolderLookup::Find(const QString& folder) {
         ::closedir(dir);
     }
 #else
-    std::error_code ec;
     for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end;
          it.increment(ec)) {
         const QString entry = QString::fromStdWString(it->path().filename().wstring());

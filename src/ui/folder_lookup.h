@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -36,7 +37,9 @@ public:
 
 private:
     struct Listing {
-        QDateTime modified;
+        // To the system's own precision: a name added within a millisecond of the last look is
+        // seen too.
+        std::filesystem::file_time_type modified;
         QString path;
     };
     QString name_;

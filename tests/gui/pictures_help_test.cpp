@@ -3,6 +3,7 @@
 #include "ui/help_texts.h"
 
 #include "support/pe_builder.h"
+#include "ui/folder_lookup.h"
 #include "ui/picture_box.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 using namespace qm;
@@ -94,6 +96,20 @@ private slots:
         s.ShowGraphicEntry(49);
         QCOMPARE(SettledNotice(w), QStringLiteral("Graphic for:\r 48 Ankh Amulet.\rNot Available"));
         QVERIFY(HasRed(w.Picture()));
+    }
+
+    // A file copied into a folder right after the folder was looked at is found at the next look,
+    // however soon: the folder's change is seen to the system's own precision.
+    void aFileAddedAtOnceIsFound() {
+        QTemporaryDir dir;
+        FolderLookup lookup(QStringLiteral("PXBMP.DLL"));
+        for (int i = 0; i < 50; ++i) {
+            const QString folder = dir.filePath(QString::number(i));
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(lookup.Find(folder), QString());
+            WriteAll(QDir(folder).filePath(QStringLiteral("pxbmp.dll")), QByteArray("x"));
+            QCOMPARE(lookup.Find(folder), QDir(folder).filePath(QStringLiteral("pxbmp.dll")));
+        }
     }
 
     void withoutALibraryANoticeUntilOneIsPlaced() {
