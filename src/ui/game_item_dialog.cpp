@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -269,6 +270,15 @@ void GameItemDialog::SeedModeChanged() {
     rollsBox_->setVisible(!FromSeed() && !rolls_.empty());
     identified_->setEnabled(!FromSeed());
     UpdatePreview();
+    if (!isVisible()) return;
+    // The dialog takes the height its parts now need, and stays inside the screen's free area.
+    adjustSize();
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const QRect frame = frameGeometry();
+        const int up = std::max(0, frame.bottom() - room.bottom());
+        if (up > 0) move(x(), std::max(room.top(), y() - up));
+    }
 }
 
 SeedWish GameItemDialog::Wish() const {
