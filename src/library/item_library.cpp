@@ -145,7 +145,8 @@ std::optional<ItemLibrary> ReadItemLibrary(
             failed.shown = ShownBelow(path, folder);
             failed.failure = failure;
             library.files.push_back(std::move(failed));
-        }};
+        },
+        {}};
     const std::vector<std::filesystem::path> found = LibraryFilesOf(folder, reader);
     std::map<std::filesystem::path, const LibraryFile*> before;
     if (previous && previous->folder == folder)

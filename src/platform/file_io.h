@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -64,6 +65,10 @@ IoError WriteFileReplacing(
 // read-only, not a regular file, held by another program) fails as that write would; a file that
 // does not exist yet is left to the write.
 IoError CanReplace(const std::filesystem::path& path);
+
+// When a file or folder last changed, in nanoseconds since the epoch, as precisely as the system
+// keeps it (a folder gains a name within the millisecond of a look); nothing where it is not there.
+std::optional<std::int64_t> ModifiedNanoseconds(const std::filesystem::path& path);
 
 // The name of the backup kept of a file: NAME.bak beside it, or, where that name would be longer
 // than a file name may be (255 bytes, or UTF-16 units on Windows), the name cut short to fit.

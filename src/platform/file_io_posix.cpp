@@ -247,7 +247,8 @@ bool FileChangeLock::Acquire(std::initializer_list<fs::path> paths, int timeoutM
     });
     files.erase(
         std::unique(
-            files.begin(), files.end(), [&](const SharedFile& a, const SharedFile& b) { return identity(a) == identity(b); }
+            files.begin(), files.end(),
+            [&](const SharedFile& a, const SharedFile& b) { return identity(a) == identity(b); }
         ),
         files.end()
     );
@@ -316,7 +317,8 @@ IoError CanReplaceResolved(const fs::path& target) {
     std::error_code ec;
     const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if (!fs::is_regular_file(target, ec)) return {IoErrorKind::AccessDenied};
-    if ((fs::status(target, ec).permissions() & writeBits) == fs::perms::none) return {IoErrorKind::AccessDenied};
+    if ((fs::status(target, ec).permissions() & writeBits) == fs::perms::none)
+        return {IoErrorKind::AccessDenied};
     IoError error;
     Closer probe{OpenForReading(target, error)};
     if (!probe.f) return error;
@@ -390,6 +392,17 @@ IoError WriteReplacing(
 IoError
 WriteFileReplacing(const fs::path& requested, std::initializer_list<std::span<const std::uint8_t>> parts) {
     return WriteReplacing(requested, parts, nullptr);
+}
+
+std::optional<std::int64_t> ModifiedNanoseconds(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+#ifdef __APPLE__
+    const timespec& when = status.st_mtimespec;
+#else
+    const timespec& when = status.st_mtim;
+#endif
+    return static_cast<std::int64_t>(when.tv_sec) * 1'000'000'000 + when.tv_nsec;
 }
 
 IoError CanReplace(const fs::path& path) {

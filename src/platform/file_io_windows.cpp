@@ -241,6 +241,15 @@ IoError CanReplaceResolved(const fs::path& target) {
 }
 } // namespace
 
+std::optional<std::int64_t> ModifiedNanoseconds(const fs::path& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    // 100-nanosecond steps since 1601.
+    const std::uint64_t steps =
+        (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) | data.ftLastWriteTime.dwLowDateTime;
+    return static_cast<std::int64_t>(steps - 116'444'736'000'000'000ull) * 100;
+}
+
 IoError CanReplace(const fs::path& path) {
     std::error_code ec;
     fs::path target = fs::absolute(path, ec);
@@ -326,7 +335,8 @@ bool FileChangeLock::Acquire(std::initializer_list<fs::path> paths, int timeoutM
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now()
         );
-        const DWORD waited = ::WaitForSingleObject(mutex, static_cast<DWORD>(std::max<long long>(0, left.count())));
+        const DWORD waited =
+            ::WaitForSingleObject(mutex, static_cast<DWORD>(std::max<long long>(0, left.count())));
         if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
             ::CloseHandle(mutex);
             Release();

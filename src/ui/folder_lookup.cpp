@@ -2,6 +2,7 @@
 #include "ui/folder_lookup.h"
 
 #include "editor/file_names.h"
+#include "platform/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,13 +35,12 @@ FileStamp FileStamp::Of(const QString& path) {
 }
 
 QString FolderLookup::Find(const QString& folder) {
-    std::error_code ec;
-    const std::filesystem::path where = ToPath(folder);
-    const auto modified = std::filesystem::last_write_time(where, ec);
-    if (ec || !std::filesystem::is_directory(where, ec)) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
         listings_.remove(folder);
         return {};
     }
+    const std::int64_t modified = ModifiedNanoseconds(ToPath(folder)).value_or(0);
     auto known = listings_.find(folder);
     if (known != listings_.end() && known->modified == modified) return known->path;
     // One pass over the names, with no look at each entry: a crowded folder costs little.
@@ -57,6 +57,7 @@ QString FolderLookup::Find(const QString& folder) {
         ::closedir(dir);
     }
 #else
+    std::error_code ec;
     for (std::filesystem::directory_iterator it(ToPath(folder), ec), end; !ec && it != end;
          it.increment(ec)) {
         const QString entry = QString::fromStdWString(it->path().filename().wstring());

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -39,7 +39,7 @@ private:
     struct Listing {
         // To the system's own precision: a name added within a millisecond of the last look is
         // seen too.
-        std::filesystem::file_time_type modified;
+        std::int64_t modified = 0; // nanoseconds since the epoch, as precise as the system keeps it
         QString path;
     };
     QString name_;
