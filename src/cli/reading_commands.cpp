@@ -51,7 +51,8 @@ int ListSlots(Output io, const std::vector<std::string>& files, const Options& o
             const char* mode = multiplayer ? "multiplayer" : "single player";
             if (!asJson)
                 text += std::string(mode) + " stash: gold " + std::to_string(stash ? stash->gold : 0) + ", " +
-                        std::to_string(stash ? stash->items.size() : 0) + " items\n";
+                        std::to_string(stash ? stash->items.size() : 0) +
+                        (stash && stash->items.size() == 1 ? " item\n" : " items\n");
             if (!stash) continue;
             const std::vector<std::optional<StashPlace>> places = PlacesOf(*stash);
             for (std::size_t i = 0; i < stash->items.size(); ++i) {

@@ -1546,7 +1546,7 @@ TEST_F(GameSavesTest, ListAndShowReadHeroesAndTheStash) {
         "single player stash: gold 250, 2 items\n"
         "sp1        Ring                      class   151  page   1, column 1, row 1\n"
         "sp2        Great Helm                class    53  page   1, column 2, row 2\n"
-        "multiplayer stash: gold 0, 1 items\n"
+        "multiplayer stash: gold 0, 1 item\n"
         "mp1        Long Sword                class   120  page   1, column 1, row 3\n"
     );
     EXPECT_NE(Cli({"show", stash, "sp2"}).out.find("Great Helm"), std::string::npos);
