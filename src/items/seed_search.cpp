@@ -34,23 +34,11 @@ std::optional<LevelSpan> PowerLevels(ItemSource source, int level, bool staff) {
     return LevelSpan{lowest, highest};
 }
 
-MessageId SourceNameId(ItemSource source) {
-    switch (source) {
-    case ItemSource::UniqueMonster:
-        return MessageId::SourceUniqueMonster;
-    case ItemSource::Griswold:
-        return MessageId::SourceGriswold;
-    case ItemSource::GriswoldPremium:
-        return MessageId::SourceGriswoldPremium;
-    case ItemSource::Wirt:
-        return MessageId::SourceWirt;
-    case ItemSource::Adria:
-        return MessageId::SourceAdria;
-    case ItemSource::Pepin:
-        return MessageId::SourcePepin;
-    default:
-        return MessageId::SourceMonster;
-    }
+// The source's row of the table; a source no search takes reads as a monster's drop.
+const SeedSource& SourceRow(ItemSource source) {
+    for (const SeedSource& row : kSeedSources)
+        if (row.source == source) return row;
+    return kSeedSources.front();
 }
 
 Message Named(std::string_view name) {
@@ -76,36 +64,11 @@ bool SourceGives(const SeedWish& w) {
 } // namespace
 
 Message SourceName(ItemSource source) {
-    return Say(SourceNameId(source));
+    return Say(SourceRow(source).name);
 }
 
 std::uint16_t CreateInfoFor(const SeedWish& wish) {
-    std::uint16_t bits = 0;
-    switch (wish.source) {
-    case ItemSource::Dungeon:
-        bits = kDropBit;
-        break;
-    case ItemSource::UniqueMonster:
-        bits = kUniqueMonsterBit;
-        break;
-    case ItemSource::Griswold:
-        bits = kGriswoldBit;
-        break;
-    case ItemSource::GriswoldPremium:
-        bits = kGriswoldPremiumBit;
-        break;
-    case ItemSource::Wirt:
-        bits = kWirtBit;
-        break;
-    case ItemSource::Adria:
-        bits = kAdriaBit;
-        break;
-    case ItemSource::Pepin:
-        bits = kPepinBit;
-        break;
-    default:
-        break;
-    }
+    std::uint16_t bits = SourceRow(wish.source).bits;
     // Only an item the game marked unique is made unique again.
     if (wish.unique) bits |= kUniqueBit;
     return static_cast<std::uint16_t>((wish.level & kCreateInfoLevel) | bits);

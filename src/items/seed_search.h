@@ -32,19 +32,22 @@ struct SeedWish {
 };
 
 // The sources a seed search takes, in the order they are offered: the command line's word for
-// each, and its name as a message ("a monster", "Griswold").
+// each, its name as a message ("a monster", "Griswold"), and the creation info's bits the game
+// writes for an item it makes there.
 struct SeedSource {
     ItemSource source;
     std::string_view word;
+    MessageId name;
+    std::uint16_t bits;
 };
 inline constexpr std::array<SeedSource, 7> kSeedSources{{
-    {ItemSource::Dungeon, "monster"},
-    {ItemSource::UniqueMonster, "unique-monster"},
-    {ItemSource::Griswold, "smith"},
-    {ItemSource::GriswoldPremium, "premium"},
-    {ItemSource::Wirt, "wirt"},
-    {ItemSource::Adria, "adria"},
-    {ItemSource::Pepin, "pepin"},
+    {ItemSource::Dungeon, "monster", MessageId::SourceMonster, kDropBit},
+    {ItemSource::UniqueMonster, "unique-monster", MessageId::SourceUniqueMonster, kUniqueMonsterBit},
+    {ItemSource::Griswold, "smith", MessageId::SourceGriswold, kGriswoldBit},
+    {ItemSource::GriswoldPremium, "premium", MessageId::SourceGriswoldPremium, kGriswoldPremiumBit},
+    {ItemSource::Wirt, "wirt", MessageId::SourceWirt, kWirtBit},
+    {ItemSource::Adria, "adria", MessageId::SourceAdria, kAdriaBit},
+    {ItemSource::Pepin, "pepin", MessageId::SourcePepin, kPepinBit},
 }};
 Message SourceName(ItemSource source);
 
