@@ -213,9 +213,7 @@ void MainWindow::CopyLibraryItemInto(const DraggedItem& item, const std::optiona
 }
 
 FileMoveOutcome MainWindow::TakeOutOfStash(const DraggedItem& item) {
-    std::error_code ec;
-    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(item.file), ec));
-    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    const bool backup = BackupDue(item.file);
     FileMove move;
     move.from = ToPath(item.file);
     move.fromStash = StashSide{item.stash->multiplayer, item.stash->item};
@@ -230,10 +228,24 @@ FileMoveOutcome MainWindow::TakeOutOfStash(const DraggedItem& item) {
     } else if (!taken) {
         ReportMoveNotWritten(taken, item.file);
     } else if (backup) {
-        libraryBackups_.insert(real);
+        NoteBackup(item.file);
     }
     if (library_) library_->Refresh();
     return taken;
+}
+
+// A library file is kept as its backup the first time this run writes it, by its real name.
+static QString RealName(const QString& file) {
+    std::error_code ec;
+    return PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
+}
+
+bool MainWindow::BackupDue(const QString& file) const {
+    return KeepsBackups() && !libraryBackups_.contains(RealName(file));
+}
+
+void MainWindow::NoteBackup(const QString& file) {
+    libraryBackups_.insert(RealName(file));
 }
 
 void MainWindow::ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file) {
@@ -269,15 +281,15 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         );
         return;
     }
-    std::error_code ec;
-    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
-    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    const bool backup = BackupDue(file);
     FileMove move;
     move.item = item.record;
     if (fromStash) {
-        // Out of the game's stash as the game takes one out, through the one move between files.
+        // Out of the game's stash as the game takes one out, through the one move between files;
+        // the stash keeps a backup of its own once in the run.
         move.from = ToPath(item.file);
         move.fromStash = StashSide{item.stash->multiplayer, item.stash->item};
+        move.keepSourceBackup = BackupDue(item.file);
     }
     move.to = ToPath(file);
     move.keepBackup = backup;
@@ -301,11 +313,8 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
         ReportMoveNotWritten(put, file);
         return;
     }
-    if (backup) libraryBackups_.insert(real);
-    if (put.result == R::Moved && fromStash && KeepsBackups()) {
-        const QString stash = PathText(std::filesystem::weakly_canonical(move.from, ec));
-        libraryBackups_.insert(stash);
-    }
+    if (backup) NoteBackup(file);
+    if (move.keepSourceBackup.value_or(false)) NoteBackup(item.file);
     statusBar()->showMessage(
         fromStash
             ? tr("Taken out of %1 into %2 of %3. The game must not be running while its stash is written.")
@@ -319,9 +328,7 @@ void MainWindow::PutIntoLibraryCharacter(const QString& file, const DraggedItem&
 void MainWindow::PutIntoLibraryStash(const QString& file, const DraggedItem& item, bool multiplayer) {
     if (item.from != DraggedItem::From::Character) return;
     const QString shown = QFileInfo(file).fileName();
-    std::error_code ec;
-    const QString real = PathText(std::filesystem::weakly_canonical(ToPath(file), ec));
-    const bool backup = KeepsBackups() && !libraryBackups_.contains(real);
+    const bool backup = BackupDue(file);
     FileMove move;
     move.item = item.record;
     move.to = ToPath(file);
@@ -347,7 +354,7 @@ void MainWindow::PutIntoLibraryStash(const QString& file, const DraggedItem& ite
         ReportMoveNotWritten(put, file);
         return;
     }
-    if (backup) libraryBackups_.insert(real);
+    if (backup) NoteBackup(file);
     const QString stash = multiplayer ? tr("multiplayer") : tr("single player");
     statusBar()->showMessage(
         put.stashPlace ? tr("Copied into the %1 stash of %2, page %3. The game must not be running while its "

@@ -230,6 +230,9 @@ private:
     void PutIntoLibraryStash(const QString& file, const DraggedItem& item, bool multiplayer);
     // ...or on the library's folder: written there as an item file named after the item.
     void PutIntoLibraryFolder(const DraggedItem& item);
+    // Whether this write of a library file keeps its backup (the first of the run), and that it did.
+    bool BackupDue(const QString& file) const;
+    void NoteBackup(const QString& file);
     // A move into a file of the library that wrote nothing: why, as a save says it.
     void ReportMoveNotWritten(const FileMoveOutcome& put, const QString& file);
     // Double-click in the library: the character at that slot, asking first about unsaved changes.

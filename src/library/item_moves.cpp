@@ -221,7 +221,7 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
             return NotWritten(move.from, saved);
         }
         depart(source);
-        out.sourceSaved = Write(move.from, source, move.keepBackup);
+        out.sourceSaved = Write(move.from, source, move.keepSourceBackup.value_or(move.keepBackup));
         if (!out.sourceSaved) return NotWritten(move.from, out.sourceSaved);
         return out;
     }
@@ -267,7 +267,7 @@ FileMoveOutcome MoveBetweenFiles(const FileMove& move) {
     if (!out.saved) return NotWritten(move.to, out.saved);
     if (writeSource) {
         depart(source);
-        out.sourceSaved = Write(move.from, source, move.keepBackup);
+        out.sourceSaved = Write(move.from, source, move.keepSourceBackup.value_or(move.keepBackup));
         if (!out.sourceSaved) {
             out.result = R::SourceNotWritten;
             out.file = move.from;

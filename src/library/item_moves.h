@@ -45,17 +45,19 @@ struct StashSide {
 // out of a slot of another character file (or another slot of the same), out of a stash, or an
 // item in hand (dragged from the window, read from an item file).
 struct FileMove {
-    std::filesystem::path from; // the character file it leaves; empty: the item is `item`
-    SlotRef slot{};             // the slot of `from` it leaves
-    ItemBytes item{};           // the item, where there is no `from`
-    std::filesystem::path to;      // empty: the item only leaves `from`, into the caller's hands
-    std::optional<SlotRef> toSlot; // a body or belt slot; none: the inventory's first free place
-    bool copy = false;             // `from` stays as it was
-    bool replace = false;          // over an item in toSlot
-    bool keepBackup = false;       // each file written is kept as its backup first
-    bool anySize = false;          // write into a file of another size too: its first 21064 bytes
-    std::optional<StashSide> fromStash; // `from` is a stash.sv: the item leaves this stash
-    std::optional<StashSide> toStash;   // `to` is a stash.sv: the item goes into this stash as the engine puts it
+    std::filesystem::path from;           // the character file it leaves; empty: the item is `item`
+    SlotRef slot{};                       // the slot of `from` it leaves
+    ItemBytes item{};                     // the item, where there is no `from`
+    std::filesystem::path to;             // empty: the item only leaves `from`, into the caller's hands
+    std::optional<SlotRef> toSlot;        // a body or belt slot; none: the inventory's first free place
+    bool copy = false;                    // `from` stays as it was
+    bool replace = false;                 // over an item in toSlot
+    bool keepBackup = false;              // each file written is kept as its backup first
+    std::optional<bool> keepSourceBackup; // `from`'s own choice, where it differs from keepBackup
+    bool anySize = false;                 // write into a file of another size too: its first 21064 bytes
+    std::optional<StashSide> fromStash;   // `from` is a stash.sv: the item leaves this stash
+    std::optional<StashSide>
+        toStash;        // `to` is a stash.sv: the item goes into this stash as the engine puts it
     bool force = false; // into the multiplayer stash all the same where the check finds fault
 };
 
@@ -80,7 +82,7 @@ struct FileMoveOutcome {
     SlotRef arrived{};       // Moved, SourceNotWritten: where the item went
     ItemBytes moved{};       // the item that moved, as its source held it
     std::optional<StashPlace> stashPlace; // into a stash: where it went (none for gold)
-    std::uintmax_t cutBytes = 0; // anySize: the bytes past 21064 the receiving file lost
+    std::uintmax_t cutBytes = 0;          // anySize: the bytes past 21064 the receiving file lost
 
     explicit operator bool() const { return result == Result::Moved; }
 };

@@ -612,6 +612,9 @@ private slots:
         CharacterImage muleImage;
         std::copy(muleNow.begin(), muleNow.end(), muleImage.AllBytes().begin());
         QCOMPARE(ReadField(muleImage.Record(InventoryOffset(muleImage.InventoryCount())), Field::ClassCode), 53);
+        // The stash was backed up once, by its first write: the backup is the stash as it was.
+        const QByteArray backup = ReadAll(s.Path(QStringLiteral("stash.sv.bak")));
+        QCOMPARE(backup, QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
     }
 
     // Where the game keeps its saves, the Folder button's menu offers that folder.
