@@ -694,17 +694,16 @@ bool RangeRule(CheckRule rule) {
     }
 }
 
-Message MadeValue(std::span<const std::uint8_t, kItemSize> made, Field f) {
+// A field's value as a finding names it.
+Message FieldValue(std::span<const std::uint8_t, kItemSize> record, Field f) {
     const FieldDesc& d = Describe(f);
-    if (d.kind == FieldKind::Text) return Value(ItemNameText(NameBytes(made, f)));
+    if (d.kind == FieldKind::Text) return Value(ItemNameText(NameBytes(record, f)));
     if (f == Field::Unknown3)
-        return Value(std::to_string(made[kPrefixEffectOffset]) + " " + std::to_string(made[kSuffixEffectOffset]));
-    if (f == Field::Unknown2) return Number(static_cast<std::int32_t>(ReadU32Le(made, d.offset)));
-    return Number(ReadField(made, f));
-}
-
-Message StoredValue(std::span<const std::uint8_t, kItemSize> record, Field f) {
-    return MadeValue(record, f);
+        return Value(
+            std::to_string(record[kPrefixEffectOffset]) + " " + std::to_string(record[kSuffixEffectOffset])
+        );
+    if (f == Field::Unknown2) return Number(static_cast<std::int32_t>(ReadU32Le(record, d.offset)));
+    return Number(ReadField(record, f));
 }
 
 } // namespace
@@ -717,8 +716,12 @@ std::vector<Finding> CheckItem(std::span<const std::uint8_t, kItemSize> record) 
     std::erase_if(findings, [](const Finding& f) { return RangeRule(f.rule); });
     for (const Field f : seed.differing)
         findings.push_back(
-            {DescOf(CheckRule::SeedValues).severity, CheckRule::SeedValues, std::string(Describe(f).name),
-             StoredValue(record, f), {}, Say(MessageId::SeedMakes, {MadeValue(seed.made, f)})}
+            {DescOf(CheckRule::SeedValues).severity,
+             CheckRule::SeedValues,
+             std::string(Describe(f).name),
+             FieldValue(record, f),
+             {},
+             Say(MessageId::SeedMakes, {FieldValue(seed.made, f)})}
         );
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
         return a.rule < b.rule;

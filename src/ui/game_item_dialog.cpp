@@ -296,13 +296,13 @@ SeedWish GameItemDialog::Wish() const {
     return wish;
 }
 
-std::optional<ItemBytes> GameItemDialog::SeedItem() const {
+std::optional<GeneratedItem> GameItemDialog::SeedItem() const {
     bool number = false;
     const qulonglong seed = seedEdit_->text().trimmed().toULongLong(&number, 0);
     if (!number || seed > 0xFFFFFFFFull) return std::nullopt;
     const SeedWish wish = Wish();
     if (!wish.base) return std::nullopt;
-    return GenerateItem(
+    return GenerateWithDesign(
         {static_cast<std::uint32_t>(seed), CreateInfoFor(wish), wish.base->classCode}, wish.mode
     );
 }
@@ -353,9 +353,9 @@ void GameItemDialog::reject() {
 
 void GameItemDialog::UpdateSeedPreview() {
     const SeedWish wish = Wish();
-    const std::optional<ItemBytes> item = SeedItem();
+    const std::optional<GeneratedItem> made = SeedItem();
     QStringList lines;
-    if (!item) {
+    if (!made) {
         lines
             << (seedEdit_->text().trimmed().isEmpty()
                     ? tr("Type a seed, or let Find a Seed search for one that makes these choices.")
@@ -365,19 +365,13 @@ void GameItemDialog::UpdateSeedPreview() {
         makeIt_->setEnabled(false);
         return;
     }
-    const BaseItem* base = FindBase(ReadField(*item, Field::ClassCode));
+    const BaseItem* base = FindBase(ReadField(made->record, Field::ClassCode));
     const auto misplaced = base ? SlotProblem(slot_, *base) : std::nullopt;
-    for (const Message& line : DescribeItem(*item)) lines << Worded(line);
+    for (const Message& line : DescribeItem(made->record)) lines << Worded(line);
     lines << QString();
-    const std::optional<GeneratedItem> made = GenerateWithDesign(
-        {static_cast<std::uint32_t>(ReadField(*item, Field::ItemGeneratorSeed)), CreateInfoFor(wish),
-         wish.base->classCode},
-        wish.mode
-    );
     lines
-        << (made && Fulfils(*made, wish)
-                ? tr("Made by the game from its seed, with the choices above.")
-                : tr("Made by the game from its seed, but not with the choices above."));
+        << (Fulfils(*made, wish) ? tr("Made by the game from its seed, with the choices above.")
+                                 : tr("Made by the game from its seed, but not with the choices above."));
     if (misplaced) lines << Worded(*misplaced);
     preview_->setText(lines.join(QLatin1Char('\n')));
     makeIt_->setEnabled(!misplaced && !searching_);
@@ -519,7 +513,10 @@ void GameItemDialog::SetRolls(RollChoice choice) {
 }
 
 ItemBytes GameItemDialog::Made() const {
-    if (FromSeed()) return SeedItem().value_or(ItemBytes{});
+    if (FromSeed()) {
+        const std::optional<GeneratedItem> made = SeedItem();
+        return made ? made->record : ItemBytes{};
+    }
     std::vector<int> values;
     for (const QSpinBox* box : rolls_) values.push_back(box->value());
     return MakeGameItem(Design(), values);
@@ -600,9 +597,10 @@ std::optional<ItemBytes> GameItemDialog::Ask(
     dialog.UpdatePreview();
     if (prompts.Exec(dialog) != QDialog::Accepted) return std::nullopt;
     if (dialog.FromSeed()) {
-        const std::optional<ItemBytes> made = dialog.SeedItem();
-        if (!made || SlotProblem(slot, *FindBase(ReadField(*made, Field::ClassCode)))) return std::nullopt;
-        return made;
+        const std::optional<GeneratedItem> made = dialog.SeedItem();
+        if (!made || SlotProblem(slot, *FindBase(ReadField(made->record, Field::ClassCode))))
+            return std::nullopt;
+        return made->record;
     }
     const ItemDesign d = dialog.Design();
     if (DesignProblem(d) || SlotProblem(slot, *FindBase(d.classCode))) return std::nullopt;

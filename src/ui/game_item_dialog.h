@@ -58,7 +58,7 @@ private:
     // From a Seed: what is wished for, and the item the typed seed makes of it.
     bool FromSeed() const;
     SeedWish Wish() const;
-    std::optional<ItemBytes> SeedItem() const;
+    std::optional<GeneratedItem> SeedItem() const;
     void SeedModeChanged();
     void FindASeed();
     void UpdateSeedPreview();
