@@ -3,6 +3,7 @@
 // quit.
 // Usage: bench_start_bare [--text] [WIDTHxHEIGHT]   (the editor's size; 789x559 when not given)
 #include "peak_memory.h"
+#include "window_drawn.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStringList>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -37,8 +37,7 @@ int main(int argc, char* argv[]) {
     }
     window.resize(size);
     window.show();
-    // Leave the loop directly: a close request would ask the Exit question.
-    QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+    LeaveAtFirstDrawnWindow(window);
     const int status = app.exec();
     PrintPeakMemory();
     return status;

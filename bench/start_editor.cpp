@@ -3,9 +3,10 @@
 #include "app/application.h"
 
 #include "peak_memory.h"
+#include "window_drawn.h"
 
 int main(int argc, char* argv[]) {
-    const int status = qm::RunEditor(argc, argv, true);
+    const int status = qm::RunEditor(argc, argv, LeaveAtFirstDrawnWindow);
     PrintPeakMemory();
     return status;
 }

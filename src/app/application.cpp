@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QTimer>
 
 #include <cstdio>
 #include <string>
@@ -74,7 +73,7 @@ int AnswerArguments(int argc, char* argv[]) {
 
 } // namespace
 
-int RunEditor(int argc, char* argv[], bool exitWhenShown) {
+int RunEditor(int argc, char* argv[], const std::function<void(QWidget& window)>& whenShown) {
     if (const int status = AnswerArguments(argc, argv); status >= 0) return status;
     IgnoreWriteSignals();
     QApplication app(argc, argv);
@@ -108,12 +107,11 @@ int RunEditor(int argc, char* argv[], bool exitWhenShown) {
     SpeakLanguage(app, LanguageToSpeak(language));
     MainWindow window(arguments);
     window.show();
-    if (exitWhenShown) {
-        // Tell the size that was shown (the start-up benchmark makes its bare window the same), then
-        // leave the loop directly: a close request would ask the Exit question.
+    if (whenShown) {
+        // Tell the size that was shown: the start-up benchmark makes its bare window the same.
         std::printf("%dx%d\n", window.width(), window.height());
         std::fflush(stdout);
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        whenShown(window);
     }
     return app.exec();
 }
