@@ -5,7 +5,9 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libcli11-dev
   nlohmann-json3-dev libstorm-dev
-  desktop-file-utils shared-mime-info)
+  desktop-file-utils shared-mime-info
+  # a virtual X display and xdotool: a window test drags an item with the mouse, through X
+  xvfb xauth xdotool)
 for option in "$@"; do
   case "$option" in
     # also clang with its sanitizer and libFuzzer runtimes

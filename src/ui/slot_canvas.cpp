@@ -392,7 +392,16 @@ void SlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SlotCanvas::dragEnterEvent(QDragEnterEvent* event) {
+    const auto item = DraggedItemOf(event->mimeData());
+    if (!item || item->from != DraggedItem::From::Library) {
+        event->ignore();
+        return;
+    }
     DragOver(event);
+    // A widget that refuses a drag as it enters is sent none of its moves: a drag that came in over
+    // the space between the slots could then never be let go on one. The canvas takes every item
+    // of the library in; each move says whether the place under the pointer takes it.
+    event->accept();
 }
 
 void SlotCanvas::dragMoveEvent(QDragMoveEvent* event) {
