@@ -43,15 +43,19 @@ void MainWindow::CreateItemLibrary() {
     connect(library_, &ItemLibraryPanel::DroppedOnStash, this, &MainWindow::PutIntoLibraryStash);
     connect(library_, &ItemLibraryPanel::DroppedOnFolder, this, &MainWindow::PutIntoLibraryFolder);
     // Beside the panel and the view, the window grown where the screen has room, the view's cells
-    // shrunk for the rest; where even that leaves too little, a tab of the view's place, or a
-    // window of its own at the screen's free side.
+    // shrunk for the rest; where even that leaves too little, a tab of the view's place, or beside
+    // the panel all the same, the panel scrolling.
     addDockWidget(Qt::RightDockWidgetArea, libraryDock_);
+    YieldPanelRoomTo(*libraryDock_);
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
     const int full = library_->sizeHint().width(), least = library_->minimumSizeHint().width();
     const bool besideView = viewDock_ && !viewDock_->isHidden() && !viewDock_->isFloating();
     const int viewSpare = besideView ? viewDock_->width() - viewDock_->minimumSizeHint().width() : 0;
     const int spare = room.isValid() ? room.width() - frameGeometry().width() : full;
-    if (spare + std::max(0, viewSpare) >= least) {
+    // Where the last run left it, once the window's layout was restored with the view.
+    const bool restored =
+        !EditorSettings().value(kWindowStateKey).toByteArray().isEmpty() && restoreDockWidget(libraryDock_);
+    if (!restored && spare + std::max(0, viewSpare) >= least) {
         // The separator between the docks takes its few pixels of the room too.
         const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
         const int grow = std::clamp(spare, 0, full);
@@ -69,15 +73,9 @@ void MainWindow::CreateItemLibrary() {
         } else {
             dockWidths_->Hold({{libraryDock_, libraryWidth}}, grownWidth);
         }
-    } else if (besideView) {
-        tabifyDockWidget(viewDock_, libraryDock_);
-    } else {
-        libraryDock_->setFloating(true);
-        libraryDock_->resize(full, room.height() * 3 / 4);
-        libraryDock_->move(room.right() + 1 - full, room.top() + room.height() / 8);
+    } else if (!restored) {
+        PlaceDockFirstTime(*this, *libraryDock_, besideView ? viewDock_ : nullptr, room);
     }
-    const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
-    if (!state.isEmpty()) restoreDockWidget(libraryDock_);
     connect(libraryDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
         menus_.itemLibrary->setChecked(!libraryDock_->isHidden());
     });

@@ -63,6 +63,9 @@ namespace {
 constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
+// The least of the panel that stays in sight beside a dock on a narrow screen: its labels and a
+// box, the rest in reach by scrolling.
+constexpr int kLeastPanelWidth = 150;
 constexpr int kInventoryMenuColumn = 20;
 
 double LayoutScale(const QWidget& w) {
@@ -100,6 +103,7 @@ MainWindow::MainWindow(const QStringList& arguments, Prompts* prompts, const QSt
     setWindowTitle(FromUtf8(kStartCaption) + QStringLiteral("[*]"));
     diskWatch_ = new DiskWatch(this, [this] { CheckFileOnDisk(); });
     dockWidths_ = new DockWidthHold(*this);
+    new ScreenKeeper(*this);
     document_.SetWatch(diskWatch_);
     CreateContents();
     // The panel is the document's editor: its edit is pending until the document stores it.
@@ -225,6 +229,17 @@ void MainWindow::CreateContents() {
     row->addWidget(abilities);
     abilities->show();
     setCentralWidget(central);
+}
+
+void MainWindow::YieldPanelRoomTo(const QDockWidget& dock) {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const int frame = frameGeometry().width() - width();
+    const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const int excess = centralWidget()->minimumSizeHint().width() + separator + dock.minimumSizeHint().width() +
+                       frame - shown->availableGeometry().width();
+    if (excess > 0)
+        scrollBox_->setMinimumWidth(std::max(scrollBox_->minimumWidth() - excess, Scaled(*this, kLeastPanelWidth)));
 }
 
 void MainWindow::OpenStartingFile(QStringList arguments) {

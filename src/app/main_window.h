@@ -261,6 +261,9 @@ private:
     // The picture source changed (a folder chosen, the archive read): everything that draws
     // pictures or tells of their absence draws again.
     void PicturesChanged();
+    // On a screen too narrow for the whole panel and the dock's least width side by side, the
+    // panel gives up the difference and scrolls, rather than the dock floating over it.
+    void YieldPanelRoomTo(const QDockWidget& dock);
 
     // The document and what the window holds beside it.
     std::unique_ptr<Prompts> ownedPrompts_;

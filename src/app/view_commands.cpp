@@ -50,9 +50,13 @@ void MainWindow::CreateCharacterView() {
     });
     connect(characterView_, &CharacterView::LibraryItemDropped, this, &MainWindow::CopyLibraryItemInto);
     addDockWidget(Qt::RightDockWidgetArea, viewDock_);
+    YieldPanelRoomTo(*viewDock_);
     const QByteArray state = EditorSettings().value(kWindowStateKey).toByteArray();
     const QRect room = screen() ? screen()->availableGeometry() : QRect();
-    if (state.isEmpty() || !restoreState(state)) PlaceDockFirstTime(*this, *viewDock_, room);
+    if (state.isEmpty() || !restoreState(state)) {
+        const bool libraryDocked = libraryDock_ && !libraryDock_->isHidden() && !libraryDock_->isFloating();
+        PlaceDockFirstTime(*this, *viewDock_, libraryDocked ? libraryDock_ : nullptr, room);
+    }
     connect(viewDock_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         menus_.characterView->setChecked(!viewDock_->isHidden());
         if (visible) RefreshCharacterView();

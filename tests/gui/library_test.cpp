@@ -756,6 +756,9 @@ private slots:
         const QRect room = w.screen()->availableGeometry();
         QTRY_VERIFY(room.contains(w.frameGeometry()));
         QVERIFY(w.ItemLibraryDock()->isVisible());
+        // Where the screen has no room beside the view, the library is a tab of its place, in
+        // reach through its tab.
+        if (w.tabifiedDockWidgets(w.ItemLibraryDock()).contains(w.CharacterViewDock())) return;
         QVERIFY(w.ItemLibraryDock()->width() > 200);
         const QRect library(w.ItemLibraryDock()->mapToGlobal(QPoint(0, 0)), w.ItemLibraryDock()->size());
         QVERIFY(room.contains(library));

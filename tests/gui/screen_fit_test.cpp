@@ -1,6 +1,7 @@
 // The window on a player's screen: it opens at the size its content needs, inside the screen; the
 // panel keeps its room with the character view open, and nothing moves when findings come.
-// Each run has one screen size (1024x768 up to 2560x1600), given to the offscreen platform.
+// Each run has one screen size (1024x768 up to 2560x1600, and 2560x1440 at 200 %), given to the
+// offscreen platform.
 #include "gui_fixture.h"
 
 #include "gamedata/cel_pictures.h"
@@ -158,7 +159,9 @@ private slots:
             // On a large screen at the game's own doubled size.
             if (room.width() >= 1920 && room.height() >= 1080) QCOMPARE(view.CellSize(), 56);
         }
-        // A window made narrow by the user narrows the view, never the panel.
+        // A window made narrow by the user narrows the view, never the panel, where the screen
+        // has room for both: below that the panel gives up what the view's least width needs.
+        if (room.width() < 1366) return;
         w.resize(300, w.height());
         QApplication::processEvents();
         QVERIFY(!scroller->horizontalScrollBar()->isVisible());
@@ -275,6 +278,69 @@ private slots:
     }
 
     // A view placed on a larger screen, floating at its far side, comes back inside this one.
+    // The view and the library opened in either order, then the editor restarted with both open:
+    // every window, frame included, stays inside the screen's free area, none lies over the
+    // panel, and neither dock hides the other.
+    void everyWindowStaysInsideAndClearOfThePanel_data() {
+        QTest::addColumn<bool>("viewFirst");
+        QTest::newRow("F2 then F3") << true;
+        QTest::newRow("F3 then F2") << false;
+    }
+    void everyWindowStaysInsideAndClearOfThePanel() {
+        QFETCH(bool, viewFirst);
+        const auto check = [](MainWindow& w, const char* when) {
+            QTest::qWait(50); // the docks' layout settles
+            QApplication::processEvents();
+            const QRect room = Room();
+            const QRect panel(w.centralWidget()->mapToGlobal(QPoint(0, 0)), w.centralWidget()->size());
+            const auto where = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            QVERIFY2(room.contains(w.frameGeometry()),
+                     qPrintable(QStringLiteral("%1: window at %2 on %3").arg(when, where(w.frameGeometry()), where(room))));
+            std::vector<QRect> floating, docks;
+            for (QDockWidget* dock : {w.CharacterViewDock(), w.ItemLibraryDock()}) {
+                if (!dock || dock->isHidden()) continue;
+                // A tab behind the other dock's: in reach through its tab.
+                if (!dock->isVisible() || dock->visibleRegion().isEmpty()) {
+                    QVERIFY2(!w.tabifiedDockWidgets(dock).isEmpty(),
+                             qPrintable(QStringLiteral("%1: %2 out of sight").arg(when, dock->objectName())));
+                    continue;
+                }
+                const QRect frame = dock->isFloating()
+                                        ? dock->frameGeometry()
+                                        : QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+                const QString name = dock->objectName();
+                QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1: %2 at %3 on %4")
+                                                              .arg(when, name, where(frame), where(room))));
+                QVERIFY2(!frame.intersects(panel), qPrintable(QStringLiteral("%1: %2 at %3 over the panel at %4")
+                                                                  .arg(when, name, where(frame), where(panel))));
+                if (dock->isFloating()) floating.push_back(frame);
+                docks.push_back(frame);
+            }
+            // A floating dock lies over no other dock.
+            for (const QRect& one : floating)
+                for (const QRect& other : docks)
+                    QVERIFY2(one == other || !one.intersects(other),
+                             qPrintable(QStringLiteral("%1: a floating dock over another").arg(when)));
+        };
+        {
+            FitSession s;
+            MainWindow& w = s.OpenHero(false);
+            for (const Qt::Key key : viewFirst ? std::array{Qt::Key_F2, Qt::Key_F3} : std::array{Qt::Key_F3, Qt::Key_F2}) {
+                QTest::keyClick(s.Panel().FinalItemName(), key);
+                check(w, key == Qt::Key_F2 ? "the view opened" : "the library opened");
+                if (QTest::currentTestFailed()) return;
+            }
+            w.close();
+        }
+        FitSession s;
+        MainWindow& w = s.OpenHero(false);
+        QTRY_VERIFY(w.CharacterViewDock() && w.CharacterViewDock()->isVisible() && w.ItemLibraryDock() &&
+                    w.ItemLibraryDock()->isVisible());
+        check(w, "restarted");
+    }
+
     void aLayoutFromALargerScreenComesInside() {
         {
             FitSession s;
