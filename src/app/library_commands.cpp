@@ -92,7 +92,9 @@ void MainWindow::ToggleItemLibrary() {
     CreateItemLibrary();
     libraryDock_->show();
     libraryDock_->raise();
-    // A floating library takes its place as it is shown: only then can it be brought inside.
+    // A floating library takes its place as it is shown: only then can it be brought inside. A
+    // docked one knows its least width only now.
+    if (!libraryDock_->isFloating()) YieldPanelRoomTo(*libraryDock_);
     if (libraryDock_->isFloating() && screen()) KeepInside(*libraryDock_, screen()->availableGeometry());
     menus_.itemLibrary->setChecked(true);
     EditorSettings().setValue(kLibraryOpenKey, true);

@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -63,9 +64,9 @@ namespace {
 constexpr int kWindowWidth = 789;
 constexpr int kWindowHeight = 559;
 constexpr int kAbilitiesWidth = 290;
-// The least of the panel that stays in sight beside a dock on a narrow screen: its labels and a
-// box, the rest in reach by scrolling.
-constexpr int kLeastPanelWidth = 150;
+// The least of the panel that stays in sight beside a dock on a narrow screen, its labels' column;
+// the rest is in reach by scrolling.
+constexpr int kLeastPanelWidth = 100;
 constexpr int kInventoryMenuColumn = 20;
 
 double LayoutScale(const QWidget& w) {
@@ -234,12 +235,19 @@ void MainWindow::CreateContents() {
 void MainWindow::YieldPanelRoomTo(const QDockWidget& dock) {
     const QScreen* shown = screen();
     if (!shown) return;
+    // The dock's least width as it is drawn: a dock just shown has its fonts and frame only once
+    // its layout ran.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect room = shown->availableGeometry();
     const int frame = frameGeometry().width() - width();
     const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-    const int excess = centralWidget()->minimumSizeHint().width() + separator + dock.minimumSizeHint().width() +
-                       frame - shown->availableGeometry().width();
-    if (excess > 0)
-        scrollBox_->setMinimumWidth(std::max(scrollBox_->minimumWidth() - excess, Scaled(*this, kLeastPanelWidth)));
+    const int excess =
+        centralWidget()->minimumSizeHint().width() + separator + dock.minimumSizeHint().width() + frame - room.width();
+    if (excess <= 0) return;
+    scrollBox_->setMinimumWidth(std::max(scrollBox_->minimumWidth() - excess, Scaled(*this, kLeastPanelWidth)));
+    // A window that grew past the screen for the dock comes back inside.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (isVisible()) KeepInside(*this, room);
 }
 
 void MainWindow::OpenStartingFile(QStringList arguments) {

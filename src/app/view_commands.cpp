@@ -68,7 +68,9 @@ void MainWindow::ShowCharacterView() {
     CreateCharacterView();
     viewDock_->show();
     viewDock_->raise();
-    // A floating view takes its place as it is shown: only then can it be brought inside.
+    // A floating view takes its place as it is shown: only then can it be brought inside. A docked
+    // one knows its least width only now.
+    if (!viewDock_->isFloating()) YieldPanelRoomTo(*viewDock_);
     if (screen()) KeepDockInside(*this, *viewDock_, screen()->availableGeometry());
     EditorSettings().setValue(kViewOpenKey, true);
     RefreshCharacterView();

@@ -115,12 +115,20 @@ private slots:
                                                              .arg(room.width())
                                                              .arg(room.height()))
         );
-        // From 1366 by 768 up, the panel shows all of itself: no scroll bar either way.
+        // From 1366 by 768 up, the panel shows all of itself: no scroll bar either way, but where
+        // the screen has no room for the whole panel beside the view's least width (the system's
+        // fonts decide): the window then takes the screen's width, the view its least, and the
+        // panel scrolls sideways by what is missing.
         auto* scroller = w.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
         QVERIFY(scroller);
+        const bool panelGaveWay = scroller->horizontalScrollBar()->isVisible();
         if (room.width() >= 1366 && room.height() >= 768) {
-            QVERIFY(!scroller->horizontalScrollBar()->isVisible());
             QVERIFY(!scroller->verticalScrollBar()->isVisible());
+            if (panelGaveWay) {
+                QVERIFY(withView);
+                QCOMPARE(w.frameGeometry().width(), room.width());
+                QCOMPARE(w.CharacterViewDock()->width(), w.CharacterViewDock()->minimumSizeHint().width());
+            }
         }
         // No control lies over another.
         const auto controls = PanelControls(w.Panel());
@@ -161,7 +169,7 @@ private slots:
         }
         // A window made narrow by the user narrows the view, never the panel, where the screen
         // has room for both: below that the panel gives up what the view's least width needs.
-        if (room.width() < 1366) return;
+        if (room.width() < 1366 || panelGaveWay) return;
         w.resize(300, w.height());
         QApplication::processEvents();
         QVERIFY(!scroller->horizontalScrollBar()->isVisible());
