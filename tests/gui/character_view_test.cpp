@@ -50,10 +50,6 @@ CharacterImage Hero() {
     return image;
 }
 
-SlotRef Slot(const char* name) {
-    return *FindSlot(name);
-}
-
 // The contrast the accessibility guidelines define, worked here on its own.
 double Contrast(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {

@@ -7,6 +7,7 @@
 #include "editor/item_panel.h"
 #include "model/character_image.h"
 #include "model/item_record.h"
+#include "model/slot_names.h"
 #include "scripted_prompts.h"
 #include "ui/game_data_pictures.h"
 #include "ui/item_pictures.h"
@@ -83,6 +84,26 @@ inline void NameRecord(CharacterImage& image, std::size_t offset, const char* na
         std::fill(field.begin(), field.end(), 0);
         std::copy(name, name + std::strlen(name), field.begin());
     }
+}
+
+// A slot by the name the command line gives it ("helm", "inv3", "belt5").
+inline SlotRef Slot(const char* name) {
+    return *FindSlot(name);
+}
+
+// A character file of the examples folder.
+inline CharacterImage Example(const char* name) {
+    CharacterImage image;
+    const QByteArray bytes = ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/") + QLatin1String(name));
+    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
+    return image;
+}
+
+inline ItemBytes RecordOf(const CharacterImage& image, const char* slot) {
+    ItemBytes record{};
+    const auto bytes = image.Record(Slot(slot).offset);
+    std::copy(bytes.begin(), bytes.end(), record.begin());
+    return record;
 }
 
 // The caption as the platform shows it: "[*]" stands for the modified mark, "[*][*]" for itself.

@@ -36,24 +36,6 @@ using namespace qm::test;
 
 namespace {
 
-SlotRef Slot(const char* name) {
-    return *FindSlot(name);
-}
-
-CharacterImage Example(const char* name) {
-    CharacterImage image;
-    const QByteArray bytes = ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/") + QLatin1String(name));
-    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
-    return image;
-}
-
-ItemBytes RecordOf(const CharacterImage& image, const char* slot) {
-    ItemBytes record{};
-    const auto bytes = image.Record(Slot(slot).offset);
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    return record;
-}
-
 // A folder as a player keeps one: the hero (open in the window), a mule in a subfolder with the
 // odd items, the hero's sword as an item file.
 struct LibrarySession : Session {

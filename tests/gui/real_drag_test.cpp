@@ -18,24 +18,6 @@ using namespace qm::test;
 
 namespace {
 
-SlotRef Slot(const char* name) {
-    return *FindSlot(name);
-}
-
-CharacterImage Example(const char* name) {
-    CharacterImage image;
-    const QByteArray bytes = ReadAll(QStringLiteral(QUILLMARROW_EXAMPLES "/") + QLatin1String(name));
-    std::copy(bytes.begin(), bytes.end(), image.AllBytes().begin());
-    return image;
-}
-
-ItemBytes RecordOf(const CharacterImage& image, const char* slot) {
-    ItemBytes record{};
-    const auto bytes = image.Record(Slot(slot).offset);
-    std::copy(bytes.begin(), bytes.end(), record.begin());
-    return record;
-}
-
 // Presses the left button at `from`, moves the pointer to `to` in steps and lets go there, all in
 // screen coordinates. xdotool runs beside the test: once the drag has begun, Qt's drag holds the
 // test's thread in its own loop until the button is released.
