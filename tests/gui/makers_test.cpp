@@ -28,6 +28,14 @@ template <typename T> T* Child(QDialog& d, const char* name) {
     return w;
 }
 
+// Chooses the entry of the dialog's list box that starts with the text, as a click on it does.
+void ChooseListed(QDialog& d, const char* box, const char* startsWith) {
+    auto* list = Child<QComboBox>(d, box);
+    const int at = list->findText(QString::fromUtf8(startsWith), Qt::MatchStartsWith);
+    if (at < 0) qFatal("%s lists no %s", box, startsWith);
+    list->setCurrentIndex(at);
+}
+
 QString CheckedRadio(QDialog& d) {
     for (QRadioButton* r : d.findChildren<QRadioButton*>())
         if (r->isChecked()) return r->text();
@@ -128,16 +136,14 @@ private slots:
             returnMade = d.result() == QDialog::Accepted;
             Child<QComboBox>(d, "Kind")->hidePopup();
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
-            auto* base = Child<QComboBox>(d, "BaseItem");
-            base->setCurrentIndex(base->findText(QStringLiteral("Great Helm"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Great Helm");
             refusal = Child<QLabel>(d, "Preview")->text();
             makeEnabled = Child<QPushButton>(d, "MakeIt")->isEnabled();
             // A King's long sword needs level 28; 12 typed in stays and is answered.
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
-            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Long Sword");
             Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
-            auto* prefix = Child<QComboBox>(d, "Prefix");
-            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
+            ChooseListed(d, "Prefix", "King's");
             auto* level = Child<QSpinBox>(d, "ItemLevel");
             level->setFocus();
             level->selectAll();
@@ -306,8 +312,7 @@ private slots:
         QString typed, found, status;
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
-            auto* base = Child<QComboBox>(d, "BaseItem");
-            base->setCurrentIndex(base->findText(QStringLiteral("Cap"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Cap");
             Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Normal"));
             Child<QSpinBox>(d, "ItemLevel")->setValue(1);
             QTest::mouseClick(Child<QCheckBox>(d, "FromASeed"), Qt::LeftButton);
@@ -333,13 +338,10 @@ private slots:
         w.SelectSlot(SlotKind::Body, static_cast<int>(BodySlot::Weapon) + 1);
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
-            auto* base = Child<QComboBox>(d, "BaseItem");
-            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Long Sword");
             Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
-            auto* prefix = Child<QComboBox>(d, "Prefix");
-            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
-            auto* suffix = Child<QComboBox>(d, "Suffix");
-            suffix->setCurrentIndex(suffix->findText(QStringLiteral("of haste"), Qt::MatchStartsWith));
+            ChooseListed(d, "Prefix", "King's");
+            ChooseListed(d, "Suffix", "of haste");
             Child<QSpinBox>(d, "ItemLevel")->setValue(30);
             QTest::mouseClick(Child<QCheckBox>(d, "FromASeed"), Qt::LeftButton);
             Child<QComboBox>(d, "SeedSource")->setCurrentText(QStringLiteral("Wirt"));
@@ -375,15 +377,13 @@ private slots:
         s.prompts.dialogScripts.push_back([&](QDialog& d) {
             // A King's long sword needs item level 28.
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Swords"));
-            auto* base = Child<QComboBox>(d, "BaseItem");
-            base->setCurrentIndex(base->findText(QStringLiteral("Long Sword"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Long Sword");
             Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Magic"));
-            auto* prefix = Child<QComboBox>(d, "Prefix");
-            prefix->setCurrentIndex(prefix->findText(QStringLiteral("King's"), Qt::MatchStartsWith));
+            ChooseListed(d, "Prefix", "King's");
             lowestSwordLevel = Child<QSpinBox>(d, "ItemLevel")->value();
 
             Child<QComboBox>(d, "Kind")->setCurrentText(QStringLiteral("Helms"));
-            base->setCurrentIndex(base->findText(QStringLiteral("Great Helm"), Qt::MatchStartsWith));
+            ChooseListed(d, "BaseItem", "Great Helm");
             Child<QComboBox>(d, "Quality")->setCurrentText(QStringLiteral("Normal"));
             Child<QPushButton>(d, "AllMinimum")->click();
             if (Child<QSpinBox>(d, "Roll1")->value() != 10) return int(QDialog::Rejected);
