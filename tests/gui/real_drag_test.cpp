@@ -63,8 +63,11 @@ private slots:
         MainWindow& w = s.Open({hero});
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        Trigger(w, "CharacterView");
-        Trigger(w, "ItemLibrary");
+        // F2 and F3, as the user opens them; the window is active first, as a click makes it.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_F2);
+        QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_F3);
         ItemLibraryPanel* library = w.LibraryPanel();
         QVERIFY(library);
         QTRY_VERIFY(library->Library() && !library->Reading());
@@ -139,7 +142,8 @@ private slots:
                     if (std::string_view(body) != drag.lands)
                         QVERIFY2(RecordOf(w.Image(), body) == RecordOf(heroImage, body), (context + ": " + body).constData());
                 QCOMPARE(FindAction(w, "Undo")->text(), QString::fromLatin1(drag.undo));
-                Trigger(w, "Undo");
+                QApplication::setActiveWindow(&w); // a click into the panel
+                QTest::keyClick(s.Panel().FinalItemName(), Qt::Key_Z, Qt::ControlModifier);
                 QVERIFY2(ImageBytes(w.Image()) == before, context.constData());
             }
         }
