@@ -85,8 +85,6 @@ TEST(MadeItemsReviewed, EveryItemIsWhatTheGameWrites) {
         } else {
             ASSERT_EQ(row.what, "book");
         }
-        // The level is the lowest the game's drops or Wirt give; Adria's staves take theirs.
-        if (DesignProblem(design)) design.level = std::max(design.level, LowestLevelFor(design));
         if (const auto problem = DesignProblem(design)) {
             ADD_FAILURE() << EnglishWords(*problem);
             continue;
